@@ -1,0 +1,49 @@
+// tuvik-cli eval [--seed N] TEXT: the value of an expression against a
+// freshly reset store, in the 15-digit form.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/reset.h"
+#include "interp/host.h"
+#include "vars/expression.h"
+#include "vars/random.h"
+
+namespace tuvik::cli {
+
+int Eval(int argc, char** argv) {
+  int i = 0;
+  if (i + 1 < argc && std::string(argv[i]) == "--seed") {
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
+    if (!end || *end) {
+      std::fprintf(stderr, "tuvik-cli eval: --seed wants a whole number\n");
+      return 2;
+    }
+    FixRandomSeed(seed);
+    i += 2;
+  } else {
+    appRandom().SeedFromClock();
+  }
+  if (i + 1 != argc) {
+    std::fprintf(stderr, "usage: tuvik-cli eval [--seed N] TEXT\n");
+    return 2;
+  }
+  StderrHost stderrHost;
+  SetHost(&stderrHost);
+  try {
+    ResetSequence();
+    const Real6 value = EvaluateExpression(argv[i]);
+    std::printf("%s\n", FormatReal(value).c_str());
+  } catch (const RunError& e) {
+    std::fprintf(stderr, "Error: %s\n", e.what());
+    SetHost(nullptr);
+    return 1;
+  }
+  SetHost(nullptr);
+  return 0;
+}
+
+}  // namespace tuvik::cli

@@ -1,0 +1,33 @@
+// tuvik-cli: the headless runner. Subcommands live in their own files and
+// register in the table below.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: tuvik-cli eval [--seed N] TEXT\n"
+               "       tuvik-cli list FILE\n"
+               "       tuvik-cli convert IN OUT\n"
+               "       tuvik-cli run [options] PROGRAM.tvk\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Usage();
+    return 2;
+  }
+  const std::string command = argv[1];
+  for (const auto& entry : tuvik::cli::Commands()) {
+    if (command == entry.name) return entry.run(argc - 2, argv + 2);
+  }
+  Usage();
+  return 2;
+}

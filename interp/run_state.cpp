@@ -1,0 +1,10 @@
+#include "interp/run_state.h"
+
+namespace tuvik {
+
+RunState& runState() {
+  static RunState state;
+  return state;
+}
+
+}  // namespace tuvik

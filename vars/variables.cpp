@@ -1,0 +1,91 @@
+#include "vars/variables.h"
+
+#include <unordered_map>
+
+#include "interp/host.h"
+
+namespace tuvik {
+
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct Store {
+  std::vector<Kids_Variable> slots;
+  // Names are unique, so an index by name finds the same slot as the
+  // first-match scan, at a cost that does not grow with the store.
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
+
+  Store() {
+    slots.reserve(kMaxVariables);
+    index.reserve(kMaxVariables * 2);
+  }
+
+  int Find(std::string_view name) const {
+    auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
+  }
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+}  // namespace
+
+void ResetVariables() {
+  Store& s = store();
+  s.slots.clear();
+  s.index.clear();
+  static const struct {
+    const char* name;
+    Extended value;
+  } builtins[] = {
+      {"x", 0},         {"y", 0},           {"color", 0},        {"size", 0},
+      {"angle", 0},     {"linewidth", 0},   {"ccolor", 0},       {"xmouse", 0},
+      {"ymouse", 0},    {"lmouse", 0},      {"rmouse", 0},       {"true", 1},
+      {"false", 0},     {"red", 255},       {"blue", 16711680},  {"green", 65280},
+      {"yellow", 65535}, {"white", 16777215}, {"black", 0},      {"lightblue", 16776960},
+      {"purple", 8388736}, {"pi", 3.14159265358979323846264338327950288L},
+  };
+  for (const auto& b : builtins) SetVariable(b.name, Real6::From(b.value));
+}
+
+Real6 GetVariable(std::string_view name) {
+  const Store& s = store();
+  const int i = s.Find(name);
+  if (i >= 0) return s.slots[static_cast<size_t>(i)].value;
+  host().ShowError("variable " + std::string(name) + "  does not exist.");
+  return Real6();
+}
+
+void SetVariable(std::string_view name, Real6 value) {
+  Store& s = store();
+  const int i = s.Find(name);
+  if (i >= 0) {
+    s.slots[static_cast<size_t>(i)].value = value;
+    return;
+  }
+  if (static_cast<int>(s.slots.size()) >= kMaxVariables) {
+    host().ShowError("Cannot create variable " + std::string(name) + ". Too many variable.");
+    return;
+  }
+  s.index.emplace(std::string(name), static_cast<int>(s.slots.size()));
+  s.slots.push_back({std::string(name), value});
+}
+
+const std::vector<Kids_Variable>& Variables() { return store().slots; }
+
+int VariableCount() { return static_cast<int>(store().slots.size()); }
+
+const Real6* FindVariable(std::string_view name) {
+  const Store& s = store();
+  const int i = s.Find(name);
+  return i >= 0 ? &s.slots[static_cast<size_t>(i)].value : nullptr;
+}
+
+}  // namespace tuvik
