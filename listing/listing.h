@@ -1,0 +1,23 @@
+#pragma once
+// The English listing of a program: one line per action, indented by the
+// nesting of repeats, conditions and blocks.
+
+#include <string>
+#include <vector>
+
+#include "model/program.h"
+
+namespace tuvik {
+
+enum class LineStyle { Plain, Bold, Italic };
+
+struct ListingLine {
+  int indent = 0;  // tab characters in front
+  LineStyle style = LineStyle::Plain;
+  std::string text;
+  bool operator==(const ListingLine&) const = default;
+};
+
+std::vector<ListingLine> BuildListing(const Kids_Program& program);
+
+}  // namespace tuvik
