@@ -1,0 +1,69 @@
+#include "ui/info_form.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/icons.h"
+#include "ui/picture_box.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+QFrame* MakeBox(QWidget* parent, const char* name, QRect place) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setGeometry(place);
+  box->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text, int pixels, bool italic) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(pixels);
+  f.setItalic(italic);
+  label->setFont(f);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(pal);
+  return label;
+}
+
+}  // namespace
+
+TInfoForm::TInfoForm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("InfoForm");
+  setWindowTitle("Tuvik");
+  setFixedSize(290, 145);
+  setModal(true);
+  MakeBox(this, "Bevel2", QRect(8, 8, 273, 97));
+  auto* image = new PictureBox(this, "Image1", QRect(24, 24, 68, 68));
+  image->SetPixmap(&InfoPicture());
+  MakeBox(this, "Bevel1", QRect(24, 24, 69, 69));
+  MakeLabel(this, "Label1", QRect(96, 24, 169, 25), "Tuvik", 21, false);
+  MakeLabel(this, "Label3", QRect(95, 48, 170, 17), "version 2.0", 11, true);
+  MakeLabel(this, "Label2", QRect(103, 72, 170, 17), "by the Tuvik team", 11, false);
+  auto* ok = new QPushButton(ButtonGlyph(Glyph::Ok), "OK", this);
+  ok->setObjectName("BitBtn1");
+  ok->setGeometry(208, 112, 73, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TInfoForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+}
+
+}  // namespace tuvik::ui

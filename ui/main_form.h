@@ -1,0 +1,185 @@
+#pragma once
+// The main window: button bar, palette, the two pictures, the trash, the
+// procedure buttons and the six strips, with the editor state behind them.
+
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/program.h"
+
+class QButtonGroup;
+class QFrame;
+class QTabWidget;
+class QToolButton;
+
+namespace tuvik::ui {
+
+class PictureBox;
+class TInfoForm;
+class TPrintForm;
+class TValueForm;
+
+// The screen must be this wide (logical pixels) for the window to start.
+inline constexpr int kMinimumScreenWidth = 800;
+bool ScreenWideEnough(int width);
+
+// Where a drop at x on a strip inserts: the number of cells whose middle
+// lies left of x.
+int InsertionIndex(int x);
+// The 1-based cell under x on a strip.
+int CellAt(int x);
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  struct DragSource {
+    int procedure = 0;  // 0 = none
+    int position = 0;
+    bool operator==(const DragSource&) const = default;
+  };
+
+  // Runs the start-up sequence. `screenWidth` < 0 asks the primary screen.
+  // A refused start shows its message; the caller then ends the program.
+  explicit TMainForm(const QStringList& arguments, int screenWidth = -1);
+  ~TMainForm() override;
+
+  bool StartRefused() const { return refused_; }
+  void SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print);
+
+  // Editor state.
+  Kids_Program& program() { return program_; }
+  int currentProcedure() const { return currentProcedure_; }
+  bool changed() const { return changed_; }
+  void setChanged(bool changed) { changed_ = changed; }
+  const std::string& currentFileName() const { return currentFileName_; }
+  DragSource dragSource() const { return dragSource_; }
+  bool copyOnDrop() const { return copyOnDrop_; }
+
+  // Editing.
+  void DrawStrip(int n);
+  void ShowProcedure(int n);
+  bool InsertAction(int n, int index, const Kids_Action& action);  // false when full
+  void DeleteAction(int n, int p);
+  void LoadIntoEditor(const std::string& fileName);
+  bool AskToSave();
+  void PlaceStepMarker(int n, int a);
+  const QImage& StripImage(int n) const { return strips_[static_cast<size_t>(n - 1)]; }
+
+  // Button bar.
+  void NewBtnClick();
+  void LoadBtnClick();
+  void SaveBtnClick();
+  void SaveImgBtnClick();
+  void HelpBtnClick();
+  void QuitBtnClick();
+  void SlowBtnClick();
+  void FastBtnClick();
+  void StepBtnClick();
+  void StopBtnClick();
+  void SleepBtnClick();
+  void CursorBtnClick();
+  void ScreenBtnClick();
+
+  // Keys seen before the focused control sees them.
+  void FormKeyDown(int key);
+  void FormKeyPress(char key);
+
+  // Control states around a run.
+  void RunStarted();
+  void RunEnded();
+  void UpdatePicture();
+
+  // The file dialogs; tests replace them. An empty result is a cancel.
+  using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
+  void SetOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
+  void SetSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
+  void SetSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum class DragState { Idle, Pending, Dragging };
+
+  void BuildButtonBar();
+  void BuildPalette(QFrame* panel5);
+  void BuildProcedures(QFrame* panel4);
+  QToolButton* MakeButton(const char* name, const char* hint, int left, int glyph, bool checkable);
+  void RunWith(bool slow);
+
+  bool PaletteOrStripMouse(PictureBox* box, QEvent* event);
+  bool PictureMouse(PictureBox* box, QEvent* event);
+  void BeginPending(PictureBox* source, QPoint globalPos);
+  void UpdateDragCursor(QPoint globalPos);
+  void FinishDrag(QPoint globalPos);
+  void EndDrag();
+  QWidget* TargetAt(QPoint globalPos) const;
+  bool TrashAccepts() const;
+  void StripDrop(int n, int x, PictureBox* source);
+  void TrashDrop();
+  void StripMouseDown(int n, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, PictureBox* box,
+                      QPoint globalPos);
+
+  Kids_Program program_;
+  int currentProcedure_ = 1;
+  bool changed_ = false;
+  std::string currentFileName_;
+  DragSource dragSource_;
+  bool copyOnDrop_ = false;
+  bool refused_ = false;
+  bool closeConfirmed_ = false;
+  bool screenWasDown_ = false;
+  QString lastImageName_ = QStringLiteral("example.bmp");
+
+  DragState dragState_ = DragState::Idle;
+  QPointer<PictureBox> dragWidget_;
+  QPoint dragStart_;
+  bool cursorOverridden_ = false;
+  const QKeyEvent* lastKeyEvent_ = nullptr;
+  quint64 lastKeyTime_ = 0;
+
+  std::array<QImage, 6> strips_;
+  std::array<PictureBox*, 6> procImg_{};
+  std::array<PictureBox*, 6> procBtn_{};
+  std::array<QWidget*, 6> border_{};
+  PictureBox* stepImg_ = nullptr;
+  PictureBox* trashBtn_ = nullptr;
+  PictureBox* smallImage_ = nullptr;
+  PictureBox* largeImage_ = nullptr;
+  QFrame* panel4_ = nullptr;
+  QFrame* panel5_ = nullptr;
+  QFrame* smallPanel_ = nullptr;
+  QFrame* largePanel_ = nullptr;
+  QTabWidget* commandPages_ = nullptr;
+  QButtonGroup* runGroup_ = nullptr;
+  QToolButton* newBtn_ = nullptr;
+  QToolButton* loadBtn_ = nullptr;
+  QToolButton* saveBtn_ = nullptr;
+  QToolButton* printBtn_ = nullptr;
+  QToolButton* cursorBtn_ = nullptr;
+  QToolButton* screenBtn_ = nullptr;
+  QToolButton* slowBtn_ = nullptr;
+  QToolButton* fastBtn_ = nullptr;
+  QToolButton* stepBtn_ = nullptr;
+  QToolButton* sleepBtn_ = nullptr;
+  QToolButton* stopBtn_ = nullptr;
+  QToolButton* saveImgBtn_ = nullptr;
+  QToolButton* helpBtn_ = nullptr;
+  QToolButton* quitBtn_ = nullptr;
+
+  TInfoForm* infoForm_ = nullptr;
+  TValueForm* valueForm_ = nullptr;
+  TPrintForm* printForm_ = nullptr;
+  FileChooser chooseOpen_;
+  FileChooser chooseSave_;
+  FileChooser chooseSaveImage_;
+};
+
+}  // namespace tuvik::ui

@@ -1,0 +1,33 @@
+#pragma once
+// A picture control: shows a pixmap or a live image at its top left (or
+// centred), clipped to the control, with a transparent background. Mouse
+// input is left to whoever filters its events.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tuvik::ui {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent, const QString& name, QRect place, int tag = 0);
+
+  void SetPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
+  void SetImage(const QImage* image);     // not owned; repainted on update()
+  void SetCentred(bool centred) { centred_ = centred; }
+  const QPixmap* pixmap() const { return pixmap_; }
+  int tag() const { return tag_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QPixmap* pixmap_ = nullptr;
+  const QImage* image_ = nullptr;
+  bool centred_ = false;
+  int tag_;
+};
+
+}  // namespace tuvik::ui

@@ -1,0 +1,308 @@
+#include "ui/value_form.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdint>
+#include <limits>
+
+#include "ui/icons.h"
+#include "ui/picture_box.h"
+#include "ui/text.h"
+#include "vars/real6.h"
+
+namespace tuvik::ui {
+
+QStringList NameFiltersFrom(const std::string& filter) {
+  const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+  QStringList result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  return result;
+}
+
+QColor ColorFromNumber(int32_t number) {
+  const auto n = static_cast<uint32_t>(number);
+  return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF));
+}
+
+int32_t NumberFromColor(const QColor& color) {
+  return static_cast<int32_t>(color.blue() * 65536 + color.green() * 256 + color.red());
+}
+
+int32_t ParseIntegerText(const std::string& text) {
+  const RunError invalid("'" + text + "' is not a valid integer value");
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= text.size()) throw invalid;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      throw invalid;
+    }
+    value = value * base + digit;
+    if (value > (base == 16 ? int64_t{0xFFFFFFFF} : int64_t{1} << 31)) throw invalid;
+  }
+  if (negative) value = -value;
+  if (base == 16) return static_cast<int32_t>(static_cast<uint32_t>(value));
+  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) throw invalid;
+  return static_cast<int32_t>(value);
+}
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(place);
+  return edit;
+}
+
+}  // namespace
+
+TValueForm::TValueForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("ValueForm");
+  setWindowTitle("Supply a value");
+  setFixedSize(406, 129);
+  setModal(true);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSize(8);
+  setFont(f);
+
+  actImg_ = new PictureBox(this, "ActImg", QRect(8, 8, 25, 25));
+  mesgLbl1_ = MakeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
+  mesgLbl2_ = MakeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
+  valueEdit1_ = MakeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
+  valueEdit2_ = MakeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
+  absoluteCheck_ = new QCheckBox("Absolute", this);
+  absoluteCheck_->setObjectName("AbsoluteCheck");
+  absoluteCheck_->setGeometry(168, 72, 185, 17);
+  fileNameBtn_ = new QPushButton("...", this);
+  fileNameBtn_->setObjectName("FileNameBtn");
+  fileNameBtn_->setGeometry(376, 8, 25, 25);
+  fileNameBtn_->setAutoDefault(false);
+  okBtn_ = new QPushButton(ButtonGlyph(Glyph::Ok), "OK", this);
+  okBtn_->setObjectName("BitBtn2");
+  okBtn_->setGeometry(8, 96, 75, 25);
+  okBtn_->setDefault(true);
+  cancelBtn_ = new QPushButton(ButtonGlyph(Glyph::Cancel), "Cancel", this);
+  cancelBtn_->setObjectName("BitBtn1");
+  cancelBtn_->setGeometry(296, 96, 75, 25);
+  cancelBtn_->setAutoDefault(false);
+
+  setTabOrder(valueEdit1_, valueEdit2_);
+  setTabOrder(valueEdit2_, okBtn_);
+  setTabOrder(okBtn_, cancelBtn_);
+  setTabOrder(cancelBtn_, absoluteCheck_);
+  setTabOrder(absoluteCheck_, fileNameBtn_);
+
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(fileNameBtn_, &QPushButton::clicked, this, &TValueForm::FileNameBtnClick);
+
+  chooseColor_ = [this](const QColor& initial) -> std::optional<QColor> {
+    const QColor c = QColorDialog::getColor(initial, this);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+  };
+  chooseFile_ = [this](const QString& fileName, const QStringList& filters) -> std::optional<QString> {
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(QDir::current());
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  };
+}
+
+void TValueForm::EditActionValues(Kids_Action& action) {
+  switch (action.code) {
+    case 5003: case 5004: case 5015: case 5301: case 5401: case 5601:
+    case 6012: case 6013: case 6041: case 6042: case 7002:
+      EditOneValue(action);
+      break;
+    case 6021: case 6022: case 7001:
+      EditTwoValues(action);
+      break;
+    case 5051: case 5101: case 6031: case 6032:
+      EditFileValue(action);
+      break;
+    case 5011: case 5201:
+      EditColorValue(action);
+      break;
+    default:
+      break;
+  }
+}
+
+void TValueForm::EditColorValue(Kids_Action& action) {
+  const int32_t number = ParseIntegerText(action.value1);
+  const std::optional<QColor> chosen = chooseColor_(ColorFromNumber(number));
+  if (chosen && chosen->isValid()) action.value1 = std::to_string(NumberFromColor(*chosen));
+}
+
+void TValueForm::EditOneValue(Kids_Action& action) {
+  const char* prompt = "";
+  switch (action.code) {
+    case 5003: case 5004: prompt = "Environment name:"; break;
+    case 5015: prompt = "Line Width:"; break;
+    case 5301: prompt = "Number of Repeats:"; break;
+    case 5401: prompt = "Sleep Time (ms):"; break;
+    case 5601: prompt = "Character:"; break;
+    case 6012: prompt = "Size Increase (%):"; break;
+    case 6013: prompt = "Rotation (degrees):"; break;
+    case 6041: case 6042: prompt = "Text:"; break;
+    case 7002: prompt = "Condition:"; break;
+    default: break;
+  }
+  mesgLbl1_->setText(prompt);
+  valueEdit1_->setText(ToQt(action.value1));
+  mesgLbl1_->show();
+  valueEdit1_->show();
+  mesgLbl2_->hide();
+  valueEdit2_->hide();
+  const bool absolute = action.code == 6012 || action.code == 6013 || action.code == 6041 || action.code == 6042;
+  absoluteCheck_->setVisible(absolute);
+  absoluteCheck_->setChecked(action.absolute == 1);
+  fileNameBtn_->hide();
+  ShowIcon(action);
+  if (RunModal()) {
+    action.value1 = FromQt(valueEdit1_->text());
+    action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
+  }
+}
+
+void TValueForm::EditTwoValues(Kids_Action& action) {
+  if (action.code == 7001) {
+    mesgLbl1_->setText("Variable name:");
+    mesgLbl2_->setText("Value:");
+    absoluteCheck_->hide();
+  } else {
+    mesgLbl1_->setText("Amount along angle:");
+    mesgLbl2_->setText("Amount perpendicular:");
+    absoluteCheck_->show();
+  }
+  valueEdit1_->setText(ToQt(action.value1));
+  valueEdit2_->setText(ToQt(action.value2));
+  mesgLbl1_->show();
+  mesgLbl2_->show();
+  valueEdit1_->show();
+  valueEdit2_->show();
+  absoluteCheck_->setChecked(action.absolute == 1);
+  fileNameBtn_->hide();
+  ShowIcon(action);
+  if (RunModal()) {
+    action.value1 = FromQt(valueEdit1_->text());
+    action.value2 = FromQt(valueEdit2_->text());
+    action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
+  }
+}
+
+void TValueForm::EditFileValue(Kids_Action& action) {
+  switch (action.code) {
+    case 5051:
+      mesgLbl1_->setText("Sound filename:");
+      absoluteCheck_->hide();
+      filter_ = "All (*.wav, *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid";
+      break;
+    case 5101:
+      mesgLbl1_->setText("Program filename:");
+      absoluteCheck_->hide();
+      filter_ = "Tuvik Files|*.tvk";
+      break;
+    case 6031:
+      mesgLbl1_->setText("Image filename:");
+      absoluteCheck_->show();
+      filter_ =
+          "All (*.bmp, *.ico, *.wmf, *.emf)|*.bmp;*.ico;*.wmf;*.emf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+          "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf";
+      break;
+    default:  // 6032
+      mesgLbl1_->setText("Image filename:");
+      absoluteCheck_->hide();
+      filter_ = "Bitmaps (*.bmp)|*.bmp|";
+      break;
+  }
+  valueEdit1_->setText(ToQt(action.value1));
+  mesgLbl1_->show();
+  valueEdit1_->show();
+  mesgLbl2_->hide();
+  valueEdit2_->hide();
+  absoluteCheck_->setChecked(action.absolute == 1);
+  fileNameBtn_->show();
+  ShowIcon(action);
+  if (RunModal()) {
+    action.value1 = FromQt(valueEdit1_->text());
+    action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
+  }
+}
+
+void TValueForm::FileNameBtnClick() {
+  const std::optional<QString> chosen = chooseFile_(valueEdit1_->text(), NameFiltersFrom(filter_));
+  if (!chosen || chosen->isEmpty()) return;
+  const QFileInfo info(*chosen);
+  valueEdit1_->setText(info.fileName());
+  // The bare name is looked up in the current folder when the action runs.
+  QDir::setCurrent(info.absolutePath());
+}
+
+void TValueForm::ShowIcon(const Kids_Action& action) {
+  actImg_->SetPixmap(static_cast<const QPixmap*>(action.icon));
+}
+
+bool TValueForm::RunModal() { return exec() == QDialog::Accepted; }
+
+void TValueForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.center() - rect().center());
+  }
+  valueEdit1_->setFocus();
+  valueEdit1_->selectAll();
+}
+
+}  // namespace tuvik::ui

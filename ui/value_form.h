@@ -1,0 +1,80 @@
+#pragma once
+// The dialog in which a valued command gets its values: one value, two
+// values, or a file name with a browse button; the colour commands use the
+// desktop's colour dialog instead.
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/program.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tuvik::ui {
+
+class PictureBox;
+
+// "desc|pattern|desc|pattern" into Qt name filters "desc (p1 p2)"; a
+// trailing incomplete pair is dropped.
+QStringList NameFiltersFrom(const std::string& filter);
+
+// Colour number 0x00BBGGRR <-> colour.
+QColor ColorFromNumber(int32_t number);
+int32_t NumberFromColor(const QColor& color);
+// The integer text of a colour value; raises RunError "'%s' is not a valid
+// integer value" for anything else.
+int32_t ParseIntegerText(const std::string& text);
+
+class TValueForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TValueForm(QWidget* parent = nullptr);
+
+  // Opens the layout that fits the action's code; OK writes the values back,
+  // Cancel changes nothing. Codes without values open nothing.
+  void EditActionValues(Kids_Action& action);
+  void EditOneValue(Kids_Action& action);
+  void EditTwoValues(Kids_Action& action);
+  void EditFileValue(Kids_Action& action);
+
+  // The desktop dialogs behind the colour commands and the "..." button;
+  // tests replace them. An empty result means the user cancelled.
+  using ColorChooser = std::function<std::optional<QColor>(const QColor& initial)>;
+  using FileChooser =
+      std::function<std::optional<QString>(const QString& fileName, const QStringList& nameFilters)>;
+  void SetColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
+  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+  void FileNameBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void EditColorValue(Kids_Action& action);
+  void ShowIcon(const Kids_Action& action);
+  bool RunModal();
+
+  PictureBox* actImg_;
+  QLabel* mesgLbl1_;
+  QLabel* mesgLbl2_;
+  QLineEdit* valueEdit1_;
+  QLineEdit* valueEdit2_;
+  QCheckBox* absoluteCheck_;
+  QPushButton* fileNameBtn_;
+  QPushButton* okBtn_;
+  QPushButton* cancelBtn_;
+  std::string filter_;
+  ColorChooser chooseColor_;
+  FileChooser chooseFile_;
+};
+
+}  // namespace tuvik::ui

@@ -1,0 +1,37 @@
+#pragma once
+// The desktop's side of the Host: modal message boxes that show their texts
+// as typed, the step marker, picture repaints and control states of a run.
+
+#include <QPointer>
+
+#include "interp/host.h"
+
+namespace tuvik::ui {
+
+class TMainForm;
+
+class WindowHost : public Host {
+ public:
+  // Installs itself as the host; the previous one comes back on destruction.
+  WindowHost();
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  void SetMainForm(TMainForm* form) { form_ = form; }
+
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text) override;
+  void ProcessEvents() override;
+  void PlaceStepMarker(int procedure, int position) override;
+  void UpdateScreen() override;
+  void RunStarted() override;
+  void RunEnded() override;
+
+ private:
+  QPointer<TMainForm> form_;
+  Host* previous_;
+};
+
+}  // namespace tuvik::ui
