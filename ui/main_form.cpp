@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
-#include <set>
+#include <map>
 
 #include "draw/picture.h"
 #include "env/environments.h"
@@ -259,7 +259,11 @@ void TMainForm::BuildPalette(QFrame* panel5) {
   commandPages_->setGeometry(2, 0, 345, 293);
   static constexpr std::array<const char*, 3> kSheets{"EasySheet", "NormalSheet", "AdvancedSheet"};
   static constexpr std::array<const char*, 3> kPanels{"EasyPanel", "NormalPanel", "AdvancedPanel"};
-  std::set<int> named;
+  // One control per code carries the "task" name that loading looks up: the
+  // one on the page shown at start when the code is there.
+  std::map<int, int> namedPage;
+  for (int page : {1, 2, 0})
+    for (const PaletteCell& cell : PaletteCells(page)) namedPage.emplace(cell.code, page);
   for (int page = 0; page < 3; ++page) {
     auto* sheet = new QWidget;
     sheet->setObjectName(kSheets[static_cast<size_t>(page)]);
@@ -273,8 +277,7 @@ void TMainForm::BuildPalette(QFrame* panel5) {
     new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]), QRect(212, 6, 9, 249),
                   true);
     for (const PaletteCell& cell : PaletteCells(page)) {
-      // One control per code carries the "task" name that loading looks up.
-      const bool first = named.insert(cell.code).second;
+      const bool first = namedPage.at(cell.code) == page;
       const QString name = first ? QStringLiteral("task%1").arg(cell.code)
                                  : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
       auto* icon = new PictureBox(panel, name, QRect(cell.left, cell.top, 25, 25), cell.code);
@@ -292,6 +295,7 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
   trashBtn_ = new PictureBox(panel4, "TrashBtn", QRect(0, 0, 57, 201));
   trashBtn_->SetPixmap(&TrashPicture());
   trashBtn_->SetCentred(true);
+  trashBtn_->installEventFilter(this);
   new BevelLine(panel4, "Bevel8", QRect(56, 0, 9, 201), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);
@@ -526,7 +530,7 @@ bool TMainForm::PaletteOrStripMouse(PictureBox* box, QEvent* event) {
   const QPoint global = me->globalPosition().toPoint();
   switch (type) {
     case QEvent::MouseButtonPress: {
-      if (dragState_ != DragState::Idle) return true;
+      if (dragState_ != DragState::Idle || box == trashBtn_) return true;
       if (box->property("palette").toBool()) {
         BeginPending(box, global);
       } else {

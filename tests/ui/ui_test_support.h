@@ -1,0 +1,67 @@
+#pragma once
+// Shared pieces of the window tests: a host that records boxes and answers
+// questions from a queue, and a drag made of synthesized mouse events that
+// travel the way the desktop delivers them (to the control pressed first).
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interp/host.h"
+
+namespace tuvik::uitest {
+
+class TestHost : public Host {
+ public:
+  TestHost() : previous_(SetHost(this)) {}
+  ~TestHost() override { SetHost(previous_); }
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  Answer AskYesNoCancel(const std::string& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return Answer::Cancel;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+
+  std::vector<std::string> messages, errors, questions;
+  std::deque<Answer> answers;
+
+ private:
+  Host* previous_;
+};
+
+// Presses on `from` at `fromPos`, moves in steps to `toPos` on `to` and
+// releases there. Every event goes to `from`, as with a real mouse grab.
+inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
+                 Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mousePress(from, button, modifiers, fromPos);
+  const QPoint end = from->mapFromGlobal(to->mapToGlobal(toPos));
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(from, fromPos + (end - fromPos) * step / 4);
+  QTest::mouseRelease(from, button, modifiers, end);
+}
+
+// Runs `act` on the next modal dialog once it is open (from inside its own
+// event loop).
+inline void OnNextModal(std::function<void(QWidget*)> act) {
+  auto tries = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [act, tries, poll]() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      act(modal);
+    } else if (++*tries < 200) {
+      QTimer::singleShot(10, *poll);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+}  // namespace tuvik::uitest
