@@ -284,7 +284,7 @@ void TMainForm::BuildPalette(QFrame* panel5) {
       icon->SetPixmap(IconFor(cell.code));
       if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
       icon->installEventFilter(this);
-      icon->setProperty("palette", true);
+      icon->setProperty("paletteIcon", true);
     }
     commandPages_->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
   }
@@ -500,6 +500,7 @@ void TMainForm::TrashDrop() {
 
 void TMainForm::StripMouseDown(int n, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                PictureBox* box, QPoint globalPos) {
+  if (n < 1 || n > kProcedureCount) return;
   const int p = CellAt(x);
   Kids_Proc& proc = program_.proc(n);
   if (p > proc.actionCount) return;
@@ -531,7 +532,7 @@ bool TMainForm::PaletteOrStripMouse(PictureBox* box, QEvent* event) {
   switch (type) {
     case QEvent::MouseButtonPress: {
       if (dragState_ != DragState::Idle || box == trashBtn_) return true;
-      if (box->property("palette").toBool()) {
+      if (box->property("paletteIcon").toBool()) {
         BeginPending(box, global);
       } else {
         StripMouseDown(box->tag(), me->position().toPoint().x(), me->button(), me->modifiers(), box, global);

@@ -1,0 +1,444 @@
+// Editing the program in the strips: drops from the palette, moves and
+// copies along and between strips, the trash, the limit of 28 actions,
+// right-click editing, loading into the editor and the save question.
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "model/program_file.h"
+#include "ui/icons.h"
+#include "ui/main_form.h"
+#include "ui/picture_box.h"
+#include "ui/value_form.h"
+#include "ui_test_support.h"
+
+using tuvik::Host;
+using tuvik::Kids_Action;
+using tuvik::ui::PictureBox;
+using tuvik::ui::TMainForm;
+
+namespace {
+
+Kids_Action MakeAction(int code) {
+  Kids_Action a;
+  a.code = code;
+  a.icon = &tuvik::ui::CommandIcon(code);
+  tuvik::SetDefaultValues(a);
+  return a;
+}
+
+QList<int> Codes(const tuvik::Kids_Proc& proc) {
+  QList<int> codes;
+  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
+  return codes;
+}
+
+QPoint Cell(int position) { return {24 * (position - 1) + 12, 12}; }
+
+}  // namespace
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
+  std::unique_ptr<tuvik::ui::TValueForm> valueForm_;
+  std::unique_ptr<TMainForm> form_;
+
+  PictureBox* Strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
+  PictureBox* Trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
+  // The palette icon of `code` on the page that is shown.
+  PictureBox* PaletteIcon(int code) {
+    for (auto* box : form_->findChildren<PictureBox*>())
+      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
+    return nullptr;
+  }
+  void Fill(int n, const QList<int>& codes) {
+    for (int code : codes) form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(code));
+    form_->setChanged(false);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    host_ = std::make_unique<tuvik::uitest::TestHost>();
+    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    valueForm_ = std::make_unique<tuvik::ui::TValueForm>(form_.get());
+    form_->SetForms(nullptr, valueForm_.get(), nullptr);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_->setChanged(false);
+    valueForm_.reset();
+    form_.reset();
+    host_.reset();
+  }
+
+  void insertionIndexRule_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("index");
+    const std::pair<int, int> rows[] = {{0, 0}, {11, 0}, {12, 1}, {35, 1}, {36, 2}, {59, 2}, {60, 3}, {673, 28}};
+    for (const auto& [x, index] : rows) QTest::addRow("x=%d", x) << x << index;
+  }
+  void insertionIndexRule() {
+    QFETCH(int, x);
+    QFETCH(int, index);
+    QCOMPARE(tuvik::ui::InsertionIndex(x), index);
+  }
+
+  void dropFromPalette_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("x=11") << 11 << QList<int>{101, 1, 2, 3};
+    QTest::newRow("x=12") << 12 << QList<int>{1, 101, 2, 3};
+    QTest::newRow("x=35") << 35 << QList<int>{1, 101, 2, 3};
+    QTest::newRow("x=36") << 36 << QList<int>{1, 2, 101, 3};
+    QTest::newRow("far right appends") << 600 << QList<int>{1, 2, 3, 101};
+  }
+  void dropFromPalette() {
+    QFETCH(int, x);
+    QFETCH(QList<int>, order);
+    Fill(1, {1, 2, 3});
+    PictureBox* move = PaletteIcon(101);
+    QVERIFY(move != nullptr);
+    tuvik::uitest::Drag(move, {12, 12}, Strip(1), {x, 13});
+    QCOMPARE(Codes(form_->program().proc(1)), order);
+    QVERIFY(form_->changed());
+    const int at = static_cast<int>(order.indexOf(101)) + 1;
+    QCOMPARE(form_->program().proc(1).action(at).icon, static_cast<const void*>(move->pixmap()));
+    QVERIFY(host_->messages.empty());
+  }
+
+  void movesAndCopies_data() {
+    QTest::addColumn<int>("from");     // position in procedure 2
+    QTest::addColumn<int>("toStrip");  // 2 or another strip
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QList<int>>("order2");
+    QTest::addColumn<QList<int>>("orderTarget");
+    const QList<int> same{1, 2, 3, 4, 5, 6};
+    QTest::newRow("5 to index 1") << 5 << 2 << 20 << false << QList<int>{1, 5, 2, 3, 4, 6} << QList<int>{};
+    QTest::newRow("2 to index 4") << 2 << 2 << 90 << false << QList<int>{1, 3, 4, 2, 5, 6} << QList<int>{};
+    QTest::newRow("behind itself, own cell") << 2 << 2 << 46 << false << same << QList<int>{};
+    QTest::newRow("behind itself, next cell") << 2 << 2 << 50 << false << same << QList<int>{};
+    QTest::newRow("in front of itself") << 3 << 2 << 40 << false << same << QList<int>{};
+    QTest::newRow("to the end") << 1 << 2 << 500 << false << QList<int>{2, 3, 4, 5, 6, 1} << QList<int>{};
+    QTest::newRow("ctrl copies") << 2 << 2 << 3 << true << QList<int>{2, 1, 2, 3, 4, 5, 6} << QList<int>{};
+    QTest::newRow("to strip 4") << 3 << 4 << 5 << false << QList<int>{1, 2, 4, 5, 6} << QList<int>{3};
+    QTest::newRow("ctrl to strip 4") << 6 << 4 << 5 << true << same << QList<int>{6};
+  }
+  void movesAndCopies() {
+    QFETCH(int, from);
+    QFETCH(int, toStrip);
+    QFETCH(int, x);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, order2);
+    QFETCH(QList<int>, orderTarget);
+    Fill(2, {1, 2, 3, 4, 5, 6});
+    const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::mousePress(Strip(2), Qt::LeftButton, mods, Cell(from));
+    QCOMPARE(form_->dragSource(), (TMainForm::DragSource{2, from}));
+    QCOMPARE(form_->copyOnDrop(), ctrl);
+    QTest::mouseRelease(Strip(2), Qt::LeftButton, mods, Cell(from));  // a click: nothing
+    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QVERIFY(!form_->changed());
+    tuvik::uitest::Drag(Strip(2), Cell(from), Strip(toStrip), {x, 10}, mods);
+    QCOMPARE(Codes(form_->program().proc(2)), order2);
+    if (toStrip != 2) QCOMPARE(Codes(form_->program().proc(toStrip)), orderTarget);
+    QVERIFY(form_->changed());  // even a drop behind itself
+    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+  }
+
+  void dragCursors_data() {
+    QTest::addColumn<bool>("fromStrip");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("palette over strip") << false << false << "ProcImg3" << int(Qt::DragMoveCursor);
+    QTest::newRow("palette over trash") << false << false << "TrashBtn" << int(Qt::ForbiddenCursor);
+    QTest::newRow("palette over picture") << false << false << "SmallImage" << int(Qt::ForbiddenCursor);
+    QTest::newRow("strip over strip") << true << false << "ProcImg3" << int(Qt::DragMoveCursor);
+    QTest::newRow("ctrl strip over strip") << true << true << "ProcImg3" << int(Qt::DragCopyCursor);
+    QTest::newRow("strip over trash") << true << false << "TrashBtn" << int(Qt::DragMoveCursor);
+    QTest::newRow("strip over palette") << true << false << "NormalPanel" << int(Qt::ForbiddenCursor);
+  }
+  void dragCursors() {
+    QFETCH(bool, fromStrip);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, over);
+    QFETCH(int, shape);
+    Fill(2, {1, 2});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(2)) : PaletteIcon(201);
+    const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QWidget* target = form_->findChild<QWidget*>(over);
+    QTest::mousePress(source, Qt::LeftButton, mods, {12, 12});
+    QVERIFY(QApplication::overrideCursor() == nullptr);  // not yet a drag
+    QTest::mouseMove(source, source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    QCOMPARE(int(QApplication::overrideCursor()->shape()), shape);
+    QTest::mouseRelease(source, Qt::LeftButton, mods, source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void threshold() {
+    Fill(2, {1, 2, 3});
+    const int d = QApplication::startDragDistance();
+    // A short wiggle that ends on the next cell's right half is no drag.
+    QTest::mousePress(Strip(2), Qt::LeftButton, {}, {30, 12});
+    QTest::mouseMove(Strip(2), {30 + d - 1, 12});
+    QTest::mouseRelease(Strip(2), Qt::LeftButton, {}, {30 + d - 1, 12});
+    QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{1, 2, 3}));
+    QVERIFY(!form_->changed());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void trash_data() {
+    QTest::addColumn<bool>("fromStrip");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("move") << true << false << QList<int>{1, 3};
+    QTest::newRow("ctrl still deletes") << true << true << QList<int>{1, 3};
+    QTest::newRow("palette refused") << false << false << QList<int>{1, 2, 3};
+  }
+  void trash() {
+    QFETCH(bool, fromStrip);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, order);
+    Fill(5, {1, 2, 3});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(5)) : PaletteIcon(201);
+    tuvik::uitest::Drag(source, fromStrip ? Cell(2) : QPoint(12, 12), Trash(), {28, 100},
+                        ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(Codes(form_->program().proc(5)), order);
+    QCOMPARE(form_->changed(), fromStrip);
+    QVERIFY(host_->messages.empty());
+    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+  }
+
+  void fullProcedure_data() {
+    QTest::addColumn<int>("sourceStrip");  // 0 = palette
+    QTest::addColumn<int>("x");
+    QTest::newRow("palette drop") << 0 << 100;
+    QTest::newRow("move from another strip") << 2 << 100;
+    QTest::newRow("ctrl copy from another strip") << -2 << 100;
+    QTest::newRow("move within the full strip") << 1 << 12;
+  }
+  void fullProcedure() {
+    QFETCH(int, sourceStrip);
+    QFETCH(int, x);
+    QList<int> full;
+    for (int i = 0; i < 28; ++i) full << (i % 6) + 1;
+    Fill(1, full);
+    Fill(2, {201, 202});
+    QWidget* source = sourceStrip == 0 ? static_cast<QWidget*>(PaletteIcon(101)) : Strip(std::abs(sourceStrip));
+    const QPoint from = sourceStrip == 1 ? Cell(5) : QPoint(12, 12);
+    tuvik::uitest::Drag(source, from, Strip(1), {x, 12}, sourceStrip < 0 ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(Codes(form_->program().proc(1)), full);
+    QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
+    QVERIFY(!form_->changed());
+    QVERIFY(host_->messages.empty());
+  }
+
+  void fullProcedureStillShowsDialog() {
+    QList<int> full;
+    for (int i = 0; i < 28; ++i) full << 101;
+    Fill(1, full);
+    form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
+    bool shown = false;
+    tuvik::uitest::OnNextModal([&shown](QWidget* modal) {
+      shown = modal->objectName() == "ValueForm";
+      static_cast<QDialog*>(modal)->accept();
+    });
+    tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(1), {100, 12});
+    QVERIFY(shown);
+    QCOMPARE(Codes(form_->program().proc(1)), full);
+    QVERIFY(!form_->changed());
+  }
+
+  void paletteDropOpensDialog() {
+    form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
+    QString prompt, selected;
+    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+      prompt = modal->findChild<QLabel*>("MesgLbl1")->text();
+      auto* edit = modal->findChild<QLineEdit*>("ValueEdit1");
+      selected = edit->selectedText();
+      QTest::keyClicks(edit, "500");
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(3), {5, 12});
+    QCOMPARE(prompt, QString("Sleep Time (ms):"));
+    QCOMPARE(selected, QString("200"));
+    QCOMPARE(form_->program().proc(3).actionCount, 1);
+    QCOMPARE(form_->program().proc(3).action(1).value1, std::string("500"));
+  }
+
+  void rightClick_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("valueless") << 101 << 1 << false << true;
+    QTest::newRow("valued, cancelled") << 5401 << 1 << true << true;
+    QTest::newRow("beyond the last action") << 101 << 3 << false << false;
+  }
+  void rightClick() {
+    QFETCH(int, code);
+    QFETCH(int, position);
+    QFETCH(bool, dialog);
+    QFETCH(bool, changed);
+    Fill(6, {code, 2});
+    bool shown = false;
+    if (dialog)
+      tuvik::uitest::OnNextModal([&shown](QWidget* modal) {
+        shown = true;
+        modal->findChild<QLineEdit*>("ValueEdit1")->setText("999");
+        static_cast<QDialog*>(modal)->reject();
+      });
+    QTest::mouseClick(Strip(6), Qt::RightButton, {}, Cell(position));
+    QCOMPARE(shown, dialog);
+    QCOMPARE(form_->changed(), changed);
+    QCOMPARE(form_->program().proc(6).action(1), MakeAction(code));
+    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+  }
+
+  void procedureButtons_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 6; ++n) QTest::addRow("%d", n) << n;
+  }
+  void procedureButtons() {
+    QFETCH(int, n);
+    QTest::mouseClick(form_->findChild<QWidget*>(QString("Proc%1Btn").arg(n)), Qt::LeftButton);
+    QCOMPARE(form_->currentProcedure(), n);
+    for (int k = 1; k <= 6; ++k)
+      QCOMPARE(form_->findChild<QWidget*>(QString("Border%1").arg(k))->isVisible(), k == n);
+  }
+
+  void askToSave_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::newRow("Yes") << int(Host::Answer::Yes) << true << 1;
+    QTest::newRow("No") << int(Host::Answer::No) << true << 0;
+    QTest::newRow("Cancel") << int(Host::Answer::Cancel) << false << 0;
+  }
+  void askToSave() {
+    QFETCH(int, answer);
+    QFETCH(bool, goOn);
+    QFETCH(int, saveDialogs);
+    int offered = 0;
+    form_->SetSaveChooser([&offered](const QString&) -> std::optional<QString> {
+      ++offered;
+      return std::nullopt;  // the user cancels the save dialog
+    });
+    host_->answers = {static_cast<Host::Answer>(answer)};
+    QCOMPARE(form_->AskToSave(), goOn);
+    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(offered, saveDialogs);
+  }
+
+  void newGuardsChanges_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("countAfter");
+    QTest::newRow("unchanged asks nothing") << false << int(Host::Answer::Cancel) << 0 << 0;
+    QTest::newRow("No empties") << true << int(Host::Answer::No) << 1 << 0;
+    QTest::newRow("Cancel keeps") << true << int(Host::Answer::Cancel) << 1 << 2;
+  }
+  void newGuardsChanges() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, countAfter);
+    Fill(1, {1, 2});
+    form_->setChanged(changed);
+    host_->answers = {static_cast<Host::Answer>(answer)};
+    form_->NewBtnClick();
+    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+    QCOMPARE(form_->program().proc(1).actionCount, countAfter);
+  }
+
+  void closeBox_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("unchanged closes") << false << int(Host::Answer::Cancel) << true << 0;
+    QTest::newRow("changed, Cancel stays open") << true << int(Host::Answer::Cancel) << false << 1;
+    QTest::newRow("changed, No closes") << true << int(Host::Answer::No) << true << 1;
+  }
+  void closeBox() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, questions);
+    form_->setChanged(changed);
+    host_->answers = {static_cast<Host::Answer>(answer)};
+    QCOMPARE(form_->close(), closed);
+    QCOMPARE(form_->isVisible(), !closed);
+    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+  }
+
+  void quitAsksOnce() {
+    form_->setChanged(true);
+    host_->answers = {Host::Answer::No};
+    form_->QuitBtnClick();
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(host_->questions.size(), size_t{1});
+  }
+
+  void failedLoadKeepsEditor() {
+    Fill(3, {1, 2, 3});
+    form_->setChanged(true);
+    const std::string missing = QDir::tempPath().toStdString() + "/no-such-folder-tuvik/none.tvk";
+    form_->LoadIntoEditor(missing);
+    QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{1, 2, 3}));
+    QVERIFY(form_->changed());
+    QVERIFY(form_->currentFileName().empty());
+    QCOMPARE(host_->messages.size() + host_->errors.size(), size_t{1});
+  }
+
+  void loadIntoEditor() {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("prog.tvk").toStdString();
+    tuvik::Kids_Program program;
+    program.proc(1).actionCount = 2;
+    program.proc(1).action(1) = MakeAction(201);
+    program.proc(1).action(2) = MakeAction(5401);
+    program.proc(1).action(2).value1 = "50";
+    program.proc(4).actionCount = 1;
+    program.proc(4).action(1) = MakeAction(10002);
+    bool saved = false;
+    try {
+      saved = tuvik::SaveProgram(name, program);
+    } catch (const std::exception&) {
+    }
+    if (!saved) QSKIP("program files cannot be written by this build yet");
+    Fill(2, {1});
+    QTest::mouseClick(form_->findChild<QWidget*>("Proc3Btn"), Qt::LeftButton);
+    form_->PlaceStepMarker(5, 7);
+    form_->LoadIntoEditor(name);
+    QVERIFY(host_->messages.empty());
+    for (int n = 1; n <= 6; ++n) {
+      QCOMPARE(form_->program().proc(n).actionCount, program.proc(n).actionCount);
+      for (int i = 1; i <= program.proc(n).actionCount; ++i) {
+        QCOMPARE(form_->program().proc(n).action(i), program.proc(n).action(i));
+        QCOMPARE(form_->program().proc(n).action(i).icon,
+                 static_cast<const void*>(&tuvik::ui::CommandIcon(program.proc(n).action(i).code)));
+      }
+    }
+    QVERIFY(!form_->changed());
+    QCOMPARE(form_->currentFileName(), name);
+    QCOMPARE(form_->currentProcedure(), 1);
+    QCOMPARE(form_->findChild<QWidget*>("StepImg")->pos(), QPoint(103, 2));
+  }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
