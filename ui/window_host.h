@@ -5,10 +5,10 @@
 #include <QPointer>
 
 #include "interp/host.h"
+#include "ui/main_form.h"
 
 namespace tuvik::ui {
 
-class TMainForm;
 
 class WindowHost : public Host {
  public:

@@ -1,0 +1,331 @@
+// The value dialog: its three layouts with their prompts, the Absolute box,
+// the file button with its filters, the colour dialog, OK and Cancel.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "ui/value_form.h"
+#include "ui_test_support.h"
+#include "vars/real6.h"
+
+using tuvik::Kids_Action;
+using tuvik::ui::TValueForm;
+
+namespace {
+
+struct Seen {
+  bool opened = false;
+  QString title, prompt1, prompt2, edit1, edit2, selected;
+  bool edit2Visible = false, prompt2Visible = false, absoluteVisible = false, fileVisible = false, ticked = false;
+};
+
+Seen Look(QWidget* modal) {
+  Seen s;
+  s.opened = true;
+  s.title = modal->windowTitle();
+  auto* l1 = modal->findChild<QLabel*>("MesgLbl1");
+  auto* l2 = modal->findChild<QLabel*>("MesgLbl2");
+  auto* e1 = modal->findChild<QLineEdit*>("ValueEdit1");
+  auto* e2 = modal->findChild<QLineEdit*>("ValueEdit2");
+  auto* abs = modal->findChild<QCheckBox*>("AbsoluteCheck");
+  s.prompt1 = l1->text();
+  s.prompt2 = l2->text();
+  s.prompt2Visible = l2->isVisible();
+  s.edit1 = e1->text();
+  s.edit2 = e2->text();
+  s.edit2Visible = e2->isVisible();
+  s.selected = e1->hasFocus() ? e1->selectedText() : QString();
+  s.absoluteVisible = abs->isVisible();
+  s.ticked = abs->isChecked();
+  s.fileVisible = modal->findChild<QPushButton*>("FileNameBtn")->isVisible();
+  return s;
+}
+
+Kids_Action Action(int code, const char* v1, const char* v2 = "", int absolute = 0) {
+  Kids_Action a;
+  a.code = code;
+  a.value1 = v1;
+  a.value2 = v2;
+  a.absolute = absolute;
+  return a;
+}
+
+}  // namespace
+
+class ValueFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
+  std::unique_ptr<TValueForm> form_;
+
+ private Q_SLOTS:
+  void init() {
+    host_ = std::make_unique<tuvik::uitest::TestHost>();
+    form_ = std::make_unique<TValueForm>();
+  }
+  void cleanup() {
+    form_.reset();
+    host_.reset();
+  }
+
+  void form() {
+    QCOMPARE(form_->windowTitle(), QString("Supply a value"));
+    QCOMPARE(form_->size(), QSize(406, 129));
+    const std::pair<const char*, QRect> places[] = {
+        {"ActImg", {8, 8, 25, 25}},          {"MesgLbl1", {32, 12, 129, 17}},   {"MesgLbl2", {24, 44, 137, 17}},
+        {"ValueEdit1", {168, 8, 201, 21}},   {"ValueEdit2", {168, 40, 201, 21}}, {"AbsoluteCheck", {168, 72, 185, 17}},
+        {"FileNameBtn", {376, 8, 25, 25}},   {"BitBtn2", {8, 96, 75, 25}},      {"BitBtn1", {296, 96, 75, 25}},
+    };
+    for (const auto& [name, place] : places) QCOMPARE(form_->findChild<QWidget*>(name)->geometry(), place);
+    QCOMPARE(form_->findChild<QCheckBox*>("AbsoluteCheck")->text(), QString("Absolute"));
+    QCOMPARE(form_->findChild<QPushButton*>("FileNameBtn")->text(), QString("..."));
+    QVERIFY(form_->findChild<QPushButton*>("BitBtn2")->isDefault());
+  }
+
+  void layouts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("prompt1");
+    QTest::addColumn<QString>("prompt2");  // empty: second value hidden
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("file");
+    const std::tuple<int, const char*, const char*, bool, bool> rows[] = {
+        {5003, "Environment name:", "", false, false},  {5004, "Environment name:", "", false, false},
+        {5015, "Line Width:", "", false, false},        {5301, "Number of Repeats:", "", false, false},
+        {5401, "Sleep Time (ms):", "", false, false},   {5601, "Character:", "", false, false},
+        {6012, "Size Increase (%):", "", true, false},  {6013, "Rotation (degrees):", "", true, false},
+        {6041, "Text:", "", true, false},               {6042, "Text:", "", true, false},
+        {7002, "Condition:", "", false, false},         {6021, "Amount along angle:", "Amount perpendicular:", true, false},
+        {6022, "Amount along angle:", "Amount perpendicular:", true, false},
+        {7001, "Variable name:", "Value:", false, false},
+        {5051, "Sound filename:", "", false, true},     {5101, "Program filename:", "", false, true},
+        {6031, "Image filename:", "", true, true},      {6032, "Image filename:", "", false, true},
+    };
+    for (const auto& [code, p1, p2, abs, file] : rows)
+      QTest::addRow("%d", code) << code << QString(p1) << QString(p2) << abs << file;
+  }
+  void layouts() {
+    QFETCH(int, code);
+    QFETCH(QString, prompt1);
+    QFETCH(QString, prompt2);
+    QFETCH(bool, absolute);
+    QFETCH(bool, file);
+    // Leave the previous layout's state behind to see that every shown
+    // control is set again.
+    Kids_Action before = Action(6021, "left", "over", 1);
+    tuvik::uitest::OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
+    form_->EditActionValues(before);
+
+    Kids_Action action = Action(code, "first", "second", 1);
+    const Kids_Action original = action;
+    Seen seen;
+    tuvik::uitest::OnNextModal([&seen](QWidget* m) {
+      seen = Look(m);
+      m->findChild<QLineEdit*>("ValueEdit1")->setText("typed");
+      m->findChild<QLineEdit*>("ValueEdit2")->setText("typed2");
+      m->findChild<QCheckBox*>("AbsoluteCheck")->setChecked(false);
+      static_cast<QDialog*>(m)->reject();
+    });
+    form_->EditActionValues(action);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.title, QString("Supply a value"));
+    QCOMPARE(seen.prompt1, prompt1);
+    QCOMPARE(seen.edit1, QString("first"));
+    QCOMPARE(seen.selected, QString("first"));  // typing replaces it
+    QCOMPARE(seen.edit2Visible, !prompt2.isEmpty());
+    QCOMPARE(seen.prompt2Visible, !prompt2.isEmpty());
+    if (!prompt2.isEmpty()) {
+      QCOMPARE(seen.prompt2, prompt2);
+      QCOMPARE(seen.edit2, QString("second"));
+    }
+    QCOMPARE(seen.absoluteVisible, absolute);
+    QVERIFY(seen.ticked);
+    QCOMPARE(seen.fileVisible, file);
+    QCOMPARE(action, original);  // Cancel changes nothing
+
+    tuvik::uitest::OnNextModal([](QWidget* m) {
+      m->findChild<QLineEdit*>("ValueEdit1")->setText("new one");
+      m->findChild<QLineEdit*>("ValueEdit2")->setText("new two");
+      m->findChild<QCheckBox*>("AbsoluteCheck")->setChecked(false);
+      QTest::mouseClick(m->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    });
+    form_->EditActionValues(action);
+    QCOMPARE(action.value1, std::string("new one"));
+    QCOMPARE(action.value2, std::string(prompt2.isEmpty() ? "second" : "new two"));
+    QCOMPARE(action.absolute, 0);
+  }
+
+  void hiddenAbsoluteKeepsFlag_data() {
+    QTest::addColumn<int>("absolute");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+  }
+  void hiddenAbsoluteKeepsFlag() {
+    QFETCH(int, absolute);
+    Kids_Action action = Action(5401, "200", "", absolute);
+    tuvik::uitest::OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
+    form_->EditActionValues(action);
+    QCOMPARE(action.absolute, absolute);
+  }
+
+  void valuelessOpensNothing_data() {
+    QTest::addColumn<int>("code");
+    for (int code : {101, 201, 1011, 3001, 10001, 5501, 4001}) QTest::addRow("%d", code) << code;
+  }
+  void valuelessOpensNothing() {
+    QFETCH(int, code);
+    Kids_Action action = Action(code, "", "");
+    bool opened = false;
+    form_->SetColorChooser([&opened](const QColor&) -> std::optional<QColor> {
+      opened = true;
+      return std::nullopt;
+    });
+    form_->EditActionValues(action);
+    QVERIFY(!opened);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(action, Action(code, "", ""));
+  }
+
+  void fileButton_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("5051") << 5051
+                          << QStringList{"All (*.wav, *.mid) (*.wav *.mid)", "Wave files (*.wav) (*.wav)",
+                                         "Midi files (*.mid) (*.mid)"};
+    QTest::newRow("5101") << 5101 << QStringList{"Tuvik Files (*.tvk)"};
+    QTest::newRow("6031") << 6031
+                          << QStringList{"All (*.bmp, *.ico, *.wmf, *.emf) (*.bmp *.ico *.wmf *.emf)",
+                                         "Bitmaps (*.bmp) (*.bmp)", "Icons (*.ico) (*.ico)",
+                                         "Metafiles (*.wmf) (*.wmf)", "Enhanced Metafiles (*.emf) (*.emf)"};
+    QTest::newRow("6032") << 6032 << QStringList{"Bitmaps (*.bmp) (*.bmp)"};
+  }
+  void fileButton() {
+    QFETCH(int, code);
+    QFETCH(QStringList, filters);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("sub folder")));
+    const QString chosen = dir.filePath("sub folder/picked file.bin");
+    const QString before = QDir::currentPath();
+    QString offered;
+    QStringList offeredFilters;
+    bool cancel = true;
+    form_->SetFileChooser([&](const QString& name, const QStringList& f) -> std::optional<QString> {
+      offered = name;
+      offeredFilters = f;
+      if (cancel) return std::nullopt;
+      return chosen;
+    });
+    Kids_Action action = Action(code, "old.name");
+    QString afterCancel, afterChoice;
+    tuvik::uitest::OnNextModal([&](QWidget* m) {
+      auto* edit = m->findChild<QLineEdit*>("ValueEdit1");
+      auto* button = m->findChild<QPushButton*>("FileNameBtn");
+      QTest::mouseClick(button, Qt::LeftButton);
+      afterCancel = edit->text();
+      cancel = false;
+      QTest::mouseClick(button, Qt::LeftButton);
+      afterChoice = edit->text();
+      static_cast<QDialog*>(m)->accept();
+    });
+    form_->EditActionValues(action);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(before);
+    QCOMPARE(offered, QString("old.name"));
+    QCOMPARE(offeredFilters, filters);
+    QCOMPARE(afterCancel, QString("old.name"));
+    QCOMPARE(afterChoice, QString("picked file.bin"));
+    QCOMPARE(action.value1, std::string("picked file.bin"));
+    QCOMPARE(QDir(current).canonicalPath(), QDir(dir.filePath("sub folder")).canonicalPath());
+  }
+
+  void nameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one pair") << "Tuvik Files|*.tvk" << QStringList{"Tuvik Files (*.tvk)"};
+    QTest::newRow("trailing bar") << "Bitmaps (*.bmp)|*.bmp|" << QStringList{"Bitmaps (*.bmp) (*.bmp)"};
+    QTest::newRow("pattern list") << "A|*.a;*.b|B|*.b" << QStringList{"A (*.a *.b)", "B (*.b)"};
+    QTest::newRow("empty") << "" << QStringList{};
+  }
+  void nameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(tuvik::ui::NameFiltersFrom(filter.toStdString()), expected);
+  }
+
+  void colours_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QColor>("picked");  // invalid: cancelled
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("red to blue") << 5011 << "255" << QColor(255, 0, 0) << QColor(0, 0, 255) << "16711680";
+    QTest::newRow("check, mixed") << 5201 << "0" << QColor(0, 0, 0) << QColor(1, 2, 3) << "197121";
+    QTest::newRow("cancel keeps") << 5011 << "65280" << QColor(0, 255, 0) << QColor() << "65280";
+    QTest::newRow("spaces and sign") << 5201 << " +255" << QColor(255, 0, 0) << QColor(255, 255, 255)
+                                     << "16777215";
+  }
+  void colours() {
+    QFETCH(int, code);
+    QFETCH(QString, value);
+    QFETCH(QColor, initial);
+    QFETCH(QColor, picked);
+    QFETCH(QString, stored);
+    QColor offered;
+    form_->SetColorChooser([&](const QColor& c) -> std::optional<QColor> {
+      offered = c;
+      if (!picked.isValid()) return std::nullopt;
+      return picked;
+    });
+    Kids_Action action = Action(code, value.toStdString().c_str(), "", 1);
+    form_->EditActionValues(action);
+    QCOMPARE(offered, initial);
+    QCOMPARE(QString::fromStdString(action.value1), stored);
+    QCOMPARE(action.absolute, 1);
+  }
+
+  void colourNotInteger_data() {
+    QTest::addColumn<QString>("value");
+    for (const char* v : {"abc", "", "12x", "1.5", "99999999999"}) QTest::newRow(v) << QString(v);
+  }
+  void colourNotInteger() {
+    QFETCH(QString, value);
+    bool opened = false;
+    form_->SetColorChooser([&opened](const QColor&) -> std::optional<QColor> {
+      opened = true;
+      return std::nullopt;
+    });
+    Kids_Action action = Action(5011, value.toStdString().c_str());
+    try {
+      form_->EditActionValues(action);
+      QFAIL("no error raised");
+    } catch (const tuvik::RunError& e) {
+      QCOMPARE(QString(e.what()), QString("'%1' is not a valid integer value").arg(value));
+    }
+    QVERIFY(!opened);
+  }
+
+  void integerText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "255" << 255;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("hex dollar") << "$FF0000" << 0xFF0000;
+    QTest::newRow("hex 0x") << "0x00ff00" << 0xFF00;
+    QTest::newRow("lowest") << "-2147483648" << int(-2147483647 - 1);
+    QTest::newRow("highest") << "2147483647" << 2147483647;
+  }
+  void integerText() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(tuvik::ui::ParseIntegerText(text.toStdString()), value);
+  }
+};
+
+QTEST_MAIN(ValueFormTest)
+#include "value_form_test.moc"
