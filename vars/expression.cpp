@@ -53,9 +53,12 @@ class Parser {
       const Real6 right = ParseSum();
       bool holds = false;
       const Extended l = left, r = right;
-      if (op == '=') holds = l == r;
-      else if (op == '>') holds = orEqual ? l >= r : l > r;
-      else holds = orEqual ? l <= r : l < r;
+      if (op == '=')
+        holds = l == r;
+      else if (op == '>')
+        holds = orEqual ? l >= r : l > r;
+      else
+        holds = orEqual ? l <= r : l < r;
       left = R(holds ? 1 : 0);
     }
     return left;
@@ -163,8 +166,8 @@ class Parser {
   }
 
   Real6 ExpressionError() {
-    host().ShowError("Error in expression \"" + std::string(text_) + "\" at position " + std::to_string(pos_) +
-                     ".");
+    host().ShowError("Error in expression \"" + std::string(text_) + "\" at position " +
+                     std::to_string(pos_) + ".");
     pos_ = text_.size() + 1;
     errorFlag_ = true;
     return Real6();

@@ -1,3 +1,5 @@
+#include "vars/real6.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,8 +8,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "vars/real6.h"
 
 namespace tuvik {
 namespace {
@@ -46,27 +46,28 @@ TEST_P(RoundToReal6Test, GivesTheNearestSixByteValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundToReal6Test,
-    ::testing::Values(
-        RoundCase{"exact one", 1, 1}, RoundCase{"zero", 0, 0}, RoundCase{"minus zero is zero", -0.0L, 0},
-        RoundCase{"tie above one goes up", 1 + P2(-40), 1 + P2(-39)},
-        RoundCase{"negative tie goes down", -(1 + P2(-40)), -(1 + P2(-39))},
-        // An even neighbour below would win under ties-to-even; here it must not.
-        RoundCase{"tie from odd last bit", 1 + P2(-39) + P2(-40), 1 + P2(-38)},
-        RoundCase{"tie from even last bit goes away too", 1 + P2(-38) + P2(-40), 1 + P2(-38) + P2(-39)},
-        RoundCase{"just below tie goes down", 1 + P2(-40) - P2(-62), 1},
-        RoundCase{"just above tie goes up", 1 + P2(-40) + P2(-62), 1 + P2(-39)},
-        RoundCase{"carry into next power", 2 - P2(-41), 2},
-        RoundCase{"tie at 1e6", std::ldexp(1.0L + P2(-40), 20), std::ldexp(1.0L + P2(-39), 20)},
-        RoundCase{"smallest kept", P2(-128), P2(-128)},
-        RoundCase{"negative smallest kept", -P2(-128), -P2(-128)},
-        RoundCase{"below smallest is zero", P2(-129), 0},
-        RoundCase{"largest 40-bit value below smallest is zero", P2(-129) * (2 - P2(-39)), 0},
-        RoundCase{"rounding up to smallest keeps it", P2(-128) * (1 - P2(-42)), P2(-128)},
-        RoundCase{"negative below smallest is zero", -P2(-130), 0},
-        RoundCase{"extended denormal is zero", std::numeric_limits<Extended>::denorm_min(), 0},
-        RoundCase{"largest kept", P2(126) * (2 - P2(-39)), P2(126) * (2 - P2(-39))},
-        RoundCase{"just below largest rounds down to it", P2(126) * (2 - P2(-39) - P2(-41)),
-                  P2(126) * (2 - P2(-39))}),
+    ::testing::Values(RoundCase{"exact one", 1, 1}, RoundCase{"zero", 0, 0},
+                      RoundCase{"minus zero is zero", -0.0L, 0},
+                      RoundCase{"tie above one goes up", 1 + P2(-40), 1 + P2(-39)},
+                      RoundCase{"negative tie goes down", -(1 + P2(-40)), -(1 + P2(-39))},
+                      // An even neighbour below would win under ties-to-even; here it must not.
+                      RoundCase{"tie from odd last bit", 1 + P2(-39) + P2(-40), 1 + P2(-38)},
+                      RoundCase{"tie from even last bit goes away too", 1 + P2(-38) + P2(-40),
+                                1 + P2(-38) + P2(-39)},
+                      RoundCase{"just below tie goes down", 1 + P2(-40) - P2(-62), 1},
+                      RoundCase{"just above tie goes up", 1 + P2(-40) + P2(-62), 1 + P2(-39)},
+                      RoundCase{"carry into next power", 2 - P2(-41), 2},
+                      RoundCase{"tie at 1e6", std::ldexp(1.0L + P2(-40), 20), std::ldexp(1.0L + P2(-39), 20)},
+                      RoundCase{"smallest kept", P2(-128), P2(-128)},
+                      RoundCase{"negative smallest kept", -P2(-128), -P2(-128)},
+                      RoundCase{"below smallest is zero", P2(-129), 0},
+                      RoundCase{"largest 40-bit value below smallest is zero", P2(-129) * (2 - P2(-39)), 0},
+                      RoundCase{"rounding up to smallest keeps it", P2(-128) * (1 - P2(-42)), P2(-128)},
+                      RoundCase{"negative below smallest is zero", -P2(-130), 0},
+                      RoundCase{"extended denormal is zero", std::numeric_limits<Extended>::denorm_min(), 0},
+                      RoundCase{"largest kept", P2(126) * (2 - P2(-39)), P2(126) * (2 - P2(-39))},
+                      RoundCase{"just below largest rounds down to it", P2(126) * (2 - P2(-39) - P2(-41)),
+                                P2(126) * (2 - P2(-39))}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct RaiseCase {
@@ -164,17 +165,15 @@ class RoundHalfEvenTest : public ::testing::TestWithParam<HalfEvenCase> {};
 
 TEST_P(RoundHalfEvenTest, RoundsTiesToEven) { EXPECT_EQ(RoundHalfEven(GetParam().in), GetParam().out); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEvenTest,
-                         ::testing::Values(HalfEvenCase{2.5, 2}, HalfEvenCase{3.5, 4}, HalfEvenCase{-2.5, -2},
-                                           HalfEvenCase{-3.5, -4}, HalfEvenCase{0.5, 0},
-                                           HalfEvenCase{-0.5, 0}, HalfEvenCase{1.5, 2},
-                                           HalfEvenCase{2.4999L, 2}, HalfEvenCase{2.5001L, 3},
-                                           HalfEvenCase{-2.5001L, -3}, HalfEvenCase{7, 7},
-                                           HalfEvenCase{0.5L - 0x1p-60L, 0},
-                                           HalfEvenCase{2147483647, 2147483647},
-                                           HalfEvenCase{2147483646.5L, 2147483646},
-                                           HalfEvenCase{-2147483648.5L, -2147483647 - 1},
-                                           HalfEvenCase{-2147483648.0L, -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundHalfEvenTest,
+    ::testing::Values(HalfEvenCase{2.5, 2}, HalfEvenCase{3.5, 4}, HalfEvenCase{-2.5, -2},
+                      HalfEvenCase{-3.5, -4}, HalfEvenCase{0.5, 0}, HalfEvenCase{-0.5, 0},
+                      HalfEvenCase{1.5, 2}, HalfEvenCase{2.4999L, 2}, HalfEvenCase{2.5001L, 3},
+                      HalfEvenCase{-2.5001L, -3}, HalfEvenCase{7, 7}, HalfEvenCase{0.5L - 0x1p-60L, 0},
+                      HalfEvenCase{2147483647, 2147483647}, HalfEvenCase{2147483646.5L, 2147483646},
+                      HalfEvenCase{-2147483648.5L, -2147483647 - 1},
+                      HalfEvenCase{-2147483648.0L, -2147483647 - 1}));
 
 TEST(RoundHalfEven, OutsideInt32RaisesInvalid) {
   for (const Extended v : {2147483647.5L, 2147483648.0L, -2147483648.6L, -2147483649.0L, 3e9L, -3e9L, 1e30L,
@@ -193,8 +192,12 @@ TEST(Divide, RaisesTheFaultsOfDivisionByZero) {
     Extended a, b;
     const char* text;  // nullptr: no error, the quotient a / b
   };
-  const Case cases[] = {{1, 0, kFloatDivideByZero}, {-5, 0, kFloatDivideByZero}, {0, 0, kFloatInvalid},
-                        {6, 3, nullptr},           {0, 7, nullptr},             {1, 3, nullptr}};
+  const Case cases[] = {{1, 0, kFloatDivideByZero},
+                        {-5, 0, kFloatDivideByZero},
+                        {0, 0, kFloatInvalid},
+                        {6, 3, nullptr},
+                        {0, 7, nullptr},
+                        {1, 3, nullptr}};
   for (const Case& c : cases) {
     if (!c.text) {
       EXPECT_EQ(Divide(c.a, c.b), c.a / c.b);
