@@ -365,11 +365,14 @@ void TMainForm::DeleteAction(int n, int p) {
 }
 
 void TMainForm::LoadIntoEditor(const std::string& fileName) {
-  // Read into a scratch program so that a failed read leaves the edited
-  // program, its name and its changed flag as they were.
-  Kids_Program scratch;
-  if (!LoadProgram(fileName, scratch)) return;
-  program_ = scratch;
+  // A failed read leaves the edited program, its name and its changed flag
+  // as they were.
+  try {
+    if (!LoadProgramKeeping(fileName, program_)) return;
+  } catch (const RunError& e) {
+    host().ShowError(e.what());
+    return;
+  }
   for (int n = 1; n <= kProcedureCount; ++n) {
     Kids_Proc& proc = program_.proc(n);
     for (int i = 1; i <= proc.actionCount; ++i) proc.action(i).icon = IconFor(proc.action(i).code);

@@ -1,5 +1,5 @@
-// Weak stand-ins so the window builds and its tests run before the model,
-// drawing, environment, engine and picture modules are in. Every definition
+// Weak stand-ins so the window builds and its tests run before the drawing,
+// environment, engine and picture modules are in. Every definition
 // here is weak and this library is linked after the core, so a real
 // definition always replaces it. Delete a section once its module has
 // landed.
@@ -13,74 +13,12 @@
 #include "env/environments.h"
 #include "interp/engine.h"
 #include "interp/host.h"
-#include "model/commands.h"
 #include "model/program.h"
-#include "model/program_file.h"
 #include "ui/icons.h"
 
 #define TUVIK_WEAK __attribute__((weak))
 
 namespace tuvik {
-
-// --- model ---------------------------------------------------------------
-
-TUVIK_WEAK void ClearProgram(Kids_Program& program) {
-  for (auto& p : program.procs) p.actionCount = 0;
-}
-
-namespace {
-struct Defaults {
-  int32_t code;
-  const char* v1;
-  const char* v2;
-};
-constexpr std::array<Defaults, 20> kDefaults{{{5003, "default", ""},
-                                               {5004, "default", ""},
-                                               {5011, "0", ""},
-                                               {5015, "1", ""},
-                                               {5051, "sound.wav", ""},
-                                               {5101, "program.tvk", ""},
-                                               {5201, "0", ""},
-                                               {5301, "1", ""},
-                                               {5401, "200", ""},
-                                               {5601, "x", ""},
-                                               {6012, "100", ""},
-                                               {6013, "180", ""},
-                                               {6021, "0", "0"},
-                                               {6022, "0", "0"},
-                                               {6031, "img.bmp", ""},
-                                               {6032, "img.bmp", ""},
-                                               {6041, "hello", ""},
-                                               {6042, "hello", ""},
-                                               {7001, "", ""},
-                                               {7002, "", ""}}};
-}  // namespace
-
-TUVIK_WEAK bool IsValuedCommand(int32_t code) {
-  for (const auto& d : kDefaults)
-    if (d.code == code) return true;
-  return false;
-}
-
-TUVIK_WEAK void SetDefaultValues(Kids_Action& action) {
-  action.absolute = 0;
-  action.value1.clear();
-  action.value2.clear();
-  for (const auto& d : kDefaults)
-    if (d.code == action.code) {
-      action.value1 = d.v1;
-      action.value2 = d.v2;
-    }
-}
-
-TUVIK_WEAK std::span<const CommandInfo> CommandTable() { return {}; }
-TUVIK_WEAK const CommandInfo* FindCommand(int32_t) { return nullptr; }
-
-TUVIK_WEAK bool LoadProgram(const std::string& fileName, Kids_Program&) {
-  host().ShowMessage("Cannot read " + fileName);
-  return false;
-}
-TUVIK_WEAK bool SaveProgram(const std::string&, const Kids_Program&) { return false; }
 
 // --- environments and engine -----------------------------------------------
 
