@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -393,11 +394,28 @@ class EditingTest : public QObject {
     QCOMPARE(host_->questions.size(), size_t{1});
   }
 
+  void failedLoadKeepsEditor_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no such file
+    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("not a program") << QByteArray("hello\r\nworld\r\n");
+    QTest::newRow("cut short after a procedure")
+        << QByteArray("VERSION\r\n2\r\n\r\nPROCEDURE\r\n1\r\n\r\n   201\r\n\r\nPROCEDURE\r\n5\r\n\r\n");
+    QTest::newRow("count that is no number") << QByteArray("VERSION\r\n2\r\n\r\nPROCEDURE\r\nabc\r\n\r\n");
+  }
   void failedLoadKeepsEditor() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(contents.isEmpty() ? "missing/none.tvk" : "bad.tvk");
+    if (!contents.isEmpty()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(contents);
+    }
+    Fill(1, {4, 5});
     Fill(3, {1, 2, 3});
     form_->setChanged(true);
-    const std::string missing = QDir::tempPath().toStdString() + "/no-such-folder-tuvik/none.tvk";
-    form_->LoadIntoEditor(missing);
+    form_->LoadIntoEditor(path.toStdString());
+    QCOMPARE(Codes(form_->program().proc(1)), (QList<int>{4, 5}));
     QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{1, 2, 3}));
     QVERIFY(form_->changed());
     QVERIFY(form_->currentFileName().empty());
