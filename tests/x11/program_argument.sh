@@ -1,0 +1,52 @@
+#!/bin/bash
+# Started with a program file, the window shows that program's actions in
+# its strips: the cells that hold actions carry pictures, the others stay
+# plain grey.
+set -u
+tuvik="$1"
+if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
+  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Procedure 1: three actions; procedure 2: one; procedures 3-6 empty.
+printf 'VERSION\r\n2\r\n' >"$work/p.tvk"
+{
+  printf '\r\nPROCEDURE\r\n3\r\n\r\n     1\r\n   201\r\n   101\r\n'
+  printf '\r\nPROCEDURE\r\n1\r\n\r\n  5401\r\n0\r\n500\r\n\r\n'
+  for _ in 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
+} >>"$work/p.tvk"
+
+"$tuvik" "$work/p.tvk" "$work/ignored.tvk" >"$work/out" 2>&1 &
+pid=$!
+fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "the main window did not appear"
+xdotool search --onlyvisible --name '^Tuvik$' >/dev/null 2>&1 && fail "a message box appeared"
+sleep 0.5
+x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
+y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
+import -window root "$work/shot.png" || fail "no screenshot"
+
+# Pixels of a cell's 22 x 22 square that are not the strip's grey.
+nongrey() {  # strip cell
+  local sx=$((x + 95 + 2 + 24 * ($2 - 1))) sy=$((y + 336 + 7 + 32 * ($1 - 1) + 2))
+  convert "$work/shot.png" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
+}
+for cell in "1 1" "1 2" "1 3" "2 1"; do
+  n=$(nongrey $cell)
+  [ "$n" -ge 100 ] || fail "strip/cell $cell shows no picture ($n pixels)"
+done
+for cell in "1 4" "2 2" "3 1" "6 1" "6 28"; do
+  n=$(nongrey $cell)
+  [ "$n" -eq 0 ] || fail "strip/cell $cell should be empty grey ($n pixels)"
+done
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "PASS"
