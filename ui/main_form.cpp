@@ -120,8 +120,12 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
   }
   if (screen != nullptr) move(screen->geometry().center() - QPoint(778 / 2, 536 / 2));
 
+  // The strips are drawn at the screen's density so that their pictures
+  // stay sharp on high-density screens; all drawing is in logical pixels.
+  const qreal density = qApp->devicePixelRatio();
   for (auto& strip : strips_) {
-    strip = QImage(674, 26, QImage::Format_RGB32);
+    strip = QImage(qRound(674 * density), qRound(26 * density), QImage::Format_RGB32);
+    strip.setDevicePixelRatio(density);
     strip.fill(QColor(128, 128, 128));
   }
 
@@ -321,10 +325,11 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
 
 void TMainForm::DrawStrip(int n) {
   QImage& strip = strips_[static_cast<size_t>(n - 1)];
+  if (strip.isNull()) return;  // a refused start builds no controls
   QPainter painter(&strip);
-  painter.setPen(Qt::black);
-  painter.setBrush(QColor(128, 128, 128));
-  painter.drawRect(0, 0, 673, 25);
+  // A one-pixel black frame around a grey inside.
+  painter.fillRect(QRect(0, 0, 674, 26), Qt::black);
+  painter.fillRect(QRect(1, 1, 672, 24), QColor(128, 128, 128));
   const Kids_Proc& proc = program_.proc(n);
   for (int i = 1; i <= proc.actionCount; ++i) {
     if (const auto* pixmap = static_cast<const QPixmap*>(proc.action(i).icon))

@@ -332,7 +332,7 @@ class MainFormTest : public QObject {
     action.icon = &square;
     for (int i = 0; i < 28; ++i) QVERIFY(form_->InsertAction(3, i, action));
     const QImage& strip = form_->StripImage(3);
-    QCOMPARE(strip.size(), QSize(674, 26));
+    QCOMPARE(strip.deviceIndependentSize().toSize(), QSize(674, 26));
     const QRgb grey = qRgb(128, 128, 128), green = qRgb(0, 200, 0), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
         {0, 0, black},   {673, 25, black}, {673, 12, black}, {1, 1, grey},    {1, 12, grey},
