@@ -20,6 +20,7 @@
 #include "ui/picture_box.h"
 #include "ui/print_form.h"
 #include "ui_test_support.h"
+#include "vars/variables.h"
 
 using tuvik::ui::TMainForm;
 
@@ -341,6 +342,52 @@ class MainFormTest : public QObject {
     };
     for (const auto& [x, y, colour] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, colour & 0xFFFFFF);
     QVERIFY(!form_->InsertAction(3, 0, action));  // the 29th is refused
+  }
+
+  void pictureMouse_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("left") << int(Qt::LeftButton) << true << false;
+    QTest::newRow("right") << int(Qt::RightButton) << false << true;
+  }
+  void pictureMouse() {
+    QFETCH(int, button);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QWidget* picture = Child("SmallImage");
+    const auto held = [](const char* name) { return tuvik::GetVariable(name) == tuvik::Real6::From(1); };
+    QTest::mousePress(picture, Qt::MouseButton(button), {}, {50, 60});
+    QCOMPARE(tuvik::runState().leftButtonDown, left);
+    QCOMPARE(tuvik::runState().rightButtonDown, right);
+    QCOMPARE(held("lmouse"), left);
+    QCOMPARE(held("rmouse"), right);
+    QTest::mouseRelease(picture, Qt::MouseButton(button), {}, {50, 60});
+    QVERIFY(!tuvik::runState().leftButtonDown && !tuvik::runState().rightButtonDown);
+    QVERIFY(!held("lmouse") && !held("rmouse"));
+  }
+
+  void toggles() {
+    auto* cursor = form_->findChild<QToolButton*>("CursorBtn");
+    auto* screen = form_->findChild<QToolButton*>("ScreenBtn");
+    const std::tuple<QToolButton*, bool, bool, tuvik::PictureId> steps[] = {
+        // button clicked, then: cursor shown, large panel shown, current picture
+        {cursor, false, false, tuvik::PictureId::Small},
+        {screen, false, true, tuvik::PictureId::Large},
+        {cursor, true, true, tuvik::PictureId::Large},
+        {screen, true, false, tuvik::PictureId::Small},
+    };
+    for (const auto& [button, shown, large, picture] : steps) {
+      button->click();
+      QCOMPARE(tuvik::CursorVisible(), shown);
+      QCOMPARE(cursor->isChecked(), shown);
+      QCOMPARE(Child("LargePanel")->isVisibleTo(form_.get()), large);
+      QCOMPARE(Child("SmallPanel")->isVisibleTo(form_.get()), !large);
+      QCOMPARE(Child("LargePanel")->pos(), QPoint(0, 40));
+      QCOMPARE(tuvik::CurrentPicture(), picture);
+    }
   }
 
   void infoForm() {
