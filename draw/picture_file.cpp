@@ -70,7 +70,7 @@ QByteArray WmfToSvg(QByteArray data) {
     svg->height = height;
     svg->flags |= WMF_SVG_INLINE_IMAGES;
     ok = svg->out != nullptr && wmf_play(api, 0, &bbox) == wmf_E_None;
-    if (svg->out) wmf_stream_destroy(api, svg->out, nullptr, nullptr);
+    // The stream's own memory belongs to the library and goes with the API.
   }
   wmf_mem_close(api);
   wmf_api_destroy(api);

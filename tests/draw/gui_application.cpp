@@ -1,5 +1,4 @@
 #include <QGuiApplication>
-#include <memory>
 
 #include "draw_fixture.h"
 
@@ -9,8 +8,10 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "tuvik_tests_draw";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+  // Kept to the very end: destroying it among the exit handlers would
+  // outlive the Qt globals it needs.
+  static QGuiApplication* app = nullptr;
+  if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
 }
 
 }  // namespace tuvik::testing
