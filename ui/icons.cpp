@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "ui/icons_internal.h"
 #include "ui/icons_paint.h"
@@ -165,23 +166,29 @@ void PaintTrash(QPainter& p) {
 }
 
 void PaintInfo(QPainter& p) {
-  p.fillRect(QRectF(0, 0, 68, 68), Qt::white);
-  // A square spiral in rainbow colours, the way a turtle draws it.
+  p.fillRect(QRectF(0, 0, 68, 68), QColor(255, 252, 235));
+  // A square spiral in rainbow colours, the way a turtle draws it, with the
+  // turtle at its end still looking the way it went.
   const QColor colours[] = {QColor(230, 0, 0), QColor(255, 140, 0), QColor(230, 200, 0), QColor(0, 170, 0),
                             QColor(0, 90, 230), QColor(140, 0, 200)};
-  QPointF point(32, 36);
+  const QPointF directions[] = {QPointF(1, 0), QPointF(0, -1), QPointF(-1, 0), QPointF(0, 1)};
+  std::vector<QPointF> points{QPointF(0, 0)};
   qreal step = 3;
-  int heading = 0;
   for (int i = 0; i < 13; ++i) {
-    const QPointF next = point + QPointF(heading == 0 ? step : heading == 2 ? -step : 0,
-                                         heading == 1 ? -step : heading == 3 ? step : 0);
-    p.setPen(QPen(colours[i % 6], 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(point, next);
-    point = next;
-    heading = (heading + 1) % 4;
+    points.push_back(points.back() + directions[i % 4] * step);
     step += 3.6;
   }
-  Turtle(p, point + QPointF(heading == 0 ? 6 : 0, heading == 1 ? -6 : 0), heading * 90.0, 14);
+  const int last = (13 - 1) % 4;
+  const QPointF head = points.back() + directions[last] * 4.5;
+  QRectF bounds(points.front(), QSizeF(0, 0));
+  for (const QPointF& point : points) bounds |= QRectF(point, QSizeF(0.01, 0.01));
+  bounds |= QRectF(head - QPointF(7, 7), QSizeF(14, 14));
+  p.translate(QPointF(34, 34) - bounds.center());
+  for (size_t i = 1; i < points.size(); ++i) {
+    p.setPen(QPen(colours[(i - 1) % 6], 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(points[i - 1], points[i]);
+  }
+  Turtle(p, head, last * 90.0, 13);
 }
 
 QPixmap ToPixmap(const QImage& image) { return QPixmap::fromImage(image); }
@@ -198,6 +205,7 @@ QImage RenderCommandIcon(int code, int scale) {
   QPainter p(&image);
   // The square's own edge is not smoothed: it must be fully opaque inside
   // and leave everything around it fully transparent.
+  p.fillRect(kCommandIconOpaqueRect, Qt::white);
   p.setClipRect(kCommandIconOpaqueRect);
   p.translate(kCommandIconOpaqueRect.topLeft());
   Smooth(p);

@@ -71,10 +71,28 @@ void SizeChange(QPainter& p, qreal before, qreal after) {
   Arrow(p, from - direction * 1.5, to + direction * 0.8, 1.8, QColor(210, 0, 0), 4.2);
 }
 
+// A pencil whose point is at `tip`, lying along the direction `angle`.
+void Pencil(QPainter& p, QPointF tip, qreal angle, qreal length) {
+  p.save();
+  p.translate(tip);
+  p.rotate(-angle);
+  const qreal w = length * 0.3;
+  p.setPen(QPen(Qt::black, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(QColor(250, 215, 160));
+  p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(length * 0.3, -w / 2), QPointF(length * 0.3, w / 2)}));
+  p.setBrush(QColor(255, 200, 0));
+  p.drawRect(QRectF(length * 0.3, -w / 2, length * 0.7, w));
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(length * 0.1, -w / 6), QPointF(length * 0.1, w / 6)}));
+  p.restore();
+}
+
 void LineWidth(QPainter& p, qreal width) {
   Background(p, kPaper);
   p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(4, 18), QPointF(18, 4));
+  p.drawLine(QPointF(2.5, 19.5), QPointF(13, 9));
+  Pencil(p, QPointF(13, 9), 45, 12);
   Frame(p, QColor(150, 150, 150));
 }
 
@@ -226,9 +244,9 @@ void Eraser(QPainter& p) {
 // Two arrows chasing each other round the count: "again and again".
 void Repeat(QPainter& p, const QString& count, const QColor& back) {
   Background(p, back);
-  ArcArrow(p, QPointF(11, 11), 8.8, 155, -120, 1.7, Qt::black, 3.8);
-  ArcArrow(p, QPointF(11, 11), 8.8, -25, -120, 1.7, Qt::black, 3.8);
-  FitText(p, count, QRectF(2, 7, 18, 8), Qt::black, 0, Qt::white, true);
+  ArcArrow(p, QPointF(11, 11), 9.2, 150, -115, 1.6, Qt::black, 3.6);
+  ArcArrow(p, QPointF(11, 11), 9.2, -30, -115, 1.6, Qt::black, 3.6);
+  FitText(p, count, QRectF(1.5, 6.2, 19, 9.6), Qt::black, 0, Qt::white, true);
   Frame(p, back.darker(140));
 }
 
