@@ -23,12 +23,13 @@ std::vector<std::pair<int, QString>> Commands() {
 #ifdef TUVIK_WITH_TABLE
   for (const tuvik::CommandInfo& info : tuvik::CommandTable()) list.emplace_back(info.code, info.hint);
 #else
-  for (const int code : {1, 2, 3, 4, 5, 6, 61, 62, 63, 64, 65, 66, 71, 72, 73, 101, 102, 103, 104, 106, 111,
-                         112, 113, 116, 117, 118, 201, 202, 203, 204, 205, 206, 302, 303, 401, 402, 501, 502,
-                         1011, 1012, 1013, 1014, 1015, 1016, 2001, 2002, 2003, 2101, 2102, 2103, 2104, 2105,
-                         2106, 3001, 3002, 4001, 5003, 5004, 5011, 5015, 5051, 5101, 5201, 5301, 5401, 5501,
-                         5601, 6012, 6013, 6021, 6022, 6031, 6032, 6041, 6042, 7001, 7002, 10001, 10002, 10003,
-                         10004, 10005, 10006}) {
+  for (const int code :
+       {1,    2,    3,    4,    5,    6,    61,   62,    63,    64,    65,    66,    71,   72,
+        73,   101,  102,  103,  104,  106,  111,  112,   113,   116,   117,   118,   201,  202,
+        203,  204,  205,  206,  302,  303,  401,  402,   501,   502,   1011,  1012,  1013, 1014,
+        1015, 1016, 2001, 2002, 2003, 2101, 2102, 2103,  2104,  2105,  2106,  3001,  3002, 4001,
+        5003, 5004, 5011, 5015, 5051, 5101, 5201, 5301,  5401,  5501,  5601,  6012,  6013, 6021,
+        6022, 6031, 6032, 6041, 6042, 7001, 7002, 10001, 10002, 10003, 10004, 10005, 10006}) {
     list.emplace_back(code, QString());
   }
 #endif
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   // The palette as a child sees it: 25 x 25 controls on the grey panel, at 1x and 2x.
   for (const int scale : {1, 2}) {
     const int per = 12;
-    const int w = (per * 32 + 8) * scale, h = ((static_cast<int>(commands.size()) + per - 1) / per * 32 + 8) * scale;
+    const int w = (per * 32 + 8) * scale,
+              h = ((static_cast<int>(commands.size()) + per - 1) / per * 32 + 8) * scale;
     QImage palette(w, h, QImage::Format_RGB32);
     palette.setDevicePixelRatio(scale);
     palette.fill(kPanel);

@@ -47,7 +47,10 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
         const qreal r = i % 2 == 0 ? 4.6 : 1.5;
         const qreal a = qDegreesToRadians(90.0 + 45.0 * i);
         const QPointF point(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
-        if (i == 0) star.moveTo(point); else star.lineTo(point);
+        if (i == 0)
+          star.moveTo(point);
+        else
+          star.lineTo(point);
       }
       star.closeSubpath();
       p.setPen(QPen(QColor(150, 100, 0), 0.8));
@@ -60,7 +63,8 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       p.setBrush(QColor(200, 150, 30));
       p.drawRect(QRectF(1.5, 7.5, 15, 11));
       p.setBrush(QColor(245, 200, 60));
-      p.drawPolygon(QPolygonF({QPointF(4, 10.5), QPointF(19, 10.5), QPointF(16.5, 18.5), QPointF(1.5, 18.5)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(4, 10.5), QPointF(19, 10.5), QPointF(16.5, 18.5), QPointF(1.5, 18.5)}));
       Arrow(p, QPointF(10.5, 13), QPointF(10.5, 1), 2.6, QColor(0, 150, 0), 6);
       break;
     }
@@ -169,8 +173,8 @@ void PaintInfo(QPainter& p) {
   p.fillRect(QRectF(0, 0, 68, 68), QColor(255, 252, 235));
   // A square spiral in rainbow colours, the way a turtle draws it, with the
   // turtle at its end still looking the way it went.
-  const QColor colours[] = {QColor(230, 0, 0), QColor(255, 140, 0), QColor(230, 200, 0), QColor(0, 170, 0),
-                            QColor(0, 90, 230), QColor(140, 0, 200)};
+  const QColor colours[] = {QColor(230, 0, 0), QColor(255, 140, 0), QColor(230, 200, 0),
+                            QColor(0, 170, 0), QColor(0, 90, 230),  QColor(140, 0, 200)};
   const QPointF directions[] = {QPointF(1, 0), QPointF(0, -1), QPointF(-1, 0), QPointF(0, 1)};
   std::vector<QPointF> points{QPointF(0, 0)};
   qreal step = 3;
@@ -273,9 +277,7 @@ QIcon ButtonGlyph(Glyph glyph) {
   return *slot;
 }
 
-const QPixmap& ProcedureButtonPicture(int n) {
-  return CommandIcon(n >= 1 && n <= 6 ? 10000 + n : 0);
-}
+const QPixmap& ProcedureButtonPicture(int n) { return CommandIcon(n >= 1 && n <= 6 ? 10000 + n : 0); }
 
 const QPixmap& TrashPicture() {
   auto& slot = TheStore().trash;

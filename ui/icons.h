@@ -17,8 +17,24 @@ namespace tuvik::ui {
 const QPixmap& CommandIcon(int code);
 
 enum class Glyph {
-  New, Load, Save, Print, Cursor, FullScreen, RunSlow, RunFast, Step, Pause, Stop, SavePicture, Info, Quit,
-  ListingPrint, ListingQuit, Ok, Cancel
+  New,
+  Load,
+  Save,
+  Print,
+  Cursor,
+  FullScreen,
+  RunSlow,
+  RunFast,
+  Step,
+  Pause,
+  Stop,
+  SavePicture,
+  Info,
+  Quit,
+  ListingPrint,
+  ListingQuit,
+  Ok,
+  Cancel
 };
 inline constexpr int kGlyphCount = static_cast<int>(Glyph::Cancel) + 1;
 // A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x

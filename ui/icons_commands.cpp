@@ -3,8 +3,8 @@
 // colour so a child learns where to look (moves pale blue, turns violet or
 // peach, repeats orange, conditions yellow with a question mark).
 
-#include <QLinearGradient>
 #include <QConicalGradient>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
@@ -162,7 +162,8 @@ void Die(QPainter& p, const QRectF& box) {
   const qreal r = box.width() * 0.11;
   const QPointF c = box.center();
   const qreal d = box.width() * 0.27;
-  for (const QPointF offset : {QPointF(-d, -d), QPointF(d, d), QPointF(0, 0), QPointF(d, -d), QPointF(-d, d)}) {
+  for (const QPointF offset :
+       {QPointF(-d, -d), QPointF(d, d), QPointF(0, 0), QPointF(d, -d), QPointF(-d, d)}) {
     p.drawEllipse(c + offset, r, r);
   }
 }
@@ -242,11 +243,11 @@ void Eraser(QPainter& p) {
 }
 
 // Two arrows chasing each other round the count: "again and again".
-void Repeat(QPainter& p, const QString& count, const QColor& back) {
+void Repeat(QPainter& p, const QString& count, const QColor& back, qreal textWidth = 19) {
   Background(p, back);
   ArcArrow(p, QPointF(11, 11), 9.2, 150, -115, 1.6, Qt::black, 3.6);
   ArcArrow(p, QPointF(11, 11), 9.2, -30, -115, 1.6, Qt::black, 3.6);
-  FitText(p, count, QRectF(1.5, 6.2, 19, 9.6), Qt::black, 0, Qt::white, true);
+  FitText(p, count, QRectF(11 - textWidth / 2, 6.2, textWidth, 9.6), Qt::black, 0, Qt::white, true);
   Frame(p, back.darker(140));
 }
 
@@ -316,8 +317,8 @@ void Environment(QPainter& p, bool save) {
 }
 
 void Rainbow(QPainter& p) {
-  const QColor colours[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0), QColor(0, 200, 0),
-                            QColor(0, 110, 255), QColor(150, 0, 220)};
+  const QColor colours[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0),
+                            QColor(0, 200, 0), QColor(0, 110, 255), QColor(150, 0, 220)};
   for (int i = 0; i < 6; ++i) p.fillRect(QRectF(0, i * kSide / 6, kSide, kSide / 6 + 0.1), colours[i]);
 }
 
@@ -565,82 +566,220 @@ const QColor kSwatches[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0
 }  // namespace
 
 QColor ProcedureColour(int n) {
-  static const QColor colours[] = {QColor(128, 0, 128),   QColor(0, 128, 0),   QColor(0, 255, 255),
-                                   QColor(128, 128, 0),   QColor(255, 0, 255), QColor(0, 128, 128)};
+  static const QColor colours[] = {QColor(128, 0, 128), QColor(0, 128, 0),   QColor(0, 255, 255),
+                                   QColor(128, 128, 0), QColor(255, 0, 255), QColor(0, 128, 128)};
   return n >= 1 && n <= 6 ? colours[n - 1] : QColor(128, 128, 128);
 }
 
 bool PaintCommand(QPainter& p, int code) {
   switch (code) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
       Swatch(p, kSwatches[code - 1]);
       return true;
-    case 61: SizeChange(p, 6, 20); return true;
-    case 62: SizeChange(p, 20, 5); return true;
-    case 63: SizeChange(p, 8, 15); return true;
-    case 64: SizeChange(p, 15, 8); return true;
-    case 65: SizeChange(p, 10, 13); return true;
-    case 66: SizeChange(p, 13, 10); return true;
-    case 71: LineWidth(p, 1); return true;
-    case 72: LineWidth(p, 2.6); return true;
-    case 73: LineWidth(p, 5); return true;
-    case 101: Step(p, false, false); return true;
-    case 102: Step(p, false, true); return true;
-    case 103: Step(p, true, false); return true;
-    case 104: Step(p, true, true); return true;
-    case 106: ToCentre(p); return true;
-    case 111: Turn(p, true, 90); return true;
-    case 112: Turn(p, true, 45); return true;
-    case 113: Turn(p, true, 6); return true;
-    case 116: Turn(p, false, 90); return true;
-    case 117: Turn(p, false, 45); return true;
-    case 118: Turn(p, false, 6); return true;
-    case 201: case 202: case 203: case 204: case 205: case 206:
+    case 61:
+      SizeChange(p, 6, 20);
+      return true;
+    case 62:
+      SizeChange(p, 20, 5);
+      return true;
+    case 63:
+      SizeChange(p, 8, 15);
+      return true;
+    case 64:
+      SizeChange(p, 15, 8);
+      return true;
+    case 65:
+      SizeChange(p, 10, 13);
+      return true;
+    case 66:
+      SizeChange(p, 13, 10);
+      return true;
+    case 71:
+      LineWidth(p, 1);
+      return true;
+    case 72:
+      LineWidth(p, 2.6);
+      return true;
+    case 73:
+      LineWidth(p, 5);
+      return true;
+    case 101:
+      Step(p, false, false);
+      return true;
+    case 102:
+      Step(p, false, true);
+      return true;
+    case 103:
+      Step(p, true, false);
+      return true;
+    case 104:
+      Step(p, true, true);
+      return true;
+    case 106:
+      ToCentre(p);
+      return true;
+    case 111:
+      Turn(p, true, 90);
+      return true;
+    case 112:
+      Turn(p, true, 45);
+      return true;
+    case 113:
+      Turn(p, true, 6);
+      return true;
+    case 116:
+      Turn(p, false, 90);
+      return true;
+    case 117:
+      Turn(p, false, 45);
+      return true;
+    case 118:
+      Turn(p, false, 6);
+      return true;
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
       Figure(p, code);
       return true;
-    case 302: RandomStep(p, false); return true;
-    case 303: RandomStep(p, true); return true;
-    case 401: Bucket(p); return true;
-    case 402: Eraser(p); return true;
-    case 501: ToMouse(p, false); return true;
-    case 502: ToMouse(p, true); return true;
-    case 1011: Repeat(p, QStringLiteral("2x"), kRepeatBack); return true;
-    case 1012: Repeat(p, QStringLiteral("3x"), kRepeatBack); return true;
-    case 1013: Repeat(p, QStringLiteral("4x"), kRepeatBack); return true;
-    case 1014: Repeat(p, QStringLiteral("5x"), kRepeatBack); return true;
-    case 1015: Repeat(p, QStringLiteral("10x"), kRepeatBack); return true;
-    case 1016: Repeat(p, QStringLiteral("100x"), kRepeatBack); return true;
-    case 2001: Mouse(p, 1); return true;
-    case 2002: Mouse(p, 2); return true;
-    case 2003: Mouse(p, 0); return true;
-    case 2101: case 2102: case 2103: case 2104: case 2105: case 2106:
+    case 302:
+      RandomStep(p, false);
+      return true;
+    case 303:
+      RandomStep(p, true);
+      return true;
+    case 401:
+      Bucket(p);
+      return true;
+    case 402:
+      Eraser(p);
+      return true;
+    case 501:
+      ToMouse(p, false);
+      return true;
+    case 502:
+      ToMouse(p, true);
+      return true;
+    case 1011:
+      Repeat(p, QStringLiteral("2x"), kRepeatBack);
+      return true;
+    case 1012:
+      Repeat(p, QStringLiteral("3x"), kRepeatBack);
+      return true;
+    case 1013:
+      Repeat(p, QStringLiteral("4x"), kRepeatBack);
+      return true;
+    case 1014:
+      Repeat(p, QStringLiteral("5x"), kRepeatBack);
+      return true;
+    case 1015:
+      Repeat(p, QStringLiteral("10x"), kRepeatBack);
+      return true;
+    case 1016:
+      Repeat(p, QStringLiteral("100x"), kRepeatBack);
+      return true;
+    case 2001:
+      Mouse(p, 1);
+      return true;
+    case 2002:
+      Mouse(p, 2);
+      return true;
+    case 2003:
+      Mouse(p, 0);
+      return true;
+    case 2101:
+    case 2102:
+    case 2103:
+    case 2104:
+    case 2105:
+    case 2106:
       ColourTest(p, kSwatches[code - 2101]);
       return true;
-    case 3001: Bracket(p, true); return true;
-    case 3002: Bracket(p, false); return true;
-    case 4001: Stop(p); return true;
-    case 5003: Environment(p, true); return true;
-    case 5004: Environment(p, false); return true;
-    case 5011: ChangeColour(p); return true;
-    case 5015: LineWidths(p); return true;
-    case 5051: Notes(p); return true;
-    case 5101: ProgramFile(p); return true;
-    case 5201: ColourWheelTest(p); return true;
-    case 5301: Repeat(p, QStringLiteral("n x"), QColor(255, 210, 140)); return true;
-    case 5401: Sleep(p); return true;
-    case 5501: Exit(p); return true;
-    case 5601: KeyTest(p); return true;
-    case 6012: ChangeSize(p); return true;
-    case 6013: ChangeAngle(p); return true;
-    case 6021: ToPlace(p, false); return true;
-    case 6022: ToPlace(p, true); return true;
-    case 6031: LoadImage(p); return true;
-    case 6032: SaveImage(p); return true;
-    case 6041: Text(p, false); return true;
-    case 6042: Text(p, true); return true;
-    case 7001: SetVariable(p); return true;
-    case 7002: Compare(p); return true;
-    case 10001: case 10002: case 10003: case 10004: case 10005: case 10006:
+    case 3001:
+      Bracket(p, true);
+      return true;
+    case 3002:
+      Bracket(p, false);
+      return true;
+    case 4001:
+      Stop(p);
+      return true;
+    case 5003:
+      Environment(p, true);
+      return true;
+    case 5004:
+      Environment(p, false);
+      return true;
+    case 5011:
+      ChangeColour(p);
+      return true;
+    case 5015:
+      LineWidths(p);
+      return true;
+    case 5051:
+      Notes(p);
+      return true;
+    case 5101:
+      ProgramFile(p);
+      return true;
+    case 5201:
+      ColourWheelTest(p);
+      return true;
+    case 5301:
+      Repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
+      return true;
+    case 5401:
+      Sleep(p);
+      return true;
+    case 5501:
+      Exit(p);
+      return true;
+    case 5601:
+      KeyTest(p);
+      return true;
+    case 6012:
+      ChangeSize(p);
+      return true;
+    case 6013:
+      ChangeAngle(p);
+      return true;
+    case 6021:
+      ToPlace(p, false);
+      return true;
+    case 6022:
+      ToPlace(p, true);
+      return true;
+    case 6031:
+      LoadImage(p);
+      return true;
+    case 6032:
+      SaveImage(p);
+      return true;
+    case 6041:
+      Text(p, false);
+      return true;
+    case 6042:
+      Text(p, true);
+      return true;
+    case 7001:
+      SetVariable(p);
+      return true;
+    case 7002:
+      Compare(p);
+      return true;
+    case 10001:
+    case 10002:
+    case 10003:
+    case 10004:
+    case 10005:
+    case 10006:
       Call(p, code - 10000);
       return true;
     default:

@@ -55,7 +55,8 @@ void Turtle(QPainter& p, QPointF centre, qreal angle, qreal length) {
       p.drawEllipse(QPointF(fx * L, sy * 0.31 * L), 0.12 * L, 0.1 * L);
     }
   }
-  p.drawPolygon(QPolygonF({QPointF(-0.34 * L, -0.07 * L), QPointF(-0.5 * L, 0), QPointF(-0.34 * L, 0.07 * L)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(-0.34 * L, -0.07 * L), QPointF(-0.5 * L, 0), QPointF(-0.34 * L, 0.07 * L)}));
   p.drawEllipse(QPointF(0.38 * L, 0), 0.14 * L, 0.12 * L);
   p.setBrush(kShell);
   p.drawEllipse(QPointF(0, 0), 0.34 * L, 0.28 * L);
@@ -133,8 +134,8 @@ void QuestionBadge(QPainter& p, QPointF centre, qreal radius) {
   p.setPen(QPen(Qt::black, radius * 0.18));
   p.setBrush(QColor(255, 230, 0));
   p.drawEllipse(centre, radius, radius);
-  FitText(p, QStringLiteral("?"), QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.72, radius * 1.2,
-                                          radius * 1.44),
+  FitText(p, QStringLiteral("?"),
+          QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.72, radius * 1.2, radius * 1.44),
           Qt::black);
 }
 
@@ -192,12 +193,14 @@ void Page(QPainter& p, const QRectF& box, const QColor& fill) {
   page.lineTo(box.bottomRight());
   page.lineTo(box.bottomLeft());
   page.closeSubpath();
-  p.setPen(QPen(Qt::black, std::max<qreal>(1, box.width() / 12), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setPen(
+      QPen(Qt::black, std::max<qreal>(1, box.width() / 12), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(fill);
   p.drawPath(page);
   p.setBrush(QColor(200, 200, 200));
-  p.drawPolygon(QPolygonF({QPointF(box.right() - fold, box.top()), QPointF(box.right() - fold, box.top() + fold),
-                           QPointF(box.right(), box.top() + fold)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(box.right() - fold, box.top()), QPointF(box.right() - fold, box.top() + fold),
+                 QPointF(box.right(), box.top() + fold)}));
 }
 
 void Disk(QPainter& p, const QRectF& box) {
@@ -232,8 +235,10 @@ void Printer(QPainter& p, const QRectF& box) {
   p.setBrush(Qt::white);
   p.drawRect(QRectF(box.left() + w * 0.22, box.top() + h * 0.6, w * 0.56, h * 0.4));
   p.setPen(QPen(Qt::black, std::max<qreal>(0.6, w / 28)));
-  p.drawLine(QPointF(box.left() + w * 0.3, box.top() + h * 0.75), QPointF(box.left() + w * 0.7, box.top() + h * 0.75));
-  p.drawLine(QPointF(box.left() + w * 0.3, box.top() + h * 0.88), QPointF(box.left() + w * 0.6, box.top() + h * 0.88));
+  p.drawLine(QPointF(box.left() + w * 0.3, box.top() + h * 0.75),
+             QPointF(box.left() + w * 0.7, box.top() + h * 0.75));
+  p.drawLine(QPointF(box.left() + w * 0.3, box.top() + h * 0.88),
+             QPointF(box.left() + w * 0.6, box.top() + h * 0.88));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 200, 0));
   p.drawEllipse(QPointF(box.left() + w * 0.85, box.top() + h * 0.47), w * 0.05, w * 0.05);

@@ -1,13 +1,14 @@
 // The window's pictures: layout of the command icons, that every command has
 // its own picture, identity of the cached pixmaps, the procedure colours and
 // the exact step marker.
+#include "ui/icons.h"
+
 #include <QGuiApplication>
 #include <QtTest>
 #include <set>
 #include <vector>
 
 #include "model/commands.h"
-#include "ui/icons.h"
 
 using tuvik::ui::Glyph;
 
@@ -114,8 +115,9 @@ class IconsTest : public QObject {
     for (size_t i = 0; i < codes.size(); ++i) {
       for (size_t j = i + 1; j < codes.size(); ++j) {
         const int different = ClearlyDifferentPixels(images[i], images[j]);
-        QVERIFY2(different >= minimum,
-                 qPrintable(QString("%1 and %2 differ in %3 pixels").arg(codes[i]).arg(codes[j]).arg(different)));
+        QVERIFY2(
+            different >= minimum,
+            qPrintable(QString("%1 and %2 differ in %3 pixels").arg(codes[i]).arg(codes[j]).arg(different)));
       }
     }
   }
@@ -138,8 +140,8 @@ class IconsTest : public QObject {
   void colourSwatchesShowTheColour_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QColor>("colour");
-    const QColor colours[] = {QColor(255, 0, 0),     QColor(0, 0, 255),     QColor(0, 255, 0),
-                              QColor(255, 255, 0),   QColor(255, 255, 255), QColor(0, 0, 0)};
+    const QColor colours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0, 255, 0),
+                              QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 0)};
     for (int i = 0; i < 6; ++i) {
       QTest::addRow("colour %d", i + 1) << i + 1 << colours[i];
       QTest::addRow("if colour %d", 2101 + i) << 2101 + i << colours[i];
@@ -191,7 +193,9 @@ class IconsTest : public QObject {
         const int column = x / scale;
         const char want = column < 9 ? rows[y / scale][column] : '.';
         const QColor got = image.pixelColor(x, y);
-        const QColor expected = want == 'B' ? QColor(0, 0, 0) : want == 'R' ? QColor(255, 0, 0) : QColor(Qt::transparent);
+        const QColor expected = want == 'B'   ? QColor(0, 0, 0)
+                                : want == 'R' ? QColor(255, 0, 0)
+                                              : QColor(Qt::transparent);
         QVERIFY2(want == '.' ? got.alpha() == 0 : got == expected,
                  qPrintable(QString("(%1, %2) is %3").arg(x).arg(y).arg(got.name(QColor::HexArgb))));
       }
