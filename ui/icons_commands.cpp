@@ -582,22 +582,22 @@ bool PaintCommand(QPainter& p, int code) {
       Swatch(p, kSwatches[code - 1]);
       return true;
     case 61:
-      SizeChange(p, 6, 20);
+      SizeChange(p, 6, 19);
       return true;
     case 62:
-      SizeChange(p, 20, 5);
+      SizeChange(p, 19, 4);
       return true;
     case 63:
-      SizeChange(p, 8, 15);
+      SizeChange(p, 6, 14);
       return true;
     case 64:
-      SizeChange(p, 15, 8);
+      SizeChange(p, 19, 9);
       return true;
     case 65:
-      SizeChange(p, 10, 13);
+      SizeChange(p, 6, 10);
       return true;
     case 66:
-      SizeChange(p, 13, 10);
+      SizeChange(p, 19, 14);
       return true;
     case 71:
       LineWidth(p, 1);
