@@ -207,7 +207,7 @@ QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left,
   button->setToolTip(hint);
   button->setGeometry(left, 8, 25, 25);
   button->setIcon(ButtonGlyph(static_cast<Glyph>(glyph)));
-  button->setIconSize(QSize(19, 19));
+  button->setIconSize(kGlyphSize);
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
