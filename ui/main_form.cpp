@@ -396,8 +396,9 @@ void TMainForm::LoadIntoEditor(const std::string& fileName) {
 bool TMainForm::AskToSave() {
   switch (host().AskYesNoCancel("Program has changed. Do you want to save it?")) {
     case Host::Answer::Yes:
-      SaveBtnClick();
-      return true;
+      // A cancelled save dialog goes on without saving; a save that failed
+      // abandons the command so the program is not lost.
+      return SaveWithDialog() != SaveOutcome::Failed;
     case Host::Answer::No:
       return true;
     case Host::Answer::Cancel:
@@ -592,8 +593,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       lastKeyEvent_ = ke;
       lastKeyTime_ = ke->timestamp();
       FormKeyDown(ke->key());
+      // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
-      if (!typed.isEmpty() && !ke->text().isEmpty()) FormKeyPress(typed.at(0));
+      if (!typed.isEmpty() && typed.at(0) != '\x7f') FormKeyPress(typed.at(0));
     }
     return false;  // the key is not consumed
   }
@@ -646,18 +648,21 @@ void TMainForm::LoadBtnClick() {
   if (name && !name->isEmpty()) LoadIntoEditor(FromQt(*name));
 }
 
-void TMainForm::SaveBtnClick() {
+void TMainForm::SaveBtnClick() { SaveWithDialog(); }
+
+TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
   const std::optional<QString> name = chooseSave_(ToQt(currentFileName_));
-  if (!name || name->isEmpty()) return;
+  if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
   const std::string fileName = FromQt(*name);
   try {
-    if (!SaveProgram(fileName, program_)) return;
+    if (!SaveProgram(fileName, program_)) return SaveOutcome::Failed;
   } catch (const RunError& e) {
     host().ShowError(e.what());
-    return;
+    return SaveOutcome::Failed;
   }
   changed_ = false;
   currentFileName_ = fileName;
+  return SaveOutcome::Saved;
 }
 
 void TMainForm::SaveImgBtnClick() {

@@ -107,6 +107,9 @@ class TMainForm : public QWidget {
 
  private:
   enum class DragState { Idle, Pending, Dragging };
+  enum class SaveOutcome { Saved, Cancelled, Failed };
+
+  SaveOutcome SaveWithDialog();
 
   void BuildButtonBar();
   void BuildPalette(QFrame* panel5);

@@ -343,6 +343,41 @@ class EditingTest : public QObject {
     QCOMPARE(offered, saveDialogs);
   }
 
+  void saveAnswered_data() {
+    QTest::addColumn<int>("dialog");  // 0 cancel, 1 good name, 2 name in a missing folder
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("dialog cancelled") << 0 << true << true << 0;
+    QTest::newRow("saved") << 1 << true << false << 0;
+    QTest::newRow("save failed") << 2 << false << true << 1;
+  }
+  void saveAnswered() {
+    QFETCH(int, dialog);
+    QFETCH(bool, goOn);
+    QFETCH(bool, changedAfter);
+    QFETCH(int, errors);
+    QTemporaryDir dir;
+    const QString good = dir.filePath("saved.tvk");
+    const QString bad = dir.filePath("missing/saved.tvk");
+    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> {
+      if (dialog == 0) return std::nullopt;
+      return dialog == 1 ? good : bad;
+    });
+    Fill(2, {201, 5401});
+    form_->setChanged(true);
+    host_->answers = {Host::Answer::Yes};
+    QCOMPARE(form_->AskToSave(), goOn);
+    QCOMPARE(form_->changed(), changedAfter);
+    QCOMPARE(static_cast<int>(host_->errors.size()), errors);
+    QCOMPARE(form_->currentFileName(), dialog == 1 ? good.toStdString() : std::string());
+    if (dialog == 1) {
+      tuvik::Kids_Program back;
+      QVERIFY(tuvik::LoadProgram(good.toStdString(), back));
+      QCOMPARE(Codes(back.proc(2)), (QList<int>{201, 5401}));
+    }
+  }
+
   void newGuardsChanges_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
