@@ -22,11 +22,14 @@ xdotool search --onlyvisible --name 'Tuvik: Sketchbench' >/dev/null 2>&1 && fail
 # bare OK button would need.
 width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 [ "$width" -ge 200 ] || fail "box only $width pixels wide"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --window "$box" Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+# Press OK with the keyboard (there is no window manager to give focus).
+for _ in $(seq 1 10); do
+  xdotool windowfocus "$box" >/dev/null 2>&1
+  xdotool key Return >/dev/null 2>&1
+  for _ in $(seq 1 10); do
+    kill -0 "$pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
 done
 if kill -0 "$pid" 2>/dev/null; then fail "the program did not end after the box"; fi
 wait "$pid"

@@ -29,24 +29,32 @@ for _ in $(seq 1 100); do
 done
 [ -n "$win" ] || fail "the main window did not appear"
 xdotool search --onlyvisible --name '^Tuvik$' >/dev/null 2>&1 && fail "a message box appeared"
-sleep 0.5
 x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
 y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
-import -window root "$work/shot.png" || fail "no screenshot"
 
 # Pixels of a cell's 22 x 22 square that are not the strip's grey.
 nongrey() {  # strip cell
   local sx=$((x + 95 + 2 + 24 * ($2 - 1))) sy=$((y + 336 + 7 + 32 * ($1 - 1) + 2))
   convert "$work/shot.png" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
 }
-for cell in "1 1" "1 2" "1 3" "2 1"; do
-  n=$(nongrey $cell)
-  [ "$n" -ge 100 ] || fail "strip/cell $cell shows no picture ($n pixels)"
+check() {
+  import -window root "$work/shot.png" || { problem="no screenshot"; return 1; }
+  for cell in "1 1" "1 2" "1 3" "2 1"; do
+    n=$(nongrey $cell)
+    [ "$n" -ge 100 ] || { problem="strip/cell $cell shows no picture ($n pixels)"; return 1; }
+  done
+  for cell in "1 4" "2 2" "3 1" "6 1" "6 28"; do
+    n=$(nongrey $cell)
+    [ "$n" -eq 0 ] || { problem="strip/cell $cell should be empty grey ($n pixels)"; return 1; }
+  done
+}
+# The first paint may still be on its way on a busy machine.
+ok=0
+for _ in $(seq 1 20); do
+  if check; then ok=1; break; fi
+  sleep 0.25
 done
-for cell in "1 4" "2 2" "3 1" "6 1" "6 28"; do
-  n=$(nongrey $cell)
-  [ "$n" -eq 0 ] || fail "strip/cell $cell should be empty grey ($n pixels)"
-done
+[ "$ok" = 1 ] || fail "$problem"
 kill "$pid"
 wait "$pid" 2>/dev/null
 echo "PASS"
