@@ -518,7 +518,7 @@ void TMainForm::StripMouseDown(int n, int x, Qt::MouseButton button, Qt::Keyboar
       try {
         valueForm_->EditActionValues(proc.action(p));
       } catch (const RunError& e) {
-        changed_ = true;
+        // A colour value that is no whole number: nothing was edited.
         host().ShowError(e.what());
         return;
       }

@@ -262,7 +262,15 @@ class EditingTest : public QObject {
     QVERIFY(!form_->changed());
   }
 
+  void paletteDropOpensDialog_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("OK") << true << "500";
+    QTest::newRow("Cancel still inserts") << false << "200";
+  }
   void paletteDropOpensDialog() {
+    QFETCH(bool, ok);
+    QFETCH(QString, stored);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
     QString prompt, selected;
     tuvik::uitest::OnNextModal([&](QWidget* modal) {
@@ -270,13 +278,25 @@ class EditingTest : public QObject {
       auto* edit = modal->findChild<QLineEdit*>("ValueEdit1");
       selected = edit->selectedText();
       QTest::keyClicks(edit, "500");
-      QTest::keyClick(edit, Qt::Key_Return);
+      QTest::keyClick(edit, ok ? Qt::Key_Return : Qt::Key_Escape);
     });
     tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(3), {5, 12});
     QCOMPARE(prompt, QString("Sleep Time (ms):"));
     QCOMPARE(selected, QString("200"));
     QCOMPARE(form_->program().proc(3).actionCount, 1);
-    QCOMPARE(form_->program().proc(3).action(1).value1, std::string("500"));
+    QCOMPARE(QString::fromStdString(form_->program().proc(3).action(1).value1), stored);
+    QVERIFY(form_->changed());
+  }
+
+  void rightClickBadColour() {
+    Kids_Action colour = MakeAction(5011);
+    colour.value1 = "red";
+    form_->InsertAction(4, 0, colour);
+    form_->setChanged(false);
+    QTest::mouseClick(Strip(4), Qt::RightButton, {}, Cell(1));
+    QCOMPARE(host_->errors, std::vector<std::string>{"'red' is not a valid integer value"});
+    QCOMPARE(form_->program().proc(4).action(1).value1, std::string("red"));
+    QVERIFY(!form_->changed());
   }
 
   void rightClick_data() {
