@@ -22,7 +22,8 @@ QFrame* MakeBox(QWidget* parent, const char* name, QRect place) {
   return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text, int pixels, bool italic) {
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text, int pixels,
+                  bool italic) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(place);
@@ -63,7 +64,8 @@ TInfoForm::TInfoForm(QWidget* parent)
 
 void TInfoForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
 }
 
 }  // namespace tuvik::ui

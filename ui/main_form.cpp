@@ -226,7 +226,8 @@ void TMainForm::BuildButtonBar() {
   stepBtn_ = MakeButton("StepBtn", "Single Step", 280, static_cast<int>(Glyph::Step), false);
   sleepBtn_ = MakeButton("SleepBtn", "Pause", 312, static_cast<int>(Glyph::Pause), true);
   stopBtn_ = MakeButton("StopBtn", "Stop", 344, static_cast<int>(Glyph::Stop), true);
-  saveImgBtn_ = MakeButton("SaveImgBtn", "Save Picture to a File", 664, static_cast<int>(Glyph::SavePicture), false);
+  saveImgBtn_ =
+      MakeButton("SaveImgBtn", "Save Picture to a File", 664, static_cast<int>(Glyph::SavePicture), false);
   helpBtn_ = MakeButton("HelpBtn", "Info", 704, static_cast<int>(Glyph::Info), false);
   quitBtn_ = MakeButton("QuitBtn", "Quit", 744, static_cast<int>(Glyph::Quit), false);
 
@@ -239,8 +240,10 @@ void TMainForm::BuildButtonBar() {
   sleepBtn_->setEnabled(false);
 
   int n = 1;
-  for (int left : {136, 208, 376}) new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
-  for (int left : {656, 696, 736}) new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
+  for (int left : {136, 208, 376})
+    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
+  for (int left : {656, 696, 736})
+    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
 
   connect(newBtn_, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
   connect(loadBtn_, &QToolButton::clicked, this, &TMainForm::LoadBtnClick);
@@ -276,14 +279,15 @@ void TMainForm::BuildPalette(QFrame* panel5) {
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     panel->setPalette(pal);
-    new BevelLine(panel, QStringLiteral("%1Bevel1").arg(kPanels[static_cast<size_t>(page)]), QRect(100, 8, 9, 249),
-                  true);
-    new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]), QRect(212, 6, 9, 249),
-                  true);
+    new BevelLine(panel, QStringLiteral("%1Bevel1").arg(kPanels[static_cast<size_t>(page)]),
+                  QRect(100, 8, 9, 249), true);
+    new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]),
+                  QRect(212, 6, 9, 249), true);
     for (const PaletteCell& cell : PaletteCells(page)) {
       const bool first = namedPage.at(cell.code) == page;
-      const QString name = first ? QStringLiteral("task%1").arg(cell.code)
-                                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
+      const QString name =
+          first ? QStringLiteral("task%1").arg(cell.code)
+                : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
       auto* icon = new PictureBox(panel, name, QRect(cell.left, cell.top, 25, 25), cell.code);
       icon->SetPixmap(IconFor(cell.code));
       if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
@@ -434,8 +438,9 @@ void TMainForm::UpdateDragCursor(QPoint globalPos) {
   const bool onStrip = std::find(procImg_.begin(), procImg_.end(), target) != procImg_.end();
   const bool accepted = (onStrip && target->isEnabled()) || (target == trashBtn_ && TrashAccepts());
   const Qt::CursorShape shape =
-      !accepted ? Qt::ForbiddenCursor
-                : (dragSource_.procedure != 0 && copyOnDrop_ && onStrip ? Qt::DragCopyCursor : Qt::DragMoveCursor);
+      !accepted
+          ? Qt::ForbiddenCursor
+          : (dragSource_.procedure != 0 && copyOnDrop_ && onStrip ? Qt::DragCopyCursor : Qt::DragMoveCursor);
   if (!cursorOverridden_) {
     QApplication::setOverrideCursor(QCursor(shape));
     cursorOverridden_ = true;
@@ -747,8 +752,8 @@ void TMainForm::ScreenBtnClick() {
 }
 
 void TMainForm::RunStarted() {
-  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_, helpBtn_,
-                                                    panel4_, panel5_})
+  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
+                                                    helpBtn_, panel4_, panel5_})
     w->setEnabled(false);
   screenWasDown_ = screenBtn_->isChecked();
   screenBtn_->setChecked(false);
@@ -759,8 +764,8 @@ void TMainForm::RunStarted() {
 void TMainForm::RunEnded() {
   if (!stopBtn_->isChecked()) stopBtn_->setChecked(true);
   sleepBtn_->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_, helpBtn_,
-                                                    panel4_, panel5_, screenBtn_})
+  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
+                                                    helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
 }

@@ -27,8 +27,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, *image_);
   } else if (pixmap_ != nullptr && !pixmap_->isNull()) {
     const QSize size = pixmap_->deviceIndependentSize().toSize();
-    const QPoint at = centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
-                               : QPoint(0, 0);
+    const QPoint at =
+        centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
     painter.drawPixmap(at, *pixmap_);
   }
 }

@@ -34,7 +34,8 @@ TPrintForm::TPrintForm(QWidget* parent)
 
 void TPrintForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
 }
 
 }  // namespace tuvik::ui

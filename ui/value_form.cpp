@@ -34,7 +34,8 @@ QStringList NameFiltersFrom(const std::string& filter) {
 
 QColor ColorFromNumber(int32_t number) {
   const auto n = static_cast<uint32_t>(number);
-  return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF));
+  return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF),
+                static_cast<int>((n >> 16) & 0xFF));
 }
 
 int32_t NumberFromColor(const QColor& color) {
@@ -74,7 +75,8 @@ int32_t ParseIntegerText(const std::string& text) {
   }
   if (negative) value = -value;
   if (base == 16) return static_cast<int32_t>(static_cast<uint32_t>(value));
-  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) throw invalid;
+  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
+    throw invalid;
   return static_cast<int32_t>(value);
 }
 
@@ -160,17 +162,32 @@ TValueForm::TValueForm(QWidget* parent)
 
 void TValueForm::EditActionValues(Kids_Action& action) {
   switch (action.code) {
-    case 5003: case 5004: case 5015: case 5301: case 5401: case 5601:
-    case 6012: case 6013: case 6041: case 6042: case 7002:
+    case 5003:
+    case 5004:
+    case 5015:
+    case 5301:
+    case 5401:
+    case 5601:
+    case 6012:
+    case 6013:
+    case 6041:
+    case 6042:
+    case 7002:
       EditOneValue(action);
       break;
-    case 6021: case 6022: case 7001:
+    case 6021:
+    case 6022:
+    case 7001:
       EditTwoValues(action);
       break;
-    case 5051: case 5101: case 6031: case 6032:
+    case 5051:
+    case 5101:
+    case 6031:
+    case 6032:
       EditFileValue(action);
       break;
-    case 5011: case 5201:
+    case 5011:
+    case 5201:
       EditColorValue(action);
       break;
     default:
@@ -187,16 +204,37 @@ void TValueForm::EditColorValue(Kids_Action& action) {
 void TValueForm::EditOneValue(Kids_Action& action) {
   const char* prompt = "";
   switch (action.code) {
-    case 5003: case 5004: prompt = "Environment name:"; break;
-    case 5015: prompt = "Line Width:"; break;
-    case 5301: prompt = "Number of Repeats:"; break;
-    case 5401: prompt = "Sleep Time (ms):"; break;
-    case 5601: prompt = "Character:"; break;
-    case 6012: prompt = "Size Increase (%):"; break;
-    case 6013: prompt = "Rotation (degrees):"; break;
-    case 6041: case 6042: prompt = "Text:"; break;
-    case 7002: prompt = "Condition:"; break;
-    default: break;
+    case 5003:
+    case 5004:
+      prompt = "Environment name:";
+      break;
+    case 5015:
+      prompt = "Line Width:";
+      break;
+    case 5301:
+      prompt = "Number of Repeats:";
+      break;
+    case 5401:
+      prompt = "Sleep Time (ms):";
+      break;
+    case 5601:
+      prompt = "Character:";
+      break;
+    case 6012:
+      prompt = "Size Increase (%):";
+      break;
+    case 6013:
+      prompt = "Rotation (degrees):";
+      break;
+    case 6041:
+    case 6042:
+      prompt = "Text:";
+      break;
+    case 7002:
+      prompt = "Condition:";
+      break;
+    default:
+      break;
   }
   mesgLbl1_->setText(prompt);
   valueEdit1_->setText(ToQt(action.value1));
@@ -204,7 +242,8 @@ void TValueForm::EditOneValue(Kids_Action& action) {
   valueEdit1_->show();
   mesgLbl2_->hide();
   valueEdit2_->hide();
-  const bool absolute = action.code == 6012 || action.code == 6013 || action.code == 6041 || action.code == 6042;
+  const bool absolute =
+      action.code == 6012 || action.code == 6013 || action.code == 6041 || action.code == 6042;
   absoluteCheck_->setVisible(absolute);
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
@@ -257,7 +296,8 @@ void TValueForm::EditFileValue(Kids_Action& action) {
       mesgLbl1_->setText("Image filename:");
       absoluteCheck_->show();
       filter_ =
-          "All (*.bmp, *.ico, *.wmf, *.emf)|*.bmp;*.ico;*.wmf;*.emf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+          "All (*.bmp, *.ico, *.wmf, *.emf)|*.bmp;*.ico;*.wmf;*.emf|Bitmaps (*.bmp)|*.bmp|Icons "
+          "(*.ico)|*.ico|"
           "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf";
       break;
     default:  // 6032

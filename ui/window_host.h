@@ -9,7 +9,6 @@
 
 namespace tuvik::ui {
 
-
 class WindowHost : public Host {
  public:
   // Installs itself as the host; the previous one comes back on destruction.

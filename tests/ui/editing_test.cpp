@@ -85,7 +85,8 @@ class EditingTest : public QObject {
   void insertionIndexRule_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("index");
-    const std::pair<int, int> rows[] = {{0, 0}, {11, 0}, {12, 1}, {35, 1}, {36, 2}, {59, 2}, {60, 3}, {673, 28}};
+    const std::pair<int, int> rows[] = {{0, 0},  {11, 0}, {12, 1}, {35, 1},
+                                        {36, 2}, {59, 2}, {60, 3}, {673, 28}};
     for (const auto& [x, index] : rows) QTest::addRow("x=%d", x) << x << index;
   }
   void insertionIndexRule() {
@@ -184,7 +185,8 @@ class EditingTest : public QObject {
     QTest::mouseMove(source, source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
     QVERIFY(QApplication::overrideCursor() != nullptr);
     QCOMPARE(int(QApplication::overrideCursor()->shape()), shape);
-    QTest::mouseRelease(source, Qt::LeftButton, mods, source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
+    QTest::mouseRelease(source, Qt::LeftButton, mods,
+                        source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
@@ -237,9 +239,11 @@ class EditingTest : public QObject {
     for (int i = 0; i < 28; ++i) full << (i % 6) + 1;
     Fill(1, full);
     Fill(2, {201, 202});
-    QWidget* source = sourceStrip == 0 ? static_cast<QWidget*>(PaletteIcon(101)) : Strip(std::abs(sourceStrip));
+    QWidget* source =
+        sourceStrip == 0 ? static_cast<QWidget*>(PaletteIcon(101)) : Strip(std::abs(sourceStrip));
     const QPoint from = sourceStrip == 1 ? Cell(5) : QPoint(12, 12);
-    tuvik::uitest::Drag(source, from, Strip(1), {x, 12}, sourceStrip < 0 ? Qt::ControlModifier : Qt::NoModifier);
+    tuvik::uitest::Drag(source, from, Strip(1), {x, 12},
+                        sourceStrip < 0 ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
     QVERIFY(!form_->changed());

@@ -1,6 +1,8 @@
 // The main window's layout, start states, keys and step marker, and the
 // info and listing forms.
 
+#include "ui/main_form.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +17,6 @@
 #include "interp/run_state.h"
 #include "model/commands.h"
 #include "ui/info_form.h"
-#include "ui/main_form.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
 #include "ui/print_form.h"
@@ -58,12 +59,12 @@ class MainFormTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     const std::pair<const char*, QRect> fixed[] = {
-        {"Panel6", {0, 0, 777, 41}},        {"Panel5", {0, 40, 353, 297}},
-        {"CommandPages", {2, 0, 345, 293}}, {"SmallPanel", {352, 40, 425, 297}},
-        {"SmallImage", {20, 24, 385, 245}}, {"Panel4", {0, 336, 777, 201}},
-        {"LargePanel", {0, 40, 777, 497}},  {"LargeImage", {2, 2, 769, 489}},
-        {"TrashBtn", {0, 0, 57, 201}},      {"Bevel8", {56, 0, 9, 201}},
-        {"EasyPanel", {2, 0, 333, 265}},    {"NormalPanel", {2, 0, 333, 265}},
+        {"Panel6", {0, 0, 777, 41}},         {"Panel5", {0, 40, 353, 297}},
+        {"CommandPages", {2, 0, 345, 293}},  {"SmallPanel", {352, 40, 425, 297}},
+        {"SmallImage", {20, 24, 385, 245}},  {"Panel4", {0, 336, 777, 201}},
+        {"LargePanel", {0, 40, 777, 497}},   {"LargeImage", {2, 2, 769, 489}},
+        {"TrashBtn", {0, 0, 57, 201}},       {"Bevel8", {56, 0, 9, 201}},
+        {"EasyPanel", {2, 0, 333, 265}},     {"NormalPanel", {2, 0, 333, 265}},
         {"AdvancedPanel", {2, 0, 333, 265}},
     };
     for (const auto& [name, place] : fixed) QTest::newRow(name) << QString(name) << place;
@@ -74,9 +75,9 @@ class MainFormTest : public QObject {
       QTest::addRow("ProcImg%d", n) << QString("ProcImg%1").arg(n) << QRect(95, 7 + 32 * (n - 1), 674, 26);
     }
     const std::pair<const char*, int> buttons[] = {
-        {"NewBtn", 8},    {"LoadBtn", 40},  {"SaveBtn", 72},   {"PrintBtn", 104}, {"CursorBtn", 144},
-        {"ScreenBtn", 176}, {"SlowBtn", 216}, {"FastBtn", 248}, {"StepBtn", 280}, {"SleepBtn", 312},
-        {"StopBtn", 344}, {"SaveImgBtn", 664}, {"HelpBtn", 704}, {"QuitBtn", 744},
+        {"NewBtn", 8},      {"LoadBtn", 40},     {"SaveBtn", 72},  {"PrintBtn", 104}, {"CursorBtn", 144},
+        {"ScreenBtn", 176}, {"SlowBtn", 216},    {"FastBtn", 248}, {"StepBtn", 280},  {"SleepBtn", 312},
+        {"StopBtn", 344},   {"SaveImgBtn", 664}, {"HelpBtn", 704}, {"QuitBtn", 744},
     };
     for (const auto& [name, left] : buttons) QTest::newRow(name) << QString(name) << QRect(left, 8, 25, 25);
   }
@@ -150,13 +151,13 @@ class MainFormTest : public QObject {
     QTest::addColumn<bool>("down");
     QTest::addColumn<bool>("enabled");
     const std::tuple<const char*, const char*, bool, bool> rows[] = {
-        {"NewBtn", "New Program", false, true},    {"LoadBtn", "Load Program", false, true},
-        {"SaveBtn", "Save Program", false, true},  {"PrintBtn", "Print Program", false, true},
-        {"CursorBtn", "Show Cursor", true, true},  {"ScreenBtn", "Full Screen", false, true},
-        {"SlowBtn", "Run Slow", false, true},      {"FastBtn", "Run Fast", false, true},
-        {"StepBtn", "Single Step", false, false},  {"SleepBtn", "Pause", false, false},
-        {"StopBtn", "Stop", true, true},           {"SaveImgBtn", "Save Picture to a File", false, true},
-        {"HelpBtn", "Info", false, true},          {"QuitBtn", "Quit", false, true},
+        {"NewBtn", "New Program", false, true},   {"LoadBtn", "Load Program", false, true},
+        {"SaveBtn", "Save Program", false, true}, {"PrintBtn", "Print Program", false, true},
+        {"CursorBtn", "Show Cursor", true, true}, {"ScreenBtn", "Full Screen", false, true},
+        {"SlowBtn", "Run Slow", false, true},     {"FastBtn", "Run Fast", false, true},
+        {"StepBtn", "Single Step", false, false}, {"SleepBtn", "Pause", false, false},
+        {"StopBtn", "Stop", true, true},          {"SaveImgBtn", "Save Picture to a File", false, true},
+        {"HelpBtn", "Info", false, true},         {"QuitBtn", "Quit", false, true},
     };
     for (const auto& [name, hint, down, enabled] : rows)
       QTest::newRow(name) << QString(name) << QString(hint) << down << enabled;
@@ -220,7 +221,8 @@ class MainFormTest : public QObject {
     TMainForm form(QStringList{"tuvik"}, width);
     QCOMPARE(form.StartRefused(), refused);
     if (refused) {
-      QCOMPARE(host_->messages, std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
+      QCOMPARE(host_->messages,
+               std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
     } else {
       QVERIFY(host_->messages.empty());
     }
@@ -303,7 +305,8 @@ class MainFormTest : public QObject {
     screen->setChecked(screenDown);
     form_->findChild<QToolButton*>("SlowBtn")->setChecked(true);
     form_->RunStarted();
-    for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4", "Panel5"})
+    for (const char* name :
+         {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4", "Panel5"})
       QVERIFY2(!Child(name)->isEnabled(), name);
     QVERIFY(!screen->isEnabled());
     QVERIFY(!screen->isChecked());
@@ -311,8 +314,8 @@ class MainFormTest : public QObject {
     for (const char* name : {"CursorBtn", "QuitBtn", "SlowBtn", "FastBtn", "StopBtn"})
       QVERIFY2(Child(name)->isEnabled(), name);
     form_->RunEnded();
-    for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4", "Panel5",
-                             "ScreenBtn"})
+    for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4",
+                             "Panel5", "ScreenBtn"})
       QVERIFY2(Child(name)->isEnabled(), name);
     QCOMPARE(screen->isChecked(), screenDown);
     QVERIFY(!Child("SleepBtn")->isEnabled());
@@ -336,9 +339,9 @@ class MainFormTest : public QObject {
     QCOMPARE(strip.deviceIndependentSize().toSize(), QSize(674, 26));
     const QRgb grey = qRgb(128, 128, 128), green = qRgb(0, 200, 0), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
-        {0, 0, black},   {673, 25, black}, {673, 12, black}, {1, 1, grey},    {1, 12, grey},
-        {2, 2, green},   {23, 23, green},  {24, 12, grey},   {25, 12, grey},  {26, 12, green},
-        {671, 12, green}, {672, 12, grey}, {2, 24, grey},
+        {0, 0, black},    {673, 25, black}, {673, 12, black}, {1, 1, grey},   {1, 12, grey},
+        {2, 2, green},    {23, 23, green},  {24, 12, grey},   {25, 12, grey}, {26, 12, green},
+        {671, 12, green}, {672, 12, grey},  {2, 24, grey},
     };
     for (const auto& [x, y, colour] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, colour & 0xFFFFFF);
     QVERIFY(!form_->InsertAction(3, 0, action));  // the 29th is refused

@@ -1,6 +1,8 @@
 // The value dialog: its three layouts with their prompts, the Absolute box,
 // the file button with its filters, the colour dialog, OK and Cancel.
 
+#include "ui/value_form.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/value_form.h"
 #include "ui_test_support.h"
 #include "vars/real6.h"
 
@@ -22,7 +23,8 @@ namespace {
 struct Seen {
   bool opened = false;
   QString title, prompt1, prompt2, edit1, edit2, selected;
-  bool edit2Visible = false, prompt2Visible = false, absoluteVisible = false, fileVisible = false, ticked = false;
+  bool edit2Visible = false, prompt2Visible = false, absoluteVisible = false, fileVisible = false,
+       ticked = false;
 };
 
 Seen Look(QWidget* modal) {
@@ -79,9 +81,11 @@ class ValueFormTest : public QObject {
     QCOMPARE(form_->windowTitle(), QString("Supply a value"));
     QCOMPARE(form_->size(), QSize(406, 129));
     const std::pair<const char*, QRect> places[] = {
-        {"ActImg", {8, 8, 25, 25}},          {"MesgLbl1", {32, 12, 129, 17}},   {"MesgLbl2", {24, 44, 137, 17}},
-        {"ValueEdit1", {168, 8, 201, 21}},   {"ValueEdit2", {168, 40, 201, 21}}, {"AbsoluteCheck", {168, 72, 185, 17}},
-        {"FileNameBtn", {376, 8, 25, 25}},   {"BitBtn2", {8, 96, 75, 25}},      {"BitBtn1", {296, 96, 75, 25}},
+        {"ActImg", {8, 8, 25, 25}},         {"MesgLbl1", {32, 12, 129, 17}},
+        {"MesgLbl2", {24, 44, 137, 17}},    {"ValueEdit1", {168, 8, 201, 21}},
+        {"ValueEdit2", {168, 40, 201, 21}}, {"AbsoluteCheck", {168, 72, 185, 17}},
+        {"FileNameBtn", {376, 8, 25, 25}},  {"BitBtn2", {8, 96, 75, 25}},
+        {"BitBtn1", {296, 96, 75, 25}},
     };
     for (const auto& [name, place] : places) QCOMPARE(form_->findChild<QWidget*>(name)->geometry(), place);
     QCOMPARE(form_->findChild<QCheckBox*>("AbsoluteCheck")->text(), QString("Absolute"));
@@ -96,16 +100,24 @@ class ValueFormTest : public QObject {
     QTest::addColumn<bool>("absolute");
     QTest::addColumn<bool>("file");
     const std::tuple<int, const char*, const char*, bool, bool> rows[] = {
-        {5003, "Environment name:", "", false, false},  {5004, "Environment name:", "", false, false},
-        {5015, "Line Width:", "", false, false},        {5301, "Number of Repeats:", "", false, false},
-        {5401, "Sleep Time (ms):", "", false, false},   {5601, "Character:", "", false, false},
-        {6012, "Size Increase (%):", "", true, false},  {6013, "Rotation (degrees):", "", true, false},
-        {6041, "Text:", "", true, false},               {6042, "Text:", "", true, false},
-        {7002, "Condition:", "", false, false},         {6021, "Amount along angle:", "Amount perpendicular:", true, false},
+        {5003, "Environment name:", "", false, false},
+        {5004, "Environment name:", "", false, false},
+        {5015, "Line Width:", "", false, false},
+        {5301, "Number of Repeats:", "", false, false},
+        {5401, "Sleep Time (ms):", "", false, false},
+        {5601, "Character:", "", false, false},
+        {6012, "Size Increase (%):", "", true, false},
+        {6013, "Rotation (degrees):", "", true, false},
+        {6041, "Text:", "", true, false},
+        {6042, "Text:", "", true, false},
+        {7002, "Condition:", "", false, false},
+        {6021, "Amount along angle:", "Amount perpendicular:", true, false},
         {6022, "Amount along angle:", "Amount perpendicular:", true, false},
         {7001, "Variable name:", "Value:", false, false},
-        {5051, "Sound filename:", "", false, true},     {5101, "Program filename:", "", false, true},
-        {6031, "Image filename:", "", true, true},      {6032, "Image filename:", "", false, true},
+        {5051, "Sound filename:", "", false, true},
+        {5101, "Program filename:", "", false, true},
+        {6031, "Image filename:", "", true, true},
+        {6032, "Image filename:", "", false, true},
     };
     for (const auto& [code, p1, p2, abs, file] : rows)
       QTest::addRow("%d", code) << code << QString(p1) << QString(p2) << abs << file;

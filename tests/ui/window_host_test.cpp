@@ -1,11 +1,12 @@
 // The desktop's message boxes: captions, icons, buttons and answers, and
 // texts shown exactly as given.
 
+#include "ui/window_host.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/window_host.h"
 #include "ui_test_support.h"
 
 using tuvik::Host;
@@ -19,9 +20,12 @@ class WindowHostTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("icon");
-    QTest::newRow("plain") << 0 << "Impossible Drag" << "Tuvik" << int(QMessageBox::NoIcon);
-    QTest::newRow("plain markup") << 0 << "<b>hi</b>" << "Tuvik" << int(QMessageBox::NoIcon);
-    QTest::newRow("error markup") << 1 << "Unknown variable <i>x</i> & y" << "Error" << int(QMessageBox::Critical);
+    QTest::newRow("plain") << 0 << "Impossible Drag"
+                           << "Tuvik" << int(QMessageBox::NoIcon);
+    QTest::newRow("plain markup") << 0 << "<b>hi</b>"
+                                  << "Tuvik" << int(QMessageBox::NoIcon);
+    QTest::newRow("error markup") << 1 << "Unknown variable <i>x</i> & y"
+                                  << "Error" << int(QMessageBox::Critical);
   }
   void boxes() {
     QFETCH(int, kind);
