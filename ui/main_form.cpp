@@ -604,7 +604,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;  // the key is not consumed
   }
-  if (auto* box = qobject_cast<PictureBox*>(watched)) {
+  auto* box = qobject_cast<PictureBox*>(watched);
+  if (box != nullptr && box->window() == this && box != stepImg_) {
     if (box == smallImage_ || box == largeImage_) return PictureMouse(box, event);
     if (event->type() == QEvent::MouseButtonRelease) {
       const auto it = std::find(procBtn_.begin(), procBtn_.end(), box);

@@ -134,6 +134,19 @@ class MainFormTest : public QObject {
     for (const auto& [code, count] : named) QCOMPARE(count, 1);
   }
 
+  // The layout and the command table come from separate transcriptions:
+  // every command stands on exactly the pages the table gives it.
+  void palettePagesMatchCommandTable() {
+    const auto table = tuvik::CommandTable();
+    QCOMPARE(static_cast<int>(table.size()), 83);
+    const uint8_t bits[] = {tuvik::kPageEasy, tuvik::kPageNormal, tuvik::kPageAdvanced};
+    std::map<int, uint8_t> onPages;
+    for (int page = 0; page < 3; ++page)
+      for (const auto& cell : tuvik::ui::PaletteCells(page)) onPages[cell.code] |= bits[page];
+    QCOMPARE(onPages.size(), table.size());
+    for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages));
+  }
+
   void pages() {
     auto* pages = form_->findChild<QTabWidget*>("CommandPages");
     QVERIFY(pages != nullptr);
