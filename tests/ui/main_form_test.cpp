@@ -336,6 +336,56 @@ class MainFormTest : public QObject {
     QVERIFY(!form_->findChild<QToolButton*>("SlowBtn")->isChecked());
   }
 
+  // The run buttons while a run is going on (the engine's own loop is not
+  // needed: a click during a run never starts another one).
+  void runButtons_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("pausedAfter");
+    QTest::addColumn<int>("slow");  // -1: unchanged
+    QTest::addColumn<bool>("stepEnabled");
+    QTest::addColumn<bool>("saveImgEnabled");
+    QTest::addColumn<bool>("stepRequested");
+    QTest::newRow("running, Pause") << false << "SleepBtn" << true << true << -1 << true << true << false;
+    QTest::newRow("paused, Pause again")
+        << true << "SleepBtn" << true << true << -1 << false << false << false;
+    QTest::newRow("running, Fast") << false << "FastBtn" << true << false << 0 << false << false << false;
+    QTest::newRow("paused, Slow") << true << "SlowBtn" << true << false << 1 << false << false << false;
+    QTest::newRow("paused, Step") << true << "StepBtn" << true << true << -1 << false << false << true;
+    QTest::newRow("running, Stop") << false << "StopBtn" << false << false << -1 << false << false << false;
+    QTest::newRow("paused, Stop") << true << "StopBtn" << false << false << -1 << false << false << false;
+  }
+  void runButtons() {
+    QFETCH(bool, paused);
+    QFETCH(QString, button);
+    QFETCH(bool, running);
+    QFETCH(bool, pausedAfter);
+    QFETCH(int, slow);
+    QFETCH(bool, stepEnabled);
+    QFETCH(bool, saveImgEnabled);
+    QFETCH(bool, stepRequested);
+    form_->RunStarted();
+    tuvik::runState() = {};
+    tuvik::runState().running = true;
+    tuvik::runState().paused = paused;
+    tuvik::runState().slow = true;
+    auto* step = form_->findChild<QToolButton*>("StepBtn");
+    auto* saveImg = form_->findChild<QToolButton*>("SaveImgBtn");
+    step->setEnabled(false);
+    saveImg->setEnabled(false);
+    form_->findChild<QToolButton*>(paused ? "SleepBtn" : "SlowBtn")->setChecked(true);
+    if (button == "StepBtn") step->setEnabled(true);  // enabled while paused
+    form_->findChild<QToolButton*>(button)->click();
+    QCOMPARE(tuvik::runState().running, running);
+    QCOMPARE(tuvik::runState().paused, pausedAfter);
+    QCOMPARE(tuvik::runState().slow, slow < 0 ? true : slow == 1);
+    if (button != "StepBtn") QCOMPARE(step->isEnabled(), stepEnabled);
+    QCOMPARE(saveImg->isEnabled(), saveImgEnabled);
+    QCOMPARE(tuvik::runState().stepRequested, stepRequested);
+    tuvik::runState() = {};
+  }
+
   void stripDrawing() {
     // A known picture makes every cell's square visible in the strip.
     QPixmap square(32, 32);
