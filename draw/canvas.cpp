@@ -332,23 +332,27 @@ void Canvas::FloodFill(int x, int y, int32_t color) {
     int cx = x1;
     while (cx >= 0 && matches(line[cx])) line[cx--] = fill;
     int left;
+    bool filling;
     if (cx < x1) {
       left = cx + 1;
       if (left < x1) push(sy, left, x1 - 1, -dy);  // leaks back past the left end
       cx = x1 + 1;
+      filling = true;
     } else {
       // x1 itself is not in the area: skip to the next run within x1..x2.
       for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
       }
       left = cx;
+      filling = cx <= x2;
     }
-    while (cx <= x2) {
+    while (filling) {
       while (cx < w && matches(line[cx])) line[cx++] = fill;
       push(sy, left, cx - 1, dy);
       if (cx > x2 + 1) push(sy, x2 + 1, cx - 1, -dy);  // leaks back past the right end
       for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
       }
       left = cx;
+      filling = cx <= x2;
     }
   }
 }
