@@ -1,6 +1,7 @@
 #include "draw/canvas.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,19 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Text needs Qt's font database, which lives in the GUI application. The
+// window has one; a headless run that writes text gets one on the offscreen
+// platform, kept until the process ends.
+bool FontDatabaseReady() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  if (QCoreApplication::instance()) return false;  // a console application: no fonts
+  static int argc = 3;
+  static char name[] = "tuvik", option[] = "-platform", platform[] = "offscreen";
+  static char* argv[] = {name, option, platform, nullptr};
+  new QGuiApplication(argc, argv);
+  return true;
 }
 
 }  // namespace
@@ -387,16 +401,18 @@ void Canvas::RebuildFont() const {
 }
 
 int Canvas::TextWidth(std::string_view text) const {
+  if (!FontDatabaseReady()) return 0;
   return QFontMetrics(font()).horizontalAdvance(Latin1(text));
 }
 
 int Canvas::TextHeight(std::string_view text) const {
   (void)text;
+  if (!FontDatabaseReady()) return 0;
   return QFontMetrics(font()).height();
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
-  if (text.empty()) return;
+  if (text.empty() || !FontDatabaseReady()) return;
   const QString s = Latin1(text);
   const QFontMetrics metrics(font());
   QPainter p(image_);

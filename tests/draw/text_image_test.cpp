@@ -284,3 +284,42 @@ TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
 
 }  // namespace
 }  // namespace tuvik::testing
+
+namespace tuvik::testing {
+namespace {
+
+TEST_F(FilesTest, HugeSizesCoverThePictureOrRaise) {
+  const struct {
+    const char* file;
+    Extended size;
+    bool raises;
+    int32_t left, right;  // colours at the picture's left and right edges
+  } cases[] = {{"red-blue-10x6.bmp", 1e8L, false, kRed, kBlue},
+               {"red-rect-40x24.emf", 1e7L, false, kRed, kRed},
+               {"blue-rect-40x24.wmf", 1e8L, false, kBlue, kBlue},
+               {"red-blue-10x6.bmp", -1e8L, false, kBlue, kRed},  // a negative size mirrors
+               {"red-blue-10x6.bmp", 1e12L, true, 0xFFFFFF, 0xFFFFFF}};
+  for (const auto& k : cases) {
+    FreshPicture();
+    SetVar("size", k.size);
+    if (k.raises) {
+      EXPECT_THROW(Exec(6031, k.file), RunError) << k.file;
+    } else {
+      Exec(6031, k.file);
+    }
+    EXPECT_EQ(PixelAt(0, 122), k.left) << k.file << " " << static_cast<double>(k.size);
+    EXPECT_EQ(PixelAt(384, 122), k.right) << k.file << " " << static_cast<double>(k.size);
+  }
+}
+
+TEST_F(DrawTest, HugeTextStaysBounded) {
+  for (const Extended size : {1e4L, 1e6L}) {
+    FreshPicture();
+    SetVar("size", size);
+    Exec(6041, "I");  // the stem is wider than the picture
+    EXPECT_GT(CountOf(255), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tuvik::testing
