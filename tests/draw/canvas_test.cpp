@@ -59,7 +59,9 @@ TEST_P(ThinLines, CoverOnePixelPerStepWithoutTheEnd) {
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) drawn += c.Pixel(x, y) == 0x0000FF;
   EXPECT_EQ(drawn, steps);
-  if (steps > 0) EXPECT_EQ(c.Pixel(from.x(), from.y()), 0x0000FF);
+  if (steps > 0) {
+    EXPECT_EQ(c.Pixel(from.x(), from.y()), 0x0000FF);
+  }
   EXPECT_EQ(c.Pixel(to.x(), to.y()), 0xFFFFFF);
   // An inverting pen over the same line twice gives the picture back.
   const QImage before = image.copy();
@@ -67,7 +69,9 @@ TEST_P(ThinLines, CoverOnePixelPerStepWithoutTheEnd) {
   for (int i = 0; i < 2; ++i) {
     c.MoveTo(from.x(), from.y());
     c.LineTo(to.x(), to.y());
-    if (i == 0 && steps > 0) EXPECT_NE(image, before);
+    if (i == 0 && steps > 0) {
+      EXPECT_NE(image, before);
+    }
   }
   EXPECT_EQ(image, before);
 }
