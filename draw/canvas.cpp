@@ -203,8 +203,8 @@ void Canvas::Polygon(std::span<const QPoint> points) {
       for (size_t k = 0; k + 1 < count; k += 2) {
         // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
         const double from = std::ceil(xs[k] - 0.5), to = std::ceil(xs[k + 1] - 0.5) - 1;
-        const int x0 = static_cast<int>(std::max(0.0, from));
-        const int x1 = static_cast<int>(std::min<double>(w - 1, to));
+        const int x0 = static_cast<int>(std::clamp(from, 0.0, double(w)));
+        const int x1 = static_cast<int>(std::clamp(to, -1.0, double(w - 1)));
         for (int x = x0; x <= x1; ++x) line[x] = rgb;
       }
     }

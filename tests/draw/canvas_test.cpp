@@ -230,6 +230,15 @@ TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
   c.Polygon(square);
   EXPECT_EQ(c.Pixel(0, 0), 255);
   EXPECT_EQ(c.Pixel(39, 29), 255);
+  // Entirely beside the bitmap: nothing.
+  image.fill(0xFFFFFFFFu);
+  for (const int shift : {2000000000, -2000000000}) {
+    const QPoint far[] = {{shift, 0}, {shift + 100, 0}, {shift + 100, 20}, {shift, 20}};
+    c.Polygon(far);
+    c.Ellipse(shift, 0, shift + 100, 20);
+  }
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(c.Pixel(x, y), 0xFFFFFF) << x << "," << y;
 }
 
 TEST(CanvasState, BrushColourMakesAClearBrushSolid) {

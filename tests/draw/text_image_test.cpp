@@ -90,14 +90,17 @@ TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
   EXPECT_LT(ink.width(), 35);
   EXPECT_NEAR(ink.center().x(), 192, 3);
   EXPECT_NEAR(ink.center().y(), 122, 3);
-  // Upward: the first letter is at the bottom. "T" has its bar across the
-  // top of the letter, i.e. towards the left once turned.
-  int bottomHalf = 0, topHalf = 0;
-  for (int y = ink.top(); y <= ink.bottom(); ++y)
-    for (int x = ink.left(); x <= ink.right(); ++x)
-      if (PixelAt(x, y) == 255) (y > ink.center().y() ? bottomHalf : topHalf)++;
-  EXPECT_GT(bottomHalf, 0);
-  EXPECT_GT(topHalf, 0);
+  // Upward: the first letters are at the bottom. Heavy letters first,
+  // light dots last, so the ink gathers where the text begins.
+  FreshPicture();
+  Exec(111);
+  Exec(6042, "WW....");
+  const QRect heavy = BoundsOf(255);
+  double inkRows = 0;
+  const int inkCount = CountOf(255);
+  for (int y = heavy.top(); y <= heavy.bottom(); ++y)
+    for (int x = heavy.left(); x <= heavy.right(); ++x) inkRows += PixelAt(x, y) == 255 ? y : 0;
+  EXPECT_GT(inkRows / inkCount, heavy.center().y() + heavy.height() / 20.0);
 }
 
 struct FontCase {
