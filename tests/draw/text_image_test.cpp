@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -271,7 +272,10 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureAsBitmap) {
 
 TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
   fs::create_directory("sub");
-  const char* names[] = {"sub/x.bmp", "../x.bmp", "/tmp/tuvik_never.bmp", "sub\\x.bmp", ".", "..", "", "sub"};
+  fs::create_symlink("/tmp/tuvik_never.bmp", "link.bmp");
+  ASSERT_EQ(::mkfifo("pipe.bmp", 0600), 0);
+  const char* names[] = {"sub/x.bmp", "../x.bmp", "/tmp/tuvik_never.bmp", "sub\\x.bmp", ".", "..", "", "sub",
+                         "link.bmp",  "pipe.bmp"};
   for (const char* name : names) {
     try {
       Exec(6032, name);
