@@ -1,6 +1,7 @@
 #include "draw/canvas.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,19 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Text needs Qt's font database, which lives in the GUI application. The
+// window has one; a headless run that writes text gets one on the offscreen
+// platform, kept until the process ends.
+bool FontDatabaseReady() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  if (QCoreApplication::instance()) return false;  // a console application: no fonts
+  static int argc = 3;
+  static char name[] = "tuvik", option[] = "-platform", platform[] = "offscreen";
+  static char* argv[] = {name, option, platform, nullptr};
+  new QGuiApplication(argc, argv);
+  return true;
 }
 
 }  // namespace
@@ -189,8 +203,8 @@ void Canvas::Polygon(std::span<const QPoint> points) {
       for (size_t k = 0; k + 1 < count; k += 2) {
         // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
         const double from = std::ceil(xs[k] - 0.5), to = std::ceil(xs[k + 1] - 0.5) - 1;
-        const int x0 = static_cast<int>(std::max(0.0, from));
-        const int x1 = static_cast<int>(std::min<double>(w - 1, to));
+        const int x0 = static_cast<int>(std::clamp(from, 0.0, double(w)));
+        const int x1 = static_cast<int>(std::clamp(to, -1.0, double(w - 1)));
         for (int x = x0; x <= x1; ++x) line[x] = rgb;
       }
     }
@@ -332,23 +346,27 @@ void Canvas::FloodFill(int x, int y, int32_t color) {
     int cx = x1;
     while (cx >= 0 && matches(line[cx])) line[cx--] = fill;
     int left;
+    bool filling;
     if (cx < x1) {
       left = cx + 1;
       if (left < x1) push(sy, left, x1 - 1, -dy);  // leaks back past the left end
       cx = x1 + 1;
+      filling = true;
     } else {
       // x1 itself is not in the area: skip to the next run within x1..x2.
       for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
       }
       left = cx;
+      filling = cx <= x2;
     }
-    while (cx <= x2) {
+    while (filling) {
       while (cx < w && matches(line[cx])) line[cx++] = fill;
       push(sy, left, cx - 1, dy);
       if (cx > x2 + 1) push(sy, x2 + 1, cx - 1, -dy);  // leaks back past the right end
       for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
       }
       left = cx;
+      filling = cx <= x2;
     }
   }
 }
@@ -383,16 +401,18 @@ void Canvas::RebuildFont() const {
 }
 
 int Canvas::TextWidth(std::string_view text) const {
+  if (!FontDatabaseReady()) return 0;
   return QFontMetrics(font()).horizontalAdvance(Latin1(text));
 }
 
 int Canvas::TextHeight(std::string_view text) const {
   (void)text;
+  if (!FontDatabaseReady()) return 0;
   return QFontMetrics(font()).height();
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
-  if (text.empty()) return;
+  if (text.empty() || !FontDatabaseReady()) return;
   const QString s = Latin1(text);
   const QFontMetrics metrics(font());
   QPainter p(image_);

@@ -29,14 +29,14 @@ constexpr Extended kSqrt2 = 1.41421356237309504880168872420969808L;
 // optional sign and decimal digits, or $ and hexadecimal digits; nothing
 // after, and it must fit a signed 32-bit number.
 int32_t ParseColorNumber(const std::string& text) {
-  const RunError error("'" + text + "' is not a valid integer value");
+  const auto error = [&text] { return RunError("'" + text + "' is not a valid integer value"); };
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size()) throw error;
+  if (i == text.size()) throw error();
   int64_t value = 0;
   if (text[i] == '$') {
     ++i;
-    if (i == text.size()) throw error;
+    if (i == text.size()) throw error();
     for (; i < text.size(); ++i) {
       const char c = text[i];
       int digit;
@@ -47,9 +47,9 @@ int32_t ParseColorNumber(const std::string& text) {
       else if (c >= 'A' && c <= 'F')
         digit = c - 'A' + 10;
       else
-        throw error;
+        throw error();
       value = value * 16 + digit;
-      if (value > INT32_MAX) throw error;
+      if (value > INT32_MAX) throw error();
     }
     return static_cast<int32_t>(value);
   }
@@ -58,15 +58,15 @@ int32_t ParseColorNumber(const std::string& text) {
     negative = text[i] == '-';
     ++i;
   }
-  if (i == text.size()) throw error;
+  if (i == text.size()) throw error();
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (c < '0' || c > '9') throw error;
+    if (c < '0' || c > '9') throw error();
     value = value * 10 + (c - '0');
-    if (value > int64_t{INT32_MAX} + 1) throw error;
+    if (value > int64_t{INT32_MAX} + 1) throw error();
   }
   if (negative) value = -value;
-  if (value > INT32_MAX) throw error;
+  if (value > INT32_MAX) throw error();
   return static_cast<int32_t>(value);
 }
 

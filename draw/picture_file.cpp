@@ -176,6 +176,10 @@ void SaveBitmapFile(const QImage& image, const std::string& name) {
   const std::string error = "Cannot create file " + name;
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
     throw RunError(error);
+  // Only a plain file is replaced: a link could lead out of the folder, and
+  // a pipe or device would hang or misbehave.
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw RunError(error);
   QFile file(FileName(name));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw RunError(error);
   QImageWriter writer(&file, "bmp");

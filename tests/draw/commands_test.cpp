@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- figures
 
 struct FigureCase {
+  PictureId picture;
   int32_t code;
   QRect bounds;  // of everything drawn
 };
@@ -149,21 +150,27 @@ struct FigureCase {
 class FigureCases : public DrawTest, public ::testing::WithParamInterface<FigureCase> {};
 
 TEST_P(FigureCases, CoverTheirBoxWithRedInsideAndBlackOutline) {
+  FreshPicture(GetParam().picture);
   Exec(GetParam().code);
   const QRect drawn = BoundsOf(0).united(BoundsOf(255));
   EXPECT_EQ(drawn, GetParam().bounds);
-  EXPECT_EQ(CountOf(0) + CountOf(255) + CountOf(0xFFFFFF), 385 * 245);
-  EXPECT_EQ(PixelAt(192, 124), 255);
-  EXPECT_EQ(Var("ccolor"), PixelAt(192, 122));
+  const Canvas& c = CurrentCanvas();
+  EXPECT_EQ(CountOf(0) + CountOf(255) + CountOf(0xFFFFFF), c.width() * c.height());
+  EXPECT_EQ(PixelAt(c.width() / 2, c.height() / 2 + 2), 255);
+  EXPECT_EQ(Var("ccolor"), PixelAt(c.width() / 2, c.height() / 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FigureCases,
-                         ::testing::Values(FigureCase{201, QRect(QPoint(176, 106), QPoint(208, 138))},
-                                           FigureCase{202, QRect(QPoint(176, 106), QPoint(207, 137))},
-                                           FigureCase{203, QRect(QPoint(176, 114), QPoint(208, 130))},
-                                           FigureCase{204, QRect(QPoint(178, 106), QPoint(206, 130))},
-                                           FigureCase{205, QRect(QPoint(176, 114), QPoint(208, 130))},
-                                           FigureCase{206, QRect(QPoint(176, 118), QPoint(208, 126))}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FigureCases,
+    ::testing::Values(FigureCase{PictureId::Small, 201, QRect(QPoint(176, 106), QPoint(208, 138))},
+                      FigureCase{PictureId::Small, 202, QRect(QPoint(176, 106), QPoint(207, 137))},
+                      FigureCase{PictureId::Small, 203, QRect(QPoint(176, 114), QPoint(208, 130))},
+                      FigureCase{PictureId::Small, 204, QRect(QPoint(178, 106), QPoint(206, 130))},
+                      FigureCase{PictureId::Small, 205, QRect(QPoint(176, 114), QPoint(208, 130))},
+                      FigureCase{PictureId::Small, 206, QRect(QPoint(176, 118), QPoint(208, 126))},
+                      FigureCase{PictureId::Large, 201, QRect(QPoint(352, 212), QPoint(416, 276))},
+                      FigureCase{PictureId::Large, 202, QRect(QPoint(352, 212), QPoint(415, 275))},
+                      FigureCase{PictureId::Large, 206, QRect(QPoint(352, 236), QPoint(416, 252))}));
 
 TEST_F(DrawTest, SquareHasBlackCornersAndRedInside) {
   Exec(201);

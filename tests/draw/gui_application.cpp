@@ -10,8 +10,7 @@ void EnsureGuiApplication() {
   static char* argv[] = {name, nullptr};
   // Kept to the very end: destroying it among the exit handlers would
   // outlive the Qt globals it needs.
-  static QGuiApplication* app = nullptr;
-  if (!QGuiApplication::instance()) app = new QGuiApplication(argc, argv);
+  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
 }
 
 }  // namespace tuvik::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -90,14 +91,17 @@ TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
   EXPECT_LT(ink.width(), 35);
   EXPECT_NEAR(ink.center().x(), 192, 3);
   EXPECT_NEAR(ink.center().y(), 122, 3);
-  // Upward: the first letter is at the bottom. "T" has its bar across the
-  // top of the letter, i.e. towards the left once turned.
-  int bottomHalf = 0, topHalf = 0;
-  for (int y = ink.top(); y <= ink.bottom(); ++y)
-    for (int x = ink.left(); x <= ink.right(); ++x)
-      if (PixelAt(x, y) == 255) (y > ink.center().y() ? bottomHalf : topHalf)++;
-  EXPECT_GT(bottomHalf, 0);
-  EXPECT_GT(topHalf, 0);
+  // Upward: the first letters are at the bottom. Heavy letters first,
+  // light dots last, so the ink gathers where the text begins.
+  FreshPicture();
+  Exec(111);
+  Exec(6042, "WW....");
+  const QRect heavy = BoundsOf(255);
+  double inkRows = 0;
+  const int inkCount = CountOf(255);
+  for (int y = heavy.top(); y <= heavy.bottom(); ++y)
+    for (int x = heavy.left(); x <= heavy.right(); ++x) inkRows += PixelAt(x, y) == 255 ? y : 0;
+  EXPECT_GT(inkRows / inkCount, heavy.center().y() + heavy.height() / 20.0);
 }
 
 struct FontCase {
@@ -268,7 +272,10 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureAsBitmap) {
 
 TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
   fs::create_directory("sub");
-  const char* names[] = {"sub/x.bmp", "../x.bmp", "/tmp/tuvik_never.bmp", "sub\\x.bmp", ".", "..", "", "sub"};
+  fs::create_symlink("/tmp/tuvik_never.bmp", "link.bmp");
+  ASSERT_EQ(::mkfifo("pipe.bmp", 0600), 0);
+  const char* names[] = {"sub/x.bmp", "../x.bmp", "/tmp/tuvik_never.bmp", "sub\\x.bmp", ".", "..", "", "sub",
+                         "link.bmp",  "pipe.bmp"};
   for (const char* name : names) {
     try {
       Exec(6032, name);
@@ -280,6 +287,45 @@ TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
   EXPECT_FALSE(fs::exists("sub/x.bmp"));
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "x.bmp"));
   EXPECT_FALSE(fs::exists("/tmp/tuvik_never.bmp"));
+}
+
+}  // namespace
+}  // namespace tuvik::testing
+
+namespace tuvik::testing {
+namespace {
+
+TEST_F(FilesTest, HugeSizesCoverThePictureOrRaise) {
+  const struct {
+    const char* file;
+    Extended size;
+    bool raises;
+    int32_t left, right;  // colours at the picture's left and right edges
+  } cases[] = {{"red-blue-10x6.bmp", 1e8L, false, kRed, kBlue},
+               {"red-rect-40x24.emf", 1e7L, false, kRed, kRed},
+               {"blue-rect-40x24.wmf", 1e8L, false, kBlue, kBlue},
+               {"red-blue-10x6.bmp", -1e8L, false, kBlue, kRed},  // a negative size mirrors
+               {"red-blue-10x6.bmp", 1e12L, true, 0xFFFFFF, 0xFFFFFF}};
+  for (const auto& k : cases) {
+    FreshPicture();
+    SetVar("size", k.size);
+    if (k.raises) {
+      EXPECT_THROW(Exec(6031, k.file), RunError) << k.file;
+    } else {
+      Exec(6031, k.file);
+    }
+    EXPECT_EQ(PixelAt(0, 122), k.left) << k.file << " " << static_cast<double>(k.size);
+    EXPECT_EQ(PixelAt(384, 122), k.right) << k.file << " " << static_cast<double>(k.size);
+  }
+}
+
+TEST_F(DrawTest, HugeTextStaysBounded) {
+  for (const Extended size : {1e4L, 1e6L}) {
+    FreshPicture();
+    SetVar("size", size);
+    Exec(6041, "I");  // the stem is wider than the picture
+    EXPECT_GT(CountOf(255), 0);
+  }
 }
 
 }  // namespace

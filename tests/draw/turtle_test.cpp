@@ -169,3 +169,48 @@ TEST_F(DrawTest, VariablesOutOfRangeRaise) {
 
 }  // namespace
 }  // namespace tuvik::testing
+
+namespace tuvik::testing {
+namespace {
+
+struct TipCase {
+  PictureId picture;
+  Extended size;
+  QPoint tip;  // the arrow's tip, one step ahead of the turtle
+};
+
+class CursorTipCases : public DrawTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(CursorTipCases, FollowSizeAndPicture) {
+  const TipCase& k = GetParam();
+  FreshPicture(k.picture);
+  SetVar("size", k.size);
+  SetCursorVisible(true);
+  EXPECT_EQ(PixelAt(k.tip.x(), k.tip.y()), 0);
+  EXPECT_EQ(PixelAt(k.tip.x() + 1, k.tip.y()), 0xFFFFFF);
+  SetCursorVisible(false);
+  EXPECT_EQ(CountOf(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CursorTipCases,
+                         ::testing::Values(TipCase{PictureId::Small, 100, {224, 122}},
+                                           TipCase{PictureId::Large, 100, {448, 244}},
+                                           TipCase{PictureId::Small, 200, {256, 122}},
+                                           TipCase{PictureId::Small, 50, {208, 122}}));
+
+TEST_F(DrawTest, ColourUnderTurtleIsReadWithoutTheCursor) {
+  // So small that the cursor's arrow closes on the turtle's own pixel.
+  Exec(6012, "3", "", 1);
+  SetCursorVisible(true);
+  ASSERT_EQ(PixelAt(192, 122), 0);
+  EXPECT_EQ(Var("ccolor"), 0xFFFFFF);
+  EXPECT_EQ(ColorUnderTurtle(), 0xFFFFFF);
+  Exec(1000);
+  EXPECT_EQ(Var("ccolor"), 0xFFFFFF);
+  EXPECT_EQ(PixelAt(192, 122), 0);
+  SetCursorVisible(false);
+  EXPECT_EQ(PixelAt(192, 122), 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace tuvik::testing

@@ -1,0 +1,277 @@
+#include "draw/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+
+#include "draw_fixture.h"
+
+namespace tuvik::testing {
+namespace {
+
+QImage White(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(0xFFFFFFFFu);
+  return image;
+}
+
+TEST(Colours, NumbersMapToRgbWithRedInTheLowByte) {
+  const struct {
+    int32_t color;
+    QRgb rgb;
+  } cases[] = {{255, 0xFFFF0000u},      {0xFF0000, 0xFF0000FFu},  {0x00FF00, 0xFF00FF00u},
+               {0x00FFFF, 0xFFFFFF00u}, {0xFFFFFF, 0xFFFFFFFFu},  {0, 0xFF000000u},
+               {0x123456, 0xFF563412u}, {0x7F123456, 0xFF563412u}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(ColorToRgb(k.color), k.rgb) << k.color;
+    EXPECT_EQ(RgbToColor(k.rgb), k.color & 0xFFFFFF);
+  }
+}
+
+TEST(CanvasPixels, OutsideTheBitmapReadMinusOne) {
+  QImage image = White(10, 6);
+  Canvas c(image);
+  const struct {
+    int x, y;
+    int32_t color;
+  } cases[] = {{0, 0, 0xFFFFFF}, {9, 5, 0xFFFFFF}, {10, 0, -1},        {0, 6, -1},
+               {-1, 0, -1},      {0, -1, -1},      {INT32_MIN, 0, -1}, {0, INT32_MAX, -1}};
+  for (const auto& k : cases) EXPECT_EQ(c.Pixel(k.x, k.y), k.color) << k.x << "," << k.y;
+}
+
+struct LineCase {
+  QPoint from, to;
+};
+
+class ThinLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ThinLines, CoverOnePixelPerStepWithoutTheEnd) {
+  const auto [from, to] = GetParam();
+  QImage image = White(64, 48);
+  Canvas c(image);
+  c.SetPenColor(0x0000FF);
+  c.MoveTo(from.x(), from.y());
+  c.LineTo(to.x(), to.y());
+  EXPECT_EQ(c.penPos(), to);
+  const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+  int drawn = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) drawn += c.Pixel(x, y) == 0x0000FF;
+  EXPECT_EQ(drawn, steps);
+  if (steps > 0) {
+    EXPECT_EQ(c.Pixel(from.x(), from.y()), 0x0000FF);
+  }
+  EXPECT_EQ(c.Pixel(to.x(), to.y()), 0xFFFFFF);
+  // An inverting pen over the same line twice gives the picture back.
+  const QImage before = image.copy();
+  c.SetPenMode(PenMode::Invert);
+  for (int i = 0; i < 2; ++i) {
+    c.MoveTo(from.x(), from.y());
+    c.LineTo(to.x(), to.y());
+    if (i == 0 && steps > 0) {
+      EXPECT_NE(image, before);
+    }
+  }
+  EXPECT_EQ(image, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ThinLines,
+                         ::testing::Values(LineCase{{5, 5}, {40, 5}}, LineCase{{40, 5}, {5, 5}},
+                                           LineCase{{3, 3}, {3, 40}}, LineCase{{10, 40}, {50, 2}},
+                                           LineCase{{50, 2}, {10, 40}}, LineCase{{1, 1}, {30, 30}},
+                                           LineCase{{7, 7}, {7, 7}}, LineCase{{0, 0}, {63, 1}}));
+
+TEST(CanvasLines, FarEndsDrawOnlyTheVisiblePartQuickly) {
+  QImage image = White(64, 48);
+  Canvas c(image);
+  c.SetPenColor(0);
+  const struct {
+    QPoint from, to;
+    int drawn;
+  } cases[] = {{{-2000000000, 10}, {2000000000, 10}, 64},
+               {{32, -2000000000}, {32, 2000000000}, 48},
+               {{-2147483647, -2147483647}, {2147483647, 2147483647}, 48},
+               {{-100, 5000}, {100, 6000}, 0}};
+  for (const auto& k : cases) {
+    image.fill(0xFFFFFFFFu);
+    c.MoveTo(k.from.x(), k.from.y());
+    c.LineTo(k.to.x(), k.to.y());
+    int drawn = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) drawn += c.Pixel(x, y) == 0;
+    EXPECT_EQ(drawn, k.drawn);
+  }
+}
+
+// A reference fill: breadth first over 4-neighbours.
+void ReferenceFill(QImage& image, int x, int y, QRgb fill) {
+  const QRgb old = image.pixel(x, y);
+  if (old == fill) return;
+  std::deque<QPoint> todo{{x, y}};
+  image.setPixel(x, y, fill);
+  while (!todo.empty()) {
+    const QPoint p = todo.front();
+    todo.pop_front();
+    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+      const QPoint n = p + d;
+      if (image.rect().contains(n) && image.pixel(n) == old) {
+        image.setPixel(n, fill);
+        todo.push_back(n);
+      }
+    }
+  }
+}
+
+struct FillCase {
+  const char* title;
+  int walls;  // random wall pixels per 1000
+  unsigned seed;
+  QPoint start;
+};
+
+class FloodFills : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FloodFills, MatchTheFourConnectedArea) {
+  const FillCase& k = GetParam();
+  QImage image = White(97, 61);
+  std::mt19937 random(k.seed);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (static_cast<int>(random() % 1000) < k.walls) image.setPixel(x, y, 0xFF000000u);
+  // Long walls with gaps make the fill turn back on itself.
+  for (int x = 8; x < image.width(); x += 8)
+    for (int y = (x / 8) % 2 ? 0 : 3; y < image.height() - ((x / 8) % 2 ? 3 : 0); ++y)
+      image.setPixel(x, y, 0xFF000000u);
+  QImage expected = image.copy();
+  const QRgb startColour = image.pixel(k.start);
+  ReferenceFill(expected, k.start.x(), k.start.y(), 0xFF00FF00u);
+  Canvas c(image);
+  c.SetBrushColor(0x00FF00);
+  c.FloodFill(k.start.x(), k.start.y(), RgbToColor(startColour));
+  int differ = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != expected.pixel(x, y)) {
+        if (differ < 5)
+          ADD_FAILURE() << x << "," << y << " " << std::hex << image.pixel(x, y) << " vs "
+                        << expected.pixel(x, y);
+        ++differ;
+      }
+  EXPECT_EQ(differ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FloodFills,
+                         ::testing::Values(FillCase{"Empty", 0, 1, {50, 30}}, FillCase{"Maze", 0, 1, {1, 1}},
+                                           FillCase{"Sparse", 150, 2, {40, 20}},
+                                           FillCase{"Dense", 400, 3, {3, 3}},
+                                           FillCase{"Diagonals", 480, 4, {60, 50}},
+                                           FillCase{"Corner", 200, 5, {96, 60}}),
+                         [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.title; });
+
+TEST(CanvasFill, OtherColourOutsideOrSameBrushChangeNothing) {
+  QImage image = White(20, 10);
+  Canvas c(image);
+  c.SetBrushColor(255);
+  const QImage before = image.copy();
+  const struct {
+    int x, y;
+    int32_t color;
+  } cases[] = {{5, 5, 0}, {-1, 5, 0xFFFFFF}, {20, 5, 0xFFFFFF}, {5, 10, 0xFFFFFF}};
+  for (const auto& k : cases) {
+    c.FloodFill(k.x, k.y, k.color);
+    EXPECT_EQ(image, before);
+  }
+  c.SetBrushColor(0xFFFFFF);
+  c.FloodFill(5, 5, 0xFFFFFF);
+  EXPECT_EQ(image, before);
+}
+
+TEST(CanvasFigures, BoxesHaveExclusiveRightAndBottomEdges) {
+  const struct {
+    QRect box;  // left, top, right, bottom as given
+    bool ellipse;
+  } cases[] = {{QRect(QPoint(10, 10), QPoint(30, 20)), false},
+               {QRect(QPoint(10, 10), QPoint(30, 20)), true},
+               {QRect(QPoint(3, 4), QPoint(40, 37)), true},
+               {QRect(QPoint(3, 4), QPoint(40, 37)), false}};
+  for (const auto& k : cases) {
+    QImage image = White(50, 40);
+    Canvas c(image);
+    c.SetPenColor(0);
+    c.SetBrushColor(255);
+    const QRect b = k.box;
+    if (k.ellipse)
+      c.Ellipse(b.left(), b.top(), b.right(), b.bottom());
+    else
+      c.Rectangle(b.left(), b.top(), b.right(), b.bottom());
+    QRect drawn;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 50; ++x)
+        if (c.Pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
+    EXPECT_EQ(drawn, QRect(QPoint(b.left(), b.top()), QPoint(b.right() - 1, b.bottom() - 1)));
+    EXPECT_EQ(c.Pixel(b.center().x(), b.center().y()), 255);
+  }
+}
+
+TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
+  QImage image = White(40, 30);
+  Canvas c(image);
+  c.SetPenColor(0);
+  c.SetBrushColor(255);
+  c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(c.Pixel(0, 0), 255);
+  EXPECT_EQ(c.Pixel(39, 29), 255);
+  image.fill(0xFFFFFFFFu);
+  const QPoint square[] = {{-2000000000, -2000000000},
+                           {2000000000, -2000000000},
+                           {2000000000, 2000000000},
+                           {-2000000000, 2000000000}};
+  c.Polygon(square);
+  EXPECT_EQ(c.Pixel(0, 0), 255);
+  EXPECT_EQ(c.Pixel(39, 29), 255);
+  // Entirely beside the bitmap: nothing.
+  image.fill(0xFFFFFFFFu);
+  for (const int shift : {2000000000, -2000000000}) {
+    const QPoint far[] = {{shift, 0}, {shift + 100, 0}, {shift + 100, 20}, {shift, 20}};
+    c.Polygon(far);
+    c.Ellipse(shift, 0, shift + 100, 20);
+  }
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(c.Pixel(x, y), 0xFFFFFF) << x << "," << y;
+}
+
+TEST(CanvasState, BrushColourMakesAClearBrushSolid) {
+  QImage image = White(4, 4);
+  Canvas c(image);
+  c.SetBrushStyle(BrushStyle::Clear);
+  c.FillRect(QRect(0, 0, 4, 4));
+  EXPECT_EQ(c.Pixel(1, 1), 0xFFFFFF);
+  c.SetBrushColor(0x00FF00);
+  EXPECT_EQ(c.brushStyle(), BrushStyle::Solid);
+  c.FillRect(QRect(0, 0, 4, 4));
+  EXPECT_EQ(c.Pixel(1, 1), 0x00FF00);
+}
+
+TEST_F(DrawTest, WidePensDrawRoundEndedLines) {
+  const struct {
+    int width;
+    int thickness;
+  } cases[] = {{3, 3}, {7, 7}, {2, 2}};
+  for (const auto& k : cases) {
+    QImage image = White(60, 40);
+    Canvas c(image);
+    c.SetPenColor(0);
+    c.SetPenWidth(k.width);
+    c.MoveTo(10, 20);
+    c.LineTo(50, 20);
+    int thickness = 0;
+    for (int y = 0; y < 40; ++y) thickness += c.Pixel(30, y) == 0;
+    EXPECT_EQ(thickness, k.thickness);
+    EXPECT_EQ(c.Pixel(50, 20), 0);  // round ends reach past the end point
+    EXPECT_EQ(c.Pixel(9, 20), k.width > 2 ? 0 : 0xFFFFFF);
+  }
+}
+
+}  // namespace
+}  // namespace tuvik::testing
