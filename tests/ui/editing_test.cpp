@@ -2,6 +2,7 @@
 // copies along and between strips, the trash, the limit of 28 actions,
 // right-click editing, loading into the editor and the save question.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -400,6 +401,52 @@ class EditingTest : public QObject {
       QVERIFY(tuvik::LoadProgram(good.toStdString(), back));
       QCOMPARE(Codes(back.proc(2)), (QList<int>{201, 5401}));
     }
+  }
+
+  void fileNamesOffered() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("one.tvk");
+    QStringList offeredSave, offeredOpen;
+    form_->SetSaveChooser([&](const QString& offered) -> std::optional<QString> {
+      offeredSave << offered;
+      return name;
+    });
+    form_->SetOpenChooser([&](const QString& offered) -> std::optional<QString> {
+      offeredOpen << offered;
+      return name;
+    });
+    Fill(1, {201});
+    form_->SaveBtnClick();  // a new program offers no name
+    QVERIFY(!form_->changed());
+    QCOMPARE(form_->currentFileName(), name.toStdString());
+    form_->SaveBtnClick();  // then the name it was saved under
+    form_->LoadBtnClick();  // loading always offers an empty name
+    QCOMPARE(offeredSave, (QStringList{QString(), name}));
+    QCOMPARE(offeredOpen, QStringList{QString()});
+    QCOMPARE(Codes(form_->program().proc(1)), QList<int>{201});
+  }
+
+  void saveImage_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small picture") << false << QSize(385, 245);
+    QTest::newRow("full screen") << true << QSize(769, 489);
+  }
+  void saveImage() {
+    QFETCH(bool, fullScreen);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QStringList offered;
+    form_->SetSaveImageChooser([&](const QString& name) -> std::optional<QString> {
+      offered << name;
+      return dir.filePath("picture.bmp");
+    });
+    if (fullScreen) form_->findChild<QAbstractButton*>("ScreenBtn")->click();
+    form_->SaveImgBtnClick();
+    form_->SaveImgBtnClick();
+    QCOMPARE(offered, (QStringList{"example.bmp", dir.filePath("picture.bmp")}));
+    const QImage written(dir.filePath("picture.bmp"), "BMP");
+    QCOMPARE(written.size(), size);
   }
 
   void newGuardsChanges_data() {

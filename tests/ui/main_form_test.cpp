@@ -477,6 +477,20 @@ class MainFormTest : public QObject {
     QVERIFY(info.findChild<QLabel*>("Label3")->font().italic());
   }
 
+  void infoButtonShowsInfoBox() {
+    tuvik::ui::TInfoForm info(form_.get());
+    form_->SetForms(&info, nullptr, nullptr);
+    QString seen;
+    tuvik::uitest::OnNextModal([&seen](QWidget* modal) {
+      seen = modal->objectName();
+      QTest::mouseClick(modal->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    });
+    form_->findChild<QToolButton*>("HelpBtn")->click();
+    QCOMPARE(seen, QString("InfoForm"));
+    QVERIFY(!info.isVisible());
+    form_->SetForms(nullptr, nullptr, nullptr);
+  }
+
   void printForm() {
     tuvik::ui::TPrintForm print;
     QCOMPARE(print.windowTitle(), QString("Printing the Program"));
