@@ -1,0 +1,62 @@
+#!/bin/bash
+# Editing with the real mouse: an action dragged from strip 1 to strip 3
+# moves there, and a Ctrl-drag behind itself copies it.
+set -u
+tuvik="$1"
+if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
+  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{
+  printf 'VERSION\r\n2\r\n'
+  printf '\r\nPROCEDURE\r\n1\r\n\r\n   201\r\n'
+  for _ in 2 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
+} >"$work/p.tvk"
+
+"$tuvik" "$work/p.tvk" >"$work/out" 2>&1 &
+pid=$!
+fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "the main window did not appear"
+x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
+y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
+sleep 0.5
+
+# Screen point of strip n at (sx, sy) inside it.
+at() { echo "$((x + 95 + $2)) $((y + 336 + 7 + 32 * ($1 - 1) + $3))"; }
+drag() {  # from-strip from-x to-strip to-x [ctrl]
+  [ -n "${5:-}" ] && xdotool keydown ctrl
+  xdotool mousemove $(at "$1" "$2" 12) mousedown 1
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $(at "$1" $(($2 + ($4 - $2) * step / 6)) $((12 + (32 * ($3 - $1)) * step / 6)))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  [ -n "${5:-}" ] && xdotool keyup ctrl
+  sleep 0.3
+}
+drag 1 12 3 5
+drag 3 12 3 40 ctrl
+
+nongrey() {  # strip cell
+  local sx=$((x + 95 + 2 + 24 * ($2 - 1))) sy=$((y + 336 + 7 + 32 * ($1 - 1) + 2))
+  convert "$work/shot.png" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
+}
+ok=0
+for _ in $(seq 1 20); do
+  import -window root "$work/shot.png"
+  if [ "$(nongrey 3 1)" -ge 100 ] && [ "$(nongrey 3 2)" -ge 100 ] && [ "$(nongrey 3 3)" -eq 0 ] &&
+     [ "$(nongrey 1 1)" -eq 0 ]; then ok=1; break; fi
+  sleep 0.25
+done
+[ "$ok" = 1 ] || fail "strips: 1/1 $(nongrey 1 1), 3/1 $(nongrey 3 1), 3/2 $(nongrey 3 2), 3/3 $(nongrey 3 3)"
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "PASS"
