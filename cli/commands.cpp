@@ -16,8 +16,8 @@ int NotYet(int, char**) {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"eval", Eval},
-      {"list", NotYet},
-      {"convert", NotYet},
+      {"list", List},
+      {"convert", Convert},
       {"run", NotYet},
   };
   return commands;

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/commands.h"
 #include "model/program.h"
 
 namespace tuvik {
-
-enum class LineStyle { Plain, Bold, Italic };
 
 struct ListingLine {
   int indent = 0;  // tab characters in front

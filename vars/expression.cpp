@@ -12,14 +12,27 @@ namespace {
 
 inline Real6 R(Extended v) { return Real6::From(v); }
 
+// Far deeper than any hand-typed value, far shallower than the stack allows.
+constexpr int kMaxNesting = 2000;
+
 // Positions are 1-based as in the error box; `pos_ > size` means nothing left.
 class Parser {
  public:
+  // Short texts (nearly all) are held in a buffer on the stack, so an
+  // evaluation allocates nothing.
   explicit Parser(std::string_view text) {
-    text_.reserve(text.size());
+    char* out = inline_;
+    if (text.size() > sizeof inline_) {
+      heap_.resize(text.size());
+      out = heap_.data();
+    }
+    size_t n = 0;
     for (char c : text)
-      if (c != ' ') text_ += c;
+      if (c != ' ') out[n++] = c;
+    text_ = std::string_view(out, n);
   }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   Real6 Evaluate() {
     const Real6 result = ParseComparison();
@@ -40,9 +53,12 @@ class Parser {
       const Real6 right = ParseSum();
       bool holds = false;
       const Extended l = left, r = right;
-      if (op == '=') holds = l == r;
-      else if (op == '>') holds = orEqual ? l >= r : l > r;
-      else holds = orEqual ? l <= r : l < r;
+      if (op == '=')
+        holds = l == r;
+      else if (op == '>')
+        holds = orEqual ? l >= r : l > r;
+      else
+        holds = orEqual ? l <= r : l < r;
       left = R(holds ? 1 : 0);
     }
     return left;
@@ -77,8 +93,19 @@ class Parser {
     ++pos_;
   }
 
+  // Bounds the recursion of prefixes, brackets and bars, which a long
+  // enough text could otherwise drive past the end of the stack.
+  struct Nesting {
+    explicit Nesting(int& depth) : depth_(depth) {
+      if (++depth_ > kMaxNesting) throw RunError(kStackOverflow);
+    }
+    ~Nesting() { --depth_; }
+    int& depth_;
+  };
+
   Real6 ParseFactor() {
     if (AtEnd()) return ExpressionError();
+    const Nesting nesting(depth_);
     const char c = Cur();
     switch (c) {
       case '-':
@@ -133,21 +160,25 @@ class Parser {
   Real6 ParseWord() {
     const size_t start = pos_;
     while (!AtEnd() && Cur() >= 'a' && Cur() <= 'z') ++pos_;
-    const std::string_view word = std::string_view(text_).substr(start - 1, pos_ - start);
+    const std::string_view word = text_.substr(start - 1, pos_ - start);
     if (word == "random") return R(appRandom().Next(1000) * 0.001L);
     return GetVariable(word);
   }
 
   Real6 ExpressionError() {
-    host().ShowError("Error in expression \"" + text_ + "\" at position " + std::to_string(pos_) + ".");
+    host().ShowError("Error in expression \"" + std::string(text_) + "\" at position " +
+                     std::to_string(pos_) + ".");
     pos_ = text_.size() + 1;
     errorFlag_ = true;
     return Real6();
   }
 
-  std::string text_;
+  char inline_[128];
+  std::string heap_;
+  std::string_view text_;
   size_t pos_ = 1;
   bool errorFlag_ = false;
+  int depth_ = 0;
 };
 
 }  // namespace

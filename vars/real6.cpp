@@ -2,35 +2,69 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace tuvik {
 
 namespace {
 constexpr int kSignificandBits = 40;  // hidden one + 39 stored fraction bits
-}
 
+// The x87 extended format: an explicit 64-bit significand (top bit is the
+// integer bit of a normal number) and a 15-bit exponent biased by 16383.
+static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::radix == 2,
+              "Extended must be the 80-bit x87 format");
+struct ExtendedBits {
+  uint64_t significand;
+  uint16_t signAndExponent;
+};
+constexpr int kExtendedBias = 16383;
+constexpr int kDroppedBits = 64 - kSignificandBits;
+}  // namespace
+
+// Works on the bits: a libm round trip through frexp/ldexp costs more than
+// the arithmetic it guards, and every evaluator step comes through here.
 Extended RoundToReal6(Extended v) {
-  if (std::isnan(v)) throw RunError(kFloatInvalid);
-  if (std::isinf(v)) throw RunError(kFloatOverflow);
-  if (v == 0) return 0;
-  int e = 0;
-  const Extended m = std::frexp(std::fabs(v), &e);  // m in [0.5, 1)
-  // m * 2^40 lies in [2^39, 2^40) and has at most 64 significant bits, so
-  // adding one half and flooring is exact: a tie goes away from zero.
-  const Extended scaled = std::ldexp(m, kSignificandBits);
-  const Extended rounded = std::floor(scaled + 0.5L);
-  Extended mag = std::ldexp(rounded, e - kSignificandBits);
-  if (mag < std::ldexp(1.0L, -128)) return 0;
-  if (mag >= std::ldexp(1.0L, 127)) throw RunError(kFloatOverflow);
-  return v < 0 ? -mag : mag;
+  ExtendedBits b{};
+  std::memcpy(&b, &v, sizeof b);
+  const int biased = b.signAndExponent & 0x7FFF;
+  if (biased == 0x7FFF) {  // infinity or NaN
+    if ((b.significand << 1) != 0) throw RunError(kFloatInvalid);
+    throw RunError(kFloatOverflow);
+  }
+  // Zero, and extended denormals (far below 2^-128), and unnormals.
+  if (biased == 0 || (b.significand >> 63) == 0) return 0;
+  int exponent = biased - kExtendedBias;  // v = significand / 2^63 * 2^exponent
+  // Add half of the dropped part and cut it off: a tie goes away from zero.
+  uint64_t m = b.significand + (uint64_t{1} << (kDroppedBits - 1));
+  if (m < b.significand) {  // carried out of the top: the next power of two
+    m = uint64_t{1} << 63;
+    ++exponent;
+  } else {
+    m &= ~((uint64_t{1} << kDroppedBits) - 1);
+  }
+  if (exponent < -128) return 0;
+  if (exponent >= 127) throw RunError(kFloatOverflow);
+  b.significand = m;
+  b.signAndExponent = static_cast<uint16_t>((b.signAndExponent & 0x8000) | (exponent + kExtendedBias));
+  Extended out;
+  std::memcpy(&out, &b, sizeof b);
+  return out;
 }
 
 int32_t RoundHalfEven(Extended v) {
-  if (std::isnan(v)) throw RunError(kFloatInvalid);
-  const Extended r = std::nearbyint(v);  // default rounding: to nearest, ties even
-  if (r < -2147483648.0L || r > 2147483647.0L) throw RunError(kFloatInvalid);
-  return static_cast<int32_t>(r);
+  // Far outside the range (and NaN) first; below 2^62 the whole part fits an
+  // int64 and v minus it is exact, so the tie test is exact.
+  if (!(std::fabs(v) < 0x1p62L)) throw RunError(kFloatInvalid);
+  int64_t whole = static_cast<int64_t>(v);  // toward zero
+  const Extended rest = v - static_cast<Extended>(whole);
+  if (rest > 0.5L || (rest == 0.5L && (whole & 1)))
+    ++whole;
+  else if (rest < -0.5L || (rest == -0.5L && (whole & 1)))
+    --whole;
+  if (whole < INT32_MIN || whole > INT32_MAX) throw RunError(kFloatInvalid);
+  return static_cast<int32_t>(whole);
 }
 
 Extended Divide(Extended a, Extended b) {
@@ -42,20 +76,35 @@ std::string FormatReal(Extended v) {
   if (v == 0) return "0";
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  // Digits are made in two steps: 18 significant digits rounded to nearest,
+  // then cut to 15, a 16th digit of 5 or more rounding the magnitude up.
+  // The double rounding shows in values such as 2^-22 (...5625 gives ...563).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14Le", v);  // d.dddddddddddddde[+-]x
+  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));  // d.ddddddddddddddddde[+-]x
   const char* p = buf;
-  std::string out;
-  if (*p == '-') {
-    out += '-';
-    ++p;
-  }
   std::string digits;
   for (; *p && *p != 'e'; ++p)
     if (*p != '.') digits += *p;
-  const int exp10 = std::atoi(p + 1);
+  int exp10 = std::atoi(p + 1);
+  constexpr size_t kPrecision = 15;
+  const bool roundUp = digits[kPrecision] >= '5';
+  digits.resize(kPrecision);
+  if (roundUp) {
+    size_t i = kPrecision;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exp10;
+    } else {
+      ++digits[i - 1];
+    }
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  if (exp10 < -5 || exp10 >= 15) {
+
+  std::string out;
+  if (v < 0) out += '-';
+  if (exp10 < -5 || exp10 >= static_cast<int>(kPrecision)) {
     out += digits[0];
     if (digits.size() > 1) {
       out += '.';

@@ -22,6 +22,8 @@ class RunError : public std::runtime_error {
 inline constexpr const char* kFloatOverflow = "Floating point overflow";
 inline constexpr const char* kFloatDivideByZero = "Floating point division by zero";
 inline constexpr const char* kFloatInvalid = "Invalid floating point operation";
+// Raised instead of running out of stack on absurdly deep nesting.
+inline constexpr const char* kStackOverflow = "Stack overflow";
 
 // Rounds an extended value to the nearest six-byte real, ties away from zero.
 // Magnitudes below 2^-128 become 0; 2^127 and above raise kFloatOverflow.

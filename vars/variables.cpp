@@ -45,12 +45,28 @@ void ResetVariables() {
     const char* name;
     Extended value;
   } builtins[] = {
-      {"x", 0},         {"y", 0},           {"color", 0},        {"size", 0},
-      {"angle", 0},     {"linewidth", 0},   {"ccolor", 0},       {"xmouse", 0},
-      {"ymouse", 0},    {"lmouse", 0},      {"rmouse", 0},       {"true", 1},
-      {"false", 0},     {"red", 255},       {"blue", 16711680},  {"green", 65280},
-      {"yellow", 65535}, {"white", 16777215}, {"black", 0},      {"lightblue", 16776960},
-      {"purple", 8388736}, {"pi", 3.14159265358979323846264338327950288L},
+      {"x", 0},
+      {"y", 0},
+      {"color", 0},
+      {"size", 0},
+      {"angle", 0},
+      {"linewidth", 0},
+      {"ccolor", 0},
+      {"xmouse", 0},
+      {"ymouse", 0},
+      {"lmouse", 0},
+      {"rmouse", 0},
+      {"true", 1},
+      {"false", 0},
+      {"red", 255},
+      {"blue", 16711680},
+      {"green", 65280},
+      {"yellow", 65535},
+      {"white", 16777215},
+      {"black", 0},
+      {"lightblue", 16776960},
+      {"purple", 8388736},
+      {"pi", 3.14159265358979323846264338327950288L},
   };
   for (const auto& b : builtins) SetVariable(b.name, Real6::From(b.value));
 }

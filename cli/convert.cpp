@@ -1,0 +1,30 @@
+// tuvik-cli convert IN OUT: reads a program file of version 1 or 2 and saves
+// it in version 2. Nothing is written when the read fails.
+
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "model/program_file.h"
+#include "vars/real6.h"
+
+namespace tuvik::cli {
+
+bool ReadProgramFile(const char* fileName, Kids_Program& program);  // list.cpp
+
+int Convert(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tuvik-cli convert IN OUT\n");
+    return 2;
+  }
+  Kids_Program program;
+  if (!ReadProgramFile(argv[0], program)) return 2;
+  try {
+    SaveProgram(argv[1], program);
+  } catch (const RunError& e) {
+    std::fprintf(stderr, "Error: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tuvik::cli

@@ -1,0 +1,410 @@
+#include "model/program_file.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "interp/host.h"
+#include "vars/real6.h"
+
+namespace tuvik {
+
+namespace {
+
+constexpr const char* kInvalidNumericInput = "Invalid numeric input";
+constexpr const char* kErrorReading = "Error readin file.";  // sic: the text the children have always seen
+constexpr const char* kUnknownFileType = "Unknown file type.";
+constexpr const char* kCannotFind = "Cannot find program file: ";
+constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file, as on the old systems
+constexpr size_t kIntegerChars = 32;
+constexpr size_t kNumberChars = 64;
+constexpr Extended kNotRead = -1234;
+
+[[noreturn]] void RaiseOsError(int error) { throw RunError(std::strerror(error)); }
+
+// Reads a program file the way a classic text file is read: lines end at CR,
+// numbers skip every control character and blank in front of them, and
+// reading past the end gives 0 and empty lines rather than an error.
+class TextReader {
+ public:
+  explicit TextReader(std::string text) : text_(std::move(text)) {
+    if (const size_t stop = text_.find(kEndOfFile); stop != std::string::npos) text_.resize(stop);
+  }
+
+  // Everything up to the next CR; stays before it.
+  std::string ReadLine() {
+    const size_t cr = text_.find('\r', pos_);
+    const size_t end = cr == std::string::npos ? text_.size() : cr;
+    std::string line = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    return line;
+  }
+
+  // Past the next CR and, when it follows, one LF.
+  void SkipLine() {
+    const size_t cr = text_.find('\r', pos_);
+    if (cr == std::string::npos) {
+      pos_ = text_.size();
+      return;
+    }
+    pos_ = cr + 1;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  }
+
+  void ReadChar() {
+    if (pos_ < text_.size()) ++pos_;
+  }
+
+  int32_t ReadInteger() {
+    const std::optional<std::string> token = Token(kIntegerChars);
+    return token ? ParseInteger(*token) : 0;
+  }
+
+  Real6 ReadNumber() {
+    const std::optional<std::string> token = Token(kNumberChars);
+    return token ? ParseNumber(*token) : Real6();
+  }
+
+ private:
+  static bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+  // The next run of characters above code 32, at most `limit` of them;
+  // nothing when only separators are left.
+  std::optional<std::string> Token(size_t limit) {
+    while (pos_ < text_.size() && IsSeparator(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return std::nullopt;
+    const size_t start = pos_;
+    while (pos_ < text_.size() && pos_ - start < limit && !IsSeparator(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+  // A signed decimal integer, or hexadecimal after "$"; must fit 32 bits
+  // (hexadecimal may use all 32 bits, so "$FFFFFFFF" is -1).
+  static int32_t ParseInteger(const std::string& s) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const bool hex = i < s.size() && s[i] == '$';
+    if (hex) ++i;
+    if (i >= s.size()) throw RunError(kInvalidNumericInput);
+    uint64_t value = 0;
+    for (; i < s.size(); ++i) {
+      const char c = s[i];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (hex && c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (hex && c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        throw RunError(kInvalidNumericInput);
+      }
+      value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
+      if (value > 0xFFFFFFFFull) throw RunError(kInvalidNumericInput);
+    }
+    if (hex) {
+      const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
+      return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(bits)) : bits;
+    }
+    if (value > (negative ? 2147483648ull : 2147483647ull)) throw RunError(kInvalidNumericInput);
+    return negative ? static_cast<int32_t>(-static_cast<int64_t>(value)) : static_cast<int32_t>(value);
+  }
+
+  // A decimal number: sign, digits with an optional point, optional
+  // exponent. Nothing else (no hexadecimal, no "inf"), whatever the locale.
+  static Real6 ParseNumber(const std::string& s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+      ++i;
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) throw RunError(kInvalidNumericInput);
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      size_t expDigits = 0;
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++expDigits;
+      if (expDigits == 0) throw RunError(kInvalidNumericInput);
+    }
+    if (i != s.size()) throw RunError(kInvalidNumericInput);
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    const Extended v = strtold_l(s.c_str(), nullptr, cLocale);
+    if (errno == ERANGE && std::isinf(v)) throw RunError(kInvalidNumericInput);
+    return Real6::From(v);
+  }
+
+  std::string text_;
+  size_t pos_ = 0;
+};
+
+std::string ReadWholeFile(const std::string& fileName) {
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (!f) RaiseOsError(errno);
+  std::string text;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(f);
+  const int error = errno;
+  std::fclose(f);
+  if (failed) RaiseOsError(error);
+  return text;
+}
+
+// Everything up to and including the last "\" or ":" is the folder part.
+std::string WithoutFolder(const std::string& name) {
+  const size_t cut = name.find_last_of("\\:");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+void ReadActionValues(TextReader& in, Kids_Action& action) {
+  SetDefaultValues(action);
+  if (!IsValuedCommand(action.code)) return;
+  action.absolute = in.ReadInteger();
+  in.SkipLine();
+  action.value1 = in.ReadLine();
+  in.SkipLine();
+  action.value2 = in.ReadLine();
+  in.SkipLine();
+}
+
+// The rest of a version-1 action line; some old codes become new ones.
+void ReadLegacyValues(TextReader& in, Kids_Action& action) {
+  Real6 first = Real6::From(kNotRead);
+  Real6 second = Real6::From(kNotRead);
+  SetDefaultValues(action);
+  auto blankThenRest = [&] {
+    in.ReadChar();
+    action.value1 = in.ReadLine();
+  };
+  switch (action.code) {
+    case 5001:
+    case 5002:
+      action.code = action.code == 5001 ? 5003 : 5004;
+      action.value1 = "default";
+      break;
+    case 5003:
+    case 5004:
+    case 5051:
+    case 5101:
+    case 6032:
+      blankThenRest();
+      break;
+    case 5011:
+    case 5015:
+    case 5201:
+    case 5301:
+    case 5401:
+      first = in.ReadNumber();
+      break;
+    case 5012:
+    case 5013:
+      action.code = action.code == 5012 ? 6012 : 6013;
+      first = in.ReadNumber();
+      action.absolute = 0;
+      break;
+    case 5021:
+    case 5022:
+      action.code = action.code == 5021 ? 6021 : 6022;
+      first = in.ReadNumber();
+      second = in.ReadNumber();
+      action.absolute = 0;
+      break;
+    case 5031:
+    case 5041:
+      action.code = action.code == 5031 ? 6031 : 6041;
+      blankThenRest();
+      action.absolute = 0;
+      break;
+    case 6012:
+    case 6013:
+      action.absolute = in.ReadInteger();
+      first = in.ReadNumber();
+      break;
+    case 6021:
+    case 6022:
+      action.absolute = in.ReadInteger();
+      first = in.ReadNumber();
+      second = in.ReadNumber();
+      break;
+    case 5601:
+    case 6031:
+    case 6041:
+    case 6042:
+      in.ReadChar();
+      action.absolute = in.ReadInteger();
+      blankThenRest();
+      break;
+    default:
+      break;
+  }
+  if (action.code == 6031 || action.code == 5101) action.value1 = WithoutFolder(action.value1);
+  if (first.value() != kNotRead) action.value1 = FormatReal(first);
+  if (second.value() != kNotRead) action.value2 = FormatReal(second);
+}
+
+bool IsExistingFile(const std::string& fileName) {
+  std::error_code ec;
+  return !fileName.empty() && std::filesystem::is_regular_file(fileName, ec);
+}
+
+void WriteLine(std::string& out, const std::string& line) {
+  out += line;
+  out += "\r\n";
+}
+
+void WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseOsError(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+bool LoadProgram(const std::string& fileName, Kids_Program& program) {
+  if (!IsExistingFile(fileName)) {
+    host().ShowMessage(kCannotFind + fileName);
+    return false;
+  }
+  TextReader in(ReadWholeFile(fileName));
+  const std::string header = in.ReadLine();
+  in.SkipLine();
+  const int32_t version = in.ReadInteger();
+  in.SkipLine();
+  if (header != "VERSION" || (version != 1 && version != 2)) {
+    host().ShowMessage(kUnknownFileType);
+    return false;
+  }
+  for (Kids_Proc& proc : program.procs) {
+    in.SkipLine();
+    const std::string title = in.ReadLine();
+    in.SkipLine();
+    if (title != "PROCEDURE") {
+      host().ShowMessage(kErrorReading);
+      return false;
+    }
+    const int32_t count = in.ReadInteger();
+    // A count the record cannot hold means the file is damaged.
+    if (count < 0 || count > kMaxActions) {
+      host().ShowMessage(kErrorReading);
+      return false;
+    }
+    proc.actionCount = count;
+    in.SkipLine();
+    in.SkipLine();
+    for (int i = 1; i <= count; ++i) {
+      Kids_Action& action = proc.action(i);
+      action.code = in.ReadInteger();
+      if (version == 2) {
+        in.SkipLine();
+        ReadActionValues(in, action);
+      } else {
+        ReadLegacyValues(in, action);
+        in.SkipLine();
+      }
+    }
+  }
+  return true;
+}
+
+bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program) {
+  Kids_Program scratch = program;
+  if (!LoadProgram(fileName, scratch)) return false;
+  program = std::move(scratch);
+  return true;
+}
+
+std::string ProgramFileText(const Kids_Program& program) {
+  std::string out;
+  WriteLine(out, "VERSION");
+  WriteLine(out, "2");
+  for (const Kids_Proc& proc : program.procs) {
+    const int count = std::clamp(proc.actionCount, 0, kMaxActions);
+    WriteLine(out, "");
+    WriteLine(out, "PROCEDURE");
+    WriteLine(out, std::to_string(count));
+    WriteLine(out, "");
+    for (int i = 1; i <= count; ++i) {
+      const Kids_Action& action = proc.action(i);
+      char code[16];
+      std::snprintf(code, sizeof code, "%6d", static_cast<int>(action.code));
+      WriteLine(out, code);
+      if (IsValuedCommand(action.code)) {
+        WriteLine(out, std::to_string(action.absolute));
+        WriteLine(out, action.value1);
+        WriteLine(out, action.value2);
+      }
+    }
+  }
+  return out;
+}
+
+bool SaveProgram(const std::string& fileName, const Kids_Program& program) {
+  namespace fs = std::filesystem;
+  const std::string text = ProgramFileText(program);
+  std::error_code ec;
+  fs::path target(fileName);
+  // Replace the file a link points at, not the link.
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temp = (folder / ".tuvik-save-XXXXXX").string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) RaiseOsError(errno);
+  try {
+    struct stat old {};
+    mode_t mode;
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      mode = old.st_mode & 07777;
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) RaiseOsError(errno);
+    WriteAll(fd, text);
+    if (::fsync(fd) != 0) RaiseOsError(errno);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    RaiseOsError(error);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    RaiseOsError(error);
+  }
+  return true;
+}
+
+}  // namespace tuvik

@@ -1,0 +1,505 @@
+#include "model/program_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/commands.h"
+#include "support/recording_host.h"
+#include "vars/real6.h"
+
+namespace tuvik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Box;
+using testing::RecordingHost;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "tuvik-model-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+// What the program holds that matters: counts and the slots in use.
+std::string Describe(const Kids_Program& program) {
+  std::ostringstream out;
+  for (int n = 1; n <= kProcedureCount; ++n) {
+    const Kids_Proc& proc = program.proc(n);
+    out << "proc " << n << " count " << proc.actionCount << "\n";
+    for (int i = 1; i <= std::clamp(proc.actionCount, 0, kMaxActions); ++i) {
+      const Kids_Action& a = proc.action(i);
+      out << "  " << a.code << " abs " << a.absolute << " [" << a.value1 << "] [" << a.value2 << "]\n";
+    }
+  }
+  return out.str();
+}
+
+// Every procedure full of recognisable old contents.
+Kids_Program OldProgram() {
+  Kids_Program program;
+  for (int n = 1; n <= kProcedureCount; ++n) {
+    Kids_Proc& proc = program.proc(n);
+    proc.actionCount = 3;
+    for (int i = 1; i <= kMaxActions; ++i)
+      proc.action(i) = {5401, nullptr, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
+  }
+  return program;
+}
+
+std::string Header(const std::string& version) { return "VERSION\r\n" + version + "\r\n"; }
+std::string Proc(const std::string& count, const std::vector<std::string>& lines = {}) {
+  std::string out = "\r\nPROCEDURE\r\n" + count + "\r\n\r\n";
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+std::string EmptyProcs(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += Proc("0");
+  return out;
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST(ProgramFileWrite, EmptyProgramIsTwentySixLines) {
+  Kids_Program program = OldProgram();
+  ClearProgram(program);
+  const std::string text = ProgramFileText(program);
+  EXPECT_EQ(text, "VERSION\r\n2\r\n" + EmptyProcs(6));
+  size_t lines = 0;
+  for (size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+  EXPECT_EQ(lines, 26u);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // no bare line feeds
+}
+
+TEST(ProgramFileWrite, SquareAndSleepIsThirtyOneLines) {
+  Kids_Program program;
+  program.proc(1).actionCount = 2;
+  program.proc(1).action(1) = {201, nullptr, 0, "", ""};
+  program.proc(1).action(2) = {5401, nullptr, 0, "200", ""};
+  TempDir dir;
+  ASSERT_TRUE(SaveProgram((dir / "example.tvk").string(), program));
+  EXPECT_EQ(ReadBytes(dir / "example.tvk"),
+            "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  5401\r\n0\r\n200\r\n\r\n" + EmptyProcs(5));
+}
+
+struct CodeFieldCase {
+  int32_t code;
+  const char* line;
+};
+
+void PrintTo(const CodeFieldCase& c, std::ostream* os) { *os << c.code; }
+
+class CodeField : public ::testing::TestWithParam<CodeFieldCase> {};
+
+TEST_P(CodeField, IsRightAlignedInSixCharacters) {
+  Kids_Program program;
+  program.proc(1).actionCount = 1;
+  program.proc(1).action(1).code = GetParam().code;
+  const std::string text = ProgramFileText(program);
+  const std::string prefix = "VERSION\r\n2\r\n\r\nPROCEDURE\r\n1\r\n\r\n";
+  ASSERT_EQ(text.compare(0, prefix.size(), prefix), 0);
+  EXPECT_EQ(text.substr(prefix.size(), text.find("\r\n", prefix.size()) - prefix.size()), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeField,
+                         ::testing::Values(CodeFieldCase{1, "     1"}, CodeFieldCase{201, "   201"},
+                                           CodeFieldCase{5401, "  5401"}, CodeFieldCase{10001, " 10001"},
+                                           CodeFieldCase{0, "     0"}, CodeFieldCase{-12, "   -12"},
+                                           CodeFieldCase{1234567, "1234567"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---------------------------------------------------------------- round trips
+
+struct RoundTripCase {
+  const char* name;
+  std::function<Kids_Program()> make;
+};
+
+Kids_Program EveryCode() {
+  Kids_Program program;
+  int n = 1;
+  for (const CommandInfo& c : CommandTable()) {
+    if (program.proc(n).actionCount == kMaxActions) ++n;
+    Kids_Proc& proc = program.proc(n);
+    Kids_Action& a = proc.action(++proc.actionCount);
+    a.code = c.code;
+    if (c.valued) {
+      a.absolute = c.code % 2;
+      a.value1 = "v1 of " + std::to_string(c.code);
+      a.value2 = c.code == 6021 || c.code == 7001 ? "second" : "";
+    }
+  }
+  return program;
+}
+
+Kids_Program OneValued(int32_t code, int32_t absolute, std::string value1, std::string value2) {
+  Kids_Program program;
+  program.proc(3).actionCount = 2;
+  program.proc(3).action(1) = {101, nullptr, 0, "", ""};
+  program.proc(3).action(2) = {code, nullptr, absolute, std::move(value1), std::move(value2)};
+  return program;
+}
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, SavedAndLoadedBackEqual) {
+  RecordingHost host;
+  TempDir dir;
+  const std::string file = (dir / "trip.tvk").string();
+  const Kids_Program original = GetParam().make();
+  ASSERT_TRUE(SaveProgram(file, original));
+  Kids_Program loaded = OldProgram();
+  ASSERT_TRUE(LoadProgram(file, loaded));
+  EXPECT_EQ(Describe(loaded), Describe(original));
+  EXPECT_TRUE(host.boxes.empty());
+  // Saving what was loaded writes the same bytes.
+  EXPECT_EQ(ProgramFileText(loaded), ReadBytes(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, RoundTrip,
+    ::testing::Values(
+        RoundTripCase{"EveryCode", EveryCode},
+        RoundTripCase{"Blanks", [] { return OneValued(6041, 1, "  lead and trail  ", " "); }},
+        RoundTripCase{"LongValue", [] { return OneValued(7001, 0, "n", std::string(5000, '7')); }},
+        RoundTripCase{"LongFirstValue", [] { return OneValued(6042, 0, std::string(5000, 'w'), ""); }},
+        RoundTripCase{"EmptyValues", [] { return OneValued(7002, 0, "", ""); }},
+        RoundTripCase{"HighBytesAndTabs",
+                      [] { return OneValued(6041, 0, "caf\xe9\tna\xefve \x7f", "\x01"); }},
+        RoundTripCase{"FullProcedures",
+                      [] {
+                        Kids_Program p;
+                        for (Kids_Proc& proc : p.procs) {
+                          proc.actionCount = kMaxActions;
+                          for (int i = 1; i <= kMaxActions; ++i)
+                            proc.action(i) = {5301, nullptr, 0, std::to_string(i), ""};
+                        }
+                        return p;
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- version 1
+
+struct LegacyCase {
+  const char* fixture;
+  int32_t code;
+  int32_t absolute;
+  const char* value1;
+  const char* value2;
+};
+
+void PrintTo(const LegacyCase& c, std::ostream* os) { *os << c.fixture; }
+
+class LegacyConversion : public ::testing::TestWithParam<LegacyCase> {};
+
+TEST_P(LegacyConversion, BecomesTheVersionTwoAction) {
+  RecordingHost host;
+  const LegacyCase& c = GetParam();
+  const std::string file = std::string(TUVIK_TEST_DATA) + "/programs/v1/" + c.fixture + ".tvk";
+  Kids_Program program = OldProgram();
+  ASSERT_TRUE(LoadProgram(file, program));
+  EXPECT_TRUE(host.boxes.empty());
+  Kids_Program expected;
+  expected.proc(1).actionCount = 1;
+  expected.proc(1).action(1) = {c.code, nullptr, c.absolute, c.value1, c.value2};
+  EXPECT_EQ(Describe(program), Describe(expected));
+
+  // Saved again it is a version-2 file that reads back the same.
+  TempDir dir;
+  ASSERT_TRUE(SaveProgram((dir / "new.tvk").string(), program));
+  EXPECT_EQ(ReadBytes(dir / "new.tvk").substr(0, 12), "VERSION\r\n2\r\n");
+  Kids_Program again;
+  ASSERT_TRUE(LoadProgram((dir / "new.tvk").string(), again));
+  EXPECT_EQ(Describe(again), Describe(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LegacyConversion,
+    ::testing::Values(
+        LegacyCase{"old_5001", 5003, 0, "default", ""}, LegacyCase{"old_5002", 5004, 0, "default", ""},
+        LegacyCase{"save_env", 5003, 0, "my place", ""},
+        LegacyCase{"restore_env", 5004, 0, " two blanks ", ""},
+        LegacyCase{"sound_keeps_folder", 5051, 0, "C:\\sounds\\ding.wav", ""},
+        LegacyCase{"save_image", 6032, 0, "out.bmp", ""},
+        LegacyCase{"call_program", 5101, 0, "flower.tvk", ""}, LegacyCase{"color", 5011, 0, "255", ""},
+        LegacyCase{"line_width", 5015, 0, "3", ""}, LegacyCase{"check_color", 5201, 0, "65280", ""},
+        LegacyCase{"repeat_some", 5301, 0, "12", ""}, LegacyCase{"sleep_not_read", 5401, 0, "200", ""},
+        LegacyCase{"small_number", 5401, 0, "0.00250000000000128", ""},
+        LegacyCase{"old_5012", 6012, 0, "150", ""}, LegacyCase{"old_5013", 6013, 0, "0.5", ""},
+        LegacyCase{"old_5021", 6021, 0, "10", "-20"},
+        LegacyCase{"old_5022", 6022, 0, "0.100000000000023", "1000"},
+        LegacyCase{"old_5031", 6031, 0, "cat.bmp", ""}, LegacyCase{"old_5041", 6041, 0, "hello world", ""},
+        LegacyCase{"size_abs", 6012, 1, "50", ""}, LegacyCase{"angle", 6013, 0, "-90", ""},
+        LegacyCase{"move_abs", 6021, 1, "100", "200"}, LegacyCase{"line_first_not_read", 6022, 0, "0", "7"},
+        LegacyCase{"image_abs", 6031, 1, "c.bmp", ""}, LegacyCase{"key", 5601, 0, "q", ""},
+        LegacyCase{"text_abs", 6041, 1, "Hi there", ""}, LegacyCase{"rotated_text", 6042, 0, "spin", ""},
+        LegacyCase{"set_variable", 7001, 0, "", ""}, LegacyCase{"plain_command", 201, 0, "", ""}),
+    [](const auto& info) { return std::string(info.param.fixture); });
+
+// ---------------------------------------------------------------- reading
+
+enum class Make { File, Nothing, Directory };
+enum class Outcome { Loaded, Refused, Raised };
+
+struct LoadCase {
+  const char* name;
+  Make make;
+  std::string bytes;
+  Outcome outcome;
+  std::string box;  // the one message box expected, or empty for none ("{FILE}" is the path)
+  std::function<void(Kids_Program&)> change;  // applied to OldProgram() for the state afterwards
+};
+
+void NoChange(Kids_Program&) {}
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class Load : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(Load, ReportsAndLeavesTheProgramAsExpected) {
+  const LoadCase& c = GetParam();
+  RecordingHost host;
+  TempDir dir;
+  const std::string file = (dir / "p.tvk").string();
+  if (c.make == Make::File) WriteBytes(file, c.bytes);
+  if (c.make == Make::Directory) fs::create_directory(file);
+
+  Kids_Program program = OldProgram();
+  std::optional<bool> result;
+  std::string raised;
+  try {
+    result = LoadProgram(file, program);
+  } catch (const RunError& e) {
+    raised = e.what();
+  }
+  switch (c.outcome) {
+    case Outcome::Loaded:
+      EXPECT_EQ(result, std::optional<bool>(true));
+      break;
+    case Outcome::Refused:
+      EXPECT_EQ(result, std::optional<bool>(false));
+      break;
+    case Outcome::Raised:
+      EXPECT_EQ(result, std::nullopt);
+      EXPECT_EQ(raised, "Invalid numeric input");
+      break;
+  }
+  std::vector<Box> boxes;
+  if (!c.box.empty()) {
+    std::string text = c.box;
+    if (const size_t at = text.find("{FILE}"); at != std::string::npos) text.replace(at, 6, file);
+    boxes.push_back({Box::Kind::Message, text});
+  }
+  EXPECT_EQ(host.boxes, boxes);
+  Kids_Program expected = OldProgram();
+  c.change(expected);
+  EXPECT_EQ(Describe(program), Describe(expected));
+}
+
+void SetProc(Kids_Program& p, int n, std::vector<Kids_Action> actions) {
+  p.proc(n).actionCount = static_cast<int32_t>(actions.size());
+  for (size_t i = 0; i < actions.size(); ++i) p.proc(n).actions[i] = actions[i];
+}
+
+const std::string kOneSquare = Proc("1", {"   201"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Load,
+    ::testing::Values(
+        LoadCase{"Missing", Make::Nothing, "", Outcome::Refused, "Cannot find program file: {FILE}", NoChange},
+        LoadCase{"Folder", Make::Directory, "", Outcome::Refused, "Cannot find program file: {FILE}",
+                 NoChange},
+        LoadCase{"LowerCaseHeader", Make::File, "version\r\n2\r\n" + EmptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", NoChange},
+        LoadCase{"HeaderWithTrailingBlank", Make::File, "VERSION \r\n2\r\n" + EmptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", NoChange},
+        LoadCase{"VersionThree", Make::File, Header("3") + EmptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", NoChange},
+        LoadCase{"EmptyFile", Make::File, "", Outcome::Refused, "Unknown file type.", NoChange},
+        LoadCase{"LineFeedsOnly", Make::File, "VERSION\n2\n\nPROCEDURE\n0\n\n", Outcome::Refused,
+                 "Unknown file type.", NoChange},
+        LoadCase{"SecondProcedureMissing", Make::File, Header("2") + kOneSquare, Outcome::Refused,
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+        LoadCase{"WrongProcedureWord", Make::File,
+                 Header("2") + kOneSquare + "\r\nPROCEDURES\r\n0\r\n\r\n" + EmptyProcs(4), Outcome::Refused,
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+        LoadCase{"CountAboveSlots", Make::File, Header("2") + kOneSquare + Proc("29") + EmptyProcs(4),
+                 Outcome::Refused, "Error readin file.",
+                 [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+        LoadCase{"NegativeCount", Make::File, Header("2") + kOneSquare + Proc("-1") + EmptyProcs(4),
+                 Outcome::Refused, "Error readin file.",
+                 [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+        LoadCase{"CtrlZEndsTheFile", Make::File,
+                 Header("2") + kOneSquare + EmptyProcs(1) + "\x1a" + EmptyProcs(4), Outcome::Refused,
+                 "Error readin file.",
+                 [](Kids_Program& p) {
+                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   SetProc(p, 2, {});
+                 }},
+        LoadCase{"BadCode", Make::File,
+                 Header("2") + kOneSquare + Proc("3", {"   101", "abc", "   101"}) + EmptyProcs(4),
+                 Outcome::Raised, "",
+                 [](Kids_Program& p) {
+                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   p.proc(2).actionCount = 3;
+                   p.proc(2).action(1) = {101, nullptr, 0, "", ""};
+                 }},
+        LoadCase{"BadAbsolute", Make::File,
+                 Header("2") + Proc("2", {"  6021", "yes", "1", "2"}) + EmptyProcs(5), Outcome::Raised, "",
+                 [](Kids_Program& p) {
+                   p.proc(1).actionCount = 2;
+                   p.proc(1).action(1) = {6021, nullptr, 0, "0", "0"};
+                 }},
+        LoadCase{"CodeTooLarge", Make::File, Header("2") + Proc("1", {"2147483648"}) + EmptyProcs(5),
+                 Outcome::Raised, "", [](Kids_Program& p) { p.proc(1).actionCount = 1; }},
+        LoadCase{"BadLegacyNumber", Make::File, Header("1") + Proc("1", {"5012 12x"}) + EmptyProcs(5),
+                 Outcome::Raised, "",
+                 [](Kids_Program& p) { SetProc(p, 1, {{6012, nullptr, 0, "", ""}}); }},
+        LoadCase{"HexIsNoLegacyNumber", Make::File, Header("1") + Proc("1", {"5011 $FF"}) + EmptyProcs(5),
+                 Outcome::Raised, "",
+                 [](Kids_Program& p) { SetProc(p, 1, {{5011, nullptr, 0, "0", ""}}); }},
+        LoadCase{"BadVersionNumber", Make::File, "VERSION\r\ntwo\r\n", Outcome::Raised, "", NoChange},
+        LoadCase{"CutShortInLastProcedure", Make::File,
+                 Header("2") + kOneSquare + EmptyProcs(4) + Proc("2"), Outcome::Loaded, "",
+                 [](Kids_Program& p) {
+                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   for (int n = 2; n <= 5; ++n) SetProc(p, n, {});
+                   SetProc(p, 6, {{0, nullptr, 0, "", ""}, {0, nullptr, 0, "", ""}});
+                 }},
+        LoadCase{"HexAndBlanksBeforeNumbers", Make::File,
+                 "VERSION\r\n \t2\r\n" + Proc(" $2", {"$C9", "  $1519", " \t 1", "250", ""}) + EmptyProcs(5),
+                 Outcome::Loaded, "",
+                 [](Kids_Program& p) {
+                   for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
+                   SetProc(p, 1, {{201, nullptr, 0, "", ""}, {5401, nullptr, 1, "250", ""}});
+                 }},
+        LoadCase{"CarriageReturnsOnly", Make::File,
+                 "VERSION\r2\r\rPROCEDURE\r1\r\r  5003\r0\rhome\r\r" + std::string("\rPROCEDURE\r0\r\r") +
+                     "\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r",
+                 Outcome::Loaded, "",
+                 [](Kids_Program& p) {
+                   for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
+                   SetProc(p, 1, {{5003, nullptr, 0, "home", ""}});
+                 }},
+        LoadCase{"GarbageAfterCtrlZ", Make::File, Header("2") + EmptyProcs(6) + "\x1a\xff garbage",
+                 Outcome::Loaded, "",
+                 [](Kids_Program& p) {
+                   for (int n = 1; n <= 6; ++n) SetProc(p, n, {});
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
+  RecordingHost host;
+  TempDir dir;
+  const struct {
+    std::string bytes;
+    bool loads;
+    bool raises;
+  } cases[] = {
+      {Header("2") + kOneSquare, false, false},                        // ends early
+      {Header("2") + Proc("1", {"zz"}) + EmptyProcs(5), false, true},  // bad number
+      {Header("2") + kOneSquare + EmptyProcs(5), true, false},         // whole file
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "k.tvk", c.bytes);
+    Kids_Program program = OldProgram();
+    bool result = false;
+    bool raised = false;
+    try {
+      result = LoadProgramKeeping((dir / "k.tvk").string(), program);
+    } catch (const RunError&) {
+      raised = true;
+    }
+    EXPECT_EQ(result, c.loads);
+    EXPECT_EQ(raised, c.raises);
+    Kids_Program expected = OldProgram();
+    if (c.loads) {
+      SetProc(expected, 1, {{201, nullptr, 0, "", ""}});
+      for (int n = 2; n <= 6; ++n) SetProc(expected, n, {});
+    }
+    EXPECT_EQ(Describe(program), Describe(expected));
+  }
+}
+
+// ---------------------------------------------------------------- saving safely
+
+TEST(SaveProgram, ReplacesAnOldFileKeepingItsPermissions) {
+  TempDir dir;
+  const fs::path file = dir / "keep.tvk";
+  WriteBytes(file, "old contents that are much longer than the new file will be ......................");
+  ::chmod(file.c_str(), 0640);
+  Kids_Program program;
+  ASSERT_TRUE(SaveProgram(file.string(), program));
+  EXPECT_EQ(ReadBytes(file), ProgramFileText(program));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SaveProgram, FailureRaisesAndLeavesEverythingAsItWas) {
+  TempDir dir;
+  fs::create_directory(dir / "taken.tvk");
+  WriteBytes(dir / "taken.tvk" / "inside", "precious");
+  WriteBytes(dir / "other.tvk", "precious too");
+  const struct {
+    fs::path target;
+    std::string error;
+  } cases[] = {
+      {dir / "no such folder" / "p.tvk", "No such file or directory"},
+      {dir / "taken.tvk", "Is a directory"},
+      {dir / "other.tvk" / "p.tvk", "Not a directory"},
+  };
+  Kids_Program program;
+  program.proc(1).actionCount = 1;
+  program.proc(1).action(1).code = 101;
+  for (const auto& c : cases) {
+    std::string raised;
+    try {
+      SaveProgram(c.target.string(), program);
+    } catch (const RunError& e) {
+      raised = e.what();
+    }
+    EXPECT_EQ(raised, c.error) << c.target;
+  }
+  EXPECT_EQ(ReadBytes(dir / "taken.tvk" / "inside"), "precious");
+  EXPECT_EQ(ReadBytes(dir / "other.tvk"), "precious too");
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+}  // namespace
+}  // namespace tuvik
