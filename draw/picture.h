@@ -3,12 +3,14 @@
 // pictures; the window only shows them.
 
 #include <QImage>
+#include <string_view>
 
 #include "vars/real6.h"
 
 namespace tuvik {
 
 struct Kids_Action;
+class Canvas;
 
 enum class PictureId { Small, Large };  // 385 x 245 and 769 x 489
 
@@ -25,6 +27,21 @@ QImage& PictureImage(PictureId id);
 PictureId CurrentPicture();
 void SelectPicture(PictureId id);
 Real6 Scale();
+Real6 OriginX();
+Real6 OriginY();
+// The canvas of a picture; every drawing operation paints on the current one.
+Canvas& PictureCanvas(PictureId id);
+Canvas& CurrentCanvas();
+// The last mouse position over the picture, pixels from the centre.
+int32_t MouseX();
+int32_t MouseY();
+
+// Sine and cosine of a turtle angle; an angle of magnitude 2^63 or more
+// gives 0 for both.
+Extended SinOf(Extended angle);
+Extended CosOf(Extended angle);
+inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+inline constexpr Extended kTwoPi = 2 * kPi;
 
 void VariablesToTurtle();
 void TurtleToVariables();
@@ -37,6 +54,11 @@ bool CursorVisible();
 void SetCursorVisible(bool visible);
 void SetMousePosition(int32_t pixelX, int32_t pixelY);
 int32_t ColorUnderTurtle();
+
+// Writes `text` with the current canvas font, brush and colour so that its
+// box, turned by `textAngle` (radians, clockwise on the screen) about its
+// top-left corner, is centred on pixel (x, y).
+void DrawCenteredText(int32_t x, int32_t y, std::string_view text, Real6 textAngle);
 
 // One action of a running program (every code the engine does not handle
 // itself). Errors that end a run are raised as RunError.

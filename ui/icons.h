@@ -12,13 +12,33 @@ namespace tuvik::ui {
 // 32 x 32, opaque only in the 22 x 22 square at (1, 1). The same object is
 // returned for the same code for the life of the process, so an action's
 // `icon` can point at it. Codes without a command get a "?" picture.
+// On a high-density screen the pixmap carries a device-pixel ratio above 1;
+// its logical size stays 32 x 32.
 const QPixmap& CommandIcon(int code);
 
 enum class Glyph {
-  New, Load, Save, Print, Cursor, FullScreen, RunSlow, RunFast, Step, Pause, Stop, SavePicture, Info, Quit,
-  ListingPrint, ListingQuit, Ok, Cancel
+  New,
+  Load,
+  Save,
+  Print,
+  Cursor,
+  FullScreen,
+  RunSlow,
+  RunFast,
+  Step,
+  Pause,
+  Stop,
+  SavePicture,
+  Info,
+  Quit,
+  ListingPrint,
+  ListingQuit,
+  Ok,
+  Cancel
 };
-// A button-bar picture for a 25 x 25 button.
+inline constexpr int kGlyphCount = static_cast<int>(Glyph::Cancel) + 1;
+// A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x
+// version for high-density screens).
 QIcon ButtonGlyph(Glyph glyph);
 
 // The picture of procedure button n (1..6): the same as the palette's
@@ -31,5 +51,24 @@ const QPixmap& TrashPicture();
 const QPixmap& StepMarkerPicture();
 // 68 x 68, for the info box.
 const QPixmap& InfoPicture();
+
+// The renderers behind the pictures above, at a whole device scale (1 for a
+// normal screen, 2 for a high-density one). The image's device-pixel ratio
+// is `scale`, so its logical size is the same at every scale.
+QImage RenderCommandIcon(int code, int scale);
+QImage RenderGlyph(Glyph glyph, int scale);
+QImage RenderTrash(int scale);
+QImage RenderStepMarker(int scale);
+QImage RenderInfoPicture(int scale);
+// The scale the cached pictures are drawn at: 1, or more on a screen whose
+// device-pixel ratio is above 1.
+int PictureScale();
+
+inline constexpr QSize kCommandIconSize{32, 32};
+inline constexpr QRect kCommandIconOpaqueRect{1, 1, 22, 22};
+inline constexpr QSize kGlyphSize{20, 20};
+inline constexpr QSize kTrashSize{48, 64};
+inline constexpr QSize kStepMarkerSize{25, 5};
+inline constexpr QSize kInfoPictureSize{68, 68};
 
 }  // namespace tuvik::ui

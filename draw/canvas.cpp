@@ -1,0 +1,427 @@
+#include "draw/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/picture_file.h"
+#include "interp/host.h"
+
+namespace tuvik {
+
+namespace {
+
+constexpr QRgb kInvertMask = 0x00FFFFFFu;
+
+// Largest font we build; far beyond any picture, small enough for the
+// font engine.
+constexpr int kMaxFontPixels = 8192;
+
+int64_t FloorDiv(__int128 num, int64_t den) {  // den > 0
+  __int128 q = num / den;
+  if ((num % den) != 0 && num < 0) --q;
+  return static_cast<int64_t>(q);
+}
+
+// Liang-Barsky: clips the segment to `r`; false when nothing is left.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+  x1 = x0 + t1 * dx;
+  y1 = y0 + t1 * dy;
+  x0 = nx0;
+  y0 = ny0;
+  return true;
+}
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int FontPixels(int points) {
+  const int64_t p = std::llabs(static_cast<int64_t>(points));
+  return static_cast<int>(std::min<int64_t>((p * 96 + 36) / 72, kMaxFontPixels));
+}
+
+Canvas::Canvas(QImage& image) : image_(&image) {}
+
+// ---------------------------------------------------------------- lines
+
+void Canvas::LineTo(int x, int y) {
+  const QPoint from = penPos_;
+  penPos_ = QPoint(x, y);
+  if (penStyle_ == PenStyle::None) return;
+  if (ThinPen())
+    RawLine(from.x(), from.y(), x, y);
+  else
+    PainterLine(from.x(), from.y(), x, y);
+}
+
+// One pixel wide, last pixel left out. Only the stretch of the line that
+// crosses the bitmap is walked, so a line to a far-away point costs no more
+// than the bitmap is wide.
+void Canvas::RawLine(int x0, int y0, int x1, int y1) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  if (dx == 0 && dy == 0) return;
+  const int w = image_->width(), h = image_->height();
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const QRgb rgb = ColorToRgb(penColor_);
+  const bool invert = penMode_ == PenMode::Invert;
+  auto plot = [&](int64_t px, int64_t py) {
+    QRgb& p = reinterpret_cast<QRgb*>(bits + py * stride)[px];
+    p = invert ? (p ^ kInvertMask) : rgb;
+  };
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  // Walk the major axis: i = 0 .. n-1, minor = m0 + floor((2 i d + n) / 2n).
+  const int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const int64_t step = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int64_t d = xMajor ? dy : dx;
+  const int64_t a0 = xMajor ? x0 : y0;  // major start
+  const int64_t m0 = xMajor ? y0 : x0;  // minor start
+  const int64_t majorLimit = xMajor ? w : h;
+  const int64_t minorLimit = xMajor ? h : w;
+  int64_t lo, hi;  // i range inside the bitmap along the major axis
+  if (step > 0) {
+    lo = std::max<int64_t>(0, -a0);
+    hi = std::min<int64_t>(n - 1, majorLimit - 1 - a0);
+  } else {
+    lo = std::max<int64_t>(0, a0 - (majorLimit - 1));
+    hi = std::min<int64_t>(n - 1, a0);
+  }
+  if (lo > hi) return;
+  const int64_t den = 2 * n;
+  const __int128 num = static_cast<__int128>(2) * lo * d + n;
+  int64_t q = FloorDiv(num, den);
+  int64_t r = static_cast<int64_t>(num - static_cast<__int128>(q) * den);
+  int64_t minor = m0 + q;
+  int64_t major = a0 + step * lo;
+  for (int64_t i = lo; i <= hi; ++i) {
+    if (minor >= 0 && minor < minorLimit) {
+      if (xMajor)
+        plot(major, minor);
+      else
+        plot(minor, major);
+    }
+    major += step;
+    r += 2 * d;
+    if (r >= den) {
+      r -= den;
+      ++minor;
+    } else if (r < 0) {
+      r += den;
+      --minor;
+    }
+  }
+}
+
+// Wide pens: round ends, centred on the pixel centres of the ends.
+void Canvas::PainterLine(int x0, int y0, int x1, int y1) {
+  double ax = x0 + 0.5, ay = y0 + 0.5, bx = x1 + 0.5, by = y1 + 0.5;
+  const double margin = penWidth_ + 2.0;
+  const QRectF bounds(-margin, -margin, width() + 2 * margin, height() + 2 * margin);
+  if (!ClipSegment(ax, ay, bx, by, bounds)) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  if (penMode_ == PenMode::Invert) {
+    pen.setColor(QColor::fromRgb(0xFFFFFFFFu));
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  }
+  p.setPen(pen);
+  if (ax == bx && ay == by) {
+    p.drawPoint(QPointF(ax, ay));
+  } else {
+    p.drawLine(QPointF(ax, ay), QPointF(bx, by));
+  }
+}
+
+// ---------------------------------------------------------------- figures
+
+void Canvas::Polygon(std::span<const QPoint> points) {
+  if (points.empty()) return;
+  const int w = width(), h = height();
+  if (brushStyle_ == BrushStyle::Solid && points.size() >= 3) {
+    // Even-odd scanline fill of the pixels whose centres lie inside; only
+    // the rows of the bitmap are looked at.
+    int64_t minY = INT64_MAX, maxY = INT64_MIN;
+    for (const QPoint& pt : points) {
+      minY = std::min<int64_t>(minY, pt.y());
+      maxY = std::max<int64_t>(maxY, pt.y());
+    }
+    const int rowLo = static_cast<int>(std::max<int64_t>(0, minY));
+    const int rowHi = static_cast<int>(std::min<int64_t>(h - 1, maxY));
+    const QRgb rgb = ColorToRgb(brushColor_);
+    double xs[64];
+    const size_t n = std::min<size_t>(points.size(), 64);
+    for (int row = rowLo; row <= rowHi; ++row) {
+      const double yc = row + 0.5;
+      size_t count = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % n];
+        if ((a.y() <= yc) == (b.y() <= yc)) continue;
+        xs[count++] = a.x() + (yc - a.y()) * (double(b.x()) - a.x()) / (double(b.y()) - a.y());
+      }
+      std::sort(xs, xs + count);
+      QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(row));
+      for (size_t k = 0; k + 1 < count; k += 2) {
+        // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+        const double from = std::ceil(xs[k] - 0.5), to = std::ceil(xs[k + 1] - 0.5) - 1;
+        const int x0 = static_cast<int>(std::max(0.0, from));
+        const int x1 = static_cast<int>(std::min<double>(w - 1, to));
+        for (int x = x0; x <= x1; ++x) line[x] = rgb;
+      }
+    }
+  }
+  if (penStyle_ == PenStyle::None) return;
+  const QPoint start = points[0];
+  MoveTo(start.x(), start.y());
+  for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x(), points[i].y());
+  LineTo(start.x(), start.y());
+}
+
+namespace {
+
+// Pixel columns [from, to] of one row of an ellipse (centre cx, cy; semi-
+// axes a, b) whose centres lie inside; false when the row misses it.
+bool EllipseSpan(double cx, double cy, double a, double b, int row, int64_t& from, int64_t& to) {
+  if (a <= 0 || b <= 0) return false;
+  const double t = (row + 0.5 - cy) / b;
+  if (t < -1 || t > 1) return false;
+  const double half = a * std::sqrt(1 - t * t);
+  from = static_cast<int64_t>(std::ceil(cx - half - 0.5));
+  to = static_cast<int64_t>(std::floor(cx + half - 0.5));
+  return from <= to;
+}
+
+}  // namespace
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  const int w = width(), h = height();
+  const double cx = (double(left) + right) / 2, cy = (double(top) + bottom) / 2;
+  // The box edges are exclusive, so the outline runs through the centres
+  // of the outermost pixels.
+  const double a = (double(right) - left) / 2, b = (double(bottom) - top) / 2;
+  const bool pen = penStyle_ == PenStyle::Solid;
+  const double pw = std::max(1, penWidth_);
+  // With a pen: the outline is the ring between the ellipses grown and
+  // shrunk by half the pen (one pixel pen: the border pixels of the
+  // figure); the brush fills what is inside the ring.
+  const double outerA = pen && pw > 1 ? a + (pw - 1) / 2 : a;
+  const double outerB = pen && pw > 1 ? b + (pw - 1) / 2 : b;
+  const double innerA = pen ? a - (pw + 1) / 2 + 0.5 : a;
+  const double innerB = pen ? b - (pw + 1) / 2 + 0.5 : b;
+  const int64_t rowLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(cy - outerB - 1)));
+  const int64_t rowHi = std::min<int64_t>(h - 1, static_cast<int64_t>(std::ceil(cy + outerB + 1)));
+  const QRgb penRgb = ColorToRgb(penColor_);
+  const QRgb brushRgb = ColorToRgb(brushColor_);
+  const bool brush = brushStyle_ == BrushStyle::Solid;
+  const bool invert = penMode_ == PenMode::Invert;
+  for (int64_t row = rowLo; row <= rowHi; ++row) {
+    int64_t of, ot;
+    if (!EllipseSpan(cx, cy, outerA, outerB, static_cast<int>(row), of, ot)) continue;
+    int64_t inf = 1, int_ = 0;  // empty inner span
+    bool inner = false;
+    if (pen) {
+      if (pw > 1) {
+        inner = EllipseSpan(cx, cy, innerA, innerB, static_cast<int>(row), inf, int_);
+      } else {
+        // The border of the figure: pixels with a 4-neighbour outside.
+        int64_t uf, ut, df, dt;
+        const bool up = EllipseSpan(cx, cy, a, b, static_cast<int>(row) - 1, uf, ut);
+        const bool down = EllipseSpan(cx, cy, a, b, static_cast<int>(row) + 1, df, dt);
+        if (up && down) {
+          inf = std::max({of + 1, uf, df});
+          int_ = std::min({ot - 1, ut, dt});
+          inner = inf <= int_;
+        }
+      }
+    } else {
+      inf = of;
+      int_ = ot;
+      inner = true;
+    }
+    QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(row)));
+    const int64_t x0 = std::max<int64_t>(0, of), x1 = std::min<int64_t>(w - 1, ot);
+    for (int64_t x = x0; x <= x1; ++x) {
+      const bool insideRing = inner && x >= inf && x <= int_;
+      if (insideRing) {
+        if (brush) line[x] = brushRgb;
+      } else if (pen) {
+        line[x] = invert ? (line[x] ^ kInvertMask) : penRgb;
+      }
+    }
+  }
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (right - left < 1 || bottom - top < 1) return;
+  if (brushStyle_ == BrushStyle::Solid) FillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  if (penStyle_ == PenStyle::None) return;
+  const QPoint corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+  MoveTo(left, top);
+  for (int i = 1; i <= 4; ++i) LineTo(corners[i % 4].x(), corners[i % 4].y());
+}
+
+void Canvas::FillRect(const QRect& rect) {
+  if (brushStyle_ != BrushStyle::Solid) return;
+  const QRect r = rect.normalized().intersected(QRect(0, 0, width(), height()));
+  if (r.isEmpty()) return;
+  const QRgb rgb = ColorToRgb(brushColor_);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(line + r.left(), line + r.right() + 1, rgb);
+  }
+}
+
+// ---------------------------------------------------------------- flood fill
+
+// Scanline seed fill: each stacked segment is a filled run of row y whose
+// neighbours on row y + dy are still to be looked at. A pixel is read a
+// bounded number of times and written once.
+void Canvas::FloodFill(int x, int y, int32_t color) {
+  const int w = width(), h = height();
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  auto row = [&](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
+  const QRgb old = ColorToRgb(color) & kInvertMask;
+  const QRgb fill = ColorToRgb(brushColor_);
+  if ((row(y)[x] & kInvertMask) != old || (fill & kInvertMask) == old) return;
+  auto matches = [old](QRgb p) { return (p & kInvertMask) == old; };
+  std::vector<int32_t>& stack = fillStack_;
+  stack.clear();
+  auto push = [&](int sy, int xl, int xr, int dy) {
+    if (sy + dy >= 0 && sy + dy < h) stack.insert(stack.end(), {sy, xl, xr, dy});
+  };
+  push(y, x, x, 1);
+  push(y + 1, x, x, -1);
+  while (!stack.empty()) {
+    const int dy = stack.back();
+    const int x2 = stack[stack.size() - 2];
+    const int x1 = stack[stack.size() - 3];
+    const int sy = stack[stack.size() - 4] + dy;
+    stack.resize(stack.size() - 4);
+    QRgb* line = row(sy);
+    int cx = x1;
+    while (cx >= 0 && matches(line[cx])) line[cx--] = fill;
+    int left;
+    if (cx < x1) {
+      left = cx + 1;
+      if (left < x1) push(sy, left, x1 - 1, -dy);  // leaks back past the left end
+      cx = x1 + 1;
+    } else {
+      // x1 itself is not in the area: skip to the next run within x1..x2.
+      for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
+      }
+      left = cx;
+    }
+    while (cx <= x2) {
+      while (cx < w && matches(line[cx])) line[cx++] = fill;
+      push(sy, left, cx - 1, dy);
+      if (cx > x2 + 1) push(sy, x2 + 1, cx - 1, -dy);  // leaks back past the right end
+      for (++cx; cx <= x2 && !matches(line[cx]); ++cx) {
+      }
+      left = cx;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- text
+
+void Canvas::SetFontName(std::string_view name) {
+  if (name == fontName_) return;
+  fontName_ = std::string(name);
+  fontDirty_ = true;
+}
+
+void Canvas::SetFontSize(int points) {
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  fontDirty_ = true;
+}
+
+const QFont& Canvas::font() const {
+  if (fontDirty_) RebuildFont();
+  return font_;
+}
+
+void Canvas::RebuildFont() const {
+  fontDirty_ = false;
+  font_ = QFont(Latin1(fontName_));
+  // A size of 0 asks for the font's default height.
+  const int px = fontSize_ == 0 ? FontPixels(12) : std::max(1, FontPixels(fontSize_));
+  font_.setPixelSize(px);
+  font_.setStyleStrategy(QFont::NoAntialias);
+  font_.setHintingPreference(QFont::PreferFullHinting);
+}
+
+int Canvas::TextWidth(std::string_view text) const {
+  return QFontMetrics(font()).horizontalAdvance(Latin1(text));
+}
+
+int Canvas::TextHeight(std::string_view text) const {
+  (void)text;
+  return QFontMetrics(font()).height();
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
+  if (text.empty()) return;
+  const QString s = Latin1(text);
+  const QFontMetrics metrics(font());
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.translate(x, y);
+  if (escapement != 0) p.rotate(-escapement / 10.0);
+  if (brushStyle_ == BrushStyle::Solid)
+    p.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()),
+               QColor::fromRgb(ColorToRgb(brushColor_)));
+  p.setFont(font());
+  p.setPen(QColor::fromRgb(ColorToRgb(fontColor_)));
+  p.drawText(QPoint(0, metrics.ascent()), s);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void Canvas::Draw(int x, int y, const PictureFile& picture) {
+  StretchDraw(QRect(x, y, picture.width(), picture.height()), picture);
+}
+
+void Canvas::StretchDraw(const QRect& rect, const PictureFile& picture) {
+  if (rect.width() == 0 || rect.height() == 0) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  picture.Render(p, rect);
+}
+
+void Canvas::Update() { host().UpdateScreen(); }
+
+}  // namespace tuvik

@@ -1,0 +1,147 @@
+#pragma once
+// A drawing surface over a 32-bit RGB bitmap that keeps its pen, brush and
+// font from one operation to the next. Coordinates are pixels, (0, 0) top
+// left; colours are colour numbers 0x00BBGGRR (red in the low byte).
+//
+// Nothing is antialiased, so every pixel a shape touches holds exactly the
+// colour number drawn: the colour conditions and the flood fill rely on it.
+// One-pixel lines and the flood fill work on the raw bits (the commands that
+// draw them run a million times a second); wider pens, polygons, ellipses,
+// text and pictures go through a QPainter opened for that one operation, so
+// the bitmap is always complete between operations and the window can show
+// it at any time.
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tuvik {
+
+class PictureFile;
+
+enum class PenStyle { Solid, None };
+enum class PenMode { Copy, Invert };
+enum class BrushStyle { Solid, Clear };
+
+// Colour number <-> opaque QRgb. The top byte of a colour number is ignored.
+inline QRgb ColorToRgb(int32_t color) {
+  const auto c = static_cast<uint32_t>(color);
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+inline int32_t RgbToColor(QRgb rgb) {
+  return static_cast<int32_t>(((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu));
+}
+
+// Points to pixels at a fixed 96 dots per inch, rounding halves away from
+// zero, whatever the screen says: headless runs and the window must agree.
+int FontPixels(int points);
+
+class Canvas {
+ public:
+  // `image` must outlive the canvas and be Format_RGB32.
+  explicit Canvas(QImage& image);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  QImage& image() { return *image_; }
+  int width() const { return image_->width(); }
+  int height() const { return image_->height(); }
+
+  // Pen.
+  void SetPenColor(int32_t color) { penColor_ = color; }
+  int32_t penColor() const { return penColor_; }
+  void SetPenWidth(int width) { penWidth_ = width; }
+  int penWidth() const { return penWidth_; }
+  void SetPenStyle(PenStyle style) { penStyle_ = style; }
+  PenStyle penStyle() const { return penStyle_; }
+  void SetPenMode(PenMode mode) { penMode_ = mode; }
+  PenMode penMode() const { return penMode_; }
+  QPoint penPos() const { return penPos_; }
+
+  // Brush. Setting the colour also makes a clear brush solid.
+  void SetBrushColor(int32_t color) {
+    brushColor_ = color;
+    brushStyle_ = BrushStyle::Solid;
+  }
+  int32_t brushColor() const { return brushColor_; }
+  void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+  BrushStyle brushStyle() const { return brushStyle_; }
+
+  // Font.
+  void SetFontName(std::string_view name);
+  const std::string& fontName() const { return fontName_; }
+  void SetFontSize(int points);
+  int fontSize() const { return fontSize_; }
+  void SetFontColor(int32_t color) { fontColor_ = color; }
+  int32_t fontColor() const { return fontColor_; }
+  // The font as Qt sees it (no antialiasing, pixel size from the points).
+  const QFont& font() const;
+
+  // Lines with the pen; a line leaves out its last pixel, so joined lines
+  // touch every corner exactly once (an inverting pen shows each corner).
+  void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+  void LineTo(int x, int y);
+
+  // Filled with the brush, outlined with the pen.
+  void Polygon(std::span<const QPoint> points);
+  // The box's right and bottom edges lie just outside the figure.
+  void Ellipse(int left, int top, int right, int bottom);
+  void Rectangle(int left, int top, int right, int bottom);
+  // The brush without an outline, right and bottom exclusive.
+  void FillRect(const QRect& rect);
+  void FillAll() { FillRect(QRect(0, 0, width(), height())); }
+
+  // The 4-connected area of pixels of exactly `color` around (x, y) takes
+  // the brush. Nothing happens outside the bitmap or when (x, y) has
+  // another colour.
+  void FloodFill(int x, int y, int32_t color);
+
+  // The colour number of a pixel; -1 outside the bitmap.
+  int32_t Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
+    return RgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
+  }
+
+  // Text, 8-bit characters. Width and height of the unturned text.
+  int TextWidth(std::string_view text) const;
+  int TextHeight(std::string_view text) const;
+  // Top-left corner at (x, y); a solid brush paints the text's box first.
+  // `escapement` turns the baseline about (x, y), in tenths of a degree
+  // counterclockwise.
+  void TextOut(int x, int y, std::string_view text, int escapement = 0);
+
+  void Draw(int x, int y, const PictureFile& picture);
+  void StretchDraw(const QRect& rect, const PictureFile& picture);
+
+  // The pending repaint is done at once: the bitmap reaches the screen.
+  void Update();
+
+ private:
+  void RawLine(int x0, int y0, int x1, int y1);
+  void PainterLine(int x0, int y0, int x1, int y1);
+  bool ThinPen() const { return penWidth_ <= 1; }
+  void RebuildFont() const;
+
+  QImage* image_;
+  int32_t penColor_ = 0;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  PenMode penMode_ = PenMode::Copy;
+  QPoint penPos_;
+  int32_t brushColor_ = 0xFFFFFF;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  std::string fontName_ = "MS Sans Serif";
+  int fontSize_ = 8;
+  int32_t fontColor_ = 0;
+  mutable QFont font_;
+  mutable bool fontDirty_ = true;   // built on first use: fonts need the GUI application
+  std::vector<int32_t> fillStack_;  // kept to spare an allocation per fill
+};
+
+}  // namespace tuvik

@@ -1,0 +1,404 @@
+// One drawing action of a running program, framed by the same start and
+// end steps for every code.
+
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "draw/canvas.h"
+#include "draw/picture.h"
+#include "draw/picture_file.h"
+#include "env/environments.h"
+#include "interp/host.h"
+#include "interp/run_state.h"
+#include "model/program.h"
+#include "vars/expression.h"
+#include "vars/random.h"
+#include "vars/variables.h"
+
+namespace tuvik {
+
+namespace {
+
+inline Real6 R(Extended v) { return Real6::From(v); }
+
+constexpr Extended kSqrt2 = 1.41421356237309504880168872420969808L;
+
+// "Change Color" reads a whole number, not an expression: blanks, then an
+// optional sign and decimal digits, or $ and hexadecimal digits; nothing
+// after, and it must fit a signed 32-bit number.
+int32_t ParseColorNumber(const std::string& text) {
+  const RunError error("'" + text + "' is not a valid integer value");
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size()) throw error;
+  int64_t value = 0;
+  if (text[i] == '$') {
+    ++i;
+    if (i == text.size()) throw error;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      int digit;
+      if (c >= '0' && c <= '9')
+        digit = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+      else
+        throw error;
+      value = value * 16 + digit;
+      if (value > INT32_MAX) throw error;
+    }
+    return static_cast<int32_t>(value);
+  }
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) throw error;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') throw error;
+    value = value * 10 + (c - '0');
+    if (value > int64_t{INT32_MAX} + 1) throw error;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) throw error;
+  return static_cast<int32_t>(value);
+}
+
+QPoint P(Real6 forward, Real6 left) {
+  return QPoint(TurtlePixelX(forward, left), TurtlePixelY(forward, left));
+}
+QPoint P(Extended forward, Extended left) { return P(R(forward), R(left)); }
+QPoint P00() { return P(Real6(), Real6()); }
+
+bool FrozenAboveZero() { return GetVariable("frozen") > 0; }
+
+void Step(TurtleState& t, Extended direction) {
+  const Extended length = t.size * static_cast<Extended>(Scale());
+  t.x = R(t.x + direction * (length * CosOf(t.angle)));
+  t.y = R(t.y + direction * (length * SinOf(t.angle)));
+}
+
+void Figure(Canvas& c, std::initializer_list<std::pair<Extended, Extended>> corners) {
+  QPoint points[4];
+  size_t n = 0;
+  for (const auto& [f, l] : corners) points[n++] = P(f, l);
+  c.Polygon(std::span<const QPoint>(points, n));
+}
+
+void RandomPlace(TurtleState& t, const Canvas& c) {
+  const int w = c.width(), h = c.height();
+  t.x = R(appRandom().Next(w) - (w / 2));
+  t.y = R(appRandom().Next(h) - (h / 2));
+}
+
+void DrawText(const Kids_Action& action, TurtleState& t, Canvas& c) {
+  c.SetFontName("Times New Roman");
+  int64_t points = action.absolute == 1 ? 24 : RoundHalfEven(t.size * 24.0L);
+  if (c.width() > 500) points *= 2;
+  c.SetFontSize(static_cast<int>(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX)));
+  c.SetFontColor(t.color);
+  c.SetBrushStyle(BrushStyle::Clear);
+  DrawCenteredText(RoundHalfEven(OriginX() + t.x), RoundHalfEven(OriginY() + t.y), action.value1,
+                   action.code == 6042 ? t.angle : Real6());
+}
+
+void LoadImage(const Kids_Action& action, const TurtleState& t, Canvas& c) {
+  const std::string& name = action.value1;
+  if (!PictureFileExists(name)) {
+    host().ShowMessage("Cannot find image file: " + name);
+    return;
+  }
+  const PictureFile picture = PictureFile::Load(name);
+  const Extended w = picture.width(), h = picture.height();
+  Extended f = action.absolute == 1 ? 1.0L : static_cast<Extended>(t.size);
+  if (c.width() > 500) f = f * 2;
+  const Extended cx = OriginX() + t.x, cy = OriginY() + t.y;
+  if (f >= 0.99L && f <= 1.01L) {
+    c.Draw(RoundHalfEven(cx - w * 0.5L), RoundHalfEven(cy - h * 0.5L), picture);
+    return;
+  }
+  const int32_t left = RoundHalfEven(cx - (f * w) * 0.5L);
+  const int32_t top = RoundHalfEven(cy - (f * h) * 0.5L);
+  const int32_t right = RoundHalfEven(cx + (f * w) * 0.5L);
+  const int32_t bottom = RoundHalfEven(cy + (f * h) * 0.5L);
+  const int64_t width = int64_t{right} - left, height = int64_t{bottom} - top;
+  if (width == 0 || height == 0 || std::llabs(width) > INT32_MAX || std::llabs(height) > INT32_MAX) return;
+  c.StretchDraw(QRect(left, top, static_cast<int>(width), static_cast<int>(height)), picture);
+}
+
+void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
+  const bool absolute = action.absolute == 1;
+  const Extended scale = Scale();
+  switch (action.code) {
+    case 1:
+      t.color = 0x0000FF;
+      break;
+    case 2:
+      t.color = 0xFF0000;
+      break;
+    case 3:
+      t.color = 0x00FF00;
+      break;
+    case 4:
+      t.color = 0x00FFFF;
+      break;
+    case 5:
+      t.color = 0xFFFFFF;
+      break;
+    case 6:
+      t.color = 0x000000;
+      break;
+    case 61:
+      t.size = R(t.size * 2.0L);
+      break;
+    case 62:
+      t.size = R(t.size * 0.5L);
+      break;
+    case 63:
+      t.size = R(t.size * kSqrt2);
+      break;
+    case 64:
+      t.size = R(t.size / kSqrt2);
+      break;
+    case 65:
+      t.size = R(t.size * 1.05L);
+      break;
+    case 66:
+      t.size = R(t.size * 0.952380952380952381L);
+      break;
+    case 71:
+      t.linewidth = 1;
+      break;
+    case 72:
+      t.linewidth = 3;
+      break;
+    case 73:
+      t.linewidth = 7;
+      break;
+    case 101:
+      Step(t, 1);
+      break;
+    case 103:
+      Step(t, -1);
+      break;
+    case 102:
+    case 104: {
+      const QPoint from = P00();
+      c.MoveTo(from.x(), from.y());
+      Step(t, action.code == 102 ? 1 : -1);
+      const QPoint to = P00();
+      c.LineTo(to.x(), to.y());
+      break;
+    }
+    case 106:
+      t.x = R(0);
+      t.y = R(0);
+      break;
+    case 111:
+      t.angle = R(t.angle - kPi / 2);
+      break;
+    case 112:
+      t.angle = R(t.angle - kPi / 4);
+      break;
+    case 113:
+      t.angle = R(t.angle - kPi / 30);
+      break;
+    case 116:
+      t.angle = R(t.angle + kPi / 2);
+      break;
+    case 117:
+      t.angle = R(t.angle + kPi / 4);
+      break;
+    case 118:
+      t.angle = R(t.angle + kPi / 30);
+      break;
+    case 201:
+    case 203:
+    case 204:
+    case 205:
+    case 206: {
+      c.SetPenColor(0);
+      const Extended s = t.size;
+      switch (action.code) {
+        case 201:
+          Figure(c, {{s / 2, s / 2}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 2, -s / 2}});
+          break;
+        case 203:
+          Figure(c, {{s / 2, -s / 4}, {0, s / 4}, {-s / 2, -s / 4}});
+          break;
+        case 204:
+          Figure(c, {{0, s / 2},
+                     {(s * -0.866L) * 0.5L, (s * -0.5L) * 0.5L},
+                     {(s * 0.866L) * 0.5L, (s * -0.5L) * 0.5L}});
+          break;
+        case 205:
+          Figure(c, {{s / 2, s / 4}, {-s / 2, s / 4}, {-s / 2, -s / 4}, {s / 2, -s / 4}});
+          break;
+        case 206:
+          Figure(c, {{s / 2, s / 8}, {-s / 2, s / 8}, {-s / 2, -s / 8}, {s / 2, -s / 8}});
+          break;
+      }
+      break;
+    }
+    case 202: {
+      c.SetPenColor(0);
+      const Extended r = (t.size * scale) * 0.5L;
+      const Extended cx = t.x + static_cast<Extended>(OriginX());
+      const Extended cy = t.y + static_cast<Extended>(OriginY());
+      c.Ellipse(RoundHalfEven(cx - r), RoundHalfEven(cy - r), RoundHalfEven(r + cx), RoundHalfEven(r + cy));
+      break;
+    }
+    case 302:
+      RandomPlace(t, c);
+      break;
+    case 303: {
+      const QPoint from = P00();
+      c.MoveTo(from.x(), from.y());
+      RandomPlace(t, c);
+      const QPoint to = P00();
+      c.LineTo(to.x(), to.y());
+      break;
+    }
+    case 401: {
+      const QPoint at = P00();
+      c.FloodFill(at.x(), at.y(), c.Pixel(at.x(), at.y()));
+      break;
+    }
+    case 402:
+      c.SetBrushColor(0xFFFFFF);
+      c.FillAll();
+      break;
+    case 501:
+      t.x = R(MouseX());
+      t.y = R(MouseY());
+      break;
+    case 502: {
+      const QPoint from = P00();
+      c.MoveTo(from.x(), from.y());
+      t.x = R(MouseX());
+      t.y = R(MouseY());
+      const QPoint to = P00();
+      c.LineTo(to.x(), to.y());
+      break;
+    }
+    case 5003:
+      if (!SaveEnvironment(action.value1)) runState().running = false;
+      break;
+    case 5004:
+      RestoreEnvironment(action.value1);
+      break;
+    case 5011:
+      t.color = ParseColorNumber(action.value1);
+      break;
+    case 5015:
+      t.linewidth = RoundHalfEven(EvaluateExpression(action.value1));
+      break;
+    case 6012:
+      if (absolute)
+        t.size = R(EvaluateExpression(action.value1) * 0.01L);
+      else
+        t.size = R((t.size * EvaluateExpression(action.value1)) * 0.01L);
+      break;
+    case 6013:
+      if (absolute)
+        t.angle = R(-(EvaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
+      else
+        t.angle = R(t.angle - (EvaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
+      break;
+    case 6021:
+    case 6022: {
+      QPoint from;
+      if (action.code == 6022) {
+        from = P00();
+        c.MoveTo(from.x(), from.y());
+      }
+      if (absolute) {
+        t.x = R(scale * EvaluateExpression(action.value1));
+        t.y = R(-scale * EvaluateExpression(action.value2));
+      } else {
+        // Each value is evaluated once for x and once more for y.
+        const Extended step = t.size * scale;
+        Extended along = EvaluateExpression(action.value1);
+        Extended across = EvaluateExpression(action.value2);
+        t.x = R((SinOf(t.angle) * (step * across)) + (t.x + CosOf(t.angle) * (step * along)));
+        along = EvaluateExpression(action.value1);
+        across = EvaluateExpression(action.value2);
+        t.y = R((t.y + SinOf(t.angle) * (step * along)) - CosOf(t.angle) * (step * across));
+      }
+      if (action.code == 6022) {
+        const QPoint to = P00();
+        c.LineTo(to.x(), to.y());
+      }
+      break;
+    }
+    case 6031:
+      LoadImage(action, t, c);
+      break;
+    case 6032:
+      SaveBitmapFile(c.image(), action.value1);
+      break;
+    case 6041:
+    case 6042:
+      DrawText(action, t, c);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawCenteredText(int32_t x, int32_t y, std::string_view text, Real6 textAngle) {
+  Canvas& c = CurrentCanvas();
+  const Extended w = c.TextWidth(text), h = c.TextHeight(text);
+  const Extended sine = SinOf(textAngle), cosine = CosOf(textAngle);
+  const int32_t left = RoundHalfEven((x - (w * cosine) * 0.5L) + (h * sine) * 0.5L);
+  const int32_t top = RoundHalfEven((y - (h * cosine) * 0.5L) - (w * sine) * 0.5L);
+  const int32_t escapement = RoundHalfEven((textAngle * -1800.0L) * (1.0L / kPi));
+  c.TextOut(left, top, text, escapement);
+}
+
+void ExecuteDrawingCommand(const Kids_Action& original) {
+  const Kids_Action action = original;  // the command works on its own copy
+  Canvas& c = CurrentCanvas();
+  const bool cursor = CursorVisible();
+  if (cursor) DrawTurtleCursor();
+  try {
+    if (!FrozenAboveZero()) c.Update();
+    VariablesToTurtle();
+    TurtleState& t = turtle();
+    c.SetBrushStyle(BrushStyle::Solid);
+    c.SetPenColor(t.color);
+    c.SetPenStyle(PenStyle::Solid);
+    if (t.linewidth <= 0)
+      c.SetPenStyle(PenStyle::None);
+    else
+      c.SetPenWidth(t.linewidth);
+    c.SetBrushColor(t.color);
+
+    RunCommand(action, t, c);
+
+    TurtleToVariables();
+    SetVariable("ccolor", R(c.Pixel(TurtlePixelX(Real6(), Real6()), TurtlePixelY(Real6(), Real6()))));
+  } catch (...) {
+    // The run ends with this error; the cursor goes back so that it stays
+    // on the picture exactly while it is switched on.
+    if (cursor && CursorVisible()) {
+      try {
+        DrawTurtleCursor();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  if (CursorVisible()) DrawTurtleCursor();
+  if (!FrozenAboveZero()) c.Update();
+}
+
+}  // namespace tuvik

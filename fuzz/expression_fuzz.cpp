@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the expression evaluator: it must give a value
+// that is a valid six-byte real, or raise RunError, and nothing else.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "interp/host.h"
+#include "vars/expression.h"
+#include "vars/random.h"
+#include "vars/variables.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool once = [] {
+    tuvik::SetHost(nullptr);  // the silent default: boxes go nowhere
+    tuvik::FixRandomSeed(1);
+    return true;
+  }();
+  (void)once;
+  tuvik::ResetVariables();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    const tuvik::Extended v = tuvik::EvaluateExpression(text).value();
+    // Stored values are already rounded: rounding again changes nothing.
+    if (tuvik::RoundToReal6(v) != v) std::abort();
+    if (tuvik::FormatReal(v).empty()) std::abort();
+  } catch (const tuvik::RunError&) {
+  }
+  try {
+    // The same text as a name and as an expression, as "Set variable" does.
+    const std::string_view name = text.substr(0, 8);
+    tuvik::AssignVariable(name, text);
+  } catch (const tuvik::RunError&) {
+  }
+  if (tuvik::VariableCount() < 22 || tuvik::VariableCount() > 23) std::abort();
+  return 0;
+}

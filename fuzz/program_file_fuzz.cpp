@@ -1,0 +1,62 @@
+// Reads arbitrary bytes as a program file: no crash, no access outside the
+// program record, counts always within the slots, and whatever loads saves
+// and loads back the same; then lists the result.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "listing/listing.h"
+#include "model/program_file.h"
+#include "vars/real6.h"
+
+namespace {
+
+const std::string& ScratchFile() {
+  static const std::string name = [] {
+    std::string pattern = "/tmp/tuvik-fuzz-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) std::abort();
+    ::close(fd);
+    std::atexit([] { ::unlink(ScratchFile().c_str()); });
+    return pattern;
+  }();
+  return name;
+}
+
+void Write(const std::string& name, const uint8_t* data, size_t size) {
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (!f) std::abort();
+  if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+bool Load(const std::string& name, tuvik::Kids_Program& program) {
+  try {
+    return tuvik::LoadProgram(name, program);
+  } catch (const tuvik::RunError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& name = ScratchFile();
+  Write(name, data, size);
+  tuvik::Kids_Program program;
+  for (auto& proc : program.procs) proc.actionCount = 2;
+  const bool loaded = Load(name, program);
+  for (const auto& proc : program.procs)
+    if (proc.actionCount < 0 || proc.actionCount > tuvik::kMaxActions) std::abort();
+  (void)tuvik::BuildListing(program);
+  if (loaded) {
+    const std::string text = tuvik::ProgramFileText(program);
+    Write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    tuvik::Kids_Program again;
+    if (!Load(name, again) || tuvik::ProgramFileText(again) != text) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,184 @@
+// Runs the real tuvik-cli (found through TUVIK_CLI) on program files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tuvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result RunCli(const std::vector<std::string>& args, const fs::path& work) {
+  const char* cli = std::getenv("TUVIK_CLI");
+  if (!cli) return {-1, "", "TUVIK_CLI is not set"};
+  std::string command = Quote(cli);
+  for (const std::string& a : args) command += " " + Quote(a);
+  command += " >" + Quote((work / "stdout").string()) + " 2>" + Quote((work / "stderr").string());
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(work / "stdout"), ReadBytes(work / "stderr")};
+}
+
+const std::string kData = std::string(TUVIK_TEST_DATA) + "/programs/";
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;  // "{OUT}" is a file in a fresh folder
+  int status;
+  std::string out;
+  std::string err;
+  std::string written;  // what {OUT} holds afterwards; empty: it must not exist
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
+class Cli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, ExitsPrintsAndWritesAsExpected) {
+  const CliCase& c = GetParam();
+  std::string pattern = (fs::temp_directory_path() / "tuvik-cli-XXXXXX").string();
+  const fs::path work = ::mkdtemp(pattern.data());
+  const fs::path out = work / "out.tvk";
+  std::vector<std::string> args = c.args;
+  for (std::string& a : args)
+    if (a == "{OUT}") a = out.string();
+  const Result r = RunCli(args, work);
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+  if (c.written.empty()) {
+    EXPECT_FALSE(fs::exists(out));
+  } else {
+    EXPECT_EQ(ReadBytes(out), c.written);
+  }
+  fs::remove_all(work);
+}
+
+std::string V2(const std::vector<std::string>& procs) {
+  std::string s = "VERSION\r\n2\r\n";
+  for (const std::string& p : procs) s += "\r\nPROCEDURE\r\n" + p;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Cli,
+    ::testing::Values(
+        CliCase{"ListSample",
+                {"list", kData + "sample.tvk"},
+                0,
+                "\t\n\tPROCEDURE 1\n\tbegin procedure\n\t\trepeat 3 times\n\t\t\tbegin block\n"
+                "\t\t\t\tmove absolutely to (  10  , y)\n\t\t\t\tdraw a filled square\n\t\t\tend block\n"
+                "\t\tcall procedure 3\n\tend procedure\n"
+                "\t\n\tPROCEDURE 3\n\tbegin procedure\n\t\tset variable n to n+1\n"
+                "\t\tif last key pressed is \"\" then\n\t\t\tdraw the text \"hi \"you\"\" unscaled\n"
+                "\tend procedure\n",
+                "",
+                ""},
+        CliCase{"ListVersionOne",
+                {"list", kData + "old_sample.tvk"},
+                0,
+                "\t\n\tPROCEDURE 1\n\tbegin procedure\n\t\tmove relative to (1.5 , 2)\n"
+                "\t\tsave environment \"default\"\n\t\tdraw image \"y.bmp\"\n\tend procedure\n"
+                "\t\n\tPROCEDURE 6\n\tbegin procedure\n\t\tdraw the text \"some text\" unscaled\n"
+                "\tend procedure\n",
+                "",
+                ""},
+        CliCase{"ListEmpty",
+                {"list", kData + "v1/set_variable.tvk"},
+                0,
+                "\t\n\tPROCEDURE 1\n\tbegin procedure\n\t\tset variable  to \n\tend procedure\n",
+                "",
+                ""},
+        CliCase{"ListMissing",
+                {"list", kData + "nowhere.tvk"},
+                2,
+                "",
+                "Tuvik: Cannot find program file: " + kData + "nowhere.tvk\n",
+                ""},
+        CliCase{"ListWrongArguments", {"list"}, 2, "", "usage: tuvik-cli list FILE\n", ""},
+        CliCase{"ConvertVersionOne",
+                {"convert", kData + "old_sample.tvk", "{OUT}"},
+                0,
+                "",
+                "",
+                V2({"3\r\n\r\n  6021\r\n0\r\n1.5\r\n2\r\n  5003\r\n0\r\ndefault\r\n\r\n  "
+                    "6031\r\n0\r\ny.bmp\r\n\r\n",
+                    "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n",
+                    "1\r\n\r\n  6041\r\n1\r\nsome text\r\n\r\n"})},
+        CliCase{"ConvertVersionTwoKeepsTheBytes",
+                {"convert", kData + "sample.tvk", "{OUT}"},
+                0,
+                "",
+                "",
+                ReadBytes(kData + "sample.tvk")},
+        CliCase{"ConvertNotAProgram",
+                {"convert", kData + "v1", "{OUT}"},
+                2,
+                "",
+                "Tuvik: Cannot find program file: " + kData + "v1\n",
+                ""},
+        CliCase{"ConvertWrongArguments",
+                {"convert", kData + "sample.tvk"},
+                2,
+                "",
+                "usage: tuvik-cli convert IN OUT\n",
+                ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Failed reads of files made on the spot: the message on stderr, status 2,
+// nothing written.
+TEST(CliConvert, FailedReadsWriteNothing) {
+  std::string pattern = (fs::temp_directory_path() / "tuvik-cli-XXXXXX").string();
+  const fs::path work = ::mkdtemp(pattern.data());
+  const struct {
+    std::string bytes;
+    std::string err;
+  } cases[] = {
+      {"VERSION\r\n3\r\n", "Tuvik: Unknown file type.\n"},
+      {V2({"0\r\n\r\n"}), "Tuvik: Error readin file.\n"},
+      {V2({"1\r\n\r\n  5401\r\nno\r\n"}), "Error: Invalid numeric input\n"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(work / "in.tvk", std::ios::binary) << c.bytes;
+    for (const char* command : {"list", "convert"}) {
+      std::vector<std::string> args = {command, (work / "in.tvk").string()};
+      if (std::string(command) == "convert") args.push_back((work / "out.tvk").string());
+      const Result r = RunCli(args, work);
+      EXPECT_EQ(r.status, 2) << command << " " << c.err;
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_FALSE(fs::exists(work / "out.tvk"));
+    }
+  }
+  // A save that fails ends with status 1 and the file system's message.
+  const Result r = RunCli({"convert", kData + "sample.tvk", (work / "none" / "out.tvk").string()}, work);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: No such file or directory\n");
+  fs::remove_all(work);
+}
+
+}  // namespace
+}  // namespace tuvik

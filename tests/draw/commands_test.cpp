@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw_fixture.h"
+#include "interp/run_state.h"
+#include "vars/random.h"
+
+namespace tuvik::testing {
+namespace {
+
+// ---------------------------------------------------------------- turtle state
+
+struct StateCase {
+  const char* title;
+  std::vector<Kids_Action> actions;
+  Extended x, y, angle, size;
+  int32_t color, linewidth;
+  int px, py;  // the turtle's pixel afterwards
+};
+
+class StateCases : public DrawTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(StateCases, MoveTurnAndResizeTheTurtle) {
+  const StateCase& k = GetParam();
+  for (const Kids_Action& a : k.actions) ExecuteDrawingCommand(a);
+  EXPECT_NEAR(static_cast<double>(Var("x")), static_cast<double>(k.x), 1e-9);
+  EXPECT_NEAR(static_cast<double>(Var("y")), static_cast<double>(k.y), 1e-9);
+  EXPECT_NEAR(static_cast<double>(Var("angle")), static_cast<double>(k.angle), 1e-9);
+  EXPECT_NEAR(static_cast<double>(Var("size")), static_cast<double>(k.size), 1e-9);
+  EXPECT_EQ(Var("color"), k.color);
+  EXPECT_EQ(Var("linewidth"), k.linewidth);
+  EXPECT_EQ(TurtlePixelX(Real6(), Real6()), k.px);
+  EXPECT_EQ(TurtlePixelY(Real6(), Real6()), k.py);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StateCases,
+    ::testing::Values(
+        StateCase{"Move", {Action(101)}, 1, 0, 0, 100, 255, 1, 224, 122},
+        StateCase{"MoveBack", {Action(103)}, -1, 0, 0, 100, 255, 1, 160, 122},
+        StateCase{"LeftThenMoveGoesUp", {Action(111), Action(101)}, 0, 1, 90, 100, 255, 1, 192, 90},
+        StateCase{"RightThenMoveGoesDown", {Action(116), Action(101)}, 0, -1, -90, 100, 255, 1, 192, 154},
+        StateCase{"Turns",
+                  {Action(112), Action(113), Action(118), Action(117), Action(113)},
+                  0,
+                  0,
+                  6,
+                  100,
+                  255,
+                  1,
+                  192,
+                  122},
+        StateCase{"MuchLargerTwice", {Action(61), Action(61), Action(101)}, 4, 0, 0, 400, 255, 1, 320, 122},
+        StateCase{"MuchSmaller", {Action(62)}, 0, 0, 0, 50, 255, 1, 192, 122},
+        StateCase{"LargerSmaller",
+                  {Action(63), Action(63), Action(64)},
+                  0,
+                  0,
+                  0,
+                  141.42135623731L,
+                  255,
+                  1,
+                  192,
+                  122},
+        StateCase{
+            "LittleLargerSmaller", {Action(65), Action(65), Action(66)}, 0, 0, 0, 105, 255, 1, 192, 122},
+        StateCase{"ChangeSizeRelative", {Action(61), Action(6012, "50")}, 0, 0, 0, 100, 255, 1, 192, 122},
+        StateCase{
+            "ChangeSizeAbsolute", {Action(61), Action(6012, "50", "", 1)}, 0, 0, 0, 50, 255, 1, 192, 122},
+        StateCase{"ChangeAngleRelativeIsLeftTurn",
+                  {Action(6013, "90"), Action(101)},
+                  0,
+                  1,
+                  90,
+                  100,
+                  255,
+                  1,
+                  192,
+                  90},
+        StateCase{"ChangeAngleAbsoluteDown",
+                  {Action(111), Action(6013, "-90", "", 1), Action(101)},
+                  0,
+                  -1,
+                  -90,
+                  100,
+                  255,
+                  1,
+                  192,
+                  154},
+        StateCase{"PlaceAbsolute", {Action(6021, "1", "1", 1)}, 1, 1, 0, 100, 255, 1, 224, 90},
+        StateCase{"PlaceRelativeAlong", {Action(6021, "1", "0")}, 1, 0, 0, 100, 255, 1, 224, 122},
+        StateCase{"PlaceRelativeLeft", {Action(6021, "0", "1")}, 0, 1, 0, 100, 255, 1, 192, 90},
+        StateCase{"PlaceRelativeTurnedAndLarger",
+                  {Action(111), Action(61), Action(6021, "1", "1")},
+                  -2,
+                  2,
+                  90,
+                  200,
+                  255,
+                  1,
+                  128,
+                  58},
+        StateCase{"MoveToCenterKeepsHeading",
+                  {Action(111), Action(101), Action(106)},
+                  0,
+                  0,
+                  90,
+                  100,
+                  255,
+                  1,
+                  192,
+                  122},
+        StateCase{"Colours", {Action(2), Action(4)}, 0, 0, 0, 100, 0x00FFFF, 1, 192, 122},
+        StateCase{"LineWidthsByIcon", {Action(73), Action(72)}, 0, 0, 0, 100, 255, 3, 192, 122},
+        StateCase{"LineWidthHalfDown", {Action(5015, "2.5")}, 0, 0, 0, 100, 255, 2, 192, 122},
+        StateCase{"LineWidthHalfUp", {Action(5015, "3.5")}, 0, 0, 0, 100, 255, 4, 192, 122},
+        StateCase{"ChangeColorHex", {Action(5011, "  $FF00")}, 0, 0, 0, 100, 0x00FF00, 1, 192, 122},
+        StateCase{"SaveRestore",
+                  {Action(101), Action(5003, "a"), Action(111), Action(101), Action(5004, "a")},
+                  1,
+                  0,
+                  0,
+                  100,
+                  255,
+                  1,
+                  224,
+                  122},
+        StateCase{"RestoreUnknownGoesHome",
+                  {Action(101), Action(6), Action(5004, "default")},
+                  0,
+                  0,
+                  0,
+                  100,
+                  0,
+                  1,
+                  192,
+                  122}),
+    [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.title); });
+
+// ---------------------------------------------------------------- figures
+
+struct FigureCase {
+  int32_t code;
+  QRect bounds;  // of everything drawn
+};
+
+class FigureCases : public DrawTest, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(FigureCases, CoverTheirBoxWithRedInsideAndBlackOutline) {
+  Exec(GetParam().code);
+  const QRect drawn = BoundsOf(0).united(BoundsOf(255));
+  EXPECT_EQ(drawn, GetParam().bounds);
+  EXPECT_EQ(CountOf(0) + CountOf(255) + CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_EQ(PixelAt(192, 124), 255);
+  EXPECT_EQ(Var("ccolor"), PixelAt(192, 122));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FigureCases,
+                         ::testing::Values(FigureCase{201, QRect(QPoint(176, 106), QPoint(208, 138))},
+                                           FigureCase{202, QRect(QPoint(176, 106), QPoint(207, 137))},
+                                           FigureCase{203, QRect(QPoint(176, 114), QPoint(208, 130))},
+                                           FigureCase{204, QRect(QPoint(178, 106), QPoint(206, 130))},
+                                           FigureCase{205, QRect(QPoint(176, 114), QPoint(208, 130))},
+                                           FigureCase{206, QRect(QPoint(176, 118), QPoint(208, 126))}));
+
+TEST_F(DrawTest, SquareHasBlackCornersAndRedInside) {
+  Exec(201);
+  const struct {
+    int x, y;
+    int32_t color;
+  } pixels[] = {{208, 106, 0},        {176, 106, 0},        {176, 138, 0},        {208, 138, 0},
+                {192, 106, 0},        {177, 107, 255},      {207, 137, 255},      {192, 122, 255},
+                {209, 122, 0xFFFFFF}, {175, 122, 0xFFFFFF}, {192, 105, 0xFFFFFF}, {192, 139, 0xFFFFFF}};
+  for (const auto& p : pixels) EXPECT_EQ(PixelAt(p.x, p.y), p.color) << p.x << "," << p.y;
+  EXPECT_EQ(Var("x"), 0);
+  EXPECT_EQ(Var("ccolor"), 255);
+}
+
+TEST_F(DrawTest, CircleTouchesEveryEdgeOfItsBox) {
+  Exec(202);
+  for (const QPoint p : {QPoint(192, 106), QPoint(176, 122), QPoint(207, 122), QPoint(192, 137)})
+    EXPECT_EQ(PixelAt(p.x(), p.y()), 0) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(176, 106), QPoint(207, 137), QPoint(192, 105), QPoint(208, 122)})
+    EXPECT_EQ(PixelAt(p.x(), p.y()), 0xFFFFFF) << p.x() << "," << p.y();
+}
+
+// ---------------------------------------------------------------- lines
+
+struct WidthCase {
+  const char* value;
+  int thickness;  // red pixels across the line
+};
+
+class LineWidthCases : public DrawTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(LineWidthCases, DrawLinesOfTheRoundedWidth) {
+  Exec(5015, GetParam().value);
+  Exec(102);
+  EXPECT_EQ(Var("x"), 1);  // the turtle moves even when nothing is drawn
+  int thickness = 0;
+  for (int y = 100; y < 145; ++y) thickness += PixelAt(208, y) == 255;
+  EXPECT_EQ(thickness, GetParam().thickness);
+  EXPECT_EQ(PixelAt(224, 122), GetParam().thickness > 1 ? 255 : 0xFFFFFF);  // a thin line leaves out its end
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineWidthCases,
+                         ::testing::Values(WidthCase{"1", 1}, WidthCase{"2.5", 2}, WidthCase{"3.5", 4},
+                                           WidthCase{"7", 7}, WidthCase{"0", 0}, WidthCase{"-3", 0}));
+
+TEST_F(DrawTest, ZeroWidthFiguresAreFilledWithoutOutline) {
+  Exec(5015, "0");
+  Exec(201);
+  EXPECT_EQ(CountOf(0), 0);
+  EXPECT_EQ(BoundsOf(255), QRect(QPoint(176, 106), QPoint(207, 137)));
+}
+
+TEST_F(DrawTest, LinesToMouseRandomAndPlaceDrawFromOldToNewPlace) {
+  const struct {
+    Kids_Action action;
+    QPoint end;
+  } cases[] = {{Action(6022, "2", "0", 1), {256, 122}}, {Action(502), {192, 90}}, {Action(104), {160, 90}}};
+  SetMousePosition(192, 90);
+  QPoint start(192, 122);
+  for (const auto& k : cases) {
+    ExecuteDrawingCommand(k.action);
+    EXPECT_EQ(PixelAt(start.x(), start.y()), 255) << k.action.code;
+    EXPECT_EQ(TurtlePixelX(Real6(), Real6()), k.end.x());
+    EXPECT_EQ(TurtlePixelY(Real6(), Real6()), k.end.y());
+    const QPoint mid = (start + k.end) / 2;
+    EXPECT_EQ(PixelAt(mid.x(), mid.y()), 255) << k.action.code;
+    start = k.end;
+  }
+}
+
+TEST_F(DrawTest, RandomPlacesStayOnThePicture) {
+  for (const PictureId id : {PictureId::Small, PictureId::Large}) {
+    FreshPicture(id);
+    const int w = CurrentCanvas().width(), h = CurrentCanvas().height();
+    appRandom().Seed(12345);
+    int minX = w, maxX = -1, minY = h, maxY = -1;
+    for (int i = 0; i < 3000; ++i) {
+      Exec(i % 2 ? 302 : 303);
+      const int px = TurtlePixelX(Real6(), Real6()), py = TurtlePixelY(Real6(), Real6());
+      minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py),
+      maxY = std::max(maxY, py);
+      ASSERT_NE(Var("ccolor"), -1);
+    }
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(maxX, w - 1);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxY, h - 1);
+  }
+}
+
+// ---------------------------------------------------------------- fill, clear
+
+TEST_F(DrawTest, FillTheAreaFillsTheConnectedArea) {
+  Exec(201);
+  Exec(2);
+  Exec(401);  // inside the square: red becomes blue
+  EXPECT_EQ(PixelAt(192, 122), 0xFF0000);
+  EXPECT_EQ(PixelAt(177, 137), 0xFF0000);
+  EXPECT_EQ(PixelAt(176, 106), 0);
+  EXPECT_EQ(CountOf(255), 0);
+  EXPECT_EQ(Var("ccolor"), 0xFF0000);
+  const QImage before = CurrentCanvas().image().copy();
+  Exec(401);  // the same colour again: nothing changes
+  EXPECT_EQ(CurrentCanvas().image(), before);
+  Exec(6021, "-5", "3", 1);
+  Exec(3);
+  Exec(401);  // outside: everything white turns green, the square stays
+  EXPECT_EQ(CountOf(0xFFFFFF), 0);
+  EXPECT_EQ(CountOf(0xFF0000), 31 * 31);
+  EXPECT_EQ(Var("ccolor"), 0x00FF00);
+}
+
+TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
+  Exec(201);
+  Exec(101);
+  SetVar("frozen", 3);
+  Exec(402);
+  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_EQ(Var("x"), 1);
+  EXPECT_EQ(Var("frozen"), 3);
+  EXPECT_EQ(Var("ccolor"), 0xFFFFFF);
+}
+
+TEST_F(DrawTest, UnknownCodesOnlyRefreshColourUnderTurtle) {
+  Exec(201);
+  const QImage before = CurrentCanvas().image().copy();
+  for (int32_t code : {105, 114, 115, 0, 9999}) {
+    SetVar("ccolor", 7);
+    Exec(code);
+    EXPECT_EQ(Var("ccolor"), 255) << code;
+    EXPECT_EQ(CurrentCanvas().image(), before);
+    EXPECT_EQ(Var("x"), 0);
+  }
+  Exec(6021, "100", "0", 1);
+  EXPECT_EQ(Var("ccolor"), -1);
+}
+
+TEST_F(DrawTest, FrozenKeepsThePictureOffTheScreen) {
+  const struct {
+    Extended frozen;
+    int updates;
+  } cases[] = {{0, 2}, {-1, 2}, {0.5, 0}, {1, 0}};
+  for (const auto& k : cases) {
+    SetVar("frozen", k.frozen);
+    host.screenUpdates = 0;
+    Exec(102);
+    EXPECT_EQ(host.screenUpdates, k.updates) << static_cast<double>(k.frozen);
+  }
+}
+
+// ---------------------------------------------------------------- values
+
+struct ColorTextCase {
+  const char* text;
+  int64_t value;  // -1 - 2^32 when the text is refused
+};
+constexpr int64_t kRefused = -1 - (int64_t{1} << 32);
+
+class ColorTextCases : public DrawTest, public ::testing::WithParamInterface<ColorTextCase> {};
+
+TEST_P(ColorTextCases, ReadWholeNumbersOnly) {
+  const ColorTextCase& k = GetParam();
+  if (k.value == kRefused) {
+    try {
+      Exec(5011, k.text);
+      FAIL() << "accepted " << k.text;
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(k.text) + "' is not a valid integer value");
+    }
+    EXPECT_EQ(Var("color"), 255);
+  } else {
+    Exec(5011, k.text);
+    EXPECT_EQ(Var("color"), k.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ColorTextCases,
+                         ::testing::Values(ColorTextCase{"65280", 65280}, ColorTextCase{"  +12", 12},
+                                           ColorTextCase{"-1", -1}, ColorTextCase{"$ff", 255},
+                                           ColorTextCase{" $7FFFFFFF", 2147483647},
+                                           ColorTextCase{"-2147483648", INT32_MIN}, ColorTextCase{"0", 0},
+                                           ColorTextCase{"", kRefused}, ColorTextCase{"   ", kRefused},
+                                           ColorTextCase{"12 ", kRefused}, ColorTextCase{"1e3", kRefused},
+                                           ColorTextCase{"2147483648", kRefused},
+                                           ColorTextCase{"$80000000", kRefused}, ColorTextCase{"$", kRefused},
+                                           ColorTextCase{"-", kRefused}, ColorTextCase{"-$5", kRefused},
+                                           ColorTextCase{"red", kRefused}, ColorTextCase{"1.0", kRefused},
+                                           ColorTextCase{"\t5", kRefused}));
+
+TEST_F(DrawTest, RelativePlaceEvaluatesEachValueTwiceInOrder) {
+  const struct {
+    int32_t code, absolute;
+    std::vector<const char*> order;
+  } cases[] = {{6021, 0, {"1+(", "2+(", "1+(", "2+("}},
+               {6022, 0, {"1+(", "2+(", "1+(", "2+("}},
+               {6021, 1, {"1+(", "2+("}}};
+  for (const auto& k : cases) {
+    host.Clear();
+    Exec(k.code, "1+(", "2+(", k.absolute);
+    ASSERT_EQ(host.boxes.size(), k.order.size());
+    for (size_t i = 0; i < k.order.size(); ++i)
+      EXPECT_NE(host.boxes[i].text.find(std::string("\"") + k.order[i] + "\""), std::string::npos)
+          << host.boxes[i].text;
+  }
+}
+
+TEST_F(DrawTest, RelativePlaceDrawsANewRandomNumberForXAndForY) {
+  // Heading 45 degrees: x and y both depend on both values.
+  Exec(112);
+  FixRandomSeed(99);
+  Exec(6021, "random*1000", "0");
+  const Extended x = Var("x"), y = Var("y");
+  FixRandomSeed(99);
+  const int first = appRandom().Next(1000), second = appRandom().Next(1000);
+  UnfixRandomSeed();
+  ASSERT_NE(first, second);
+  EXPECT_NEAR(static_cast<double>(x), first * std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(static_cast<double>(y), second * std::sqrt(0.5), 1e-6);
+}
+
+TEST_F(DrawTest, FullEnvironmentTableEndsTheRun) {
+  runState().running = true;
+  for (int i = 0; i < 100; ++i) Exec(5003, std::to_string(i));
+  EXPECT_TRUE(runState().running);
+  EXPECT_TRUE(host.boxes.empty());
+  Exec(5003, "one too many");
+  EXPECT_FALSE(runState().running);
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error: Too many different saved environments."});
+  runState().running = true;
+  Exec(5003, "42");
+  EXPECT_TRUE(runState().running);
+  runState().running = false;
+}
+
+TEST_F(DrawTest, ErrorsLeaveTheCursorOnThePicture) {
+  SetCursorVisible(true);
+  const QImage withCursor = CurrentCanvas().image().copy();
+  EXPECT_THROW(Exec(5011, "x"), RunError);
+  EXPECT_EQ(CurrentCanvas().image(), withCursor);
+  SetCursorVisible(false);
+  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+}
+
+}  // namespace
+}  // namespace tuvik::testing

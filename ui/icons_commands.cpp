@@ -1,0 +1,791 @@
+// The pictures of the palette's commands. Each is painted into the 22 x 22
+// visible square of its icon; a family of commands shares a background
+// colour so a child learns where to look (moves pale blue, turns violet or
+// peach, repeats orange, conditions yellow with a question mark).
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+
+#include "ui/icons_internal.h"
+#include "ui/icons_paint.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+using namespace paint;
+
+constexpr qreal kSide = 22;
+const QRectF kSquare(0, 0, kSide, kSide);
+
+const QColor kMoveBack(205, 232, 255);
+const QColor kTurnLeftBack(222, 208, 255);
+const QColor kTurnRightBack(255, 222, 196);
+const QColor kSizeBack(255, 244, 196);
+const QColor kRepeatBack(255, 176, 70);
+const QColor kConditionBack(255, 255, 150);
+const QColor kBlockBack(196, 214, 242);
+const QColor kPaper(255, 255, 255);
+const QColor kFigure(230, 0, 0);
+const QColor kMoveArrow(0, 80, 220);
+
+void Background(QPainter& p, const QColor& colour) { p.fillRect(kSquare, colour); }
+
+// A thin frame inside the square so pale pictures keep an edge on any panel.
+void Frame(QPainter& p, const QColor& colour) {
+  p.setPen(QPen(colour, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
+}
+
+QColor Contrast(const QColor& colour) {
+  return colour.lightness() > 140 || colour.green() > 200 ? Qt::black : Qt::white;
+}
+
+void Swatch(QPainter& p, const QColor& colour) {
+  Background(p, colour);
+  Frame(p, colour == Qt::black ? QColor(110, 110, 110) : colour.darker(170));
+}
+
+// The resize picture: the old size dashed, the new size solid, both standing
+// on the same corner, and an arrow from the old corner to the new one.
+void SizeChange(QPainter& p, qreal before, qreal after) {
+  Background(p, kSizeBack);
+  const QPointF corner(2.5, 19.5);
+  auto square = [&](qreal side) { return QRectF(corner.x(), corner.y() - side, side, side); };
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(QColor(0, 110, 230));
+  p.drawRect(square(after));
+  QPen dashed(QColor(60, 60, 60), 1.0, Qt::CustomDashLine);
+  dashed.setDashPattern({1.5, 1.2});
+  p.setPen(dashed);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(square(before));
+  const QPointF from = corner + QPointF(before, -before);
+  const QPointF to = corner + QPointF(after, -after);
+  // Start a little off the old corner so the head stays clear of the lines.
+  const QPointF direction = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+  Arrow(p, from - direction * 1.5, to + direction * 0.8, 1.8, QColor(210, 0, 0), 4.2);
+}
+
+// A pencil whose point is at `tip`, lying along the direction `angle`.
+void Pencil(QPainter& p, QPointF tip, qreal angle, qreal length) {
+  p.save();
+  p.translate(tip);
+  p.rotate(-angle);
+  const qreal w = length * 0.3;
+  p.setPen(QPen(Qt::black, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(QColor(250, 215, 160));
+  p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(length * 0.3, -w / 2), QPointF(length * 0.3, w / 2)}));
+  p.setBrush(QColor(255, 200, 0));
+  p.drawRect(QRectF(length * 0.3, -w / 2, length * 0.7, w));
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(length * 0.1, -w / 6), QPointF(length * 0.1, w / 6)}));
+  p.restore();
+}
+
+void LineWidth(QPainter& p, qreal width) {
+  Background(p, kPaper);
+  p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(2.5, 19.5), QPointF(13, 9));
+  Pencil(p, QPointF(13, 9), 45, 12);
+  Frame(p, QColor(150, 150, 150));
+}
+
+// Forward and back moves: the turtle always faces right; the arrow shows
+// the way it goes, dashed when nothing is drawn, black when it draws.
+void Step(QPainter& p, bool back, bool draw) {
+  Background(p, kMoveBack);
+  const qreal turtleX = back ? 16 : 6;
+  const QPointF from(back ? 11.5 : 10.5, 11);
+  const QPointF to(back ? 1 : 21, 11);
+  if (draw) {
+    p.setPen(QPen(Qt::black, 2.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(turtleX, 11), from);
+    Arrow(p, from, to, 2.6, Qt::black, 6);
+  } else {
+    Arrow(p, from, to, 2.2, kMoveArrow, 6, true);
+  }
+  Turtle(p, QPointF(turtleX, 11), 0, 11);
+}
+
+void Turn(QPainter& p, bool left, int degrees) {
+  Background(p, left ? kTurnLeftBack : kTurnRightBack);
+  const QPointF c(11, 8.2);
+  Turtle(p, c, left ? 90 : 90, 9.5);
+  // A curved arrow over the turtle's head, ending on the side it turns to.
+  if (left) {
+    ArcArrow(p, c, 7, -10, 170, 1.8, QColor(120, 0, 160), 4.2);
+  } else {
+    ArcArrow(p, c, 7, 190, -170, 1.8, QColor(200, 70, 0), 4.2);
+  }
+  FitText(p, QString::number(degrees), QRectF(4, 14.5, 14, 7), Qt::black, 1.2, Qt::white);
+}
+
+void Figure(QPainter& p, int code) {
+  Background(p, kPaper);
+  p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(kFigure);
+  switch (code) {
+    case 201:
+      p.drawRect(QRectF(4, 4, 14, 14));
+      break;
+    case 202:
+      p.drawEllipse(QPointF(11, 11), 8, 8);
+      break;
+    case 203:
+      p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(11, 6.5), QPointF(20, 16)}));
+      break;
+    case 204:
+      p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(19.5, 17.5), QPointF(2.5, 17.5)}));
+      break;
+    case 205:
+      p.drawRect(QRectF(2.5, 6.5, 17, 9));
+      break;
+    case 206:
+      p.drawRect(QRectF(2.5, 8.5, 17, 5));
+      break;
+  }
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Die(QPainter& p, const QRectF& box) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(box, 2, 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  const qreal r = box.width() * 0.11;
+  const QPointF c = box.center();
+  const qreal d = box.width() * 0.27;
+  for (const QPointF offset :
+       {QPointF(-d, -d), QPointF(d, d), QPointF(0, 0), QPointF(d, -d), QPointF(-d, d)}) {
+    p.drawEllipse(c + offset, r, r);
+  }
+}
+
+// The turtle at the lower left goes to a goal drawn at the upper right.
+void ToGoal(QPainter& p, bool draw, const QPointF& goal) {
+  const QPointF start(5, 17);
+  if (draw) {
+    Arrow(p, start, goal, 2.2, Qt::black, 5);
+  } else {
+    Arrow(p, start, goal, 2.0, kMoveArrow, 5, true);
+  }
+  Turtle(p, start, 45, 8);
+}
+
+void RandomStep(QPainter& p, bool draw) {
+  Background(p, kMoveBack);
+  Die(p, QRectF(12, 1.5, 8.5, 8.5));
+  const QPointF start(5, 17);
+  QPainterPath zigzag;
+  zigzag.moveTo(start);
+  zigzag.lineTo(9, 9);
+  zigzag.lineTo(13, 15);
+  if (draw) {
+    p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  } else {
+    QPen dashed(kMoveArrow, 2.0, Qt::CustomDashLine, Qt::FlatCap);
+    dashed.setDashPattern({1.2, 1.0});
+    p.setPen(dashed);
+  }
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(zigzag);
+  Arrow(p, QPointF(13, 15), QPointF(20, 12), draw ? 2.2 : 2.0, draw ? Qt::black : kMoveArrow, 5, !draw);
+  Turtle(p, start, 60, 8.5);
+}
+
+void Bucket(QPainter& p) {
+  Background(p, kPaper);
+  // Paint spilled on the floor.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 90, 255));
+  p.drawEllipse(QRectF(6, 15.5, 15, 5.5));
+  p.save();
+  p.translate(8, 9);
+  p.rotate(-35);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(QColor(170, 170, 180));
+  p.drawPolygon(QPolygonF({QPointF(-5, -6), QPointF(5, -6), QPointF(4, 6), QPointF(-4, 6)}));
+  p.setBrush(QColor(0, 90, 255));
+  p.drawEllipse(QPointF(0, -6), 5, 1.6);
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(-6, -11, 12, 10), 0, 180 * 16);
+  p.restore();
+  // The stream from the bucket's mouth to the puddle.
+  p.setPen(QPen(QColor(0, 90, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(13.5, 6.5), QPointF(15, 16));
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Eraser(QPainter& p) {
+  Background(p, kPaper);
+  // Scribbles on the left that the eraser wipes away.
+  p.setPen(QPen(QColor(230, 0, 0), 1.8, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(2.5, 4), QPointF(8, 9));
+  p.setPen(QPen(QColor(0, 160, 0), 1.8, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(2.5, 10), QPointF(6, 6));
+  p.save();
+  p.translate(13.5, 13.5);
+  p.rotate(-45);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(QColor(255, 150, 170));
+  p.drawRoundedRect(QRectF(-8, -4, 9, 8), 1, 1);
+  p.setBrush(QColor(40, 90, 210));
+  p.drawRoundedRect(QRectF(1, -4, 7, 8), 1, 1);
+  p.restore();
+  Frame(p, QColor(150, 150, 150));
+}
+
+// Two arrows chasing each other round the count: "again and again".
+void Repeat(QPainter& p, const QString& count, const QColor& back, qreal textWidth = 19) {
+  Background(p, back);
+  ArcArrow(p, QPointF(11, 11), 9.2, 150, -115, 1.6, Qt::black, 3.6);
+  ArcArrow(p, QPointF(11, 11), 9.2, -30, -115, 1.6, Qt::black, 3.6);
+  FitText(p, count, QRectF(11 - textWidth / 2, 6.2, textWidth, 9.6), Qt::black, 0, Qt::white, true);
+  Frame(p, back.darker(140));
+}
+
+void Mouse(QPainter& p, int pressed) {
+  Background(p, kConditionBack);
+  const QRectF body(2.5, 2.5, 11, 17);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(body, 5, 5);
+  p.save();
+  p.setClipRect(QRectF(0, 0, 22, 9));
+  // The pressed button is shown red; "none" leaves both white.
+  if (pressed != 0) {
+    p.setBrush(QColor(230, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setClipRect(pressed == 1 ? QRectF(0, 0, 8, 9) : QRectF(8, 0, 8, 9), Qt::IntersectClip);
+    p.drawRoundedRect(body.adjusted(0.55, 0.55, -0.55, -0.55), 4.5, 4.5);
+  }
+  p.restore();
+  p.setPen(QPen(Qt::black, 1.0));
+  p.drawLine(QPointF(2.5, 9), QPointF(13.5, 9));
+  p.drawLine(QPointF(8, 2.5), QPointF(8, 9));
+  QuestionBadge(p, QPointF(17, 16.5), 4.6);
+}
+
+void ColourTest(QPainter& p, const QColor& colour) {
+  Swatch(p, colour);
+  FitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Contrast(colour), 0);
+}
+
+void Bracket(QPainter& p, bool begin) {
+  Background(p, kBlockBack);
+  p.save();
+  if (!begin) {
+    p.translate(22, 0);
+    p.scale(-1, 1);
+  }
+  p.setPen(QPen(QColor(0, 40, 140), 3.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({QPointF(10, 3), QPointF(4.5, 3), QPointF(4.5, 19), QPointF(10, 19)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 40, 140));
+  for (const qreal x : {11.5, 15.5, 19.5}) p.drawEllipse(QPointF(x, 11), 1.3, 1.3);
+  p.restore();
+}
+
+void Chest(QPainter& p, const QRectF& box) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(160, 100, 40));
+  p.drawRect(box);
+  p.setBrush(QColor(230, 190, 60));
+  p.drawRect(QRectF(box.center().x() - 1.5, box.top() + 1, 3, 3));
+  p.drawLine(QPointF(box.left(), box.top() + 2.5), QPointF(box.center().x() - 1.5, box.top() + 2.5));
+  p.drawLine(QPointF(box.center().x() + 1.5, box.top() + 2.5), QPointF(box.right(), box.top() + 2.5));
+}
+
+void Environment(QPainter& p, bool save) {
+  Background(p, kPaper);
+  Chest(p, QRectF(2.5, 13.5, 17, 7));
+  Turtle(p, QPointF(6.5, 6), 0, 9);
+  if (save) {
+    Arrow(p, QPointF(16, 1.5), QPointF(16, 13), 2.2, QColor(0, 150, 0), 5);
+  } else {
+    Arrow(p, QPointF(16, 13), QPointF(16, 1.5), 2.2, QColor(220, 90, 0), 5);
+  }
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Rainbow(QPainter& p) {
+  const QColor colours[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0),
+                            QColor(0, 200, 0), QColor(0, 110, 255), QColor(150, 0, 220)};
+  for (int i = 0; i < 6; ++i) p.fillRect(QRectF(0, i * kSide / 6, kSide, kSide / 6 + 0.1), colours[i]);
+}
+
+void ChangeColour(QPainter& p) {
+  Rainbow(p);
+  // A brush lying across the stripes.
+  p.save();
+  p.translate(11, 11);
+  p.rotate(-45);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(150, 90, 30));
+  p.drawRoundedRect(QRectF(-1, -2, 12, 4), 1.5, 1.5);
+  p.setBrush(QColor(200, 200, 210));
+  p.drawRect(QRectF(-5, -2.3, 4.5, 4.6));
+  p.setBrush(Qt::white);
+  QPainterPath tip;
+  tip.moveTo(-5, -2.3);
+  tip.cubicTo(-8, -2.3, -9, 0, -11, 0);
+  tip.cubicTo(-9, 0, -8, 2.3, -5, 2.3);
+  tip.closeSubpath();
+  p.drawPath(tip);
+  p.restore();
+}
+
+void ColourWheelTest(QPainter& p) {
+  Background(p, kConditionBack);
+  QConicalGradient wheel(QPointF(9, 9), 0);
+  const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
+  for (int i = 0; i < 7; ++i) wheel.setColorAt(i / 6.0, stops[i]);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(wheel);
+  p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
+  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+}
+
+void KeyTest(QPainter& p) {
+  Background(p, kConditionBack);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(QColor(120, 120, 130));
+  p.drawRoundedRect(QRectF(1.5, 2.5, 15, 15), 2.5, 2.5);
+  p.setBrush(QColor(235, 235, 240));
+  p.drawRoundedRect(QRectF(3, 3.3, 12, 11), 2, 2);
+  FitText(p, QStringLiteral("a"), QRectF(5.5, 4.7, 7, 7.5), Qt::black);
+  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+}
+
+void LineWidths(QPainter& p) {
+  Background(p, kPaper);
+  p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(3, 4.5), QPointF(14, 4.5));
+  p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(3, 10), QPointF(14, 10));
+  p.setPen(QPen(Qt::black, 4.5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(3, 16.5), QPointF(14, 16.5));
+  // Up-and-down arrow: the width can go either way.
+  Arrow(p, QPointF(18.5, 11), QPointF(18.5, 2), 1.5, QColor(0, 150, 0), 4);
+  Arrow(p, QPointF(18.5, 11), QPointF(18.5, 20), 1.5, QColor(0, 150, 0), 4);
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Notes(QPainter& p) {
+  Background(p, QColor(200, 245, 200));
+  p.setPen(QPen(Qt::black, 1.3));
+  p.drawLine(QPointF(8, 16), QPointF(8, 4));
+  p.drawLine(QPointF(17, 14), QPointF(17, 2));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({QPointF(7.35, 4), QPointF(17.65, 2), QPointF(17.65, 5.5), QPointF(7.35, 7.5)}));
+  for (const QPointF head : {QPointF(5.6, 16.3), QPointF(14.6, 14.3)}) {
+    p.save();
+    p.translate(head);
+    p.rotate(-25);
+    p.drawEllipse(QPointF(0, 0), 3.1, 2.2);
+    p.restore();
+  }
+  Frame(p, QColor(100, 160, 100));
+}
+
+void ProgramFile(QPainter& p) {
+  Background(p, QColor(230, 230, 230));
+  Page(p, QRectF(2, 1.5, 15, 19), QColor(255, 255, 230));
+  // Three little command squares: the program inside the file.
+  const QColor cells[] = {QColor(230, 0, 0), QColor(0, 110, 230), QColor(255, 176, 70)};
+  for (int i = 0; i < 3; ++i) {
+    p.setPen(QPen(Qt::black, 0.6));
+    p.setBrush(cells[i]);
+    p.drawRect(QRectF(4.5, 6.5 + i * 4.4, 3.5, 3.5));
+  }
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(0, 170, 0));
+  p.drawPolygon(QPolygonF({QPointF(12.5, 11), QPointF(21, 16), QPointF(12.5, 21)}));
+}
+
+void Sleep(QPainter& p) {
+  Background(p, QColor(215, 235, 255));
+  Clock(p, QPointF(11, 11), 9.4);
+}
+
+void Exit(QPainter& p) {
+  Background(p, kPaper);
+  ExitDoor(p, QRectF(2, 3, 18, 16));
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Stop(QPainter& p) {
+  Background(p, kPaper);
+  StopSign(p, QPointF(11, 11), 10.6);
+}
+
+void ChangeSize(QPainter& p) {
+  Background(p, kSizeBack);
+  Turtle(p, QPointF(8, 8), 45, 14);
+  FitText(p, QStringLiteral("%"), QRectF(11, 11.5, 9.5, 9), QColor(200, 0, 0), 1.2, kSizeBack);
+  Frame(p, kSizeBack.darker(140));
+}
+
+void ChangeAngle(QPainter& p) {
+  Background(p, kTurnLeftBack);
+  const QPointF vertex(3, 19);
+  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(vertex, QPointF(20, 19));
+  p.drawLine(vertex, QPointF(14, 4));
+  ArcArrow(p, vertex, 11, 0, 64, 1.6, QColor(200, 0, 0), 3.6);
+  FitText(p, QStringLiteral("\u00b0"), QRectF(14.5, 2, 6, 6), QColor(200, 0, 0));
+  Frame(p, kTurnLeftBack.darker(140));
+}
+
+void Pin(QPainter& p, QPointF tip) {
+  p.save();
+  p.translate(tip);
+  p.scale(0.8, 0.8);
+  tip = QPointF(0, 0);
+  QPainterPath pin;
+  pin.moveTo(tip);
+  pin.cubicTo(tip + QPointF(-2, -3), tip + QPointF(-4.6, -5.2), tip + QPointF(-4.6, -8));
+  pin.arcTo(QRectF(tip.x() - 4.6, tip.y() - 12.6, 9.2, 9.2), 180, -180);
+  pin.cubicTo(tip + QPointF(4.6, -5.2), tip + QPointF(2, -3), tip);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(230, 0, 0));
+  p.drawPath(pin);
+  p.setBrush(Qt::white);
+  p.drawEllipse(tip + QPointF(0, -8), 1.7, 1.7);
+  p.restore();
+}
+
+void ToPlace(QPainter& p, bool draw) {
+  Background(p, kMoveBack);
+  ToGoal(p, draw, QPointF(15, 7.5));
+  Pin(p, QPointF(17, 11));
+}
+
+void ToMouse(QPainter& p, bool draw) {
+  Background(p, kMoveBack);
+  ToGoal(p, draw, QPointF(13.5, 6.5));
+  Pointer(p, QPointF(14, 1.5), 13);
+}
+
+void ToCentre(QPainter& p) {
+  Background(p, kMoveBack);
+  QPen axis(QColor(80, 80, 120), 1, Qt::CustomDashLine);
+  axis.setDashPattern({2, 1.5});
+  p.setPen(axis);
+  p.drawLine(QPointF(11, 0), QPointF(11, 22));
+  p.drawLine(QPointF(0, 11), QPointF(22, 11));
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(230, 0, 0));
+  p.drawEllipse(QPointF(11, 11), 4.2, 4.2);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(11, 11), 2.5, 2.5);
+  p.setBrush(QColor(230, 0, 0));
+  p.drawEllipse(QPointF(11, 11), 1, 1);
+  Arrow(p, QPointF(5, 17), QPointF(8.3, 13.7), 2.0, kMoveArrow, 4.2, true);
+  Turtle(p, QPointF(4.3, 17.7), 45, 7.5);
+}
+
+void Folder(QPainter& p, const QRectF& box) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(240, 190, 40));
+  QPainterPath folder;
+  folder.moveTo(box.left(), box.top());
+  folder.lineTo(box.left() + box.width() * 0.4, box.top());
+  folder.lineTo(box.left() + box.width() * 0.5, box.top() + 2);
+  folder.lineTo(box.right(), box.top() + 2);
+  folder.lineTo(box.bottomRight());
+  folder.lineTo(box.bottomLeft());
+  folder.closeSubpath();
+  p.drawPath(folder);
+}
+
+void LoadImage(QPainter& p) {
+  Background(p, kPaper);
+  Landscape(p, QRectF(8, 1.5, 12.5, 11));
+  Folder(p, QRectF(1.5, 12.5, 10, 8));
+  Arrow(p, QPointF(8, 15.5), QPointF(16.5, 14), 2.0, QColor(0, 150, 0), 5);
+  Frame(p, QColor(150, 150, 150));
+}
+
+void SaveImage(QPainter& p) {
+  Background(p, kPaper);
+  Landscape(p, QRectF(1.5, 1.5, 12.5, 11));
+  Disk(p, QRectF(12, 11.5, 9, 9));
+  Frame(p, QColor(150, 150, 150));
+}
+
+void Text(QPainter& p, bool rotated) {
+  Background(p, kPaper);
+  p.save();
+  if (rotated) {
+    p.translate(11, 11);
+    p.rotate(-45);
+    p.translate(-11, -11);
+  }
+  FitText(p, QStringLiteral("Ab"), rotated ? QRectF(1, 5, 20, 12) : QRectF(1, 3, 20, 15), QColor(0, 0, 160));
+  p.restore();
+  Frame(p, QColor(150, 150, 150));
+}
+
+void SetVariable(QPainter& p) {
+  Background(p, QColor(225, 245, 255));
+  FitText(p, QStringLiteral("x="), QRectF(1.5, 3, 19, 15), QColor(0, 0, 160));
+  Frame(p, QColor(120, 160, 200));
+}
+
+void Compare(QPainter& p) {
+  Background(p, kConditionBack);
+  FitText(p, QStringLiteral("x>"), QRectF(1.5, 2, 14, 12), QColor(0, 0, 160));
+  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+}
+
+void Call(QPainter& p, int procedure) {
+  const QColor colour = ProcedureColour(procedure);
+  Background(p, colour);
+  FitText(p, QString::number(procedure), QRectF(5, 2.5, 12, 17), Contrast(colour), 0);
+  Frame(p, colour.darker(160));
+}
+
+void Unknown(QPainter& p) {
+  Background(p, QColor(170, 170, 170));
+  FitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Qt::white, 1, Qt::black);
+}
+
+const QColor kSwatches[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0, 255, 0),
+                            QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 0)};
+
+}  // namespace
+
+QColor ProcedureColour(int n) {
+  static const QColor colours[] = {QColor(128, 0, 128), QColor(0, 128, 0),   QColor(0, 255, 255),
+                                   QColor(128, 128, 0), QColor(255, 0, 255), QColor(0, 128, 128)};
+  return n >= 1 && n <= 6 ? colours[n - 1] : QColor(128, 128, 128);
+}
+
+bool PaintCommand(QPainter& p, int code) {
+  switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      Swatch(p, kSwatches[code - 1]);
+      return true;
+    case 61:
+      SizeChange(p, 6, 19);
+      return true;
+    case 62:
+      SizeChange(p, 19, 4);
+      return true;
+    case 63:
+      SizeChange(p, 6, 14);
+      return true;
+    case 64:
+      SizeChange(p, 19, 9);
+      return true;
+    case 65:
+      SizeChange(p, 6, 10);
+      return true;
+    case 66:
+      SizeChange(p, 19, 14);
+      return true;
+    case 71:
+      LineWidth(p, 1);
+      return true;
+    case 72:
+      LineWidth(p, 2.6);
+      return true;
+    case 73:
+      LineWidth(p, 5);
+      return true;
+    case 101:
+      Step(p, false, false);
+      return true;
+    case 102:
+      Step(p, false, true);
+      return true;
+    case 103:
+      Step(p, true, false);
+      return true;
+    case 104:
+      Step(p, true, true);
+      return true;
+    case 106:
+      ToCentre(p);
+      return true;
+    case 111:
+      Turn(p, true, 90);
+      return true;
+    case 112:
+      Turn(p, true, 45);
+      return true;
+    case 113:
+      Turn(p, true, 6);
+      return true;
+    case 116:
+      Turn(p, false, 90);
+      return true;
+    case 117:
+      Turn(p, false, 45);
+      return true;
+    case 118:
+      Turn(p, false, 6);
+      return true;
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+      Figure(p, code);
+      return true;
+    case 302:
+      RandomStep(p, false);
+      return true;
+    case 303:
+      RandomStep(p, true);
+      return true;
+    case 401:
+      Bucket(p);
+      return true;
+    case 402:
+      Eraser(p);
+      return true;
+    case 501:
+      ToMouse(p, false);
+      return true;
+    case 502:
+      ToMouse(p, true);
+      return true;
+    case 1011:
+      Repeat(p, QStringLiteral("2x"), kRepeatBack);
+      return true;
+    case 1012:
+      Repeat(p, QStringLiteral("3x"), kRepeatBack);
+      return true;
+    case 1013:
+      Repeat(p, QStringLiteral("4x"), kRepeatBack);
+      return true;
+    case 1014:
+      Repeat(p, QStringLiteral("5x"), kRepeatBack);
+      return true;
+    case 1015:
+      Repeat(p, QStringLiteral("10x"), kRepeatBack);
+      return true;
+    case 1016:
+      Repeat(p, QStringLiteral("100x"), kRepeatBack);
+      return true;
+    case 2001:
+      Mouse(p, 1);
+      return true;
+    case 2002:
+      Mouse(p, 2);
+      return true;
+    case 2003:
+      Mouse(p, 0);
+      return true;
+    case 2101:
+    case 2102:
+    case 2103:
+    case 2104:
+    case 2105:
+    case 2106:
+      ColourTest(p, kSwatches[code - 2101]);
+      return true;
+    case 3001:
+      Bracket(p, true);
+      return true;
+    case 3002:
+      Bracket(p, false);
+      return true;
+    case 4001:
+      Stop(p);
+      return true;
+    case 5003:
+      Environment(p, true);
+      return true;
+    case 5004:
+      Environment(p, false);
+      return true;
+    case 5011:
+      ChangeColour(p);
+      return true;
+    case 5015:
+      LineWidths(p);
+      return true;
+    case 5051:
+      Notes(p);
+      return true;
+    case 5101:
+      ProgramFile(p);
+      return true;
+    case 5201:
+      ColourWheelTest(p);
+      return true;
+    case 5301:
+      Repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
+      return true;
+    case 5401:
+      Sleep(p);
+      return true;
+    case 5501:
+      Exit(p);
+      return true;
+    case 5601:
+      KeyTest(p);
+      return true;
+    case 6012:
+      ChangeSize(p);
+      return true;
+    case 6013:
+      ChangeAngle(p);
+      return true;
+    case 6021:
+      ToPlace(p, false);
+      return true;
+    case 6022:
+      ToPlace(p, true);
+      return true;
+    case 6031:
+      LoadImage(p);
+      return true;
+    case 6032:
+      SaveImage(p);
+      return true;
+    case 6041:
+      Text(p, false);
+      return true;
+    case 6042:
+      Text(p, true);
+      return true;
+    case 7001:
+      SetVariable(p);
+      return true;
+    case 7002:
+      Compare(p);
+      return true;
+    case 10001:
+    case 10002:
+    case 10003:
+    case 10004:
+    case 10005:
+    case 10006:
+      Call(p, code - 10000);
+      return true;
+    default:
+      Unknown(p);
+      return false;
+  }
+}
+
+}  // namespace tuvik::ui
