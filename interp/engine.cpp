@@ -457,9 +457,9 @@ void RunProgram(const Kids_Program& program, int procedure) {
   Host& h = host();
   RunState& rs = runState();
   e.inRun = true;
-  h.RunStarted();
   std::exception_ptr error;
   try {
+    h.RunStarted();
     appRandom().SeedFromClock();
     rs.lastKey = 0;
     e.callDepth = 0;
