@@ -180,5 +180,28 @@ TEST_F(DiskAudio, SecondWaveEndsTheFirst) {
   EXPECT_LT(heard, 0.6);
 }
 
+// A machine without sound still runs programs: one note on stderr, then
+// silence; damaged MIDI files are still reported.
+TEST(NoDevice, SoundsAreSkippedQuietly) {
+  if (CurrentSound().deviceOpen) GTEST_SKIP() << "the device is already open";
+  testing::RecordingHost host;
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  PlaySound(Sound("beep-660hz.wav"));
+  PlaySound(Sound("arpeggio.mid"));
+  PlaySound(Sound("not-a-wave.wav"));
+  EXPECT_THROW(PlaySound(Sound("damaged.mid")), RunError);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  size_t notes = 0;
+  for (size_t at = err.find("no sound device"); at != std::string::npos;
+       at = err.find("no sound device", at + 1)) {
+    ++notes;
+  }
+  EXPECT_EQ(notes, 1u) << err;
+  EXPECT_FALSE(CurrentSound().deviceOpen);
+  EXPECT_FALSE(CurrentSound().wavePlaying);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
 }  // namespace
 }  // namespace tuvik
