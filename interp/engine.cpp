@@ -1,5 +1,6 @@
 #include "interp/engine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -35,9 +36,7 @@ constexpr int32_t kEndBlock = 3002;
 constexpr size_t kMaxFrames = 1'000'000;
 
 struct Engine {
-  // Slot n (1-based) is run programs[n]. Heap-held: a hundred programs with
-  // their texts are too big for a static zero-initialised image to matter,
-  // but there is no reason to pay for them before the first run.
+  // Slot n (1-based) is run programs[n]; allocated at the first run.
   std::unique_ptr<Kids_Program[]> programs;
   int programLevel = 0;
   int callDepth = 0;
@@ -54,6 +53,12 @@ Engine& engine() {
   return e;
 }
 
+// The editor and the file reader keep counts within the slots; a count
+// outside them must still never reach past the table.
+int Count(const Kids_Proc& proc) {
+  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
 bool IsPrefix(int32_t code) {
   return (code >= 1011 && code <= 1016) || code == 5301 || (code >= 2001 && code <= 2003) ||
          (code >= 2101 && code <= 2106) || code == 5201 || code == 5601 || code == 7002;
@@ -64,14 +69,15 @@ bool IsPrefix(int32_t code) {
 int SkipBlock(const Kids_Proc& proc, int position);
 
 int SkipAction(const Kids_Proc& proc, int position) {
-  while (position <= proc.actionCount && IsPrefix(proc.action(position).code)) ++position;
-  if (position > proc.actionCount) return position;
+  const int count = Count(proc);
+  while (position <= count && IsPrefix(proc.action(position).code)) ++position;
+  if (position > count) return position;
   if (proc.action(position).code == kBeginBlock) return SkipBlock(proc, position + 1);
   return position + 1;
 }
 
 int SkipBlock(const Kids_Proc& proc, int position) {
-  while (position <= proc.actionCount && proc.action(position).code != kEndBlock) {
+  while (position <= Count(proc) && proc.action(position).code != kEndBlock) {
     position = SkipAction(proc, position);
   }
   return position + 1;
@@ -107,7 +113,7 @@ class Runner {
       RunState& rs = runState();
       switch (f.kind) {
         case Frame::Kind::Call:
-          if (!rs.exitRequested && rs.running && f.pos <= proc.actionCount) {
+          if (!rs.exitRequested && rs.running && f.pos <= Count(proc)) {
             want = f.pos;
           } else {
             rs.exitRequested = false;
@@ -117,7 +123,7 @@ class Runner {
           }
           break;
         case Frame::Kind::Block:
-          if (f.pos <= proc.actionCount && proc.action(f.pos).code != kEndBlock && !rs.exitRequested &&
+          if (f.pos <= Count(proc) && proc.action(f.pos).code != kEndBlock && !rs.exitRequested &&
               rs.running) {
             want = f.pos;
           } else {
@@ -232,7 +238,7 @@ class Runner {
         if (level == 1) h.PlaceStepMarker(procedure, position);
         rs.stepRequested = false;
       }
-      if (position > proc.actionCount) {
+      if (position > Count(proc)) {
         result = position;
         return true;
       }
@@ -335,7 +341,7 @@ class Runner {
         case 10005:
         case 10006: {
           const int target = code - 10000;
-          if (target == procedure && position == proc.actionCount) {
+          if (target == procedure && position == Count(proc)) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
             return true;

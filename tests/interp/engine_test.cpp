@@ -250,6 +250,17 @@ TEST_F(EngineTest, RunKeepsModeFlagsAndClearsLastKey) {
   EXPECT_FALSE(runState().running);
 }
 
+TEST_F(EngineTest, CountBeyondTheSlotsStopsAtTheLastSlot) {
+  Kids_Program p;
+  Kids_Proc& proc = p.proc(6);  // the last procedure: nothing lies behind its slots
+  proc.action(1) = InitN();
+  for (int i = 2; i <= kMaxActions; ++i) proc.action(i) = Count();
+  proc.actionCount = kMaxActions + 12;
+  RunProgram(p, 6);
+  EXPECT_EQ(Var("n"), kMaxActions - 1);
+  EXPECT_EQ(host.eventPasses, kMaxActions);
+}
+
 // --- timing, markers and waits -----------------------------------------------
 
 TEST_F(EngineTest, SlowModeMarksAndWaitsBeforeEveryAction) {
@@ -607,7 +618,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1.5", false, 0}, IntegerCase{"-", false, 0}, IntegerCase{"$", false, 0},
                       IntegerCase{"0x10", false, 0}, IntegerCase{"red", false, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
-
 
 // --- colour conditions and the cursor, on the real picture ---------------------------
 
