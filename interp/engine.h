@@ -1,6 +1,8 @@
 #pragma once
 // The execution engine: runs one procedure of a copy of a program.
 
+#include <string_view>
+
 #include "model/program.h"
 
 namespace tuvik {
@@ -10,6 +12,18 @@ inline constexpr int kMaxCallDepth = 10000;
 
 // Returns when the run has ended. An error that ends the run is rethrown
 // as RunError after the idle state has been restored (Host::RunEnded).
+// A call made while a run is already in progress (from an event handler
+// inside that run) does nothing: the engine's tables belong to that run.
 void RunProgram(const Kids_Program& program, int procedure);
+
+// Engine state, readable while a run is in progress (tests, the window).
+int ProgramLevel();
+int CallDepth();
+
+// Reads a colour number written as an integer text: optional blanks, then
+// an optional sign and decimal digits or "$" and hexadecimal digits, and
+// nothing after; the number must fit a signed 32-bit integer. Anything else
+// raises RunError "'TEXT' is not a valid integer value".
+int32_t ParseIntegerText(std::string_view text);
 
 }  // namespace tuvik

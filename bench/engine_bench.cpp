@@ -1,0 +1,86 @@
+// Whole runs without a window: how many actions per second the engine gets
+// through with drawing, with control actions only, and how fast it reaches
+// the limit of nested procedure calls.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "interp/engine.h"
+#include "interp/host.h"
+#include "interp/run_state.h"
+#include "model/program.h"
+
+namespace tuvik {
+namespace {
+
+// Counts the event passes: with "frozen" at 0 there is exactly one per
+// action the engine starts.
+class CountingHost : public Host {
+ public:
+  void ShowMessage(const std::string&) override { ++boxes; }
+  void ShowError(const std::string&) override { ++boxes; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void ProcessEvents() override { ++actions; }
+  void Wait(int) override {}
+  long long actions = 0;
+  int boxes = 0;
+};
+
+Kids_Action Act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
+  Kids_Action a;
+  a.code = code;
+  a.value1 = std::move(v1);
+  a.value2 = std::move(v2);
+  return a;
+}
+
+void Set(Kids_Proc& proc, std::initializer_list<Kids_Action> actions) {
+  proc.actionCount = 0;
+  for (const auto& a : actions) proc.action(++proc.actionCount) = a;
+}
+
+void RunCounted(benchmark::State& state, const Kids_Program& program) {
+  CountingHost h;
+  Host* previous = SetHost(&h);
+  runState() = RunState{};
+  for (auto _ : state) RunProgram(program, 1);
+  SetHost(previous);
+  if (h.boxes) state.SkipWithError("the program showed a message");
+  state.counters["actions/s"] =
+      benchmark::Counter(static_cast<double>(h.actions), benchmark::Counter::kIsRate);
+}
+
+// Repeat 100x, Repeat 100x, Begin Block, Draw Line, Rotate Right 6, End Block.
+void BM_DrawingRun(benchmark::State& state) {
+  Kids_Program p;
+  Set(p.proc(1), {Act(1016), Act(1016), Act(3001), Act(102), Act(118), Act(3002)});
+  RunCounted(state, p);
+}
+BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMillisecond);
+
+// The same nesting around Set variable and Compare values.
+void BM_ControlRun(benchmark::State& state) {
+  Kids_Program p;
+  Set(p.proc(1), {Act(7001, "i", "0"), Act(1016), Act(1016), Act(3001), Act(7001, "i", "i+1"),
+                  Act(7002, "i>5"), Act(7001, "j", "i*2"), Act(3002)});
+  RunCounted(state, p);
+}
+BENCHMARK(BM_ControlRun)->Unit(benchmark::kMillisecond);
+
+// Procedure 2 calls itself first until the limit of 10000 calls ends the run.
+void BM_CallLimit(benchmark::State& state) {
+  Kids_Program p;
+  Set(p.proc(1), {Act(10002)});
+  Set(p.proc(2), {Act(10002), Act(101)});
+  CountingHost h;
+  Host* previous = SetHost(&h);
+  runState() = RunState{};
+  for (auto _ : state) RunProgram(p, 1);
+  SetHost(previous);
+  if (h.boxes != static_cast<int>(state.iterations())) state.SkipWithError("the limit was not reached");
+}
+BENCHMARK(BM_CallLimit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tuvik

@@ -1,0 +1,228 @@
+// tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]
+//               [--picture OUT] [--variables] PROGRAM.tvk
+// Runs a program without a window, as "Run Fast" would, and writes what it
+// drew. Ctrl-C and the timeout stop the run as the Stop button does.
+
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cli/commands.h"
+#include "draw/picture.h"
+#include "interp/engine.h"
+#include "interp/host.h"
+#include "interp/run_state.h"
+#include "model/program.h"
+#include "model/program_file.h"
+#include "vars/random.h"
+#include "vars/real6.h"
+#include "vars/variables.h"
+
+namespace tuvik::cli {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+std::atomic<bool> runOver{false};
+
+extern "C" void OnInterrupt(int) {
+  interrupted = 1;
+  // A second Ctrl-C ends the process at once: a program that set "frozen"
+  // above 0 never looks at its events.
+  std::signal(SIGINT, SIG_DFL);
+}
+
+class RunHost : public StderrHost {
+ public:
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+    deadline_ = deadline;
+    hasDeadline_ = true;
+  }
+
+  void ProcessEvents() override {
+    if (stopped_) return;
+    if (interrupted || (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_)) Stop();
+  }
+
+  // A long Sleep ends early when the run is stopped meanwhile.
+  void Wait(int milliseconds) override {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    if (hasDeadline_ && deadline_ < until) until = deadline_;
+    while (!interrupted && std::chrono::steady_clock::now() < until) {
+      const auto left = until - std::chrono::steady_clock::now();
+      std::this_thread::sleep_for(
+          std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(20)));
+    }
+  }
+
+ private:
+  // What the Stop button does.
+  void Stop() {
+    stopped_ = true;
+    runState().running = false;
+    runState().paused = false;
+  }
+
+  std::chrono::steady_clock::time_point deadline_{};
+  bool hasDeadline_ = false;
+  bool stopped_ = false;
+};
+
+int Usage(const char* problem) {
+  if (problem) std::fprintf(stderr, "tuvik-cli run: %s\n", problem);
+  std::fprintf(stderr,
+               "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
+               "                     [--picture OUT] [--variables] PROGRAM.tvk\n");
+  return 2;
+}
+
+bool EndsWithPng(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+bool WritePicture(const std::string& out) {
+  const QImage& image = PictureImage(CurrentPicture());
+  return image.save(QString::fromLocal8Bit(out.c_str()), EndsWithPng(out) ? "PNG" : "BMP");
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+  int procedure = 1;
+  bool large = false;
+  bool seeded = false;
+  unsigned long long seed = 0;
+  double timeout = 0;
+  std::string picture;
+  bool variables = false;
+  std::string file;
+
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    char* end = nullptr;
+    if (a == "--procedure") {
+      if (!hasValue) return Usage("--procedure wants a number from 1 to 6");
+      const long n = std::strtol(argv[++i], &end, 10);
+      if (*end || n < 1 || n > kProcedureCount) return Usage("--procedure wants a number from 1 to 6");
+      procedure = static_cast<int>(n);
+    } else if (a == "--large") {
+      large = true;
+    } else if (a == "--seed") {
+      if (!hasValue) return Usage("--seed wants a whole number");
+      const char* text = argv[++i];
+      seed = std::strtoull(text, &end, 10);
+      if (!*text || *end || *text == '-') return Usage("--seed wants a whole number");
+      seeded = true;
+    } else if (a == "--timeout") {
+      if (!hasValue) return Usage("--timeout wants a number of seconds");
+      const char* text = argv[++i];
+      timeout = std::strtod(text, &end);
+      if (!*text || *end || !(timeout > 0) || timeout > 1e7)
+        return Usage("--timeout wants a number of seconds");
+    } else if (a == "--picture") {
+      if (!hasValue || !*argv[i + 1]) return Usage("--picture wants a file name");
+      picture = argv[++i];
+    } else if (a == "--variables") {
+      variables = true;
+    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+      return Usage(("unknown option " + a).c_str());
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return Usage("only one program file");
+    }
+  }
+  if (file.empty()) return Usage("no program file");
+
+  // Text needs fonts, and fonts need an application object; no window is
+  // shown, so the screenless platform serves unless the caller chose one.
+  std::unique_ptr<QGuiApplication> app;
+  if (!QGuiApplication::instance()) {
+    // Qt's own notes (run-time folders, fonts) are no business of the
+    // caller, whose stderr carries the program's messages.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int appArgc = 1;
+    static char appName[] = "tuvik-cli";
+    static char* appArgv[] = {appName, nullptr};
+    app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+  }
+
+  RunHost runHost;
+  SetHost(&runHost);
+  struct Restore {
+    ~Restore() { SetHost(nullptr); }
+  } restore;
+
+  Kids_Program program;
+  try {
+    if (!LoadProgram(file, program)) return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Error: %s\n", e.what());
+    return 2;
+  }
+
+  if (seeded) FixRandomSeed(seed);
+  SelectPicture(large ? PictureId::Large : PictureId::Small);
+  runState() = RunState{};
+  interrupted = 0;
+  std::signal(SIGINT, OnInterrupt);
+  if (timeout > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+    // A program that keeps "frozen" above 0 never lets the timeout in; give
+    // it a grace period, then end the process.
+    const auto grace =
+        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::seconds(5);
+    std::thread([grace, start] {
+      while (std::chrono::steady_clock::now() - start < grace) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (runOver.load()) return;
+      }
+      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
+      std::fflush(stderr);
+      _exit(1);
+    }).detach();
+  }
+
+  int status = 0;
+  try {
+    RunProgram(program, procedure);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Error: %s\n", e.what());
+    status = 1;
+  }
+  runOver.store(true);
+  std::signal(SIGINT, SIG_DFL);
+
+  if (!picture.empty() && !WritePicture(picture)) {
+    std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", picture.c_str());
+    status = 1;
+  }
+  if (variables) {
+    for (const Kids_Variable& v : Variables())
+      std::printf("%s=%s\n", v.name.c_str(), FormatReal(v.value).c_str());
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace tuvik::cli

@@ -1,0 +1,498 @@
+#include "interp/engine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "draw/picture.h"
+#include "env/environments.h"
+#include "interp/host.h"
+#include "interp/run_state.h"
+#include "interp/sound.h"
+#include "model/program_file.h"
+#include "vars/expression.h"
+#include "vars/random.h"
+#include "vars/real6.h"
+#include "vars/variables.h"
+
+// The engine walks a procedure as nested statements: a repeat, a block and a
+// procedure call each hold their place while their body runs. Programs may
+// nest 10000 calls, each inside up to 27 repeats and blocks, and 100 program
+// files deep; one native stack frame per level would need a stack far
+// bigger than a thread gets. So the nesting lives in an explicit stack of
+// small frames on the heap, and one loop drives them. Conditions and blocks
+// hand their body over as a tail step and need no frame of their own beyond
+// the block's loop.
+
+namespace tuvik {
+
+namespace {
+
+constexpr int32_t kBeginBlock = 3001;
+constexpr int32_t kEndBlock = 3002;
+constexpr size_t kMaxFrames = 1'000'000;
+
+struct Engine {
+  // Slot n (1-based) is run programs[n]; allocated at the first run.
+  std::unique_ptr<Kids_Program[]> programs;
+  int programLevel = 0;
+  int callDepth = 0;
+  bool inRun = false;
+
+  Kids_Program& program(int level) {
+    if (!programs) programs = std::make_unique<Kids_Program[]>(kMaxProgramLevel);
+    return programs[static_cast<size_t>(level - 1)];
+  }
+};
+
+Engine& engine() {
+  static Engine e;
+  return e;
+}
+
+// The editor and the file reader keep counts within the slots; a count
+// outside them must still never reach past the table.
+int Count(const Kids_Proc& proc) {
+  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
+bool IsPrefix(int32_t code) {
+  return (code >= 1011 && code <= 1016) || code == 5301 || (code >= 2001 && code <= 2003) ||
+         (code >= 2101 && code <= 2106) || code == 5201 || code == 5601 || code == 7002;
+}
+
+// The position after the statement that begins at `position`, executing
+// nothing. Nesting here is bounded by the 28 actions of one procedure.
+int SkipBlock(const Kids_Proc& proc, int position);
+
+int SkipAction(const Kids_Proc& proc, int position) {
+  const int count = Count(proc);
+  while (position <= count && IsPrefix(proc.action(position).code)) ++position;
+  if (position > count) return position;
+  if (proc.action(position).code == kBeginBlock) return SkipBlock(proc, position + 1);
+  return position + 1;
+}
+
+int SkipBlock(const Kids_Proc& proc, int position) {
+  while (position <= Count(proc) && proc.action(position).code != kEndBlock) {
+    position = SkipAction(proc, position);
+  }
+  return position + 1;
+}
+
+// One frame of the explicit stack. A frame either asks for the statement at
+// `pos` to be executed (its result comes back through Receive) or finishes
+// with a result that goes to the frame below it.
+struct Frame {
+  enum class Kind : uint8_t { Call, Block, Repeat } kind;
+  bool programFile = false;  // a Call frame of command 5101: lowers program level when done
+  int16_t level = 1;
+  int8_t procedure = 1;
+  int pos = 1;        // Call, Block: the next position; Repeat: the body's position
+  int remaining = 0;  // Repeat: executions still to come
+  int result = 0;     // Call: the position the calling action returns; Repeat: last body result
+};
+
+class Runner {
+ public:
+  explicit Runner(std::vector<Frame>& stack) : stack_(stack) {}
+
+  // CallProcedure(level, procedure) to its end, with every nested statement.
+  void CallProcedure(int level, int procedure) {
+    const size_t base = stack_.size();
+    int ignored = 0;
+    if (!EnterCall(level, procedure, 0, false, ignored)) return;
+    while (stack_.size() > base) {
+      Frame& f = stack_.back();
+      int want = 0;  // position to execute for f, or 0 when f is finished
+      int done = 0;  // f's result when finished
+      const Kids_Proc& proc = Proc(f);
+      RunState& rs = runState();
+      switch (f.kind) {
+        case Frame::Kind::Call:
+          if (!rs.exitRequested && rs.running && f.pos <= Count(proc)) {
+            want = f.pos;
+          } else {
+            rs.exitRequested = false;
+            --engine().callDepth;
+            if (f.programFile) --engine().programLevel;
+            done = f.result;
+          }
+          break;
+        case Frame::Kind::Block:
+          if (f.pos <= Count(proc) && proc.action(f.pos).code != kEndBlock && !rs.exitRequested &&
+              rs.running) {
+            want = f.pos;
+          } else {
+            done = f.pos + 1;
+          }
+          break;
+        case Frame::Kind::Repeat:
+          // The first execution is unconditional; the flags are checked after each.
+          if (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
+            want = f.pos;
+          } else {
+            done = f.result;
+          }
+          break;
+      }
+      if (want == 0) {
+        stack_.pop_back();
+        if (stack_.size() > base) Receive(stack_.back(), done);
+        continue;
+      }
+      const int level = f.level;
+      const int procedure = f.procedure;
+      if (f.kind == Frame::Kind::Repeat) --f.remaining;
+      // `f` may be invalidated from here on: ExecuteAction can push frames.
+      int result = 0;
+      if (ExecuteAction(level, procedure, want, result)) Receive(stack_.back(), result);
+    }
+  }
+
+ private:
+  static void Receive(Frame& f, int result) {
+    if (f.kind == Frame::Kind::Repeat) {
+      f.result = result;
+    } else {
+      f.pos = result;
+    }
+  }
+
+  static const Kids_Proc& Proc(const Frame& f) { return engine().program(f.level).proc(f.procedure); }
+
+  // Steps 1 and 2 of CallProcedure. False when the limit stopped the call
+  // (then `result` is what the calling action returns); true when a frame
+  // was pushed.
+  bool EnterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
+    RunState& rs = runState();
+    rs.exitRequested = false;
+    if (++engine().callDepth > kMaxCallDepth) {
+      host().ShowMessage("Procedures are nested too deep.");
+      rs.running = false;
+      if (programFile) --engine().programLevel;
+      result = returnPos;
+      return false;
+    }
+    Frame f{};
+    f.kind = Frame::Kind::Call;
+    f.programFile = programFile;
+    f.level = static_cast<int16_t>(level);
+    f.procedure = static_cast<int8_t>(procedure);
+    f.pos = 1;
+    f.result = returnPos;
+    stack_.push_back(f);
+    return true;
+  }
+
+  // A call of the procedure itself at its end, inside a block, leaves that
+  // block open and starts the procedure again within it, so every round
+  // nests one block more. The legal nesting of calls, levels and prefixes
+  // stays far below this bound; past it the run ends as for too many calls
+  // instead of eating the machine's memory.
+  bool Overflowing() {
+    if (stack_.size() < kMaxFrames) return false;
+    host().ShowMessage("Procedures are nested too deep.");
+    runState().running = false;
+    return true;
+  }
+
+  void PushBlock(int level, int procedure, int position) {
+    Frame f{};
+    f.kind = Frame::Kind::Block;
+    f.level = static_cast<int16_t>(level);
+    f.procedure = static_cast<int8_t>(procedure);
+    f.pos = position;
+    stack_.push_back(f);
+  }
+
+  void PushRepeat(int level, int procedure, int bodyPosition, int count) {
+    Frame f{};
+    f.kind = Frame::Kind::Repeat;
+    f.level = static_cast<int16_t>(level);
+    f.procedure = static_cast<int8_t>(procedure);
+    f.pos = bodyPosition;
+    f.remaining = count;
+    stack_.push_back(f);
+  }
+
+  // ExecuteAction(level, procedure, position). Returns true with `result`
+  // set when the statement is complete; false when it pushed a frame whose
+  // result will be the statement's result. A true condition continues with
+  // its body in the same call, as the body is the statement's remainder.
+  bool ExecuteAction(int level, int procedure, int position, int& result) {
+    RunState& rs = runState();
+    Host& h = host();
+    const Kids_Proc& proc = engine().program(level).proc(procedure);
+    for (;;) {
+      if (!(GetVariable("frozen").value() > 0)) h.ProcessEvents();
+      if (rs.exitRequested || !rs.running) {
+        result = position;
+        return true;
+      }
+      while (rs.paused && !rs.stepRequested) h.ProcessEvents();
+      if (rs.stepRequested) {
+        if (level == 1) h.PlaceStepMarker(procedure, position);
+        rs.stepRequested = false;
+      }
+      if (position > Count(proc)) {
+        result = position;
+        return true;
+      }
+      if (rs.slow) {
+        if (level == 1) h.PlaceStepMarker(procedure, position);
+        h.Wait(200);
+      }
+      const Kids_Action& action = proc.action(position);
+      const int32_t code = action.code;
+      bool test = false;
+      switch (code) {
+        case 1011:
+        case 1012:
+        case 1013:
+        case 1014:
+        case 1015:
+        case 1016: {
+          static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
+          PushRepeat(level, procedure, position + 1, kCounts[code - 1011]);
+          return false;
+        }
+        case 5301: {
+          const int32_t n = RoundHalfEven(EvaluateExpression(action.value1).value());
+          if (n >= 1) {
+            PushRepeat(level, procedure, position + 1, n);
+            return false;
+          }
+          result = SkipAction(proc, position + 1);
+          return true;
+        }
+        case 2001:
+          test = rs.leftButtonDown;
+          break;
+        case 2002:
+          test = rs.rightButtonDown;
+          break;
+        case 2003:
+          test = !rs.leftButtonDown && !rs.rightButtonDown;
+          break;
+        case 2101:
+        case 2102:
+        case 2103:
+        case 2104:
+        case 2105:
+        case 2106: {
+          static constexpr int32_t kColors[] = {255, 16711680, 65280, 65535, 16777215, 0};
+          test = ColorUnderTurtle() == kColors[code - 2101];
+          break;
+        }
+        case 5201:
+          test = ColorUnderTurtle() == ParseIntegerText(action.value1);
+          break;
+        case 5601:
+          // An empty value names no key; a 0 byte is "no key typed".
+          test = !action.value1.empty() && action.value1[0] != 0 && action.value1[0] == rs.lastKey;
+          if (test) rs.lastKey = 0;
+          break;
+        case 7002:
+          test = EvaluateExpression(action.value1).value() > 0.0001L;
+          break;
+        case kBeginBlock:
+          if (Overflowing()) {
+            result = position;
+            return true;
+          }
+          PushBlock(level, procedure, position + 1);
+          return false;
+        case kEndBlock:
+          result = position + 1;
+          return true;
+        case 4001:
+          rs.running = false;
+          result = position;
+          return true;
+        case 5501:
+          rs.exitRequested = true;
+          result = position;
+          return true;
+        case 5051:
+          PlaySound(action.value1);
+          result = position + 1;
+          return true;
+        case 5101:
+          return RunProgramFile(action.value1, position, result);
+        case 5401: {
+          // A negative time would be a wait of weeks: it waits nothing.
+          const int32_t ms = RoundHalfEven(EvaluateExpression(action.value1).value());
+          h.Wait(ms > 0 ? ms : 0);
+          result = position + 1;
+          return true;
+        }
+        case 7001:
+          SetVariableAction(action);
+          result = position + 1;
+          return true;
+        case 10001:
+        case 10002:
+        case 10003:
+        case 10004:
+        case 10005:
+        case 10006: {
+          const int target = code - 10000;
+          if (target == procedure && position == Count(proc)) {
+            // A procedure ending in a call of itself loops in the same call.
+            result = 1;
+            return true;
+          }
+          return !EnterCall(level, target, position + 1, false, result);
+        }
+        default:
+          // Codes above the six calls name nothing and do nothing.
+          if (code <= 10000) ExecuteDrawingCommand(action);
+          result = position + 1;
+          return true;
+      }
+      // A condition: its body is the rest of this statement.
+      if (!test) {
+        result = SkipAction(proc, position + 1);
+        return true;
+      }
+      ++position;
+    }
+  }
+
+  bool RunProgramFile(const std::string& fileName, int position, int& result) {
+    Engine& e = engine();
+    result = position + 1;
+    if (e.programLevel >= kMaxProgramLevel) {
+      host().ShowMessage("Too many nested programs.");
+      return true;
+    }
+    if (!LoadProgram(fileName, e.program(e.programLevel + 1))) return true;
+    ++e.programLevel;
+    return !EnterCall(e.programLevel, 1, position + 1, true, result);
+  }
+
+  static void SetVariableAction(const Kids_Action& action) {
+    if (!CursorVisible()) {
+      AssignVariable(action.value1, action.value2);
+      return;
+    }
+    // The assignment may move the turtle: erase the cursor at the old place
+    // and draw it at the new one. After an error the cursor goes back too,
+    // so the picture keeps matching the cursor button.
+    SetCursorVisible(false);
+    try {
+      AssignVariable(action.value1, action.value2);
+    } catch (...) {
+      try {
+        SetCursorVisible(true);
+      } catch (...) {
+      }
+      throw;
+    }
+    SetCursorVisible(true);
+  }
+
+  std::vector<Frame>& stack_;
+};
+
+// The frame stack outlives runs so that its memory is reused.
+std::vector<Frame>& FrameStack() {
+  static std::vector<Frame> stack;
+  return stack;
+}
+
+}  // namespace
+
+int ProgramLevel() { return engine().programLevel; }
+int CallDepth() { return engine().callDepth; }
+
+int32_t ParseIntegerText(std::string_view text) {
+  const auto fail = [&]() -> int32_t {
+    throw RunError("'" + std::string(text) + "' is not a valid integer value");
+  };
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size()) return fail();
+  int64_t value = 0;
+  if (text[i] == '$') {
+    ++i;
+    if (i == text.size()) return fail();
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        return fail();
+      }
+      value = value * 16 + digit;
+      if (value > INT32_MAX) return fail();
+    }
+    return static_cast<int32_t>(value);
+  }
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return fail();
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return fail();
+    value = value * 10 + (c - '0');
+    if (value > static_cast<int64_t>(INT32_MAX) + 1) return fail();
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) return fail();
+  return static_cast<int32_t>(value);
+}
+
+void RunProgram(const Kids_Program& program, int procedure) {
+  Engine& e = engine();
+  if (e.inRun) return;
+  if (procedure < 1 || procedure > kProcedureCount) procedure = 1;
+  const Kids_Program copy = program;  // the caller may edit its program while we run
+  Host& h = host();
+  RunState& rs = runState();
+  e.inRun = true;
+  std::exception_ptr error;
+  try {
+    h.RunStarted();
+    appRandom().SeedFromClock();
+    rs.lastKey = 0;
+    e.callDepth = 0;
+    rs.running = true;
+    e.program(1) = copy;
+    e.programLevel = 1;
+    ResetVariables();
+    ResetEnvironments();
+    ClearPicture();
+    std::vector<Frame>& stack = FrameStack();
+    stack.clear();
+    Runner(stack).CallProcedure(1, procedure);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  rs.running = false;
+  e.inRun = false;
+  FrameStack().clear();
+  h.RunEnded();
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const RunError&) {
+    throw;
+  } catch (const std::exception& ex) {
+    throw RunError(ex.what());
+  }
+}
+
+}  // namespace tuvik

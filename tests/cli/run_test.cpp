@@ -1,0 +1,296 @@
+// tuvik-cli run, end to end: the real program as a child process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/program.h"
+#include "model/program_file.h"
+#include "support/recording_host.h"
+
+namespace tuvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CliPath() {
+  if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
+  return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+  double seconds = 0;
+};
+
+// Runs tuvik-cli with `args` in `dir`; with interruptAfterMs > 0 sends
+// SIGINT (Ctrl-C) that many milliseconds after the start.
+Result RunCli(const fs::path& dir, std::vector<std::string> args, int interruptAfterMs = 0) {
+  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  std::vector<std::string> all = {CliPath(), "run"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(o, 1);
+    dup2(e, 2);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  if (interruptAfterMs > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+    kill(pid, SIGINT);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  Result r;
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  r.out = ReadAll(out);
+  r.err = ReadAll(err);
+  return r;
+}
+
+Kids_Action Act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
+  Kids_Action a;
+  a.code = code;
+  a.value1 = std::move(v1);
+  a.value2 = std::move(v2);
+  return a;
+}
+
+Kids_Program Program(std::initializer_list<Kids_Action> p1, std::initializer_list<Kids_Action> p2 = {}) {
+  Kids_Program p;
+  for (const auto& a : p1) p.proc(1).action(++p.proc(1).actionCount) = a;
+  for (const auto& a : p2) p.proc(2).action(++p.proc(2).actionCount) = a;
+  return p;
+}
+
+class CliRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tuvik-cli-run-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Write(const char* name, const Kids_Program& p) {
+    testing::RecordingHost quiet;
+    ASSERT_TRUE(SaveProgram((dir_ / name).string(), p));
+  }
+  fs::path dir_;
+};
+
+struct PictureCase {
+  const char* out;
+  const char* magic;
+  std::vector<std::string> extra;
+  int width, height, cx, cy;
+};
+
+class Pictures : public CliRun, public ::testing::WithParamInterface<PictureCase> {};
+
+// "Draw Square" at the start: a red square with a black outline around the
+// centre pixel, white elsewhere, no cursor.
+TEST_P(Pictures, SquareIsDrawnAroundTheCentre) {
+  const PictureCase& c = GetParam();
+  Write("square.tvk", Program({Act(201)}));
+  std::vector<std::string> args = c.extra;
+  args.insert(args.end(), {"--picture", c.out, "square.tvk"});
+  const Result r = RunCli(dir_, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadAll(dir_ / c.out).substr(0, std::string(c.magic).size()), c.magic);
+  const QImage image(QString::fromStdString((dir_ / c.out).string()));
+  ASSERT_EQ(image.width(), c.width);
+  ASSERT_EQ(image.height(), c.height);
+  const int half = c.width > 500 ? 32 : 16;  // half a side at size 100
+  EXPECT_EQ(image.pixel(c.cx, c.cy) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(c.cx + half / 2, c.cy - half / 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(c.cx - half, c.cy) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(image.pixel(c.cx, c.cy + half) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(image.pixel(c.cx + half + 3, c.cy) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
+                         ::testing::Values(PictureCase{"out.bmp", "BM", {}, 385, 245, 192, 122},
+                                           PictureCase{"out.png", "\x89PNG", {}, 385, 245, 192, 122},
+                                           PictureCase{"OUT.PNG", "\x89PNG", {}, 385, 245, 192, 122},
+                                           PictureCase{"big.bmp", "BM", {"--large"}, 769, 489, 384, 244}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(CliRun, VariablesInStoreOrder) {
+  Write("vars.tvk", Program({Act(101), Act(7001, "apples", "2+3"), Act(7001, "half", "1/2")}));
+  const Result r = RunCli(dir_, {"--variables", "vars.tvk"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 31), "x=1\ny=0\ncolor=255\nsize=100\nangl");
+  EXPECT_NE(r.out.find("\npi=3.14159265358"), std::string::npos);
+  const std::string tail = "apples=5\nhalf=0.5\n";
+  ASSERT_GE(r.out.size(), tail.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+}
+
+TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
+  Write("p.tvk", Program({Act(7001, "started", "1")}, {Act(7001, "started", "2")}));
+  const Result r = RunCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nstarted=2\n"), std::string::npos);
+}
+
+TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
+  Write("random.tvk", Program({Act(1015), Act(303), Act(7001, "r", "random")}));
+  const Result a = RunCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
+  const Result b = RunCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
+  const Result c = RunCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(ReadAll(dir_ / "a.bmp"), ReadAll(dir_ / "b.bmp"));
+  EXPECT_NE(ReadAll(dir_ / "a.bmp"), ReadAll(dir_ / "c.bmp"));
+}
+
+TEST_F(CliRun, MessageBoxesGoToStderrAndTheRunGoesOn) {
+  Write("missing.tvk",
+        Program({Act(5101, "nothere.tvk"), Act(5051, "nothere.wav"), Act(7001, "after", "1")}));
+  const Result r = RunCli(dir_, {"--variables", "missing.tvk"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "Tuvik: Cannot find program file: nothere.tvk\nTuvik: Cannot find sound file: nothere.wav\n");
+  EXPECT_NE(r.out.find("\nafter=1\n"), std::string::npos);
+}
+
+struct StatusCase {
+  const char* name;
+  Kids_Program program;
+  std::vector<std::string> args;  // before the file name
+  int status;
+  const char* stderrStart;
+};
+
+class Status : public CliRun, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(Status, ExitStatusAndMessage) {
+  const StatusCase& c = GetParam();
+  Write("prog.tvk", c.program);
+  std::vector<std::string> args = c.args;
+  args.push_back("prog.tvk");
+  const Result r = RunCli(dir_, args);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.err.substr(0, std::string(c.stderrStart).size()), c.stderrStart) << r.err;
+  EXPECT_LT(r.seconds, 4.0);
+}
+
+const StatusCase kStatusCases[] = {
+    {"EndsByItself", Program({Act(101)}), {}, 0, ""},
+    {"StopProgram", Program({Act(4001), Act(5401, "5000")}), {}, 0, ""},
+    {"ExitProcedure", Program({Act(5501), Act(5401, "5000")}), {}, 0, ""},
+    {"TimeoutStopsEndlessLoop", Program({Act(118), Act(10001)}), {"--timeout", "0.5"}, 0, ""},
+    {"TimeoutCutsLongSleep", Program({Act(5401, "60000")}), {"--timeout", "0.5"}, 0, ""},
+    {"ErrorEndsRun",
+     Program({Act(5301, "1/0"), Act(101)}),
+     {},
+     1,
+     "Error: Floating point division by zero\n"},
+    {"BadColourText", Program({Act(5011, "pink")}), {}, 1, "Error: 'pink' is not a valid integer value\n"},
+    {"ProcedureOutOfRange", Program({}), {"--procedure", "7"}, 2, "tuvik-cli run: --procedure"},
+    {"UnknownOption", Program({}), {"--fast"}, 2, "tuvik-cli run: unknown option --fast"},
+    {"TimeoutNotANumber", Program({}), {"--timeout", "soon"}, 2, "tuvik-cli run: --timeout"},
+    {"SeedNotANumber", Program({}), {"--seed", "x1"}, 2, "tuvik-cli run: --seed"},
+    {"TwoFiles", Program({}), {"other.tvk"}, 2, "tuvik-cli run: only one program file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
+  std::ofstream(dir_ / "bad.tvk") << "VERSION \r\n2\r\n";
+  std::ofstream(dir_ / "num.tvk") << "VERSION\r\n2\r\n\r\nPROCEDURE\r\n1\r\n\r\n  12x\r\n";
+  const struct {
+    const char* file;
+    const char* err;
+  } cases[] = {{"none.tvk", "Tuvik: Cannot find program file: none.tvk\n"},
+               {"bad.tvk", "Tuvik: Unknown file type.\n"},
+               {"num.tvk", "Error: Invalid numeric input\n"}};
+  for (const auto& c : cases) {
+    const Result r = RunCli(dir_, {c.file});
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.err, c.err) << c.file;
+  }
+  EXPECT_EQ(RunCli(dir_, {}).status, 2);
+}
+
+TEST_F(CliRun, CtrlCStopsTheRunAndThePictureIsStillWritten) {
+  Write("loop.tvk", Program({Act(102), Act(118), Act(10001)}));
+  const Result r = RunCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_LT(r.seconds, 4.0);
+  const QImage image(QString::fromStdString((dir_ / "loop.png").string()));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixel(200, 122) & 0xFFFFFF, 0xFF0000u);  // the circle of lines
+}
+
+// Every example runs headless without a message or an error and draws
+// something. They run in a copy of the folder: some write files.
+class Examples : public CliRun, public ::testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> ExampleNames() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples")) {
+    if (e.path().extension() == ".tvk") names.push_back(e.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_P(Examples, RunsAndDraws) {
+  fs::copy(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples", dir_, fs::copy_options::recursive);
+  const Result r =
+      RunCli(dir_, {"--timeout", "3", "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const QImage image(QString::fromStdString((dir_ / "shown.png").string()));
+  ASSERT_FALSE(image.isNull());
+  int painted = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) painted += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  }
+  EXPECT_GT(painted, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](const auto& info) {
+  std::string n = info.param;
+  for (char& ch : n) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return n;
+});
+
+}  // namespace
+}  // namespace tuvik
