@@ -19,12 +19,14 @@
 #include "interp/engine.h"
 #include "interp/host.h"
 #include "interp/run_state.h"
+#include "listing/listing.h"
 #include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/icons.h"
 #include "ui/info_form.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
+#include "ui/print_form.h"
 #include "ui/text.h"
 #include "ui/value_form.h"
 #include "vars/variables.h"
@@ -248,6 +250,7 @@ void TMainForm::BuildButtonBar() {
   connect(newBtn_, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
   connect(loadBtn_, &QToolButton::clicked, this, &TMainForm::LoadBtnClick);
   connect(saveBtn_, &QToolButton::clicked, this, &TMainForm::SaveBtnClick);
+  connect(printBtn_, &QToolButton::clicked, this, &TMainForm::PrintBtnClick);
   connect(saveImgBtn_, &QToolButton::clicked, this, &TMainForm::SaveImgBtnClick);
   connect(helpBtn_, &QToolButton::clicked, this, &TMainForm::HelpBtnClick);
   connect(quitBtn_, &QToolButton::clicked, this, &TMainForm::QuitBtnClick);
@@ -671,11 +674,20 @@ TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
   return SaveOutcome::Saved;
 }
 
+void TMainForm::PrintBtnClick() {
+  if (printForm_ == nullptr) return;
+  printForm_->ShowListing(BuildListing(program_));
+  printForm_->show();
+  printForm_->raise();
+}
+
 void TMainForm::SaveImgBtnClick() {
   const std::optional<QString> name = chooseSaveImage_(lastImageName_);
   if (!name || name->isEmpty()) return;
   lastImageName_ = *name;
-  const QImage& image = PictureImage(screenBtn_->isChecked() ? PictureId::Large : PictureId::Small);
+  // The picture in view: Full Screen is released during a run while the
+  // large picture stays shown, so ask the pictures, not the button.
+  const QImage& image = PictureImage(CurrentPicture());
   if (!image.save(*name, "BMP")) host().ShowError("Cannot create file \"" + FromQt(*name) + "\".");
 }
 
@@ -769,6 +781,11 @@ void TMainForm::RunEnded() {
                                                     helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
+}
+
+void TMainForm::RepaintNow() {
+  PictureBox* shown = largeImage_ != nullptr && largeImage_->isVisible() ? largeImage_ : smallImage_;
+  if (shown != nullptr) shown->repaint();
 }
 
 void TMainForm::UpdatePicture() {

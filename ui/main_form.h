@@ -75,6 +75,7 @@ class TMainForm : public QWidget {
   void NewBtnClick();
   void LoadBtnClick();
   void SaveBtnClick();
+  void PrintBtnClick();
   void SaveImgBtnClick();
   void HelpBtnClick();
   void QuitBtnClick();
@@ -94,6 +95,8 @@ class TMainForm : public QWidget {
   void RunStarted();
   void RunEnded();
   void UpdatePicture();
+  // Paints the picture in view, and whatever else is waiting, at once.
+  void RepaintNow();
 
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;

@@ -1,13 +1,30 @@
 #include "ui/print_form.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "interp/host.h"
 #include "ui/icons.h"
+#include "ui/text.h"
 
 namespace tuvik::ui {
+
+namespace {
+
+bool PrinterConfigured() {
+  return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+}  // namespace
 
 TPrintForm::TPrintForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -18,6 +35,7 @@ TPrintForm::TPrintForm(QWidget* parent)
   printText_->setObjectName("PrintText");
   printText_->setGeometry(8, 8, 441, 481);
   printText_->setReadOnly(true);
+  printText_->setAcceptRichText(false);
   printText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   printBtn_ = new QToolButton(this);
   printBtn_->setObjectName("PrintBtn");
@@ -29,8 +47,80 @@ TPrintForm::TPrintForm(QWidget* parent)
   quitBtn_->setGeometry(421, 496, 25, 25);
   quitBtn_->setToolTip("Quit");
   quitBtn_->setIcon(ButtonGlyph(Glyph::ListingQuit));
-  connect(quitBtn_, &QToolButton::clicked, this, &QWidget::hide);
+  connect(printBtn_, &QToolButton::clicked, this, &TPrintForm::PrintBtnClick);
+  connect(quitBtn_, &QToolButton::clicked, this, &TPrintForm::QuitBtnClick);
+
+  hasPrinter_ = PrinterConfigured;
+  choosePdf_ = [this]() -> std::optional<QString> {
+    QMessageBox box(QMessageBox::Information, "Tuvik",
+                    "No printer is set up. Do you want to save the listing as a PDF file instead?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    if (box.exec() != QMessageBox::Yes) return std::nullopt;
+    QFileDialog dialog(this, QString(), QString(), "PDF files (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    dialog.selectFile("listing.pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  };
 }
+
+void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
+  QTextDocument* doc = printText_->document();
+  doc->clear();
+  QFont font = printText_->font();
+  font.setPointSize(kListingPointSize);
+  doc->setDefaultFont(font);
+  // Tab positions are in the document's pixels; the stops are given in
+  // points so that each level indents the same on screen and on paper.
+  const qreal pixelsPerPoint = printText_->logicalDpiX() / 72.0;
+  QList<QTextOption::Tab> tabs;
+  for (int i = 1; i <= kListingTabCount; ++i)
+    tabs.append(QTextOption::Tab(kListingTabPoints * i * pixelsPerPoint, QTextOption::LeftTab));
+  QTextOption option = doc->defaultTextOption();
+  option.setTabs(tabs);
+  doc->setDefaultTextOption(option);
+
+  QTextCursor cursor(doc);
+  bool first = true;
+  for (const ListingLine& line : lines) {
+    if (!first) cursor.insertBlock();
+    first = false;
+    QTextCharFormat format;
+    format.setFontWeight(line.style == LineStyle::Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(line.style == LineStyle::Italic);
+    format.setFontPointSize(kListingPointSize);
+    // Values typed by the user go in as plain characters, never as markup.
+    cursor.insertText(QString(line.indent, QChar('\t')) + ToQt(line.text), format);
+  }
+  printText_->moveCursor(QTextCursor::Start);
+}
+
+void TPrintForm::PrintTo(QPrinter& printer) const {
+  printer.setDocName(QString());
+  printer.setFullPage(false);
+  printText_->document()->print(&printer);
+}
+
+void TPrintForm::PrintBtnClick() {
+  if (hasPrinter_()) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrintTo(printer);
+    if (printer.printerState() == QPrinter::Error) host().ShowError("The listing could not be printed.");
+  } else if (const std::optional<QString> name = choosePdf_(); name && !name->isEmpty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*name);
+    PrintTo(printer);
+    if (printer.printerState() == QPrinter::Error)
+      host().ShowError("Cannot create file \"" + FromQt(*name) + "\".");
+  } else {
+    return;  // declined: the window stays open with its listing
+  }
+  hide();
+}
+
+void TPrintForm::QuitBtnClick() { hide(); }
 
 void TPrintForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

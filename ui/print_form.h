@@ -2,12 +2,24 @@
 // The listing window: the program as indented English text, to read and
 // print.
 
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "listing/listing.h"
+
+class QPrinter;
 class QTextEdit;
 class QToolButton;
 
 namespace tuvik::ui {
+
+// Tab stops of the listing stand this many points apart; there are eight.
+inline constexpr int kListingTabPoints = 12;
+inline constexpr int kListingTabCount = 8;
+inline constexpr int kListingPointSize = 10;
 
 class TPrintForm : public QWidget {
   Q_OBJECT
@@ -16,6 +28,22 @@ class TPrintForm : public QWidget {
 
   QTextEdit* printText() const { return printText_; }
 
+  // Replaces the text with `lines`, one paragraph each: indent tabs, then
+  // the line's text in its style.
+  void ShowListing(const std::vector<ListingLine>& lines);
+  // Prints the whole text on `printer` under an empty job title.
+  void PrintTo(QPrinter& printer) const;
+
+  void PrintBtnClick();
+  void QuitBtnClick();
+
+  // Where the listing goes when no printer is set up: a PDF file name, or
+  // nothing when the user declines. Tests replace the dialogs.
+  using PdfChooser = std::function<std::optional<QString>()>;
+  void SetPdfChooser(PdfChooser chooser) { choosePdf_ = std::move(chooser); }
+  // Whether a printer is set up; tests replace the printer lookup.
+  void SetPrinterCheck(std::function<bool()> check) { hasPrinter_ = std::move(check); }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -23,6 +51,8 @@ class TPrintForm : public QWidget {
   QTextEdit* printText_;
   QToolButton* printBtn_;
   QToolButton* quitBtn_;
+  PdfChooser choosePdf_;
+  std::function<bool()> hasPrinter_;
 };
 
 }  // namespace tuvik::ui

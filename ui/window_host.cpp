@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <chrono>
+#include <thread>
 
+#include "interp/run_state.h"
 #include "ui/main_form.h"
 #include "ui/text.h"
 
@@ -23,18 +26,21 @@ WindowHost::WindowHost() : previous_(SetHost(this)) {}
 WindowHost::~WindowHost() { SetHost(previous_); }
 
 void WindowHost::ShowMessage(const std::string& text) {
+  FlushScreen();
   QMessageBox box(QMessageBox::NoIcon, "Tuvik", ToQt(text), QMessageBox::Ok, BoxParent(form_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 void WindowHost::ShowError(const std::string& text) {
+  FlushScreen();
   QMessageBox box(QMessageBox::Critical, "Error", ToQt(text), QMessageBox::Ok, BoxParent(form_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 Host::Answer WindowHost::AskYesNoCancel(const std::string& text) {
+  FlushScreen();
   QMessageBox box(QMessageBox::Warning, "Warning", ToQt(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
   box.setTextFormat(Qt::PlainText);
@@ -50,14 +56,44 @@ Host::Answer WindowHost::AskYesNoCancel(const std::string& text) {
   }
 }
 
-void WindowHost::ProcessEvents() { QCoreApplication::processEvents(); }
+void WindowHost::ProcessEvents() {
+  const RunState& rs = runState();
+  if (rs.paused && !rs.stepRequested) {
+    // The engine keeps asking while paused: show the picture as it stands,
+    // then sleep until the user does something instead of spinning.
+    FlushScreen();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
+  if (pictureDirty_ && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kFrameMilliseconds)) {
+    pictureDirty_ = false;
+    sinceRepaint_.start();
+    if (form_ != nullptr) form_->UpdatePicture();
+  }
+  QCoreApplication::processEvents();
+}
+
+void WindowHost::Wait(int milliseconds) {
+  // Slow mode and Sleep hold the run without processing events; what was
+  // drawn so far must be visible during the wait.
+  FlushScreen();
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void WindowHost::FlushScreen() {
+  pictureDirty_ = false;
+  sinceRepaint_.start();
+  if (form_ != nullptr) form_->RepaintNow();
+}
 
 void WindowHost::PlaceStepMarker(int procedure, int position) {
   if (form_ != nullptr) form_->PlaceStepMarker(procedure, position);
 }
 
 void WindowHost::UpdateScreen() {
-  if (form_ != nullptr) form_->UpdatePicture();
+  // Only noted here; ProcessEvents and the moments a run holds decide when
+  // it is painted.
+  pictureDirty_ = true;
 }
 
 void WindowHost::RunStarted() {
@@ -66,6 +102,7 @@ void WindowHost::RunStarted() {
 
 void WindowHost::RunEnded() {
   if (form_ != nullptr) form_->RunEnded();
+  FlushScreen();
 }
 
 }  // namespace tuvik::ui

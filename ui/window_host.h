@@ -2,6 +2,7 @@
 // The desktop's side of the Host: modal message boxes that show their texts
 // as typed, the step marker, picture repaints and control states of a run.
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "interp/host.h"
@@ -11,6 +12,10 @@ namespace tuvik::ui {
 
 class WindowHost : public Host {
  public:
+  // A running program may draw thousands of times per frame; the picture
+  // reaches the screen at most this often while it keeps drawing.
+  static constexpr int kFrameMilliseconds = 16;
+
   // Installs itself as the host; the previous one comes back on destruction.
   WindowHost();
   ~WindowHost() override;
@@ -23,14 +28,22 @@ class WindowHost : public Host {
   void ShowError(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
   void ProcessEvents() override;
+  void Wait(int milliseconds) override;
   void PlaceStepMarker(int procedure, int position) override;
   void UpdateScreen() override;
   void RunStarted() override;
   void RunEnded() override;
 
+  // Brings a picture that changed, and anything else waiting to be painted,
+  // onto the screen before returning.
+  void FlushScreen();
+  bool PictureDirty() const { return pictureDirty_; }
+
  private:
   QPointer<TMainForm> form_;
   Host* previous_;
+  bool pictureDirty_ = false;
+  QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace tuvik::ui

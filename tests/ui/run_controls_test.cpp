@@ -1,0 +1,619 @@
+// The run buttons with the real engine: control states before, during,
+// paused and after a run and after an error; speed changes, pausing,
+// single steps and stopping; Esc, typed keys and the mouse reaching a
+// running program; the full-screen switch; and the screen showing the
+// picture whenever a run holds.
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "draw/picture.h"
+#include "interp/run_state.h"
+#include "model/program_file.h"
+#include "ui/icons.h"
+#include "ui/main_form.h"
+#include "ui/window_host.h"
+#include "ui_test_support.h"
+#include "vars/variables.h"
+
+using tuvik::Kids_Action;
+using tuvik::ui::TMainForm;
+
+namespace {
+
+// The window's host, with its boxes recorded instead of shown.
+class RecordingWindowHost : public tuvik::ui::WindowHost {
+ public:
+  void ShowMessage(const std::string& text) override {
+    FlushScreen();
+    messages.push_back(text);
+  }
+  void ShowError(const std::string& text) override {
+    FlushScreen();
+    errors.push_back(text);
+  }
+  Answer AskYesNoCancel(const std::string& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return Answer::Cancel;
+    const Answer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  std::vector<std::string> messages, errors, questions;
+  std::vector<Answer> answers;
+};
+
+struct ActionSpec {
+  int code;
+  const char* value1 = nullptr;
+  const char* value2 = nullptr;
+};
+
+Kids_Action MakeAction(const ActionSpec& spec) {
+  Kids_Action a;
+  a.code = spec.code;
+  a.icon = &tuvik::ui::CommandIcon(spec.code);
+  tuvik::SetDefaultValues(a);
+  if (spec.value1 != nullptr) a.value1 = spec.value1;
+  if (spec.value2 != nullptr) a.value2 = spec.value2;
+  return a;
+}
+
+// Counts its actions in n: every action after the first adds one.
+std::vector<ActionSpec> Counter(const char* times) {
+  return {{7001, "n", "0"}, {5301, times}, {7001, "n", "n+1"}};
+}
+
+double N() {
+  const tuvik::Real6* n = tuvik::FindVariable("n");
+  return n != nullptr ? static_cast<double>(n->value()) : -1;
+}
+
+// Control states, written as the buttons that are down and the controls
+// that are disabled, in the order of the button bar.
+const char* const kControls[] = {"NewBtn",  "LoadBtn", "SaveBtn", "PrintBtn", "CursorBtn", "ScreenBtn",
+                                 "SlowBtn", "FastBtn", "StepBtn", "SleepBtn", "StopBtn",   "SaveImgBtn",
+                                 "HelpBtn", "QuitBtn", "Panel4",  "Panel5"};
+const char* const kIdle = "down: CursorBtn StopBtn; off: StepBtn SleepBtn";
+const char* const kIdleFull = "down: CursorBtn ScreenBtn StopBtn; off: StepBtn SleepBtn";
+const char* const kFast =
+    "down: CursorBtn FastBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn HelpBtn "
+    "Panel4 Panel5";
+const char* const kSlow =
+    "down: CursorBtn SlowBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn HelpBtn "
+    "Panel4 Panel5";
+const char* const kPaused =
+    "down: CursorBtn SleepBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn HelpBtn Panel4 Panel5";
+
+constexpr int kGrows = -1;  // the counter went up by some amount
+constexpr int kAny = -2;    // not checked
+
+struct Step {
+  const char* click;  // a button, "Esc", or "" to only look
+  const char* state;  // right after the click; nullptr: not checked
+  int counted;        // actions counted by the next look, or kGrows / kAny
+};
+
+struct Scenario {
+  const char* name;
+  std::vector<ActionSpec> program;
+  bool fullScreen;
+  const char* start;
+  std::vector<Step> steps;
+  const char* endState;
+  int countedAtEnd;   // after the last step, or kAny
+  const char* error;  // the box shown after the run, or nullptr
+};
+
+const char* const kLong = "100000000";
+
+std::vector<Scenario> Scenarios() {
+  std::vector<ActionSpec> failing = Counter("3");
+  failing.push_back({5011, "abc"});
+  return {
+      {"fast: pause twice, steps, slow, fast again, stop",
+       Counter(kLong),
+       false,
+       "FastBtn",
+       {{"", kFast, kGrows},
+        {"SleepBtn", kPaused, 0},
+        {"SleepBtn", kPaused, 0},
+        {"StepBtn", kPaused, 1},
+        {"StepBtn", kPaused, 1},
+        {"SlowBtn", kSlow, kGrows},
+        {"FastBtn", kFast, kGrows},
+        {"StopBtn", nullptr, kAny}},
+       kIdle,
+       0,
+       nullptr},
+      {"slow: fast without restarting",
+       Counter(kLong),
+       false,
+       "SlowBtn",
+       {{"", kSlow, kAny},
+        {"", kSlow, kGrows},
+        {"FastBtn", kFast, kGrows},
+        {"SleepBtn", kPaused, 0},
+        {"FastBtn", kFast, kGrows},
+        {"StopBtn", nullptr, kAny}},
+       kIdle,
+       0,
+       nullptr},
+      {"stop while paused runs the waiting action once",
+       Counter(kLong),
+       false,
+       "SlowBtn",
+       {{"", kSlow, kAny}, {"", kSlow, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
+       kIdle,
+       1,
+       nullptr},
+      {"Esc stops",
+       Counter(kLong),
+       false,
+       "FastBtn",
+       {{"", kFast, kGrows}, {"Esc", nullptr, kAny}},
+       kIdle,
+       0,
+       nullptr},
+      {"Esc stops a paused run",
+       Counter(kLong),
+       false,
+       "FastBtn",
+       {{"SleepBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
+       kIdle,
+       1,
+       nullptr},
+      {"full screen is released during the run and restored after",
+       Counter(kLong),
+       true,
+       "FastBtn",
+       {{"", kFast, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
+       kIdleFull,
+       kAny,
+       nullptr},
+      {"a program that ends by itself", Counter("5"), false, "FastBtn", {}, kIdle, kAny, nullptr},
+      {"a slow program that ends by itself", Counter("2"), true, "SlowBtn", {}, kIdleFull, kAny, nullptr},
+      {"an error ends the run",
+       failing,
+       false,
+       "FastBtn",
+       {},
+       kIdle,
+       kAny,
+       "'abc' is not a valid integer value"},
+  };
+}
+
+}  // namespace
+
+class RunControlsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RecordingWindowHost> host_;
+  std::unique_ptr<TMainForm> form_;
+
+  QWidget* Child(const char* name) { return form_->findChild<QWidget*>(name); }
+  QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+
+  QString State() {
+    QStringList down, off;
+    for (const char* name : kControls) {
+      QWidget* w = Child(name);
+      if (auto* b = qobject_cast<QToolButton*>(w); b != nullptr && b->isChecked()) down << name;
+      if (!w->isEnabled()) off << name;
+    }
+    return "down: " + down.join(' ') + "; off: " + off.join(' ');
+  }
+
+  void SetProgram(int n, const std::vector<ActionSpec>& actions) {
+    for (const ActionSpec& a : actions)
+      form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(a));
+    form_->setChanged(false);
+  }
+
+  // Clicks `start` and, from inside the run, performs `ticks` one per timer
+  // tick so that the engine runs actions in between. Returns false when a
+  // watchdog had to stop a run that did not end.
+  bool Run(const char* start, std::vector<std::function<void()>> ticks) {
+    auto index = std::make_shared<size_t>(0);
+    auto timer = std::make_shared<QTimer>();
+    timer->setInterval(30);
+    QObject::connect(timer.get(), &QTimer::timeout, [this, index, ticks, timer]() {
+      if (*index >= ticks.size()) return;
+      ticks[(*index)++]();
+      // A failed check must not leave the program running forever.
+      if (QTest::currentTestFailed()) form_->StopBtnClick();
+    });
+    bool watchdog = false;
+    QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
+      if (tuvik::runState().running) {
+        watchdog = true;
+        form_->StopBtnClick();
+      }
+    });
+    timer->start();
+    Button(start)->click();
+    timer->stop();
+    return !watchdog && *index == ticks.size();
+  }
+
+ private Q_SLOTS:
+  void init() {
+    host_ = std::make_unique<RecordingWindowHost>();
+    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    host_->SetMainForm(form_.get());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tuvik::runState() = {};
+  }
+  void cleanup() {
+    form_->setChanged(false);
+    form_.reset();
+    host_.reset();
+    tuvik::runState() = {};
+  }
+
+  void stateTable_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<Scenario> rows = Scenarios();
+    for (size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
+  }
+  void stateTable() {
+    QFETCH(int, row);
+    const Scenario s = Scenarios()[static_cast<size_t>(row)];
+    SetProgram(1, s.program);
+    if (s.fullScreen) Button("ScreenBtn")->click();
+    QCOMPARE(State(), QString(s.fullScreen ? kIdleFull : kIdle));
+
+    std::vector<std::function<void()>> ticks;
+    auto before = std::make_shared<double>(0);
+    auto pending = std::make_shared<int>(kAny);
+    const auto checkCounted = [before, pending]() {
+      const double now = N();
+      if (*pending == kGrows) QVERIFY2(now > *before, qPrintable(QString("n stayed at %1").arg(now)));
+      if (*pending >= 0) QCOMPARE(now - *before, double(*pending));
+    };
+    for (const Step& step : s.steps) {
+      ticks.push_back([this, step, before, pending, checkCounted]() {
+        checkCounted();
+        QVERIFY(tuvik::runState().running);
+        *before = N();
+        *pending = step.counted;
+        const QString click = step.click;
+        if (click == "Esc") {
+          QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
+        } else if (!click.isEmpty()) {
+          Button(step.click)->click();
+        }
+        if (step.state != nullptr) QCOMPARE(State(), QString(step.state));
+      });
+    }
+    QVERIFY(Run(s.start, ticks));
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!tuvik::runState().running);
+    QVERIFY(!tuvik::runState().paused);
+    *pending = s.countedAtEnd;
+    checkCounted();
+    QCOMPARE(State(), QString(s.endState));
+    QCOMPARE(host_->errors.size(), size_t{s.error != nullptr ? 1u : 0u});
+    if (s.error != nullptr) QCOMPARE(host_->errors.front(), std::string(s.error));
+    QCOMPARE(tuvik::CurrentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+  }
+
+  // Stop without a run: flags cleared, nothing visible changes.
+  void stopWhenIdle() {
+    const QString before = State();
+    tuvik::runState().paused = true;
+    Button("StopBtn")->click();
+    QCOMPARE(State(), before);
+    QVERIFY(!tuvik::runState().running && !tuvik::runState().paused);
+  }
+
+  // The run starts at the procedure shown, not at procedure 1.
+  void startsAtCurrentProcedure() {
+    SetProgram(1, {{7001, "p", "1"}});
+    SetProgram(3, {{7001, "p", "3"}});
+    QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    QVERIFY(Run("SlowBtn", {}));
+    QCOMPARE(tuvik::GetVariable("p").value(), 3.0L);
+  }
+
+  // Typed keys and the mouse over the picture reach the running program.
+  void liveInput_data() {
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("inputs");  // the last one ends the run
+    QTest::newRow("key q") << 5601 << "q" << QStringList{"key x", "key Q", "key q"};
+    QTest::newRow("first character only") << 5601 << "zebra" << QStringList{"key e", "key z"};
+    QTest::newRow("left button") << 2001 << ""
+                                 << QStringList{"move", "right press", "right release", "left press"};
+    QTest::newRow("right button") << 2002 << ""
+                                  << QStringList{"move", "left press", "left release", "right press"};
+    QTest::newRow("no button") << 2003 << "" << QStringList{"left press", "left release"};
+  }
+  void liveInput() {
+    QFETCH(int, condition);
+    QFETCH(QString, value);
+    QFETCH(QStringList, inputs);
+    SetProgram(1, {{5301, kLong}, {condition, value.isEmpty() ? nullptr : qPrintable(value)}, {4001}});
+    if (condition == 2003) {
+      // Held from before the run: the flags are not reset by a run.
+      QTest::mousePress(Child("SmallImage"), Qt::LeftButton, {}, {10, 10});
+    }
+    QWidget* picture = Child("SmallImage");
+    std::vector<std::function<void()>> ticks;
+    for (int i = 0; i < inputs.size(); ++i) {
+      const QString input = inputs[i];
+      ticks.push_back([this, picture, input, i]() {
+        QVERIFY2(tuvik::runState().running, "the run ended too early");
+        const QStringList words = input.split(' ');
+        const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
+        if (words[0] == "key") {
+          for (const QChar c : words[1]) QTest::keyClick(form_->windowHandle(), c.toLatin1());
+        } else if (words[0] == "move") {
+          QTest::mouseMove(picture, {100 + i, 50});
+        } else if (words[1] == "press") {
+          QTest::mousePress(picture, button, {}, {100, 50});
+        } else {
+          QTest::mouseRelease(picture, button, {}, {100, 50});
+        }
+      });
+    }
+    QVERIFY(Run("FastBtn", ticks));
+    QVERIFY(!tuvik::runState().running);
+    if (condition == 5601) {
+      QCOMPARE(tuvik::runState().lastKey, '\0');  // a match consumes the key
+    } else {
+      const bool left = condition == 2001, right = condition == 2002;
+      QCOMPARE(tuvik::runState().leftButtonDown, left);
+      QCOMPARE(tuvik::runState().rightButtonDown, right);
+      QCOMPARE(tuvik::GetVariable("lmouse").value(), left ? 1.0L : 0.0L);
+      QCOMPARE(tuvik::GetVariable("rmouse").value(), right ? 1.0L : 0.0L);
+      QTest::mouseRelease(picture, left ? Qt::LeftButton : Qt::RightButton, {}, {100, 50});
+      QCOMPARE(tuvik::GetVariable("lmouse").value(), 0.0L);
+      QCOMPARE(tuvik::GetVariable("rmouse").value(), 0.0L);
+    }
+  }
+
+  // Switching the picture in either direction leaves it white with the
+  // turtle at its start, whatever was drawn before.
+  void fullScreenClears_data() {
+    QTest::addColumn<int>("switches");
+    QTest::newRow("to full screen") << 1;
+    QTest::newRow("and back") << 2;
+  }
+  void fullScreenClears() {
+    QFETCH(int, switches);
+    const tuvik::TurtleState start = tuvik::turtle();
+    Button("CursorBtn")->click();  // hidden, so that white means all of it
+    for (int i = 0; i < switches; ++i) {
+      form_->NewBtnClick();
+      SetProgram(1, {{5011, "$FF0000"}, {6012, "300"}, {6022, "40", "25"}, {6013, "30"}, {201}});
+      QVERIFY(Run("FastBtn", {}));
+      const QImage& drawn = tuvik::PictureImage(tuvik::CurrentPicture());
+      QVERIFY(drawn.pixel(drawn.width() / 2, drawn.height() / 2) != qRgb(255, 255, 255));
+      Button("ScreenBtn")->click();
+      const QImage& image = tuvik::PictureImage(tuvik::CurrentPicture());
+      QCOMPARE(image.size(), i == 0 ? QSize(769, 489) : QSize(385, 245));
+      QImage white(image.size(), image.format());
+      white.fill(Qt::white);
+      QCOMPARE(image, white);
+      const tuvik::TurtleState now = tuvik::turtle();
+      QVERIFY(now.x == start.x && now.y == start.y && now.angle == start.angle && now.size == start.size);
+      QCOMPARE(now.color, start.color);
+      QCOMPARE(now.linewidth, start.linewidth);
+    }
+  }
+
+  // Save Picture while paused writes the picture in view at its size.
+  void savePictureWhilePaused_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << false << QSize(385, 245);
+    QTest::newRow("full screen") << true << QSize(769, 489);
+  }
+  void savePictureWhilePaused() {
+    QFETCH(bool, fullScreen);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("paused.bmp");
+    form_->SetSaveImageChooser([&](const QString&) -> std::optional<QString> { return name; });
+    if (fullScreen) Button("ScreenBtn")->click();
+    SetProgram(1, Counter(kLong));
+    QVERIFY(Run("FastBtn", {[this]() { Button("SleepBtn")->click(); },
+                            [this]() {
+                              QVERIFY(Child("SaveImgBtn")->isEnabled());
+                              Button("SaveImgBtn")->click();
+                            },
+                            [this]() { Button("StopBtn")->click(); }}));
+    QCOMPARE(QImage(name, "BMP").size(), size);
+  }
+
+  // New, Load and Quit ask the save question about a changed program; a
+  // Cancel keeps everything, a No goes on without saving.
+  void saveQuestion_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    for (const char* b : {"NewBtn", "LoadBtn", "QuitBtn"}) {
+      QTest::addRow("%s, Cancel", b) << b << int(tuvik::Host::Answer::Cancel) << false;
+      QTest::addRow("%s, No", b) << b << int(tuvik::Host::Answer::No) << true;
+    }
+  }
+  void saveQuestion() {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QTemporaryDir dir;
+    const QString loaded = dir.filePath("other.tvk");
+    {
+      tuvik::Kids_Program other;
+      other.proc(2).actionCount = 1;
+      other.proc(2).action(1) = MakeAction({102});
+      QVERIFY(tuvik::SaveProgram(loaded.toStdString(), other));
+    }
+    QStringList offered;
+    form_->SetOpenChooser([&](const QString& name) -> std::optional<QString> {
+      offered << name;
+      return loaded;
+    });
+    SetProgram(1, {{201}});
+    form_->setChanged(true);
+    host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
+    Button(qPrintable(button))->click();
+    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    const bool kept = form_->program().proc(1).actionCount == 1;
+    QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
+    QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
+    if (button == "LoadBtn") {
+      QCOMPARE(offered, goesOn ? QStringList{QString()} : QStringList{});
+      QCOMPARE(form_->program().proc(2).actionCount, goesOn ? 1 : 0);
+    }
+  }
+
+  // Quit during a run stops it first; a Cancel keeps the window, the run
+  // stays stopped.
+  void quitDuringRun() {
+    SetProgram(1, Counter(kLong));
+    form_->setChanged(true);
+    host_->answers = {tuvik::Host::Answer::Cancel};
+    QVERIFY(Run("FastBtn", {[this]() { Button("QuitBtn")->click(); }}));
+    QCOMPARE(host_->questions.size(), size_t{1});
+    QVERIFY(form_->isVisible());
+    QCOMPARE(State(), QString(kIdle));
+  }
+};
+
+// What the screen shows when a run holds: exactly the picture.
+class ScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<tuvik::ui::WindowHost> host_;
+  std::unique_ptr<TMainForm> form_;
+
+  QImage OnScreen() {
+    QWidget* picture = form_->findChild<QWidget*>("SmallImage");
+    const QPoint at = picture->mapTo(form_.get(), QPoint(0, 0));
+    return form_->screen()
+        ->grabWindow(form_->winId(), at.x(), at.y(), picture->width(), picture->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage Picture() {
+    return tuvik::PictureImage(tuvik::PictureId::Small).convertToFormat(QImage::Format_RGB32);
+  }
+
+  void SetProgram(const std::vector<ActionSpec>& actions) {
+    for (const ActionSpec& a : actions)
+      form_->InsertAction(1, form_->program().proc(1).actionCount, MakeAction(a));
+    form_->setChanged(false);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    host_ = std::make_unique<tuvik::ui::WindowHost>();
+    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    host_->SetMainForm(form_.get());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tuvik::runState() = {};
+  }
+  void cleanup() {
+    form_.reset();
+    host_.reset();
+    tuvik::runState() = {};
+  }
+
+  void moments_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("run end") << "end";
+    QTest::newRow("pause") << "pause";
+    QTest::newRow("single step") << "step";
+    QTest::newRow("message box") << "box";
+  }
+  void moments() {
+    QFETCH(QString, moment);
+    // Many short lines: the screen would lag behind without the holds.
+    SetProgram({{5301, moment == "end" ? "400" : "100000000"}, {3001}, {102}, {118}, {3002}});
+    if (moment == "box") {
+      form_->program().proc(1).action(1).value1 = "300";
+      SetProgram({{5051, "no such sound.wav"}});
+    }
+    bool seen = false;
+    const auto look = [this, &seen]() {
+      QCOMPARE(OnScreen(), Picture());
+      seen = true;
+    };
+    if (moment == "box") {
+      tuvik::uitest::OnNextModal([this, look](QWidget* box) {
+        look();
+        if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
+        form_->StopBtnClick();
+      });
+    } else if (moment != "end") {
+      QTimer::singleShot(50, form_.get(), [this, moment, look]() {
+        form_->findChild<QToolButton*>("SleepBtn")->click();
+        QTimer::singleShot(30, form_.get(), [this, moment, look]() {
+          look();
+          if (moment == "step") {
+            form_->findChild<QToolButton*>("StepBtn")->click();
+            QTimer::singleShot(30, form_.get(), [this, look]() {
+              look();
+              form_->StopBtnClick();
+            });
+          } else {
+            form_->StopBtnClick();
+          }
+        });
+      });
+    }
+    form_->findChild<QToolButton*>("FastBtn")->click();
+    if (moment == "end") look();
+    QVERIFY(seen);
+  }
+
+  // While commands keep drawing, the picture is painted at most once per
+  // frame; a wait brings it to the screen at once.
+  void throttle() {
+    tuvik::ui::WindowHost& h = *host_;
+    h.FlushScreen();
+    host_->UpdateScreen();
+    h.ProcessEvents();  // within the frame of the flush: left for later
+    QVERIFY(h.PictureDirty());
+    QTest::qWait(tuvik::ui::WindowHost::kFrameMilliseconds + 5);
+    h.ProcessEvents();
+    QVERIFY(!h.PictureDirty());
+    tuvik::ExecuteDrawingCommand(MakeAction({102}));
+    QVERIFY(h.PictureDirty());
+    h.Wait(1);
+    QVERIFY(!h.PictureDirty());
+    QCOMPARE(OnScreen(), Picture());
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int status = 0;
+  {
+    RunControlsTest controls;
+    status |= QTest::qExec(&controls, argc, argv);
+  }
+  {
+    ScreenTest screen;
+    status |= QTest::qExec(&screen, argc, argv);
+  }
+  return status;
+}
+
+#include "run_controls_test.moc"
