@@ -1,0 +1,254 @@
+// The listing window: the lines, tabs and styles of a listing, values kept
+// as plain text, the Print Program button of the main window, and printing
+// to a PDF file read back as text.
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <memory>
+
+#include "listing/listing.h"
+#include "ui/icons.h"
+#include "ui/main_form.h"
+#include "ui/print_form.h"
+#include "ui_test_support.h"
+
+using tuvik::Kids_Action;
+using tuvik::Kids_Program;
+using tuvik::ui::TPrintForm;
+
+namespace {
+
+struct Act {
+  int code;
+  const char* value1 = "";
+  const char* value2 = "";
+  int absolute = 0;
+};
+
+Kids_Program Program(const std::vector<std::pair<int, std::vector<Act>>>& procs) {
+  Kids_Program p;
+  for (const auto& [n, acts] : procs) {
+    for (const Act& a : acts) {
+      Kids_Action& action = p.proc(n).action(++p.proc(n).actionCount);
+      action.code = a.code;
+      action.value1 = a.value1;
+      action.value2 = a.value2;
+      action.absolute = static_cast<decltype(action.absolute)>(a.absolute);
+    }
+  }
+  return p;
+}
+
+// One expected paragraph: tabs in front, text, style (P, B or I).
+struct Line {
+  int tabs;
+  const char* text;
+  char style;
+};
+
+std::vector<Line> Framed(int n, std::vector<Line> body) {
+  std::vector<Line> lines{{1, "", 'P'}, {1, nullptr, 'P'}, {1, "begin procedure", 'B'}};
+  static std::string headers[7];
+  headers[n] = "PROCEDURE " + std::to_string(n);
+  lines[1].text = headers[n].c_str();
+  lines.insert(lines.end(), body.begin(), body.end());
+  lines.push_back({1, "end procedure", 'B'});
+  return lines;
+}
+
+struct Case {
+  const char* name;
+  Kids_Program program;
+  std::vector<Line> lines;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Line> oneAndThree = Framed(1, {{2, "draw a filled flat triangle", 'P'}});
+  const std::vector<Line> three =
+      Framed(3, {{2, "draw a filled triangle", 'P'}, {2, "draw a filled thin rectangle", 'P'}});
+  oneAndThree.insert(oneAndThree.end(), three.begin(), three.end());
+  return {
+      {"repeat with a block", Program({{1, {{1013}, {3001}, {101}, {111}, {3002}}}}),
+       Framed(1, {{2, "repeat 4 times", 'I'},
+                  {3, "begin block", 'B'},
+                  {4, "move one step", 'P'},
+                  {4, "rotate left 90 degrees", 'P'},
+                  {3, "end block", 'B'}})},
+      {"two controlling actions in a row", Program({{1, {{1011}, {2101}, {101}}}}),
+       Framed(1, {{2, "repeat 2 times", 'I'},
+                  {3, "if color at cursor is red then", 'I'},
+                  {4, "move one step", 'P'}})},
+      {"move to a place", Program({{1, {{6021, "10", "20", 1}, {6021, "10", "20", 0}}}}),
+       Framed(1, {{2, "move absolutely to (10 , 20)", 'P'}, {2, "move relative to (10 , 20)", 'P'}})},
+      {"key condition uses the first character", Program({{1, {{5601, "abc"}, {10002}}}}),
+       Framed(1, {{2, "if last key pressed is \"a\" then", 'I'}, {3, "call procedure 2", 'B'}})},
+      {"procedures 1 and 3 only", Program({{1, {{204}}}, {3, {{203}, {206}}}}), oneAndThree},
+      {"markup in values stays text", Program({{1, {{6041, "<b>bold</b> &amp;"}, {7001, "x", "<i>1</i>"}}}}),
+       Framed(1, {{2, "draw the text \"<b>bold</b> &amp;\"", 'P'}, {2, "set variable x to <i>1</i>", 'P'}})},
+      {"empty program", Program({}), {}},
+  };
+}
+
+QString Expected(const Line& line) { return QString(line.tabs, '\t') + QString::fromLatin1(line.text); }
+
+}  // namespace
+
+class ListingWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void CheckText(TPrintForm& form, const std::vector<Line>& lines) {
+    const QTextDocument* doc = form.printText()->document();
+    if (lines.empty()) {
+      QVERIFY(doc->isEmpty());
+      return;
+    }
+    QCOMPARE(doc->blockCount(), static_cast<int>(lines.size()));
+    QTextBlock block = doc->begin();
+    for (const Line& line : lines) {
+      QCOMPARE(block.text(), Expected(line));
+      // Every piece of the paragraph carries the line's style and size.
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        QCOMPARE(f.fontWeight() >= QFont::Bold, line.style == 'B');
+        QCOMPARE(f.fontItalic(), line.style == 'I');
+        QCOMPARE(f.fontPointSize(), 10.0);
+      }
+      block = block.next();
+    }
+  }
+
+ private Q_SLOTS:
+  void lines_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<Case> cases = Cases();
+    for (size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name) << static_cast<int>(i);
+  }
+  void lines() {
+    QFETCH(int, row);
+    const Case c = Cases()[static_cast<size_t>(row)];
+    TPrintForm form;
+    // An earlier listing never survives the next one.
+    form.ShowListing(tuvik::BuildListing(Program({{2, {{1}, {2}}}})));
+    form.ShowListing(tuvik::BuildListing(c.program));
+    CheckText(form, c.lines);
+  }
+
+  void tabStopsAndSize() {
+    TPrintForm form;
+    form.ShowListing(tuvik::BuildListing(Program({{1, {{101}}}})));
+    const QTextDocument* doc = form.printText()->document();
+    QCOMPARE(doc->defaultFont().pointSize(), 10);
+    const QList<QTextOption::Tab> tabs = doc->defaultTextOption().tabs();
+    QCOMPARE(tabs.size(), 8);
+    const qreal perPoint = form.printText()->logicalDpiX() / 72.0;
+    for (int i = 0; i < tabs.size(); ++i) {
+      QCOMPARE(tabs[i].position, 12.0 * (i + 1) * perPoint);
+      QCOMPARE(tabs[i].type, QTextOption::LeftTab);
+    }
+    QVERIFY(form.printText()->isReadOnly());
+  }
+
+  // Print Program lists the edited program as it is at each click, in a
+  // window that does not block the main one.
+  void printButton() {
+    tuvik::uitest::TestHost host;
+    tuvik::ui::TMainForm main(QStringList{"tuvik"});
+    TPrintForm form(&main);
+    main.SetForms(nullptr, nullptr, &form);
+    main.show();
+    Kids_Action a;
+    a.code = 1013;
+    a.icon = &tuvik::ui::CommandIcon(1013);
+    main.InsertAction(2, 0, a);
+    main.findChild<QToolButton*>("PrintBtn")->click();
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    CheckText(form, Framed(2, {{2, "repeat 4 times", 'I'}}));
+    main.DeleteAction(2, 1);
+    CheckText(form, Framed(2, {{2, "repeat 4 times", 'I'}}));  // later edits are not followed
+    form.findChild<QToolButton*>("QuitBtn")->click();
+    QVERIFY(!form.isVisible());
+    main.findChild<QToolButton*>("PrintBtn")->click();
+    QVERIFY(form.isVisible());
+    CheckText(form, {});
+    main.setChanged(false);
+  }
+
+  // With no printer the listing can go to a PDF file; its text shows the
+  // lines in order with their indentation.
+  void printToPdf_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("saved as PDF") << true;
+    QTest::newRow("declined") << false;
+  }
+  void printToPdf() {
+    QFETCH(bool, accept);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("listing.pdf");
+    TPrintForm form;
+    form.SetPrinterCheck([] { return false; });
+    int asked = 0;
+    form.SetPdfChooser([&]() -> std::optional<QString> {
+      ++asked;
+      if (!accept) return std::nullopt;
+      return pdf;
+    });
+    const Case c = Cases()[0];
+    form.ShowListing(tuvik::BuildListing(c.program));
+    form.show();
+    form.findChild<QToolButton*>("PrintBtn")->click();
+    QCOMPARE(asked, 1);
+    QCOMPARE(form.isVisible(), !accept);  // printing closes the window
+    QCOMPARE(QFile::exists(pdf), accept);
+    if (!accept) return;
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QStringList text = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Each listed line appears once, in order, indented by its level.
+    int at = 0;
+    std::map<int, int> columnOfLevel;
+    for (const Line& line : c.lines) {
+      if (*line.text == '\0') continue;
+      while (at < text.size() && !text[at].contains(line.text)) ++at;
+      QVERIFY2(at < text.size(), line.text);
+      const int column = static_cast<int>(text[at].indexOf(line.text));
+      if (columnOfLevel.count(line.tabs)) QCOMPARE(column, columnOfLevel[line.tabs]);
+      columnOfLevel[line.tabs] = column;
+      ++at;
+    }
+    for (int level = 2; level <= 4; ++level) QVERIFY(columnOfLevel[level] > columnOfLevel[level - 1]);
+  }
+
+  void printToPrinterDirectly() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    TPrintForm form;
+    form.ShowListing(tuvik::BuildListing(Cases()[3].program));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("direct.pdf"));
+    printer.setDocName("something");
+    form.PrintTo(printer);
+    QCOMPARE(printer.docName(), QString());  // an empty job title
+    QProcess p;
+    p.start("pdftotext", {dir.filePath("direct.pdf"), "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY(text.contains("if last key pressed is \"a\" then"));
+    QVERIFY(text.contains("call procedure 2"));
+  }
+};
+
+QTEST_MAIN(ListingWindowTest)
+#include "listing_window_test.moc"
