@@ -1,0 +1,62 @@
+#!/bin/bash
+# An example program started from the command line and run with a click on
+# Run Fast: once the run has ended, the picture on the screen is exactly the
+# one the headless runner draws for the same program (cursor hidden first).
+set -u
+tuvik="$1"
+cli="$2"
+if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
+  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$here/examples/house.tvk" "$work/"
+cd "$work" || exit 1
+"$cli" run --picture expected.png house.tvk >cli.out 2>&1 || { echo "FAIL: tuvik-cli run"; cat cli.out; exit 1; }
+
+"$tuvik" house.tvk >out 2>&1 &
+pid=$!
+fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "the main window did not appear"
+x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
+y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
+sleep 0.5
+
+# The small picture's place in the window.
+px=$((x + 352 + 20))
+py=$((y + 40 + 24))
+shot() {
+  import -window root shot.png &&
+    convert shot.png -crop "385x245+$px+$py" +repage -type TrueColor picture.png
+}
+differing() { compare -metric AE picture.png expected.png null: 2>&1 | cut -d' ' -f1; }
+
+# Nothing drawn yet: the picture differs from the house.
+shot || fail "no screenshot"
+[ "$(differing)" -gt 1000 ] || fail "the house is on the screen before the run"
+
+xdotool mousemove $((x + 156)) $((y + 20)) click 1   # Show Cursor: hide it
+sleep 0.2
+xdotool mousemove $((x + 260)) $((y + 20)) click 1   # Run Fast
+ok=0
+for _ in $(seq 1 40); do
+  sleep 0.25
+  shot || continue
+  n=$(differing)
+  if [ "$n" = 0 ]; then ok=1; break; fi
+done
+[ "$ok" = 1 ] || fail "the picture on the screen differs from the drawn one in $n pixels"
+# A few pixels by hand: sky, roof, wall and grass.
+colours=$(convert picture.png -format '%[pixel:p{5,5}] %[pixel:p{160,100}] %[pixel:p{120,150}] %[pixel:p{10,230}]' info:)
+[ "$colours" = "srgb(183,219,255) srgb(255,0,0) srgb(255,255,0) srgb(0,255,0)" ] || fail "unexpected colours: $colours"
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "PASS"
