@@ -65,6 +65,10 @@ void WindowHost::ProcessEvents() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
+  // A pass over the event queue costs a few system calls, more than most
+  // actions; input that arrives is still seen within a millisecond.
+  if (sinceEvents_.isValid() && sinceEvents_.nsecsElapsed() < kEventNanoseconds) return;
+  sinceEvents_.start();
   if (pictureDirty_ && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kFrameMilliseconds)) {
     pictureDirty_ = false;
     sinceRepaint_.start();

@@ -15,6 +15,8 @@ class WindowHost : public Host {
   // A running program may draw thousands of times per frame; the picture
   // reaches the screen at most this often while it keeps drawing.
   static constexpr int kFrameMilliseconds = 16;
+  // Events are looked at no more often than this during a run.
+  static constexpr qint64 kEventNanoseconds = 1'000'000;
 
   // Installs itself as the host; the previous one comes back on destruction.
   WindowHost();
@@ -44,6 +46,7 @@ class WindowHost : public Host {
   Host* previous_;
   bool pictureDirty_ = false;
   QElapsedTimer sinceRepaint_;
+  QElapsedTimer sinceEvents_;
 };
 
 }  // namespace tuvik::ui

@@ -1,0 +1,24 @@
+#!/bin/bash
+# Times a fast run of 100,000 "Draw Line" and "Rotate Right 6" actions in the
+# window on a virtual screen against the headless runner, and the time from a
+# click on Stop to the idle state. Usage: tools/run_timing.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+cmake --build "$build" --target tuvik_run_timing tuvik-cli >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Repeat 50000 times a block of Draw Line and Rotate Right 6.
+{
+  printf 'VERSION\r\n2\r\n'
+  printf '\r\nPROCEDURE\r\n5\r\n\r\n  5301\r\n0\r\n50000\r\n\r\n  3001\r\n   102\r\n   118\r\n  3002\r\n'
+  for _ in 2 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
+} >"$work/lines.tvk"
+for i in 1 2 3; do
+  start=$(date +%s%N)
+  "$build/tuvik-cli" run "$work/lines.tvk" >/dev/null
+  echo "tuvik-cli run: $((($(date +%s%N) - start) / 1000000)) ms"
+done
+for i in 1 2 3; do
+  xvfb-run -a -s "-screen 0 1024x768x24" "$build/tuvik_run_timing" "$work/lines.tvk" 150 2>/dev/null
+done
