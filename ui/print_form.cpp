@@ -72,7 +72,8 @@ void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
   font.setPointSize(kListingPointSize);
   doc->setDefaultFont(font);
   // Tab positions are in the document's pixels; the stops are given in
-  // points so that each level indents the same on screen and on paper.
+  // points so that each level indents the same on screen and on paper. The
+  // layout takes them from each paragraph's format.
   const qreal pixelsPerPoint = printText_->logicalDpiX() / 72.0;
   QList<QTextOption::Tab> tabs;
   for (int i = 1; i <= kListingTabCount; ++i)
@@ -80,11 +81,17 @@ void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
   QTextOption option = doc->defaultTextOption();
   option.setTabs(tabs);
   doc->setDefaultTextOption(option);
+  QTextBlockFormat paragraph;
+  paragraph.setTabPositions(tabs);
 
   QTextCursor cursor(doc);
   bool first = true;
   for (const ListingLine& line : lines) {
-    if (!first) cursor.insertBlock();
+    if (first) {
+      cursor.setBlockFormat(paragraph);
+    } else {
+      cursor.insertBlock(paragraph);
+    }
     first = false;
     QTextCharFormat format;
     format.setFontWeight(line.style == LineStyle::Bold ? QFont::Bold : QFont::Normal);

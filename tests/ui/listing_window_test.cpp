@@ -2,6 +2,7 @@
 // as plain text, the Print Program button of the main window, and printing
 // to a PDF file read back as text.
 
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <memory>
 
@@ -105,6 +107,10 @@ class ListingWindowTest : public QObject {
 
  private:
   static void CheckText(TPrintForm& form, const std::vector<Line>& lines) {
+    if (!form.isVisible()) {
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
     const QTextDocument* doc = form.printText()->document();
     if (lines.empty()) {
       QVERIFY(doc->isEmpty());
@@ -114,6 +120,16 @@ class ListingWindowTest : public QObject {
     QTextBlock block = doc->begin();
     for (const Line& line : lines) {
       QCOMPARE(block.text(), Expected(line));
+      // Each paragraph's own stops: 12 points apart, eight of them.
+      const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
+      QCOMPARE(tabs.size(), 8);
+      const qreal perPoint = form.printText()->logicalDpiX() / 72.0;
+      for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabs[i].position, 12.0 * (i + 1) * perPoint);
+      // And where the laid-out text really starts.
+      (void)doc->size();  // lays the whole text out
+      QVERIFY(block.layout() != nullptr && block.layout()->lineCount() > 0);
+      const qreal x = block.layout()->lineAt(0).cursorToX(line.tabs);
+      QVERIFY2(qAbs(x - 12.0 * line.tabs * perPoint) < 1.0, qPrintable(QString("text at %1").arg(x)));
       // Every piece of the paragraph carries the line's style and size.
       for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat f = it.fragment().charFormat();
