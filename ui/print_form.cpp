@@ -1,5 +1,6 @@
 #include "ui/print_form.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,7 +11,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QToolButton>
+#include <memory>
 
 #include "interp/host.h"
 #include "ui/icons.h"
@@ -19,6 +22,10 @@
 namespace tuvik::ui {
 
 namespace {
+
+// Tab positions are read at this resolution and scaled to the device the
+// text is laid out for, the printer included.
+constexpr qreal kLayoutDpi = 96.0;
 
 bool PrinterConfigured() {
   return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
@@ -74,7 +81,7 @@ void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
   // Tab positions are in the document's pixels; the stops are given in
   // points so that each level indents the same on screen and on paper. The
   // layout takes them from each paragraph's format.
-  const qreal pixelsPerPoint = printText_->logicalDpiX() / 72.0;
+  const qreal pixelsPerPoint = kLayoutDpi / 72.0;
   QList<QTextOption::Tab> tabs;
   for (int i = 1; i <= kListingTabCount; ++i)
     tabs.append(QTextOption::Tab(kListingTabPoints * i * pixelsPerPoint, QTextOption::LeftTab));
@@ -106,7 +113,19 @@ void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
 void TPrintForm::PrintTo(QPrinter& printer) const {
   printer.setDocName(QString());
   printer.setFullPage(false);
-  printText_->document()->print(&printer);
+  // Laid out again for the printer on a page that is the whole printable
+  // area; left alone, printing would add margins of its own.
+  const std::unique_ptr<QTextDocument> doc(printText_->document()->clone());
+  doc->documentLayout()->setPaintDevice(&printer);
+  QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+  frame.setMargin(0);
+  // A line that would touch the next page's top edge goes over to it whole
+  // instead of being drawn, cut, on both.
+  frame.setBottomMargin(printer.resolution() / 72.0);
+  frame.setTopMargin(printer.resolution() / 72.0);
+  doc->rootFrame()->setFrameFormat(frame);
+  doc->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+  doc->print(&printer);
 }
 
 void TPrintForm::PrintBtnClick() {

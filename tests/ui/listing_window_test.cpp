@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +124,7 @@ class ListingWindowTest : public QObject {
       // Each paragraph's own stops: 12 points apart, eight of them.
       const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
       QCOMPARE(tabs.size(), 8);
-      const qreal perPoint = form.printText()->logicalDpiX() / 72.0;
+      const qreal perPoint = 96.0 / 72.0;
       for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabs[i].position, 12.0 * (i + 1) * perPoint);
       // And where the laid-out text really starts.
       (void)doc->size();  // lays the whole text out
@@ -164,7 +165,7 @@ class ListingWindowTest : public QObject {
     QCOMPARE(doc->defaultFont().pointSize(), 10);
     const QList<QTextOption::Tab> tabs = doc->defaultTextOption().tabs();
     QCOMPARE(tabs.size(), 8);
-    const qreal perPoint = form.printText()->logicalDpiX() / 72.0;
+    const qreal perPoint = 96.0 / 72.0;
     for (int i = 0; i < tabs.size(); ++i) {
       QCOMPARE(tabs[i].position, 12.0 * (i + 1) * perPoint);
       QCOMPARE(tabs[i].type, QTextOption::LeftTab);
@@ -246,6 +247,30 @@ class ListingWindowTest : public QObject {
     for (int level = 2; level <= 4; ++level) QVERIFY(columnOfLevel[level] > columnOfLevel[level - 1]);
   }
 
+  // A listing longer than a page goes on over as many pages as it needs.
+  void longListingPrintsWhole() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    Kids_Program full;
+    for (int n = 1; n <= 6; ++n) {
+      full.proc(n).actionCount = 28;
+      for (int i = 1; i <= 28; ++i) full.proc(n).action(i).code = 101;
+    }
+    TPrintForm form;
+    form.ShowListing(tuvik::BuildListing(full));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("long.pdf"));
+    form.PrintTo(printer);
+    QProcess p;
+    p.start("pdftotext", {dir.filePath("long.pdf"), "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(text.count("move one step"), 6 * 28);
+    QCOMPARE(text.count("end procedure"), 6);
+    QVERIFY(text.count('\f') >= 3);  // pages
+  }
+
   void printToPrinterDirectly() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
@@ -258,11 +283,21 @@ class ListingWindowTest : public QObject {
     form.PrintTo(printer);
     QCOMPARE(printer.docName(), QString());  // an empty job title
     QProcess p;
-    p.start("pdftotext", {dir.filePath("direct.pdf"), "-"});
+    p.start("pdftotext", {"-bbox", dir.filePath("direct.pdf"), "-"});
     QVERIFY(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    QVERIFY(text.contains("if last key pressed is \"a\" then"));
-    QVERIFY(text.contains("call procedure 2"));
+    // The first word of each line, in points from the page's left edge:
+    // the printable area's left plus 12 points for each tab.
+    const qreal left = printer.pageLayout().paintRect(QPageLayout::Point).left();
+    const std::pair<const char*, int> firstWords[] = {{"PROCEDURE", 1}, {"begin", 1}, {"if", 2}, {"call", 3}};
+    for (const auto& [word, tabs] : firstWords) {
+      const QRegularExpression re(QString(R"re(xMin="([0-9.]+)"[^>]*>%1<)re").arg(word));
+      const QRegularExpressionMatch m = re.match(text);
+      QVERIFY2(m.hasMatch(), word);
+      const double x = m.captured(1).toDouble();
+      QVERIFY2(qAbs(x - (left + 12.0 * tabs)) < 1.5,
+               qPrintable(QString("%1 at %2, page text from %3").arg(word).arg(x).arg(left)));
+    }
   }
 };
 
