@@ -14,6 +14,7 @@
 #include "interp/run_state.h"
 #include "model/program.h"
 #include "vars/expression.h"
+#include "vars/integer_text.h"
 #include "vars/random.h"
 #include "vars/variables.h"
 
@@ -24,51 +25,6 @@ namespace {
 inline Real6 R(Extended v) { return Real6::From(v); }
 
 constexpr Extended kSqrt2 = 1.41421356237309504880168872420969808L;
-
-// "Change Color" reads a whole number, not an expression: blanks, then an
-// optional sign and decimal digits, or $ and hexadecimal digits; nothing
-// after, and it must fit a signed 32-bit number.
-int32_t ParseColorNumber(const std::string& text) {
-  const auto error = [&text] { return RunError("'" + text + "' is not a valid integer value"); };
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size()) throw error();
-  int64_t value = 0;
-  if (text[i] == '$') {
-    ++i;
-    if (i == text.size()) throw error();
-    for (; i < text.size(); ++i) {
-      const char c = text[i];
-      int digit;
-      if (c >= '0' && c <= '9')
-        digit = c - '0';
-      else if (c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
-      else
-        throw error();
-      value = value * 16 + digit;
-      if (value > INT32_MAX) throw error();
-    }
-    return static_cast<int32_t>(value);
-  }
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) throw error();
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') throw error();
-    value = value * 10 + (c - '0');
-    if (value > int64_t{INT32_MAX} + 1) throw error();
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX) throw error();
-  return static_cast<int32_t>(value);
-}
 
 QPoint P(Real6 forward, Real6 left) {
   return QPoint(TurtlePixelX(forward, left), TurtlePixelY(forward, left));
@@ -294,7 +250,7 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       RestoreEnvironment(action.value1);
       break;
     case 5011:
-      t.color = ParseColorNumber(action.value1);
+      t.color = ParseIntegerText(action.value1);
       break;
     case 5015:
       t.linewidth = RoundHalfEven(EvaluateExpression(action.value1));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/program.h"
+#include "vars/integer_text.h"
 
 namespace tuvik {
 
@@ -20,10 +21,5 @@ void RunProgram(const Kids_Program& program, int procedure);
 int ProgramLevel();
 int CallDepth();
 
-// Reads a colour number written as an integer text: optional blanks, then
-// an optional sign and decimal digits or "$" and hexadecimal digits, and
-// nothing after; the number must fit a signed 32-bit integer. Anything else
-// raises RunError "'TEXT' is not a valid integer value".
-int32_t ParseIntegerText(std::string_view text);
 
 }  // namespace tuvik

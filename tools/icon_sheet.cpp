@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/icons.h"
+#include "ui/palette_layout.h"
 #ifdef TUVIK_WITH_TABLE
 #include "model/commands.h"
 #endif
@@ -100,24 +101,8 @@ int main(int argc, char** argv) {
   }
 
   // The Normal palette page as laid out in the window: a grey 333 x 265 panel.
+  // Positions come from the window's own palette layout.
   {
-    struct Place {
-      int top, left, code;
-    };
-    const Place places[] = {
-        {8, 8, 1},        {8, 40, 2},        {8, 72, 3},        {8, 120, 201},     {8, 152, 205},
-        {8, 184, 206},    {8, 232, 1011},    {8, 264, 1012},    {8, 296, 1013},    {40, 8, 4},
-        {40, 40, 5},      {40, 72, 6},       {40, 120, 202},    {40, 152, 204},    {40, 184, 203},
-        {40, 232, 1014},  {40, 264, 1015},   {40, 296, 1016},   {72, 232, 10001},  {72, 264, 10002},
-        {72, 296, 10003}, {80, 8, 71},       {80, 40, 72},      {80, 72, 73},      {80, 136, 401},
-        {80, 168, 402},   {104, 232, 10004}, {104, 264, 10005}, {104, 296, 10006}, {128, 8, 61},
-        {128, 40, 63},    {128, 72, 65},     {136, 232, 2101},  {136, 264, 2102},  {136, 296, 2103},
-        {160, 8, 62},     {160, 40, 64},     {160, 72, 66},     {160, 120, 501},   {160, 152, 502},
-        {160, 184, 106},  {168, 232, 2104},  {168, 264, 2105},  {168, 296, 2106},  {200, 8, 111},
-        {200, 40, 112},   {200, 72, 113},    {200, 120, 101},   {200, 152, 103},   {200, 184, 302},
-        {200, 232, 2001}, {200, 264, 2002},  {200, 296, 2003},  {232, 8, 116},     {232, 40, 117},
-        {232, 72, 118},   {232, 120, 102},   {232, 152, 104},   {232, 184, 303},   {232, 232, 3001},
-        {232, 264, 3002}, {232, 296, 4001}};
     for (const int scale : {1, 2}) {
       QImage page(QSize(333, 265) * scale, QImage::Format_RGB32);
       page.setDevicePixelRatio(scale);
@@ -126,7 +111,7 @@ int main(int argc, char** argv) {
       p.setPen(Qt::white);
       p.drawLine(109, 8, 109, 257);
       p.drawLine(221, 6, 221, 255);
-      for (const Place& place : places) {
+      for (const tuvik::ui::PaletteCell& place : tuvik::ui::PaletteCells(1)) {
         p.save();
         p.setClipRect(place.left, place.top, 25, 25);
         p.drawImage(place.left, place.top, tuvik::ui::RenderCommandIcon(place.code, scale));

@@ -1,5 +1,7 @@
 #include "ui/value_form.h"
 
+#include "vars/integer_text.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -42,43 +44,6 @@ int32_t NumberFromColor(const QColor& color) {
   return static_cast<int32_t>(color.blue() * 65536 + color.green() * 256 + color.red());
 }
 
-int32_t ParseIntegerText(const std::string& text) {
-  const RunError invalid("'" + text + "' is not a valid integer value");
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int base = 10;
-  if (i < text.size() && text[i] == '$') {
-    base = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i >= text.size()) throw invalid;
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
-      throw invalid;
-    }
-    value = value * base + digit;
-    if (value > (base == 16 ? int64_t{0xFFFFFFFF} : int64_t{1} << 31)) throw invalid;
-  }
-  if (negative) value = -value;
-  if (base == 16) return static_cast<int32_t>(static_cast<uint32_t>(value));
-  if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
-    throw invalid;
-  return static_cast<int32_t>(value);
-}
 
 namespace {
 

@@ -29,9 +29,6 @@ QStringList NameFiltersFrom(const std::string& filter);
 // Colour number 0x00BBGGRR <-> colour.
 QColor ColorFromNumber(int32_t number);
 int32_t NumberFromColor(const QColor& color);
-// The integer text of a colour value; raises RunError "'%s' is not a valid
-// integer value" for anything else.
-int32_t ParseIntegerText(const std::string& text);
 
 class TValueForm : public QDialog {
   Q_OBJECT

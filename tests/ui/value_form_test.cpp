@@ -321,22 +321,6 @@ class ValueFormTest : public QObject {
     }
     QVERIFY(!opened);
   }
-
-  void integerText_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    QTest::newRow("plain") << "255" << 255;
-    QTest::newRow("negative") << "-1" << -1;
-    QTest::newRow("hex dollar") << "$FF0000" << 0xFF0000;
-    QTest::newRow("hex 0x") << "0x00ff00" << 0xFF00;
-    QTest::newRow("lowest") << "-2147483648" << int(-2147483647 - 1);
-    QTest::newRow("highest") << "2147483647" << 2147483647;
-  }
-  void integerText() {
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QCOMPARE(tuvik::ui::ParseIntegerText(text.toStdString()), value);
-  }
 };
 
 QTEST_MAIN(ValueFormTest)
