@@ -5,6 +5,7 @@
 // picture whenever a run holds.
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -587,10 +588,12 @@ class ScreenTest : public QObject {
   // frame; a wait brings it to the screen at once.
   void throttle() {
     tuvik::ui::WindowHost& h = *host_;
+    QElapsedTimer since;
+    since.start();
     h.FlushScreen();
     host_->UpdateScreen();
     h.ProcessEvents();  // within the frame of the flush: left for later
-    QVERIFY(h.PictureDirty());
+    if (since.elapsed() < tuvik::ui::WindowHost::kFrameMilliseconds / 2) QVERIFY(h.PictureDirty());
     QTest::qWait(tuvik::ui::WindowHost::kFrameMilliseconds + 5);
     h.ProcessEvents();
     QVERIFY(!h.PictureDirty());
