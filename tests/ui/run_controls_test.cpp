@@ -52,24 +52,24 @@ class RecordingWindowHost : public tuvik::ui::WindowHost {
   std::vector<Answer> answers;
 };
 
-struct ActionSpec {
+struct ActionRow {
   int code;
   const char* value1 = nullptr;
   const char* value2 = nullptr;
 };
 
-Kids_Action MakeAction(const ActionSpec& spec) {
+Kids_Action MakeAction(const ActionRow& row) {
   Kids_Action a;
-  a.code = spec.code;
-  a.icon = &tuvik::ui::CommandIcon(spec.code);
+  a.code = row.code;
+  a.icon = &tuvik::ui::CommandIcon(row.code);
   tuvik::SetDefaultValues(a);
-  if (spec.value1 != nullptr) a.value1 = spec.value1;
-  if (spec.value2 != nullptr) a.value2 = spec.value2;
+  if (row.value1 != nullptr) a.value1 = row.value1;
+  if (row.value2 != nullptr) a.value2 = row.value2;
   return a;
 }
 
 // Counts its actions in n: every action after the first adds one.
-std::vector<ActionSpec> Counter(const char* times) {
+std::vector<ActionRow> Counter(const char* times) {
   return {{7001, "n", "0"}, {5301, times}, {7001, "n", "n+1"}};
 }
 
@@ -105,7 +105,7 @@ struct Step {
 
 struct Scenario {
   const char* name;
-  std::vector<ActionSpec> program;
+  std::vector<ActionRow> program;
   bool fullScreen;
   const char* start;
   std::vector<Step> steps;
@@ -117,7 +117,7 @@ struct Scenario {
 const char* const kLong = "100000000";
 
 std::vector<Scenario> Scenarios() {
-  std::vector<ActionSpec> failing = Counter("3");
+  std::vector<ActionRow> failing = Counter("3");
   failing.push_back({5011, "abc"});
   return {
       {"fast: pause twice, steps, slow, fast again, stop",
@@ -215,8 +215,8 @@ class RunControlsTest : public QObject {
     return "down: " + down.join(' ') + "; off: " + off.join(' ');
   }
 
-  void SetProgram(int n, const std::vector<ActionSpec>& actions) {
-    for (const ActionSpec& a : actions)
+  void SetProgram(int n, const std::vector<ActionRow>& actions) {
+    for (const ActionRow& a : actions)
       form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(a));
     form_->setChanged(false);
   }
@@ -515,8 +515,8 @@ class ScreenTest : public QObject {
     return tuvik::PictureImage(tuvik::PictureId::Small).convertToFormat(QImage::Format_RGB32);
   }
 
-  void SetProgram(const std::vector<ActionSpec>& actions) {
-    for (const ActionSpec& a : actions)
+  void SetProgram(const std::vector<ActionRow>& actions) {
+    for (const ActionRow& a : actions)
       form_->InsertAction(1, form_->program().proc(1).actionCount, MakeAction(a));
     form_->setChanged(false);
   }
