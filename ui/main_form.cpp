@@ -144,6 +144,8 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
   panel4_ = MakePanel(this, "Panel4", QRect(0, 336, 777, 201));
   BuildProcedures(panel4_);
   largePanel_ = MakePanel(this, "LargePanel", QRect(0, 0, 777, 497));
+  // It covers the palette and the strips; their edges must not show through.
+  largePanel_->setAutoFillBackground(true);
   largeImage_ = new PictureBox(largePanel_, "LargeImage", QRect(2, 2, 769, 489));
   largeImage_->SetImage(&PictureImage(PictureId::Large));
   largeImage_->setMouseTracking(true);
@@ -541,7 +543,10 @@ void TMainForm::StripMouseDown(int n, int x, Qt::MouseButton button, Qt::Keyboar
 }
 
 bool TMainForm::PaletteOrStripMouse(PictureBox* box, QEvent* event) {
-  const QEvent::Type type = event->type();
+  QEvent::Type type = event->type();
+  // The second press of a quick double click arrives as a double click only;
+  // it is still a press that may begin a drag.
+  if (type == QEvent::MouseButtonDblClick) type = QEvent::MouseButtonPress;
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* me = static_cast<QMouseEvent*>(event);
@@ -575,8 +580,9 @@ bool TMainForm::PaletteOrStripMouse(PictureBox* box, QEvent* event) {
 }
 
 bool TMainForm::PictureMouse(PictureBox* box, QEvent* event) {
+  // A quick second click arrives as a double click instead of a press.
   if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress &&
-      event->type() != QEvent::MouseButtonRelease)
+      event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::MouseButtonRelease)
     return false;
   auto* me = static_cast<QMouseEvent*>(event);
   const QPoint at = me->position().toPoint();

@@ -159,6 +159,28 @@ class EditingTest : public QObject {
     QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
   }
 
+  void dragAfterQuickClick_data() {
+    QTest::addColumn<bool>("fromStrip");
+    QTest::addColumn<QList<int>>("order1");
+    QTest::addColumn<QList<int>>("order2");
+    QTest::newRow("palette icon") << false << QList<int>{6, 101} << QList<int>{1, 2, 3};
+    QTest::newRow("strip action") << true << QList<int>{6, 2} << QList<int>{1, 3};
+  }
+  void dragAfterQuickClick() {
+    QFETCH(bool, fromStrip);
+    QFETCH(QList<int>, order1);
+    QFETCH(QList<int>, order2);
+    Fill(1, {6});
+    Fill(2, {1, 2, 3});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(2)) : PaletteIcon(101);
+    tuvik::uitest::Drag(source, fromStrip ? Cell(2) : QPoint(12, 12), Strip(1), {300, 12}, {}, Qt::LeftButton,
+                        true);
+    QCOMPARE(Codes(form_->program().proc(1)), order1);
+    QCOMPARE(Codes(form_->program().proc(2)), order2);
+    QVERIFY(form_->changed());
+    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+  }
+
   void dragCursors_data() {
     QTest::addColumn<bool>("fromStrip");
     QTest::addColumn<bool>("ctrl");

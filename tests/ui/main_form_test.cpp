@@ -4,6 +4,7 @@
 #include "ui/main_form.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -414,18 +415,31 @@ class MainFormTest : public QObject {
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("left");
     QTest::addColumn<bool>("right");
-    QTest::newRow("left") << int(Qt::LeftButton) << true << false;
-    QTest::newRow("right") << int(Qt::RightButton) << false << true;
+    QTest::addColumn<bool>("quickSecond");  // the press is the second of a double click
+    QTest::newRow("left") << int(Qt::LeftButton) << true << false << false;
+    QTest::newRow("right") << int(Qt::RightButton) << false << true << false;
+    QTest::newRow("left, second of two") << int(Qt::LeftButton) << true << false << true;
+    QTest::newRow("right, second of two") << int(Qt::RightButton) << false << true << true;
   }
   void pictureMouse() {
     QFETCH(int, button);
     QFETCH(bool, left);
     QFETCH(bool, right);
+    QFETCH(bool, quickSecond);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QWidget* picture = Child("SmallImage");
     const auto held = [](const char* name) { return tuvik::GetVariable(name) == tuvik::Real6::From(1); };
-    QTest::mousePress(picture, Qt::MouseButton(button), {}, {50, 60});
+    if (quickSecond) {
+      // The desktop delivers the second press of a quick pair as a double
+      // click event alone.
+      QTest::mouseClick(picture, Qt::MouseButton(button), {}, {50, 60});
+      QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(50, 60), picture->mapToGlobal(QPointF(50, 60)),
+                      Qt::MouseButton(button), Qt::MouseButton(button), Qt::NoModifier);
+      QApplication::sendEvent(picture, &dbl);
+    } else {
+      QTest::mousePress(picture, Qt::MouseButton(button), {}, {50, 60});
+    }
     QCOMPARE(tuvik::runState().leftButtonDown, left);
     QCOMPARE(tuvik::runState().rightButtonDown, right);
     QCOMPARE(held("lmouse"), left);

@@ -4,6 +4,7 @@
 // travel the way the desktop delivers them (to the control pressed first).
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -41,10 +42,26 @@ class TestHost : public Host {
 
 // Presses on `from` at `fromPos`, moves in steps to `toPos` on `to` and
 // releases there. Every event goes to `from`, as with a real mouse grab.
+// With `afterQuickClick` the press is the second of a double click, which
+// the desktop delivers as a double click event alone.
 inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
-                 Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mousePress(from, button, modifiers, fromPos);
+                 Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton,
+                 bool afterQuickClick = false) {
   const QPoint end = from->mapFromGlobal(to->mapToGlobal(toPos));
+  if (afterQuickClick) {
+    QTest::mouseClick(from, button, modifiers, fromPos);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+      QMouseEvent e(type, QPointF(at), from->mapToGlobal(QPointF(at)), changed, held, modifiers);
+      QApplication::sendEvent(from, &e);
+    };
+    send(QEvent::MouseButtonDblClick, fromPos, button);
+    for (int step = 1; step <= 4; ++step)
+      send(QEvent::MouseMove, fromPos + (end - fromPos) * step / 4, button);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    return;
+  }
+  QTest::mousePress(from, button, modifiers, fromPos);
   for (int step = 1; step <= 4; ++step) QTest::mouseMove(from, fromPos + (end - fromPos) * step / 4);
   QTest::mouseRelease(from, button, modifiers, end);
 }
