@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -98,6 +99,10 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place) {
 }
 
 const QPixmap* IconFor(int code) { return &CommandIcon(code); }
+
+// A file chosen in a dialog leaves its folder as the current one: the bare
+// file names in a program's commands are looked up there when it runs.
+void EnterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
 
 }  // namespace
 
@@ -660,7 +665,9 @@ void TMainForm::NewBtnClick() {
 void TMainForm::LoadBtnClick() {
   if (changed_ && !AskToSave()) return;
   const std::optional<QString> name = chooseOpen_(QString());
-  if (name && !name->isEmpty()) LoadIntoEditor(FromQt(*name));
+  if (!name || name->isEmpty()) return;
+  EnterFolderOf(*name);
+  LoadIntoEditor(FromQt(*name));
 }
 
 void TMainForm::SaveBtnClick() { SaveWithDialog(); }
@@ -668,6 +675,7 @@ void TMainForm::SaveBtnClick() { SaveWithDialog(); }
 TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
   const std::optional<QString> name = chooseSave_(ToQt(currentFileName_));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
+  EnterFolderOf(*name);
   const std::string fileName = FromQt(*name);
   try {
     if (!SaveProgram(fileName, program_)) return SaveOutcome::Failed;
@@ -690,6 +698,7 @@ void TMainForm::PrintBtnClick() {
 void TMainForm::SaveImgBtnClick() {
   const std::optional<QString> name = chooseSaveImage_(lastImageName_);
   if (!name || name->isEmpty()) return;
+  EnterFolderOf(*name);
   lastImageName_ = *name;
   // The picture in view: Full Screen is released during a run while the
   // large picture stays shown, so ask the pictures, not the button.

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -50,6 +51,7 @@ class EditingTest : public QObject {
   Q_OBJECT
 
  private:
+  QString startFolder_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
   std::unique_ptr<tuvik::ui::TValueForm> valueForm_;
   std::unique_ptr<TMainForm> form_;
@@ -68,6 +70,7 @@ class EditingTest : public QObject {
   }
 
  private Q_SLOTS:
+  void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
@@ -77,6 +80,8 @@ class EditingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
   void cleanup() {
+    // Confirmed file dialogs move into the chosen file's folder.
+    QDir::setCurrent(startFolder_);
     form_->setChanged(false);
     valueForm_.reset();
     form_.reset();
@@ -446,6 +451,39 @@ class EditingTest : public QObject {
     QCOMPARE(offeredSave, (QStringList{QString(), name}));
     QCOMPARE(offeredOpen, QStringList{QString()});
     QCOMPARE(Codes(form_->program().proc(1)), QList<int>{201});
+  }
+
+  void dialogsLeaveTheChosenFolder_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("confirmed");
+    for (const char* button : {"LoadBtn", "SaveBtn", "SaveImgBtn"}) {
+      QTest::addRow("%s, confirmed", button) << button << true;
+      QTest::addRow("%s, cancelled", button) << button << false;
+    }
+  }
+  void dialogsLeaveTheChosenFolder() {
+    QFETCH(QString, button);
+    QFETCH(bool, confirmed);
+    const QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString name = QDir(folder).filePath(button == "SaveImgBtn" ? "picture.bmp" : "prog.tvk");
+    const auto chooser = [&](const QString&) -> std::optional<QString> {
+      if (!confirmed) return std::nullopt;
+      return name;
+    };
+    form_->SetOpenChooser(chooser);
+    form_->SetSaveChooser(chooser);
+    form_->SetSaveImageChooser(chooser);
+    if (button == "LoadBtn") {
+      tuvik::Kids_Program program;
+      QVERIFY(tuvik::SaveProgram(name.toStdString(), program));
+    }
+    form_->findChild<QAbstractButton*>(button)->click();
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(before);
+    QCOMPARE(after, confirmed ? folder : before);
+    QVERIFY(host_->messages.empty() && host_->errors.empty());
   }
 
   void saveImage_data() {

@@ -5,6 +5,7 @@
 // picture whenever a run holds.
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
@@ -199,6 +200,7 @@ class RunControlsTest : public QObject {
   Q_OBJECT
 
  private:
+  QString startFolder_;
   std::unique_ptr<RecordingWindowHost> host_;
   std::unique_ptr<TMainForm> form_;
 
@@ -248,6 +250,7 @@ class RunControlsTest : public QObject {
   }
 
  private Q_SLOTS:
+  void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
     host_ = std::make_unique<RecordingWindowHost>();
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
@@ -258,6 +261,8 @@ class RunControlsTest : public QObject {
     tuvik::runState() = {};
   }
   void cleanup() {
+    // Confirmed file dialogs move into the chosen file's folder.
+    QDir::setCurrent(startFolder_);
     form_->setChanged(false);
     form_.reset();
     host_.reset();
