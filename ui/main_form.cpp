@@ -176,9 +176,12 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
   qApp->installEventFilter(this);
 
   chooseOpen_ = [this](const QString&) -> std::optional<QString> {
-    const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), "Tuvik Files (*.tvk)");
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+    QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
   };
   chooseSave_ = [this](const QString& offered) -> std::optional<QString> {
     QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
