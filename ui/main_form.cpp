@@ -463,6 +463,8 @@ void TMainForm::UpdateDragCursor(QPoint globalPos) {
 }
 
 void TMainForm::FinishDrag(QPoint globalPos) {
+  // The drop may open the value dialog; the drag cursor must not stay on it.
+  RestoreDragCursor();
   QWidget* target = TargetAt(globalPos);
   PictureBox* source = dragWidget_;
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -481,10 +483,13 @@ void TMainForm::EndDrag() {
   // A drag that began on a strip always clears its source, dropped or not.
   dragSource_ = {};
   copyOnDrop_ = false;
-  if (cursorOverridden_) {
-    QApplication::restoreOverrideCursor();
-    cursorOverridden_ = false;
-  }
+  RestoreDragCursor();
+}
+
+void TMainForm::RestoreDragCursor() {
+  if (!cursorOverridden_) return;
+  QApplication::restoreOverrideCursor();
+  cursorOverridden_ = false;
 }
 
 void TMainForm::StripDrop(int n, int x, PictureBox* source) {

@@ -126,6 +126,7 @@ class TMainForm : public QWidget {
   void UpdateDragCursor(QPoint globalPos);
   void FinishDrag(QPoint globalPos);
   void EndDrag();
+  void RestoreDragCursor();
   QWidget* TargetAt(QPoint globalPos) const;
   bool TrashAccepts() const;
   void StripDrop(int n, int x, PictureBox* source);

@@ -305,7 +305,10 @@ class EditingTest : public QObject {
     QFETCH(QString, stored);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
     QString prompt, selected;
+    bool dragCursorInDialog = true;
     tuvik::uitest::OnNextModal([&](QWidget* modal) {
+      // The drag is over once the dialog asks; its cursor must not linger.
+      dragCursorInDialog = QApplication::overrideCursor() != nullptr;
       prompt = modal->findChild<QLabel*>("MesgLbl1")->text();
       auto* edit = modal->findChild<QLineEdit*>("ValueEdit1");
       selected = edit->selectedText();
@@ -315,6 +318,7 @@ class EditingTest : public QObject {
     tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(3), {5, 12});
     QCOMPARE(prompt, QString("Sleep Time (ms):"));
     QCOMPARE(selected, QString("200"));
+    QVERIFY(!dragCursorInDialog);
     QCOMPARE(form_->program().proc(3).actionCount, 1);
     QCOMPARE(QString::fromStdString(form_->program().proc(3).action(1).value1), stored);
     QVERIFY(form_->changed());
