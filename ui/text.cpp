@@ -13,4 +13,11 @@ QString ToQt(const std::string& bytes) {
 
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
+std::string FromQtText(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() > 0xFF) return FromQt(text);
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 }  // namespace tuvik::ui

@@ -10,5 +10,9 @@ namespace tuvik::ui {
 
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
+// A text typed for a running program (drawn text, a key, a name): one byte
+// per character, as the picture and the typed keys read them, when every
+// character has such a byte; otherwise UTF-8 so that nothing is lost.
+std::string FromQtText(const QString& text);
 
 }  // namespace tuvik::ui

@@ -1,7 +1,5 @@
 #include "ui/value_form.h"
 
-#include "vars/integer_text.h"
-
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -18,6 +16,7 @@
 #include "ui/icons.h"
 #include "ui/picture_box.h"
 #include "ui/text.h"
+#include "vars/integer_text.h"
 #include "vars/real6.h"
 
 namespace tuvik::ui {
@@ -44,7 +43,6 @@ int32_t NumberFromColor(const QColor& color) {
   return static_cast<int32_t>(color.blue() * 65536 + color.green() * 256 + color.red());
 }
 
-
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
@@ -61,6 +59,14 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
   edit->setObjectName(name);
   edit->setGeometry(place);
   return edit;
+}
+
+// What the edit box gives back: the value as it was when it was not
+// changed (whatever its bytes), else the typed text in the given form.
+std::string EditedValue(const QLineEdit* edit, const std::string& original,
+                        std::string (*encode)(const QString&)) {
+  if (edit->text() == ToQt(original)) return original;
+  return encode(edit->text());
 }
 
 }  // namespace
@@ -214,7 +220,7 @@ void TValueForm::EditOneValue(Kids_Action& action) {
   fileNameBtn_->hide();
   ShowIcon(action);
   if (RunModal()) {
-    action.value1 = FromQt(valueEdit1_->text());
+    action.value1 = EditedValue(valueEdit1_, action.value1, FromQtText);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }
@@ -239,8 +245,8 @@ void TValueForm::EditTwoValues(Kids_Action& action) {
   fileNameBtn_->hide();
   ShowIcon(action);
   if (RunModal()) {
-    action.value1 = FromQt(valueEdit1_->text());
-    action.value2 = FromQt(valueEdit2_->text());
+    action.value1 = EditedValue(valueEdit1_, action.value1, FromQtText);
+    action.value2 = EditedValue(valueEdit2_, action.value2, FromQtText);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }
@@ -280,7 +286,8 @@ void TValueForm::EditFileValue(Kids_Action& action) {
   fileNameBtn_->show();
   ShowIcon(action);
   if (RunModal()) {
-    action.value1 = FromQt(valueEdit1_->text());
+    // File names stay in the file system's own encoding.
+    action.value1 = EditedValue(valueEdit1_, action.value1, FromQt);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }

@@ -186,6 +186,40 @@ class ValueFormTest : public QObject {
     QCOMPARE(action.absolute, absolute);
   }
 
+  void valueBytes_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("stored");  // value1 before the dialog
+    QTest::addColumn<QString>("typed");      // empty: left as shown
+    QTest::addColumn<QByteArray>("expected");
+    // Texts, keys and names are one byte per character, as the picture
+    // draws them and as a typed key arrives; file names stay UTF-8.
+    QTest::newRow("text with an accent")
+        << 6041 << QByteArray("Hi") << QString::fromUtf8("Café") << QByteArray("Caf\xe9");
+    QTest::newRow("key with an umlaut")
+        << 5601 << QByteArray("a") << QString::fromUtf8("ö") << QByteArray("\xf6");
+    QTest::newRow("text beyond one byte")
+        << 6042 << QByteArray("Hi") << QString::fromUtf8("Жук") << QByteArray("\xd0\x96\xd1\x83\xd0\xba");
+    QTest::newRow("file name") << 6031 << QByteArray("a.bmp") << QString::fromUtf8("ü.bmp")
+                               << QByteArray("\xc3\xbc.bmp");
+    QTest::newRow("one-byte text kept")
+        << 6041 << QByteArray("Gr\xfc\xdf") << QString() << QByteArray("Gr\xfc\xdf");
+    QTest::newRow("UTF-8 text kept") << 6041 << QByteArray("Gr\xc3\xbc") << QString()
+                                     << QByteArray("Gr\xc3\xbc");
+  }
+  void valueBytes() {
+    QFETCH(int, code);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, expected);
+    Kids_Action action = Action(code, stored.constData());
+    tuvik::uitest::OnNextModal([&typed](QWidget* m) {
+      if (!typed.isEmpty()) m->findChild<QLineEdit*>("ValueEdit1")->setText(typed);
+      static_cast<QDialog*>(m)->accept();
+    });
+    form_->EditActionValues(action);
+    QCOMPARE(QByteArray::fromStdString(action.value1), expected);
+  }
+
   void valuelessOpensNothing_data() {
     QTest::addColumn<int>("code");
     for (int code : {101, 201, 1011, 3001, 10001, 5501, 4001}) QTest::addRow("%d", code) << code;
