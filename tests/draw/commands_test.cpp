@@ -340,8 +340,10 @@ TEST_F(DrawTest, FillTheAreaFillsTheConnectedArea) {
 TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
   Exec(201);
   Exec(101);
+  Exec(5003, "here");
   SetVar("frozen", 3);
   Exec(402);
+  EXPECT_EQ(EnvironmentCount(), 1);
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
   EXPECT_EQ(Var("x"), 1);
   EXPECT_EQ(Var("frozen"), 3);
