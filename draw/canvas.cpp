@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -54,8 +55,15 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
   return true;
 }
 
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+// Texts are bytes as the window stored them: UTF-8 when they are valid
+// UTF-8, else one character per byte. The picture must show what the value
+// dialog and the listing show.
+QString Decode(std::string_view text) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+  QString decoded = decoder.decode(bytes);
+  if (decoder.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return decoded;
 }
 
 // Text needs Qt's font database, which lives in the GUI application. The
@@ -392,7 +400,7 @@ const QFont& Canvas::font() const {
 
 void Canvas::RebuildFont() const {
   fontDirty_ = false;
-  font_ = QFont(Latin1(fontName_));
+  font_ = QFont(Decode(fontName_));
   // A size of 0 asks for the font's default height.
   const int px = fontSize_ == 0 ? FontPixels(12) : std::max(1, FontPixels(fontSize_));
   font_.setPixelSize(px);
@@ -402,7 +410,7 @@ void Canvas::RebuildFont() const {
 
 int Canvas::TextWidth(std::string_view text) const {
   if (!FontDatabaseReady()) return 0;
-  return QFontMetrics(font()).horizontalAdvance(Latin1(text));
+  return QFontMetrics(font()).horizontalAdvance(Decode(text));
 }
 
 int Canvas::TextHeight(std::string_view text) const {
@@ -413,7 +421,7 @@ int Canvas::TextHeight(std::string_view text) const {
 
 void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
   if (text.empty() || !FontDatabaseReady()) return;
-  const QString s = Latin1(text);
+  const QString s = Decode(text);
   const QFontMetrics metrics(font());
   QPainter p(image_);
   p.setRenderHint(QPainter::Antialiasing, false);

@@ -292,8 +292,9 @@ class Runner {
           test = ColorUnderTurtle() == ParseIntegerText(action.value1);
           break;
         case 5601:
-          // An empty value names no key; a 0 byte is "no key typed".
-          test = !action.value1.empty() && action.value1[0] != 0 && action.value1[0] == rs.lastKey;
+          // An empty value names no key. A value that begins with a 0 byte
+          // compares like any other: it matches while no key is waiting.
+          test = !action.value1.empty() && action.value1[0] == rs.lastKey;
           if (test) rs.lastKey = 0;
           break;
         case 7002:

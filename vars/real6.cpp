@@ -104,7 +104,10 @@ std::string FormatReal(Extended v) {
 
   std::string out;
   if (v < 0) out += '-';
-  if (exp10 < -5 || exp10 >= static_cast<int>(kPrecision)) {
+  // Fixed notation from 0.0001 up to 15 integer digits. The classic format's
+  // own documentation names 0.00001 as the lower end, but what it does (and
+  // what old files and readers expect) is 0.0001: 0.00005 comes out 5E-5.
+  if (exp10 < -4 || exp10 >= static_cast<int>(kPrecision)) {
     out += digits[0];
     if (digits.size() > 1) {
       out += '.';

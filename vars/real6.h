@@ -56,7 +56,8 @@ int32_t RoundHalfEven(Extended v);
 Extended Divide(Extended a, Extended b);
 
 // The general number format with 15 significant digits: "100", "0.5",
-// "0.100000000000023", "1E20", "1.5E-7". A point is the decimal separator.
+// "0.100000000000023", "0.0001", "5E-5", "1E20", "1.5E-7". A point is the
+// decimal separator.
 std::string FormatReal(Extended v);
 
 // The six bytes of the stored form, little-endian as laid out in memory:

@@ -139,6 +139,60 @@ INSTANTIATE_TEST_SUITE_P(
                   122}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.title); });
 
+// Every stored field is rounded to the six-byte real while the arithmetic
+// between stores runs at extended precision; the expected values come from
+// a separate model of that arithmetic and must match to the last bit.
+struct ExactCase {
+  const char* title;
+  std::vector<Kids_Action> actions;
+  double x, y, angle, size;  // each a six-byte real, so a double holds it exactly
+};
+
+class ExactCases : public DrawTest, public ::testing::WithParamInterface<ExactCase> {};
+
+TEST_P(ExactCases, RoundWhereStoredOnly) {
+  const ExactCase& k = GetParam();
+  for (const Kids_Action& a : k.actions) ExecuteDrawingCommand(a);
+  EXPECT_EQ(Var("x"), static_cast<Extended>(k.x));
+  EXPECT_EQ(Var("y"), static_cast<Extended>(k.y));
+  EXPECT_EQ(Var("angle"), static_cast<Extended>(k.angle));
+  EXPECT_EQ(Var("size"), static_cast<Extended>(k.size));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactCases,
+    ::testing::Values(ExactCase{"SixDegreeTurnsThenMove",
+                                {Action(113), Action(113), Action(113), Action(101)},
+                                0x1.e6f0e13446p-1,
+                                0x1.3c6ef373p-2,
+                                18,
+                                100},
+                      ExactCase{"LittleSizeStepsThenLine",
+                                {Action(65), Action(65), Action(65), Action(66), Action(102)},
+                                0x1.1a3d70a3d6p+0,
+                                0,
+                                0,
+                                0x1.b8fffffffep+6},
+                      ExactCase{"RelativePlaceAfterTurn",
+                                {Action(113), Action(6021, "1.3", "0.7")},
+                                0x1.383ed1a0a0p+0,
+                                0x1.aa02c34b48p-1,
+                                6,
+                                100},
+                      ExactCase{"AngleFromDecimalThenBack",
+                                {Action(6013, "123.456"), Action(103)},
+                                0x1.1a43870d3ep-1,
+                                -0x1.ab2a9b25a4p-1,
+                                0x1.edd2f1aap+6,
+                                100},
+                      ExactCase{"DiagonalPlaceThenRelativeSize",
+                                {Action(117), Action(63), Action(6021, "-2.1", "0.45"), Action(6012, "97.3")},
+                                -0x1.a666666666p+0,
+                                0x1.4666666666p+1,
+                                -45,
+                                0x1.1334b9bea0p+7}),
+    [](const ::testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.title); });
+
 // ---------------------------------------------------------------- figures
 
 struct FigureCase {
@@ -286,8 +340,10 @@ TEST_F(DrawTest, FillTheAreaFillsTheConnectedArea) {
 TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
   Exec(201);
   Exec(101);
+  Exec(5003, "here");
   SetVar("frozen", 3);
   Exec(402);
+  EXPECT_EQ(EnvironmentCount(), 1);
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
   EXPECT_EQ(Var("x"), 1);
   EXPECT_EQ(Var("frozen"), 3);

@@ -104,6 +104,34 @@ TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
   EXPECT_GT(inkRows / inkCount, heavy.center().y() + heavy.height() / 20.0);
 }
 
+// The window stores typed texts as UTF-8; a text that is not valid UTF-8
+// (an older file, say) is one character per byte. Either way the picture
+// shows the characters the user sees in the value dialog.
+TEST_F(DrawTest, TextShowsTheCharactersTheWindowStored) {
+  const struct {
+    const char* utf8;
+    const char* oneBytePerCharacter;
+  } cases[] = {{"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+               {"Gr\xC3\xB6\xC3\x9F"
+                "e",
+                "Gr\xF6\xDF"
+                "e"},
+               {"\xC2\xB1"
+                "5",
+                "\xB1"
+                "5"}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(CurrentCanvas().TextWidth(k.utf8), CurrentCanvas().TextWidth(k.oneBytePerCharacter)) << k.utf8;
+    FreshPicture();
+    Exec(6041, k.utf8);
+    const QImage drawn = CurrentCanvas().image().copy();
+    EXPECT_GT(CountOf(255), 0);
+    FreshPicture();
+    Exec(6041, k.oneBytePerCharacter);
+    EXPECT_EQ(CurrentCanvas().image(), drawn) << k.utf8;
+  }
+}
+
 struct FontCase {
   int32_t absolute;
   Extended size;

@@ -20,8 +20,10 @@ TEST_P(ClearPictureCases, ResetsTurtleAndPictureVariables) {
   SetVar("frozen", 5);
   SetMousePosition(10, 10);
   Exec(5);  // white
+  Exec(5003, "home");
   SetCursorVisible(true);
   ClearPicture();
+  EXPECT_EQ(EnvironmentCount(), 0);  // saved places are forgotten with the picture
   const struct {
     const char* name;
     Extended value;

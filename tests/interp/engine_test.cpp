@@ -222,6 +222,11 @@ const FlowCase kFlowCases[] = {
        return P({Init(), Act(kKey, ""), Mark(1), Mark(2)});
      },
      2},
+    {"ZeroByteKeyValueMatchesNoKey",
+     [] {
+       return P({Init(), Act(kKey, std::string(1, '\0')), Mark(1), Mark(2)});
+     },
+     12},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Flow, ::testing::ValuesIn(kFlowCases),

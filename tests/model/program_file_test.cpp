@@ -259,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyCase{"line_width", 5015, 0, "3", ""}, LegacyCase{"check_color", 5201, 0, "65280", ""},
         LegacyCase{"repeat_some", 5301, 0, "12", ""}, LegacyCase{"sleep_not_read", 5401, 0, "200", ""},
         LegacyCase{"small_number", 5401, 0, "0.00250000000000128", ""},
+        // Below 0.0001 the general format turns to an exponent.
+        LegacyCase{"tiny_number", 5401, 0, "4.99999999999945E-5", ""},
         LegacyCase{"old_5012", 6012, 0, "150", ""}, LegacyCase{"old_5013", 6013, 0, "0.5", ""},
         LegacyCase{"old_5021", 6021, 0, "10", "-20"},
         LegacyCase{"old_5022", 6022, 0, "0.100000000000023", "1000"},

@@ -145,8 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{RoundToReal6(1e20L), "9.99999999999486E19"}, FormatCase{100, "100"},
                       FormatCase{-100, "-100"}, FormatCase{0.5, "0.5"}, FormatCase{-2.5, "-2.5"},
                       FormatCase{0, "0"}, FormatCase{1e20L, "1E20"}, FormatCase{1.5e-7L, "1.5E-7"},
-                      FormatCase{-1.5e-7L, "-1.5E-7"}, FormatCase{1e-5L, "0.00001"},
-                      FormatCase{1.25e-5L, "0.0000125"}, FormatCase{1e-6L, "1E-6"},
+                      FormatCase{-1.5e-7L, "-1.5E-7"}, FormatCase{1e-5L, "1E-5"},
+                      FormatCase{1.25e-5L, "1.25E-5"}, FormatCase{1e-6L, "1E-6"},
+                      // Fixed notation reaches down to 0.0001 and no further.
+                      FormatCase{1e-4L, "0.0001"}, FormatCase{2.5e-4L, "0.00025"},
+                      FormatCase{5e-5L, "5E-5"}, FormatCase{-9.5e-5L, "-9.5E-5"},
+                      // Just below 0.0001, rounding to 15 digits reaches it.
+                      FormatCase{0.0001L - 1e-21L, "0.0001"},
                       FormatCase{1e14L, "100000000000000"}, FormatCase{1e15L, "1E15"},
                       FormatCase{123456.789L, "123456.789"}, FormatCase{16711680, "16711680"},
                       // The 16th digit rounds up, carrying into a new leading digit.
