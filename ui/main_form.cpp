@@ -711,7 +711,7 @@ void TMainForm::SaveImgBtnClick() {
   // The picture in view: Full Screen is released during a run while the
   // large picture stays shown, so ask the pictures, not the button.
   const QImage& image = PictureImage(CurrentPicture());
-  if (!image.save(*name, "BMP")) host().ShowError("Cannot create file \"" + FromQt(*name) + "\".");
+  if (!image.save(*name, "BMP")) host().ShowError("Cannot create file " + FromQt(*name));
 }
 
 void TMainForm::HelpBtnClick() {

@@ -139,7 +139,7 @@ void TPrintForm::PrintBtnClick() {
     printer.setOutputFileName(*name);
     PrintTo(printer);
     if (printer.printerState() == QPrinter::Error)
-      host().ShowError("Cannot create file \"" + FromQt(*name) + "\".");
+      host().ShowError("Cannot create file " + FromQt(*name));
   } else {
     return;  // declined: the window stays open with its listing
   }

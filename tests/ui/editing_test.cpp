@@ -492,25 +492,31 @@ class EditingTest : public QObject {
 
   void saveImage_data() {
     QTest::addColumn<bool>("fullScreen");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("small picture") << false << QSize(385, 245);
-    QTest::newRow("full screen") << true << QSize(769, 489);
+    QTest::addColumn<QString>("file");  // inside a fresh folder
+    QTest::addColumn<QSize>("size");    // invalid: nothing can be written
+    QTest::newRow("small picture") << false << "picture.bmp" << QSize(385, 245);
+    QTest::newRow("full screen") << true << "picture.bmp" << QSize(769, 489);
+    QTest::newRow("folder missing") << false << "missing/picture.bmp" << QSize();
   }
   void saveImage() {
     QFETCH(bool, fullScreen);
+    QFETCH(QString, file);
     QFETCH(QSize, size);
     QTemporaryDir dir;
+    const QString name = dir.filePath(file);
     QStringList offered;
-    form_->SetSaveImageChooser([&](const QString& name) -> std::optional<QString> {
-      offered << name;
-      return dir.filePath("picture.bmp");
+    form_->SetSaveImageChooser([&](const QString& offer) -> std::optional<QString> {
+      offered << offer;
+      return name;
     });
     if (fullScreen) form_->findChild<QAbstractButton*>("ScreenBtn")->click();
     form_->SaveImgBtnClick();
     form_->SaveImgBtnClick();
-    QCOMPARE(offered, (QStringList{"example.bmp", dir.filePath("picture.bmp")}));
-    const QImage written(dir.filePath("picture.bmp"), "BMP");
-    QCOMPARE(written.size(), size);
+    QCOMPARE(offered, (QStringList{"example.bmp", name}));
+    const QImage written(name, "BMP");
+    QCOMPARE(written.size(), size.isValid() ? size : QSize(0, 0));
+    const std::vector<std::string> errors(size.isValid() ? 0 : 2, "Cannot create file " + name.toStdString());
+    QCOMPARE(host_->errors, errors);
   }
 
   void newGuardsChanges_data() {
