@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "interp/run_state.h"
+#include "vars/variables.h"
 #include "ui/main_form.h"
 #include "ui/text.h"
 
@@ -79,8 +80,10 @@ void WindowHost::ProcessEvents() {
 
 void WindowHost::Wait(int milliseconds) {
   // Slow mode and Sleep hold the run without processing events; what was
-  // drawn so far must be visible during the wait.
-  FlushScreen();
+  // drawn so far must be visible during the wait, unless the program froze
+  // the screen ("frozen" above 0), which then waits with it.
+  const Real6* frozen = FindVariable("frozen");
+  if (frozen == nullptr || *frozen <= 0) FlushScreen();
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

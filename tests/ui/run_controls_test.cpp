@@ -608,6 +608,23 @@ class ScreenTest : public QObject {
     QVERIFY(!h.PictureDirty());
     QCOMPARE(OnScreen(), Picture());
   }
+
+  // A program that froze the screen waits with it: a slow-mode wait or a
+  // Sleep does not bring what it drew onto the screen.
+  void frozenWait() {
+    tuvik::ui::WindowHost& h = *host_;
+    h.FlushScreen();
+    const QImage before = OnScreen();
+    tuvik::SetVariable("frozen", tuvik::Real6::From(1));
+    tuvik::ExecuteDrawingCommand(MakeAction({201}));
+    h.Wait(1);
+    QCOMPARE(OnScreen(), before);
+    QVERIFY(Picture() != before);
+    tuvik::SetVariable("frozen", tuvik::Real6::From(0));
+    tuvik::ExecuteDrawingCommand(MakeAction({101}));
+    h.Wait(1);
+    QCOMPARE(OnScreen(), Picture());
+  }
 };
 
 int main(int argc, char** argv) {
