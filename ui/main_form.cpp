@@ -426,7 +426,12 @@ bool TMainForm::AskToSave() {
 
 void TMainForm::PlaceStepMarker(int n, int a) {
   const QRect strip = procImg_[static_cast<size_t>(n - 1)]->geometry();
+  const QRect before = stepImg_->geometry();
   stepImg_->move(strip.left() + 24 * a - 16, strip.top() - 5);
+  // The marker is placed just before the wait of slow mode or a single
+  // step, during which no events are processed: paint it now, so the child
+  // sees which action is about to run.
+  if (stepImg_->isVisible()) stepImg_->parentWidget()->repaint(before.united(stepImg_->geometry()));
 }
 
 // ---------------------------------------------------------------------------

@@ -609,6 +609,19 @@ class ScreenTest : public QObject {
     QCOMPARE(OnScreen(), Picture());
   }
 
+  // The marker is on the screen as soon as it is placed: slow mode waits
+  // right after placing it, without processing events.
+  void markerShowsAtOnce() {
+    QWidget* marker = form_->findChild<QWidget*>("StepImg");
+    for (const auto& [n, a] : {std::pair{2, 5}, std::pair{6, 28}, std::pair{1, 1}}) {
+      form_->PlaceStepMarker(n, a);
+      const QPoint at = marker->mapTo(form_.get(), QPoint(0, 0));
+      const QImage shot = form_->screen()->grabWindow(form_->winId(), at.x(), at.y(), 9, 5).toImage();
+      QCOMPARE(shot.pixelColor(4, 1), QColor(255, 0, 0));
+      QCOMPARE(shot.pixelColor(4, 4), QColor(0, 0, 0));
+    }
+  }
+
   // A program that froze the screen waits with it: a slow-mode wait or a
   // Sleep does not bring what it drew onto the screen.
   void frozenWait() {
