@@ -3,9 +3,8 @@
 # moves there, and a Ctrl-drag behind itself copies it.
 set -u
 tuvik="$1"
-if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
-  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/common.bash"
+in_xvfb 1024x768 "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,15 +17,7 @@ trap 'rm -rf "$work"' EXIT
 "$tuvik" "$work/p.tvk" >"$work/out" 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the main window did not appear"
-x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
-y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
+wait_for_main_window
 sleep 0.5
 
 # Screen point of strip n at (sx, sy) inside it.

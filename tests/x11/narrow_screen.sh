@@ -3,9 +3,8 @@
 # plain box, never shows the main window, and ends once the box is closed.
 set -u
 tuvik="$1"
-if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
-  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/common.bash"
+in_xvfb 640x480 "$0" "$@"
 
 "$tuvik" >/tmp/tuvik-narrow.$$ 2>&1 &
 pid=$!

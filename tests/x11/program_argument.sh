@@ -4,9 +4,8 @@
 # plain grey.
 set -u
 tuvik="$1"
-if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
-  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/common.bash"
+in_xvfb 1024x768 "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,16 +20,8 @@ printf 'VERSION\r\n2\r\n' >"$work/p.tvk"
 "$tuvik" "$work/p.tvk" "$work/ignored.tvk" >"$work/out" 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the main window did not appear"
+wait_for_main_window
 xdotool search --onlyvisible --name '^Tuvik$' >/dev/null 2>&1 && fail "a message box appeared"
-x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
-y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
 
 # Pixels of a cell's 22 x 22 square that are not the strip's grey.
 nongrey() {  # strip cell

@@ -5,9 +5,8 @@
 set -u
 tuvik="$1"
 cli="$2"
-if [ "${TUVIK_IN_XVFB:-}" != 1 ]; then
-  TUVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/common.bash"
+in_xvfb 1024x768 "$0" "$@"
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -19,15 +18,7 @@ cd "$work" || exit 1
 "$tuvik" house.tvk >out 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the main window did not appear"
-x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
-y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
+wait_for_main_window
 sleep 0.5
 
 # The small picture's place in the window.
