@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "interp/host.h"
+#include "vars/expression.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -255,8 +256,9 @@ void ReadLegacyValues(TextReader& in, Kids_Action& action) {
       break;
   }
   if (action.code == 6031 || action.code == 5101) action.value1 = WithoutFolder(action.value1);
-  if (first.value() != kNotRead) action.value1 = FormatReal(first);
-  if (second.value() != kNotRead) action.value2 = FormatReal(second);
+  // Values are evaluated when they run, and the evaluator reads no exponent.
+  if (first.value() != kNotRead) action.value1 = NumberTextReadingBack(first);
+  if (second.value() != kNotRead) action.value2 = NumberTextReadingBack(second);
 }
 
 bool IsExistingFile(const std::string& fileName) {

@@ -1,6 +1,10 @@
 #include "vars/expression.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "interp/host.h"
 #include "vars/random.h"
@@ -187,6 +191,98 @@ Real6 EvaluateExpression(std::string_view text) { return Parser(text).Evaluate()
 
 void AssignVariable(std::string_view name, std::string_view text) {
   SetVariable(name, EvaluateExpression(text));
+}
+
+namespace {
+
+constexpr uint64_t kMaxMantissa = 999'999'999'999'999;  // 15 digits
+
+// The text of mantissa * 10^exp10, without an exponent or needless zeros.
+std::string PlainText(uint64_t mantissa, int exp10) {
+  std::string digits = std::to_string(mantissa);
+  if (exp10 >= 0) return mantissa == 0 ? "0" : digits + std::string(static_cast<size_t>(exp10), '0');
+  const size_t fraction = static_cast<size_t>(-exp10);
+  if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+  std::string out = digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out;
+}
+
+// What the evaluator makes of a text of digits; a text beyond the range
+// counts as larger than anything.
+Extended ReadBack(const std::string& text) {
+  try {
+    return EvaluateExpression(text);
+  } catch (const RunError&) {
+    return std::numeric_limits<Extended>::infinity();
+  }
+}
+
+}  // namespace
+
+std::string NumberTextReadingBack(Real6 v) {
+  const Extended target = std::fabs(v.value());
+  const std::string sign = v.value() < 0 ? "-" : "";
+  const std::string nearest = FormatRealPlain(target);
+  if (ReadBack(nearest) == target) return sign + nearest;
+
+  // The nearest text as a 15-digit mantissa and a power of ten.
+  std::string digits;
+  int exp10 = 0;
+  bool fraction = false;
+  for (char c : nearest) {
+    if (c == '.') {
+      fraction = true;
+    } else {
+      if (!digits.empty() || c != '0') digits += c;
+      if (fraction) --exp10;
+    }
+  }
+  while (digits.back() == '0') digits.pop_back(), ++exp10;
+  while (digits.size() < 15) digits += '0', --exp10;
+  const uint64_t start = std::stoull(digits);
+  auto valueOf = [&](uint64_t m) { return ReadBack(PlainText(m, exp10)); };
+
+  // The evaluator's errors stay within a few units in the last place of a
+  // six-byte real; search well beyond that. Its readings grow with the
+  // mantissa, so bisection finds the run of mantissas that read back exactly.
+  const Extended ulp = std::ldexp(Extended(1), std::ilogb(target) - 39);
+  const Extended unitsPerUlp = ulp / std::pow(Extended(10), exp10);
+  const uint64_t reach = static_cast<uint64_t>(std::min<Extended>(64 * unitsPerUlp + 64, 1e14L));
+  const uint64_t low = start > reach ? start - reach : 1;
+  const uint64_t high = std::min(kMaxMantissa, start + reach);
+  auto firstReading = [&](auto above) {  // first mantissa in [low, high + 1) whose reading is above
+    uint64_t lo = low, hi = high + 1;
+    while (lo < hi) {
+      const uint64_t mid = lo + (hi - lo) / 2;
+      if (above(valueOf(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  const uint64_t first = firstReading([&](Extended r) { return r >= target; });
+  const uint64_t past = firstReading([&](Extended r) { return r > target; });
+
+  if (first < past) {
+    // Prefer the fewest digits, near the middle of the run.
+    const uint64_t middle = first + (past - first) / 2;
+    for (uint64_t step = 100'000'000'000'000; step >= 1; step /= 10) {
+      const uint64_t candidate = (middle + step / 2) / step * step;
+      if (candidate >= first && candidate < past && valueOf(candidate) == target)
+        return sign + PlainText(candidate, exp10);
+    }
+  }
+  // Nothing reads back exactly: the nearest reading.
+  uint64_t best = start;
+  Extended bestError = std::fabs(valueOf(start) - target);
+  for (uint64_t m : {first > low ? first - 1 : first, first, std::min(first + 1, high)}) {
+    const Extended error = std::fabs(valueOf(m) - target);
+    if (error < bestError) best = m, bestError = error;
+  }
+  return sign + PlainText(best, exp10);
 }
 
 }  // namespace tuvik

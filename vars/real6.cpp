@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -131,6 +132,30 @@ std::string FormatReal(Extended v) {
     out.append(digits, 0, intDigits);
     out += '.';
     out.append(digits, intDigits, std::string::npos);
+  }
+  return out;
+}
+
+std::string FormatRealPlain(Extended v) {
+  const std::string general = FormatReal(v);
+  const size_t e = general.find('E');
+  if (e == std::string::npos) return general;
+  // Shift the point of "[-]d[.ddd]E[-]x" by the exponent.
+  const bool negative = general[0] == '-';
+  std::string digits;
+  for (size_t i = negative ? 1 : 0; i < e; ++i)
+    if (general[i] != '.') digits += general[i];
+  const int exp10 = std::atoi(general.c_str() + e + 1);
+  std::string out = negative ? "-" : "";
+  if (exp10 < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-exp10 - 1), '0');
+    out += digits;
+  } else {
+    const size_t intDigits = static_cast<size_t>(exp10) + 1;
+    out += digits.substr(0, std::min(digits.size(), intDigits));
+    if (digits.size() < intDigits) out.append(intDigits - digits.size(), '0');
+    if (digits.size() > intDigits) out += "." + digits.substr(intDigits);
   }
   return out;
 }

@@ -60,6 +60,11 @@ Extended Divide(Extended a, Extended b);
 // decimal separator.
 std::string FormatReal(Extended v);
 
+// The same 15 significant digits in plain positional notation, never with an
+// exponent, for texts that the expression evaluator must read back: "100",
+// "0.0000399999999999845", "1000000000000000".
+std::string FormatRealPlain(Extended v);
+
 // The six bytes of the stored form, little-endian as laid out in memory:
 // exponent byte first, sign in the top bit of the last byte.
 void EncodeReal6(Real6 v, uint8_t out[6]);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "model/commands.h"
 #include "support/recording_host.h"
+#include "vars/expression.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -259,8 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyCase{"line_width", 5015, 0, "3", ""}, LegacyCase{"check_color", 5201, 0, "65280", ""},
         LegacyCase{"repeat_some", 5301, 0, "12", ""}, LegacyCase{"sleep_not_read", 5401, 0, "200", ""},
         LegacyCase{"small_number", 5401, 0, "0.00250000000000128", ""},
-        // Below 0.0001 the general format turns to an exponent.
-        LegacyCase{"tiny_number", 5401, 0, "4.99999999999945E-5", ""},
+        // Below 0.0001 still positional, in digits that the evaluator reads
+        // back as the number read (its nearest 15 digits would not).
+        LegacyCase{"tiny_number", 5401, 0, "0.00004999999999986", ""},
         LegacyCase{"old_5012", 6012, 0, "150", ""}, LegacyCase{"old_5013", 6013, 0, "0.5", ""},
         LegacyCase{"old_5021", 6021, 0, "10", "-20"},
         LegacyCase{"old_5022", 6022, 0, "0.100000000000023", "1000"},
@@ -271,6 +275,97 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyCase{"text_abs", 6041, 1, "Hi there", ""}, LegacyCase{"rotated_text", 6042, 0, "spin", ""},
         LegacyCase{"set_variable", 7001, 0, "", ""}, LegacyCase{"plain_command", 201, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.fixture); });
+
+// Version-1 numbers become value texts that the evaluator, which knows no
+// exponent, reads back as the number read.
+struct LegacyNumberCase {
+  const char* number;    // as it stands in the old file
+  const char* expected;  // the value text, or nullptr where only reading back matters
+  bool exact;            // false where no plain text of 15 digits reads back exactly
+};
+
+void PrintTo(const LegacyNumberCase& c, std::ostream* os) { *os << c.number; }
+
+class LegacyNumberText : public ::testing::TestWithParam<LegacyNumberCase> {};
+
+TEST_P(LegacyNumberText, IsPlainAndReadsBack) {
+  const LegacyNumberCase& c = GetParam();
+  RecordingHost host;
+  TempDir dir;
+  const std::string file = (dir / "v1.tvk").string();
+  // Once as a lone number, once as the second of a pair.
+  WriteBytes(file, Header("1") + Proc("2", {std::string("5401 ") + c.number, std::string("5021 7 ") + c.number}) +
+                       EmptyProcs(5));
+  Kids_Program program;
+  ASSERT_TRUE(LoadProgram(file, program));
+  const Real6 read = Real6::From(std::strtold(c.number, nullptr));
+  for (const std::string& text : {program.proc(1).action(1).value1, program.proc(1).action(2).value2}) {
+    SCOPED_TRACE(text);
+    if (c.expected) EXPECT_EQ(text, c.expected);
+    // Sign, digits, at most one point; no exponent, at most 15 significant digits.
+    ASSERT_FALSE(text.empty());
+    size_t i = text[0] == '-' ? 1 : 0;
+    int significant = 0, points = 0;
+    bool leading = true;
+    for (; i < text.size(); ++i) {
+      if (text[i] == '.') {
+        ++points;
+        continue;
+      }
+      ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text[i])));
+      leading = leading && text[i] == '0';
+      if (!leading) ++significant;
+    }
+    EXPECT_LE(points, 1);
+    const size_t point = text.find('.');
+    const size_t trailingZeros =
+        point == std::string::npos ? text.size() - 1 - text.find_last_not_of('0') : 0;
+    EXPECT_LE(significant - static_cast<int>(trailingZeros), 15);
+    // An integral value stays a plain integer.
+    if (std::truncl(read.value()) == read.value()) EXPECT_EQ(point, std::string::npos);
+
+    const Real6 back = EvaluateExpression(text);
+    if (c.exact) {
+      EXPECT_EQ(back.value(), read.value()) << FormatReal(back) << " against " << FormatReal(read);
+    } else {
+      EXPECT_NE(back.value(), read.value()) << "reads back exactly: mark it so";
+      EXPECT_NEAR(back.value(), read.value(), std::fabs(read.value()) * 1e-11);
+    }
+  }
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, LegacyNumberText,
+    ::testing::Values(
+        LegacyNumberCase{"0", "0", true}, LegacyNumberCase{"100", "100", true},
+        LegacyNumberCase{"-90", "-90", true}, LegacyNumberCase{"0.5", "0.5", true},
+        LegacyNumberCase{"0.1", "0.100000000000023", true}, LegacyNumberCase{"-2.25", "-2.25", true},
+        LegacyNumberCase{"123.456", nullptr, true}, LegacyNumberCase{"3.14159265358979", nullptr, true},
+        // Around 0.0001, where the general format turns to an exponent.
+        LegacyNumberCase{"0.0001", nullptr, true}, LegacyNumberCase{"1E-4", nullptr, true},
+        LegacyNumberCase{"0.000100001", nullptr, true}, LegacyNumberCase{"9.9999E-5", nullptr, true},
+        LegacyNumberCase{"0.00004", nullptr, true}, LegacyNumberCase{"-0.00004", nullptr, true},
+        LegacyNumberCase{"0.00005", "0.00004999999999986", true},
+        LegacyNumberCase{"1.5E-7", nullptr, true}, LegacyNumberCase{"-3.5E-20", nullptr, true},
+        LegacyNumberCase{"1E-25", nullptr, true},
+        // Around 1E15, where the general format turns to an exponent.
+        LegacyNumberCase{"12345678901234", nullptr, true},
+        LegacyNumberCase{"999999999999999", "1000000000000000", true},
+        LegacyNumberCase{"1E15", "1000000000000000", true},
+        LegacyNumberCase{"1000000000000001", "1000000000000000", true},
+        LegacyNumberCase{"-1.5E15", "-1500000000000000", true}, LegacyNumberCase{"2E16", nullptr, true},
+        // Far out the evaluator, rounding after every digit, cannot reach
+        // every six-byte value; the text comes within a few of its steps.
+        LegacyNumberCase{"1E20", nullptr, false}, LegacyNumberCase{"1.7E38", nullptr, false},
+        LegacyNumberCase{"-1.7E38", nullptr, false}, LegacyNumberCase{"1E-30", nullptr, true},
+        LegacyNumberCase{"3.3E-35", nullptr, false}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* p = info.param.number; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : (*p == '-' ? 'm' : '_');
+      return name;
+    });
 
 // ---------------------------------------------------------------- reading
 

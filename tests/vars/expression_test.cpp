@@ -264,5 +264,27 @@ TEST_F(ExpressionTest, AssignmentFaultStoresNothing) {
   EXPECT_EQ(FindVariable("q"), nullptr);
 }
 
+// Across the range where plain digits can reach every six-byte value, the
+// text given for a value reads back as exactly that value; the nearest 15
+// digits alone fail for about half of them.
+TEST(NumberTextReadingBack, ReadsBackExactlyAcrossTheRange) {
+  RecordingHost host;
+  int checked = 0;
+  for (int exponent = -85; exponent <= 44; ++exponent) {
+    for (Extended fraction : {1.0L, 1.1L, 1.2345678901L, 1.5L, 1.7071067811L, 1.9999999999L}) {
+      for (Extended sign : {1.0L, -1.0L}) {
+        const Real6 v = Real6::From(sign * std::ldexp(fraction, exponent));
+        const std::string text = NumberTextReadingBack(v);
+        ASSERT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
+        ASSERT_EQ(EvaluateExpression(text).value(), v.value())
+            << text << " for " << FormatReal(v) << " (2^" << exponent << ")";
+        ++checked;
+      }
+    }
+  }
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(checked, 130 * 12);
+}
+
 }  // namespace
 }  // namespace tuvik

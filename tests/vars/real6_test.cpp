@@ -161,6 +161,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0x1p-128L, "2.93873587705572E-39"},
                       FormatCase{0x1p126L * (2 - 0x1p-39L), "1.70141183460314E38"}));
 
+class FormatRealPlainTest : public ::testing::TestWithParam<FormatCase> {};
+
+// The same digits as FormatReal, with the point moved instead of an exponent.
+TEST_P(FormatRealPlainTest, ShiftsThePointInsteadOfAnExponent) {
+  EXPECT_EQ(FormatRealPlain(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatRealPlainTest,
+    ::testing::Values(FormatCase{0, "0"}, FormatCase{100, "100"}, FormatCase{-2.5, "-2.5"},
+                      FormatCase{RoundToReal6(0.1L), "0.100000000000023"}, FormatCase{1e-4L, "0.0001"},
+                      FormatCase{5e-5L, "0.00005"}, FormatCase{-9.5e-5L, "-0.000095"},
+                      FormatCase{1.5e-7L, "0.00000015"}, FormatCase{0x1p-22L, "0.000000238418579101563"},
+                      FormatCase{RoundToReal6(4e-5L), "0.0000399999999999845"},
+                      FormatCase{1e14L, "100000000000000"}, FormatCase{1e15L, "1000000000000000"},
+                      FormatCase{-1.5e15L, "-1500000000000000"},
+                      FormatCase{999999999999999.5L, "1000000000000000"},
+                      FormatCase{RoundToReal6(1e20L), "99999999999948600000"},
+                      FormatCase{1e20L, "100000000000000000000"},
+                      FormatCase{0x1p-128L, "0.00000000000000000000000000000000000000293873587705572"}));
+
 struct HalfEvenCase {
   Extended in;
   int32_t out;
