@@ -1,5 +1,5 @@
 // tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]
-//               [--picture OUT] [--variables] PROGRAM.tvk
+//               [--picture OUT] [--variables] [--in-program-folder] PROGRAM.tvk
 // Runs a program without a window, as "Run Fast" would, and writes what it
 // drew. Ctrl-C and the timeout stop the run as the Stop button does.
 
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -84,8 +85,39 @@ int Usage(const char* problem) {
   if (problem) std::fprintf(stderr, "tuvik-cli run: %s\n", problem);
   std::fprintf(stderr,
                "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
-               "                     [--picture OUT] [--variables] PROGRAM.tvk\n");
+               "                     [--picture OUT] [--variables] [--in-program-folder] PROGRAM.tvk\n");
   return 2;
+}
+
+// A variable name as --variables prints it: unchanged when it is plain
+// printable text, else in double quotes with C escapes, so that every line
+// still splits at its first "=" outside quotes.
+std::string PrintedName(const std::string& name) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b < 0x7F && c != '=' && c != '"' && c != '\\';
+  });
+  if (plain) return name;
+  std::string out = "\"";
+  for (char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (b < 0x20 || b >= 0x7F) {
+          char hex[5];
+          std::snprintf(hex, sizeof hex, "\\x%02X", b);
+          out += hex;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
 }
 
 bool EndsWithPng(const std::string& name) {
@@ -110,6 +142,7 @@ int Run(int argc, char** argv) {
   double timeout = 0;
   std::string picture;
   bool variables = false;
+  bool inProgramFolder = false;
   std::string file;
 
   for (int i = 0; i < argc; ++i) {
@@ -140,6 +173,8 @@ int Run(int argc, char** argv) {
       picture = argv[++i];
     } else if (a == "--variables") {
       variables = true;
+    } else if (a == "--in-program-folder") {
+      inProgramFolder = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       return Usage(("unknown option " + a).c_str());
     } else if (file.empty()) {
@@ -178,6 +213,19 @@ int Run(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     return 2;
+  }
+
+  // Names in the program (pictures, sounds, programs) are then found beside
+  // it; the program and the picture named here stay where the caller meant.
+  if (inProgramFolder) {
+    std::error_code error;
+    if (!picture.empty()) picture = std::filesystem::absolute(picture, error).string();
+    const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    std::filesystem::current_path(folder, error);
+    if (error) {
+      std::fprintf(stderr, "tuvik-cli run: cannot enter the folder %s\n", folder.string().c_str());
+      return 2;
+    }
   }
 
   if (seeded) FixRandomSeed(seed);
@@ -219,7 +267,7 @@ int Run(int argc, char** argv) {
   }
   if (variables) {
     for (const Kids_Variable& v : Variables())
-      std::printf("%s=%s\n", v.name.c_str(), FormatReal(v.value).c_str());
+      std::printf("%s=%s\n", PrintedName(v.name).c_str(), FormatReal(v.value).c_str());
   }
   std::fflush(stdout);
   return status;

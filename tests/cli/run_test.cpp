@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -158,6 +159,66 @@ TEST_F(CliRun, VariablesInStoreOrder) {
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 }
 
+// A name that could be misread is quoted with C escapes; plain ones are not.
+TEST_F(CliRun, VariablesWithOddNamesAreQuoted) {
+  const struct {
+    std::string name, printed;
+  } cases[] = {
+      {"apples", "apples"},
+      {"two words", "two words"},
+      {"a=b", "\"a=b\""},
+      {"line\nbreak", "\"line\\nbreak\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"back\\slash", "\"back\\\\slash\""},
+      {"tab\there", "\"tab\\there\""},
+      {"\x01" "bell\x7f", "\"\\x01bell\\x7F\""},
+      {"caf\xe9", "\"caf\\xE9\""},
+  };
+  Kids_Program p;
+  int n = 0;
+  for (const auto& c : cases) p.proc(1).action(++p.proc(1).actionCount) = Act(7001, c.name, std::to_string(++n));
+  Write("names.tvk", p);
+  const Result r = RunCli(dir_, {"--variables", "names.tvk"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string expected;
+  n = 0;
+  for (const auto& c : cases) expected += c.printed + "=" + std::to_string(++n) + "\n";
+  ASSERT_GE(r.out.size(), expected.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - expected.size()), expected);
+}
+
+// With --in-program-folder the names in the program are found beside it,
+// while the program and --picture are still named from where the run starts.
+TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
+  fs::create_directories(dir_ / "class" / "anna");
+  fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / "red-blue-10x6.bmp", dir_ / "class" / "anna" / "pic.bmp");
+  {
+    testing::RecordingHost quiet;
+    ASSERT_TRUE(SaveProgram((dir_ / "class" / "anna" / "part.tvk").string(),
+                            Program({Act(7001, "called", "1")})));
+    ASSERT_TRUE(SaveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
+                            Program({Act(6031, "pic.bmp"), Act(5101, "part.tvk"), Act(6032, "saved.bmp")})));
+  }
+  const Result beside =
+      RunCli(dir_, {"--in-program-folder", "--variables", "--picture", "out.png", "class/anna/main.tvk"});
+  EXPECT_EQ(beside.status, 0) << beside.err;
+  EXPECT_EQ(beside.err, "");
+  EXPECT_NE(beside.out.find("\ncalled=1\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_ / "class" / "anna" / "saved.bmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "saved.bmp"));
+  const QImage image(QString::fromStdString((dir_ / "out.png").string()));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(QImage(QString::fromStdString((dir_ / "class" / "anna" / "saved.bmp").string())), image);
+
+  // Without it, the starting folder is where names are looked up.
+  const Result here = RunCli(dir_, {"--variables", "--picture", "out2.png", "class/anna/main.tvk"});
+  EXPECT_EQ(here.status, 0) << here.err;
+  EXPECT_EQ(here.err,
+            "Tuvik: Cannot find image file: pic.bmp\nTuvik: Cannot find program file: part.tvk\n");
+  EXPECT_TRUE(fs::exists(dir_ / "saved.bmp"));
+  EXPECT_NE(QImage(QString::fromStdString((dir_ / "out2.png").string())), image);
+}
+
 TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
   Write("p.tvk", Program({Act(7001, "started", "1")}, {Act(7001, "started", "2")}));
   const Result r = RunCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
@@ -271,8 +332,12 @@ std::vector<std::string> ExampleNames() {
 
 TEST_P(Examples, RunsAndDraws) {
   fs::copy(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples", dir_, fs::copy_options::recursive);
+  // These wait for keys or the mouse, or repeat until Stop; what they draw
+  // by themselves is drawn well within half a second.
+  const std::set<std::string> untilStopped = {"keys", "mouse-draw", "patterns"};
+  const std::string timeout = untilStopped.count(GetParam()) ? "0.5" : "3";
   const Result r =
-      RunCli(dir_, {"--timeout", "3", "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
+      RunCli(dir_, {"--timeout", timeout, "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const QImage image(QString::fromStdString((dir_ / "shown.png").string()));
