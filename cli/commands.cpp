@@ -10,6 +10,7 @@ const std::vector<Command>& Commands() {
       {"list", List},
       {"convert", Convert},
       {"run", Run},
+      {"gallery", Gallery},
   };
   return commands;
 }

@@ -15,6 +15,7 @@ int Eval(int argc, char** argv);
 int List(int argc, char** argv);
 int Convert(int argc, char** argv);
 int Run(int argc, char** argv);
+int Gallery(int argc, char** argv);
 
 const std::vector<Command>& Commands();
 

@@ -14,7 +14,8 @@ void Usage() {
                "usage: tuvik-cli eval [--seed N] TEXT\n"
                "       tuvik-cli list FILE\n"
                "       tuvik-cli convert IN OUT\n"
-               "       tuvik-cli run [options] PROGRAM.tvk\n");
+               "       tuvik-cli run [options] PROGRAM.tvk\n"
+               "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]
-//               [--picture OUT] [--variables] [--in-program-folder] PROGRAM.tvk
+//               [--picture OUT] [--variables] [--in-program-folder]
+//               [--report-timeout] PROGRAM.tvk
 // Runs a program without a window, as "Run Fast" would, and writes what it
 // drew. Ctrl-C and the timeout stop the run as the Stop button does.
 
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <atomic>
@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/app.h"
 #include "cli/commands.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
@@ -54,8 +55,15 @@ class RunHost : public StderrHost {
 
   void ProcessEvents() override {
     if (stopped_) return;
-    if (interrupted || (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_)) Stop();
+    if (interrupted) {
+      Stop();
+    } else if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_) {
+      timedOut_ = true;
+      Stop();
+    }
   }
+
+  bool timedOut() const { return timedOut_; }
 
   // A long Sleep ends early when the run is stopped meanwhile.
   void Wait(int milliseconds) override {
@@ -79,13 +87,15 @@ class RunHost : public StderrHost {
   std::chrono::steady_clock::time_point deadline_{};
   bool hasDeadline_ = false;
   bool stopped_ = false;
+  bool timedOut_ = false;
 };
 
 int Usage(const char* problem) {
   if (problem) std::fprintf(stderr, "tuvik-cli run: %s\n", problem);
   std::fprintf(stderr,
                "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
-               "                     [--picture OUT] [--variables] [--in-program-folder] PROGRAM.tvk\n");
+               "                     [--picture OUT] [--variables] [--in-program-folder]\n"
+               "                     [--report-timeout] PROGRAM.tvk\n");
   return 2;
 }
 
@@ -143,6 +153,7 @@ int Run(int argc, char** argv) {
   std::string picture;
   bool variables = false;
   bool inProgramFolder = false;
+  bool reportTimeout = false;
   std::string file;
 
   for (int i = 0; i < argc; ++i) {
@@ -175,6 +186,8 @@ int Run(int argc, char** argv) {
       variables = true;
     } else if (a == "--in-program-folder") {
       inProgramFolder = true;
+    } else if (a == "--report-timeout") {
+      reportTimeout = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       return Usage(("unknown option " + a).c_str());
     } else if (file.empty()) {
@@ -185,21 +198,7 @@ int Run(int argc, char** argv) {
   }
   if (file.empty()) return Usage("no program file");
 
-  // Text needs fonts, and fonts need an application object; no window is
-  // shown, so the screenless platform serves unless the caller chose one.
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) {
-    // Qt's own notes (run-time folders, fonts) are no business of the
-    // caller, whose stderr carries the program's messages.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int appArgc = 1;
-    static char appName[] = "tuvik-cli";
-    static char* appArgv[] = {appName, nullptr};
-    app = std::make_unique<QGuiApplication>(appArgc, appArgv);
-  }
+  const auto app = StartHeadlessApplication();
 
   RunHost runHost;
   SetHost(&runHost);
@@ -245,7 +244,7 @@ int Run(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (runOver.load()) return;
       }
-      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
+      std::fprintf(stderr, "%s\n", kDoesNotRespond);
       std::fflush(stderr);
       _exit(1);
     }).detach();
@@ -260,6 +259,7 @@ int Run(int argc, char** argv) {
   }
   runOver.store(true);
   std::signal(SIGINT, SIG_DFL);
+  if (reportTimeout && runHost.timedOut()) std::fprintf(stderr, "%s\n", kStoppedByTimeout);
 
   if (!picture.empty() && !WritePicture(picture)) {
     std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", picture.c_str());

@@ -290,6 +290,20 @@ const StatusCase kStatusCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --report-timeout says so only when the timeout, not the program, ended it.
+TEST_F(CliRun, ReportTimeoutTellsWhetherTheTimeoutEndedTheRun) {
+  Write("endless.tvk", Program({Act(118), Act(10001)}));
+  Write("short.tvk", Program({Act(101)}));
+  const Result stopped = RunCli(dir_, {"--timeout", "0.5", "--report-timeout", "endless.tvk"});
+  EXPECT_EQ(stopped.status, 0);
+  EXPECT_EQ(stopped.err, "tuvik-cli run: stopped by the timeout\n");
+  const Result ended = RunCli(dir_, {"--timeout", "5", "--report-timeout", "short.tvk"});
+  EXPECT_EQ(ended.status, 0);
+  EXPECT_EQ(ended.err, "");
+  const Result silent = RunCli(dir_, {"--timeout", "0.5", "endless.tvk"});
+  EXPECT_EQ(silent.err, "");
+}
+
 TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
   std::ofstream(dir_ / "bad.tvk") << "VERSION \r\n2\r\n";
   std::ofstream(dir_ / "num.tvk") << "VERSION\r\n2\r\n\r\nPROCEDURE\r\n1\r\n\r\n  12x\r\n";

@@ -1,0 +1,20 @@
+#pragma once
+// What the subcommands that draw or write pictures share.
+
+#include <QGuiApplication>
+#include <memory>
+
+namespace tuvik::cli {
+
+// Text needs fonts, and fonts need an application object. No window is
+// shown, so the screenless platform serves unless the caller chose one.
+// Returns nothing when an application object exists already.
+std::unique_ptr<QGuiApplication> StartHeadlessApplication();
+
+// The lines with which `run --report-timeout` tells that the timeout ended
+// the run, and that the program never let the timeout in and was ended.
+inline constexpr const char* kStoppedByTimeout = "tuvik-cli run: stopped by the timeout";
+inline constexpr const char* kDoesNotRespond =
+    "tuvik-cli run: the program does not respond to the timeout; ended";
+
+}  // namespace tuvik::cli

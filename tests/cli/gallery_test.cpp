@@ -1,0 +1,236 @@
+// tuvik-cli gallery, end to end: the real program, its runs as child
+// processes, the page and the contact sheet it writes.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/program.h"
+#include "model/program_file.h"
+#include "support/recording_host.h"
+
+namespace tuvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CliPath() {
+  if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
+  return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Result {
+  int status = -1;
+  std::string err;
+};
+
+Result Gallery(const fs::path& dir, std::vector<std::string> args) {
+  std::vector<std::string> all = {CliPath(), "gallery"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const fs::path err = dir / "stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(e, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus), ReadAll(err)};
+}
+
+Kids_Action Act(int32_t code, std::string v1 = {}) {
+  Kids_Action a;
+  a.code = code;
+  a.value1 = std::move(v1);
+  return a;
+}
+
+Kids_Program Program(std::initializer_list<Kids_Action> actions) {
+  Kids_Program p;
+  for (const auto& a : actions) p.proc(1).action(++p.proc(1).actionCount) = a;
+  return p;
+}
+
+// The page's cards by the name in their heading.
+std::map<std::string, std::string> Cards(const std::string& html) {
+  std::map<std::string, std::string> cards;
+  size_t at = html.find("<section");
+  while (at != std::string::npos) {
+    const size_t next = html.find("<section", at + 1);
+    const std::string card = html.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    const size_t h = card.find("<h2>"), end = card.find("</h2>");
+    if (h != std::string::npos && end != std::string::npos) cards[card.substr(h + 4, end - h - 4)] = card;
+    at = next;
+  }
+  return cards;
+}
+
+// The picture embedded in a card, or a null image.
+QImage Picture(const std::string& card) {
+  const std::string start = "src=\"data:image/png;base64,";
+  const size_t at = card.find(start);
+  if (at == std::string::npos) return {};
+  const size_t from = at + start.size();
+  const QByteArray data = QByteArray::fromBase64(QByteArray::fromStdString(card.substr(from, card.find('"', from) - from)));
+  return QImage::fromData(data, "PNG");
+}
+
+int Painted(const QImage& image) {
+  int painted = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) painted += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return painted;
+}
+
+class CliGallery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tuvik-cli-gallery-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Write(const std::string& name, const Kids_Program& p) {
+    testing::RecordingHost quiet;
+    ASSERT_TRUE(SaveProgram((dir_ / name).string(), p));
+  }
+  fs::path dir_;
+};
+
+// The examples (run from another folder, so each must find its files beside
+// it) and a class's troubles: a run ended by an error, one that never ends,
+// a file that is no program, one that is missing, a name with markup in it.
+TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
+  fs::copy(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples", dir_ / "examples", fs::copy_options::recursive);
+  std::vector<std::string> programs;
+  for (const auto& e : fs::directory_iterator(dir_ / "examples"))
+    if (e.path().extension() == ".tvk") programs.push_back("examples/" + e.path().filename().string());
+  std::sort(programs.begin(), programs.end());
+  const size_t examples = programs.size();
+  ASSERT_GE(examples, 10u);
+
+  Write("broken.tvk", Program({Act(102), Act(5301, "1/0"), Act(101)}));
+  Write("endless.tvk", Program({Act(102), Act(118), Act(10001)}));
+  Write("a<b>.tvk", Program({Act(202)}));
+  std::ofstream(dir_ / "notaprogram.tvk") << "VERSION\r\n3\r\n";
+  programs.insert(programs.end(), {"broken.tvk", "endless.tvk", "a<b>.tvk", "notaprogram.tvk", "missing.tvk"});
+
+  std::vector<std::string> args = {"--timeout", "1", "--jobs", "2", "--sheet", "sheet.png", "class.html"};
+  args.insert(args.end(), programs.begin(), programs.end());
+  const Result r = Gallery(dir_, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string html = ReadAll(dir_ / "class.html");
+  const auto cards = Cards(html);
+  EXPECT_EQ(cards.size(), programs.size());
+
+  // Without a terminal, one line per finished program.
+  EXPECT_EQ(static_cast<size_t>(std::count(r.err.begin(), r.err.end(), '\n')), programs.size()) << r.err;
+
+  for (size_t i = 0; i < examples; ++i) {
+    SCOPED_TRACE(programs[i]);
+    ASSERT_TRUE(cards.count(programs[i]));
+    const std::string& card = cards.at(programs[i]);
+    // Those that wait for a child's keys or mouse run until the timeout.
+    EXPECT_TRUE(card.find("class=\"card finished\"") != std::string::npos ||
+                card.find("class=\"card timeout\"") != std::string::npos);
+    EXPECT_EQ(card.find("class=\"messages\""), std::string::npos) << card.substr(0, 400);
+    const QImage picture = Picture(card);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(385, 245));
+    EXPECT_GT(Painted(picture), 100);
+    EXPECT_NE(card.find("begin procedure"), std::string::npos);
+  }
+  EXPECT_NE(cards.at("examples/patterns.tvk").find("class=\"card timeout\""), std::string::npos);
+  EXPECT_NE(cards.at("examples/tree.tvk").find("class=\"card finished\""), std::string::npos);
+
+  const std::string& broken = cards.at("broken.tvk");
+  EXPECT_NE(broken.find("class=\"card error\""), std::string::npos);
+  EXPECT_NE(broken.find("Error: Floating point division by zero"), std::string::npos);
+  EXPECT_GT(Painted(Picture(broken)), 10);  // the line drawn before the error
+  EXPECT_NE(broken.find("repeat 1/0 times"), std::string::npos);
+
+  const std::string& endless = cards.at("endless.tvk");
+  EXPECT_NE(endless.find("class=\"card timeout\""), std::string::npos);
+  EXPECT_NE(endless.find("still running after 1 s"), std::string::npos);
+  EXPECT_EQ(endless.find("tuvik-cli run:"), std::string::npos);
+  EXPECT_GT(Painted(Picture(endless)), 100);
+
+  const std::string& unreadable = cards.at("notaprogram.tvk");
+  EXPECT_NE(unreadable.find("class=\"card unreadable\""), std::string::npos);
+  EXPECT_NE(unreadable.find("Tuvik: Unknown file type."), std::string::npos);
+  EXPECT_TRUE(Picture(unreadable).isNull());
+  const std::string& missing = cards.at("missing.tvk");
+  EXPECT_NE(missing.find("class=\"card unreadable\""), std::string::npos);
+  EXPECT_NE(missing.find("Tuvik: Cannot find program file: missing.tvk"), std::string::npos);
+
+  // The name is text, not markup.
+  ASSERT_TRUE(cards.count("a&lt;b&gt;.tvk"));
+  EXPECT_EQ(html.find("a<b>"), std::string::npos);
+  EXPECT_NE(cards.at("a&lt;b&gt;.tvk").find("draw a filled circle"), std::string::npos);
+
+  // Self-contained: nothing is fetched from elsewhere.
+  EXPECT_EQ(html.find("://"), std::string::npos);
+  EXPECT_EQ(html.find("<link"), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("url("), std::string::npos);
+  for (size_t at = html.find("src=\""); at != std::string::npos; at = html.find("src=\"", at + 1))
+    EXPECT_EQ(html.substr(at + 5, 5), "data:");
+
+  // The contact sheet holds a cell for every program.
+  const QImage sheet(QString::fromStdString((dir_ / "sheet.png").string()));
+  ASSERT_FALSE(sheet.isNull());
+  const int cells = (sheet.width() / 385) * (sheet.height() / 245);
+  EXPECT_GE(cells, static_cast<int>(programs.size()));
+  EXPECT_GT(Painted(sheet), 10000);
+
+  // Pictures that the programs save land beside them, not where the gallery started.
+  EXPECT_TRUE(fs::exists(dir_ / "examples" / "words.bmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "words.bmp"));
+}
+
+TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
+  Write("p.tvk", Program({Act(201)}));
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"out.html"},
+      {"--jobs", "0", "out.html", "p.tvk"},
+      {"--jobs", "many", "out.html", "p.tvk"},
+      {"--timeout", "-1", "out.html", "p.tvk"},
+      {"--sheet"},
+      {"--fast", "out.html", "p.tvk"},
+  };
+  for (const auto& args : cases) {
+    const Result r = Gallery(dir_, args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(r.err.rfind("tuvik-cli gallery: ", 0), 0u) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "out.html"));
+}
+
+}  // namespace
+}  // namespace tuvik
