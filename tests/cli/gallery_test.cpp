@@ -166,7 +166,6 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
     EXPECT_NE(card.find("begin procedure"), std::string::npos);
   }
   EXPECT_NE(cards.at("examples/patterns.tvk").find("class=\"card timeout\""), std::string::npos);
-  EXPECT_NE(cards.at("examples/tree.tvk").find("class=\"card finished\""), std::string::npos);
 
   const std::string& broken = cards.at("broken.tvk");
   EXPECT_NE(broken.find("class=\"card error\""), std::string::npos);
@@ -192,6 +191,7 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   ASSERT_TRUE(cards.count("a&lt;b&gt;.tvk"));
   EXPECT_EQ(html.find("a<b>"), std::string::npos);
   EXPECT_NE(cards.at("a&lt;b&gt;.tvk").find("draw a filled circle"), std::string::npos);
+  EXPECT_NE(cards.at("a&lt;b&gt;.tvk").find("class=\"card finished\""), std::string::npos);
 
   // Self-contained: nothing is fetched from elsewhere.
   EXPECT_EQ(html.find("://"), std::string::npos);
