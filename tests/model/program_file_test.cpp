@@ -109,7 +109,7 @@ TEST(ProgramFileWrite, SquareAndSleepIsThirtyOneLines) {
   program.proc(1).action(1) = {201, nullptr, 0, "", ""};
   program.proc(1).action(2) = {5401, nullptr, 0, "200", ""};
   TempDir dir;
-  ASSERT_TRUE(SaveProgram((dir / "example.tvk").string(), program));
+  ASSERT_NO_THROW(SaveProgram((dir / "example.tvk").string(), program));
   EXPECT_EQ(ReadBytes(dir / "example.tvk"),
             "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  5401\r\n0\r\n200\r\n\r\n" + EmptyProcs(5));
 }
@@ -181,7 +181,7 @@ TEST_P(RoundTrip, SavedAndLoadedBackEqual) {
   TempDir dir;
   const std::string file = (dir / "trip.tvk").string();
   const Kids_Program original = GetParam().make();
-  ASSERT_TRUE(SaveProgram(file, original));
+  ASSERT_NO_THROW(SaveProgram(file, original));
   Kids_Program loaded = OldProgram();
   ASSERT_TRUE(LoadProgram(file, loaded));
   EXPECT_EQ(Describe(loaded), Describe(original));
@@ -240,7 +240,7 @@ TEST_P(LegacyConversion, BecomesTheVersionTwoAction) {
 
   // Saved again it is a version-2 file that reads back the same.
   TempDir dir;
-  ASSERT_TRUE(SaveProgram((dir / "new.tvk").string(), program));
+  ASSERT_NO_THROW(SaveProgram((dir / "new.tvk").string(), program));
   EXPECT_EQ(ReadBytes(dir / "new.tvk").substr(0, 12), "VERSION\r\n2\r\n");
   Kids_Program again;
   ASSERT_TRUE(LoadProgram((dir / "new.tvk").string(), again));
@@ -464,7 +464,7 @@ TEST(SaveProgram, ReplacesAnOldFileKeepingItsPermissions) {
   WriteBytes(file, "old contents that are much longer than the new file will be ......................");
   ::chmod(file.c_str(), 0640);
   Kids_Program program;
-  ASSERT_TRUE(SaveProgram(file.string(), program));
+  ASSERT_NO_THROW(SaveProgram(file.string(), program));
   EXPECT_EQ(ReadBytes(file), ProgramFileText(program));
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);

@@ -81,11 +81,9 @@ void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.code; }
 class DefaultValues : public ::testing::TestWithParam<DefaultsCase> {};
 
 TEST_P(DefaultValues, ReplaceWhateverTheActionHeld) {
-  int marker;
-  Kids_Action action{GetParam().code, &marker, 1, "old one", "old two"};
+  Kids_Action action{GetParam().code, 1, "old one", "old two"};
   SetDefaultValues(action);
   EXPECT_EQ(action.code, GetParam().code);
-  EXPECT_EQ(action.icon, &marker);  // the picture belongs to the window
   EXPECT_EQ(action.absolute, 0);
   EXPECT_EQ(action.value1, GetParam().value1);
   EXPECT_EQ(action.value2, GetParam().value2);

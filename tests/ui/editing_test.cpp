@@ -32,7 +32,6 @@ namespace {
 Kids_Action MakeAction(int code) {
   Kids_Action a;
   a.code = code;
-  a.icon = &tuvik::ui::CommandIcon(code);
   tuvik::SetDefaultValues(a);
   return a;
 }
@@ -120,7 +119,7 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(1)), order);
     QVERIFY(form_->changed());
     const int at = static_cast<int>(order.indexOf(101)) + 1;
-    QCOMPARE(form_->program().proc(1).action(at).icon, static_cast<const void*>(move->pixmap()));
+    QVERIFY(tuvik::uitest::CellShows(form_->StripImage(1), at, 101));
     QVERIFY(host_->messages.empty());
   }
 
@@ -481,7 +480,7 @@ class EditingTest : public QObject {
     form_->SetSaveImageChooser(chooser);
     if (button == "LoadBtn") {
       tuvik::Kids_Program program;
-      QVERIFY(tuvik::SaveProgram(name.toStdString(), program));
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(name.toStdString(), program));
     }
     form_->findChild<QAbstractButton*>(button)->click();
     const QString after = QDir::currentPath();
@@ -610,7 +609,8 @@ class EditingTest : public QObject {
     program.proc(4).action(1) = MakeAction(10002);
     bool saved = false;
     try {
-      saved = tuvik::SaveProgram(name, program);
+      tuvik::SaveProgram(name, program);
+      saved = true;
     } catch (const std::exception&) {
     }
     if (!saved) QSKIP("program files cannot be written by this build yet");
@@ -623,8 +623,7 @@ class EditingTest : public QObject {
       QCOMPARE(form_->program().proc(n).actionCount, program.proc(n).actionCount);
       for (int i = 1; i <= program.proc(n).actionCount; ++i) {
         QCOMPARE(form_->program().proc(n).action(i), program.proc(n).action(i));
-        QCOMPARE(form_->program().proc(n).action(i).icon,
-                 static_cast<const void*>(&tuvik::ui::CommandIcon(program.proc(n).action(i).code)));
+        QVERIFY(tuvik::uitest::CellShows(form_->StripImage(n), i, program.proc(n).action(i).code));
       }
     }
     QVERIFY(!form_->changed());

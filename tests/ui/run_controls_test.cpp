@@ -62,7 +62,6 @@ struct ActionRow {
 Kids_Action MakeAction(const ActionRow& row) {
   Kids_Action a;
   a.code = row.code;
-  a.icon = &tuvik::ui::CommandIcon(row.code);
   tuvik::SetDefaultValues(a);
   if (row.value1 != nullptr) a.value1 = row.value1;
   if (row.value2 != nullptr) a.value2 = row.value2;
@@ -466,7 +465,7 @@ class RunControlsTest : public QObject {
       tuvik::Kids_Program other;
       other.proc(2).actionCount = 1;
       other.proc(2).action(1) = MakeAction({102});
-      QVERIFY(tuvik::SaveProgram(loaded.toStdString(), other));
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(loaded.toStdString(), other));
     }
     QStringList offered;
     form_->SetOpenChooser([&](const QString& name) -> std::optional<QString> {

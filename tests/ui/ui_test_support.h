@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "interp/host.h"
+#include "ui/icons.h"
 
 namespace tuvik::uitest {
 
@@ -64,6 +66,20 @@ inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
   QTest::mousePress(from, button, modifiers, fromPos);
   for (int step = 1; step <= 4; ++step) QTest::mouseMove(from, fromPos + (end - fromPos) * step / 4);
   QTest::mouseRelease(from, button, modifiers, end);
+}
+
+// True when cell `position` (1-based) of a strip picture shows the icon of
+// `code`: its 22 x 22 square, at 2 + 24 * (position - 1), 2, equals the
+// icon drawn over the strip's grey.
+inline bool CellShows(const QImage& strip, int position, int code) {
+  QImage expected(22, 22, QImage::Format_RGB32);
+  expected.fill(QColor(128, 128, 128));
+  {
+    QPainter p(&expected);
+    p.drawPixmap(-1, -1, tuvik::ui::CommandIcon(code));
+  }
+  const QImage cell = strip.copy(2 + 24 * (position - 1), 2, 22, 22).convertToFormat(QImage::Format_RGB32);
+  return cell == expected;
 }
 
 // Runs `act` on the next modal dialog once it is open (from inside its own
