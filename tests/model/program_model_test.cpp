@@ -109,7 +109,7 @@ TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   Kids_Program program;
   for (int n = 1; n <= kProcedureCount; ++n) {
     program.proc(n).actionCount = n * 4;
-    program.proc(n).action(1) = {100 + n, nullptr, 0, "v" + std::to_string(n), ""};
+    program.proc(n).action(1) = {100 + n, 0, "v" + std::to_string(n), ""};
   }
   ClearProgram(program);
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -118,7 +118,7 @@ TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   }
   // A newly placed action is action 1, whatever slot 1 held.
   Kids_Proc& first = program.proc(1);
-  first.action(++first.actionCount) = {201, nullptr, 0, "", ""};
+  first.action(++first.actionCount) = {201, 0, "", ""};
   EXPECT_EQ(first.actionCount, 1);
   EXPECT_EQ(first.action(1).code, 201);
 }

@@ -120,7 +120,7 @@ class EditingTest : public QObject {
     QVERIFY(form_->changed());
     const int at = static_cast<int>(order.indexOf(101)) + 1;
     QVERIFY(tuvik::uitest::CellShows(form_->StripImage(1), at, 101));
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
   }
 
   void movesAndCopies_data() {
@@ -247,7 +247,7 @@ class EditingTest : public QObject {
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(Codes(form_->program().proc(5)), order);
     QCOMPARE(form_->changed(), fromStrip);
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
     QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
   }
 
@@ -274,7 +274,7 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
     QVERIFY(!form_->changed());
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
   }
 
   void fullProcedureStillShowsDialog() {
@@ -329,7 +329,7 @@ class EditingTest : public QObject {
     form_->InsertAction(4, 0, colour);
     form_->setChanged(false);
     QTest::mouseClick(Strip(4), Qt::RightButton, {}, Cell(1));
-    QCOMPARE(host_->errors, std::vector<std::string>{"'red' is not a valid integer value"});
+    QCOMPARE(host_->Errors(), std::vector<std::string>{"'red' is not a valid integer value"});
     QCOMPARE(form_->program().proc(4).action(1).value1, std::string("red"));
     QVERIFY(!form_->changed());
   }
@@ -394,7 +394,7 @@ class EditingTest : public QObject {
     });
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->AskToSave(), goOn);
-    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     QCOMPARE(offered, saveDialogs);
   }
 
@@ -424,7 +424,7 @@ class EditingTest : public QObject {
     host_->answers = {Host::Answer::Yes};
     QCOMPARE(form_->AskToSave(), goOn);
     QCOMPARE(form_->changed(), changedAfter);
-    QCOMPARE(static_cast<int>(host_->errors.size()), errors);
+    QCOMPARE(static_cast<int>(host_->Errors().size()), errors);
     QCOMPARE(form_->currentFileName(), dialog == 1 ? good.toStdString() : std::string());
     if (dialog == 1) {
       tuvik::Kids_Program back;
@@ -486,7 +486,7 @@ class EditingTest : public QObject {
     const QString after = QDir::currentPath();
     QDir::setCurrent(before);
     QCOMPARE(after, confirmed ? folder : before);
-    QVERIFY(host_->messages.empty() && host_->errors.empty());
+    QVERIFY(host_->Messages().empty() && host_->Errors().empty());
   }
 
   void saveImage_data() {
@@ -515,7 +515,7 @@ class EditingTest : public QObject {
     const QImage written(name, "BMP");
     QCOMPARE(written.size(), size.isValid() ? size : QSize(0, 0));
     const std::vector<std::string> errors(size.isValid() ? 0 : 2, "Cannot create file " + name.toStdString());
-    QCOMPARE(host_->errors, errors);
+    QCOMPARE(host_->Errors(), errors);
   }
 
   void newGuardsChanges_data() {
@@ -536,7 +536,7 @@ class EditingTest : public QObject {
     form_->setChanged(changed);
     host_->answers = {static_cast<Host::Answer>(answer)};
     form_->NewBtnClick();
-    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
     QCOMPARE(form_->program().proc(1).actionCount, countAfter);
   }
 
@@ -558,7 +558,7 @@ class EditingTest : public QObject {
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->close(), closed);
     QCOMPARE(form_->isVisible(), !closed);
-    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
   }
 
   void quitAsksOnce() {
@@ -566,7 +566,7 @@ class EditingTest : public QObject {
     host_->answers = {Host::Answer::No};
     form_->QuitBtnClick();
     QVERIFY(!form_->isVisible());
-    QCOMPARE(host_->questions.size(), size_t{1});
+    QCOMPARE(host_->Questions().size(), size_t{1});
   }
 
   void failedLoadKeepsEditor_data() {
@@ -594,7 +594,7 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{1, 2, 3}));
     QVERIFY(form_->changed());
     QVERIFY(form_->currentFileName().empty());
-    QCOMPARE(host_->messages.size() + host_->errors.size(), size_t{1});
+    QCOMPARE(host_->Messages().size() + host_->Errors().size(), size_t{1});
   }
 
   void loadIntoEditor() {
@@ -618,7 +618,7 @@ class EditingTest : public QObject {
     QTest::mouseClick(form_->findChild<QWidget*>("Proc3Btn"), Qt::LeftButton);
     form_->PlaceStepMarker(5, 7);
     form_->LoadIntoEditor(name);
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(form_->program().proc(n).actionCount, program.proc(n).actionCount);
       for (int i = 1; i <= program.proc(n).actionCount; ++i) {

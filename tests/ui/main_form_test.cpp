@@ -202,7 +202,7 @@ class MainFormTest : public QObject {
     QVERIFY(tuvik::CursorVisible());
     QCOMPARE(tuvik::CurrentPicture(), tuvik::PictureId::Small);
     QCOMPARE(Child("StepImg")->geometry(), QRect(103, 2, 25, 5));
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
   }
 
   void runGroupIsExclusive() {
@@ -231,14 +231,14 @@ class MainFormTest : public QObject {
   void narrowScreen() {
     QFETCH(int, width);
     QFETCH(bool, refused);
-    host_->messages.clear();
+    host_->Clear();
     TMainForm form(QStringList{"tuvik"}, width);
     QCOMPARE(form.StartRefused(), refused);
     if (refused) {
-      QCOMPARE(host_->messages,
+      QCOMPARE(host_->Messages(),
                std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
     } else {
-      QVERIFY(host_->messages.empty());
+      QVERIFY(host_->Messages().empty());
     }
   }
 

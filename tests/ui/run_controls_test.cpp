@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -30,28 +29,6 @@ using tuvik::Kids_Action;
 using tuvik::ui::TMainForm;
 
 namespace {
-
-// The window's host, with its boxes recorded instead of shown.
-class RecordingWindowHost : public tuvik::ui::WindowHost {
- public:
-  void ShowMessage(const std::string& text) override {
-    FlushScreen();
-    messages.push_back(text);
-  }
-  void ShowError(const std::string& text) override {
-    FlushScreen();
-    errors.push_back(text);
-  }
-  Answer AskYesNoCancel(const std::string& text) override {
-    questions.push_back(text);
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
-    answers.erase(answers.begin());
-    return a;
-  }
-  std::vector<std::string> messages, errors, questions;
-  std::vector<Answer> answers;
-};
 
 struct ActionRow {
   int code;
@@ -200,7 +177,8 @@ class RunControlsTest : public QObject {
 
  private:
   QString startFolder_;
-  std::unique_ptr<RecordingWindowHost> host_;
+  std::unique_ptr<tuvik::ui::WindowHost> window_;
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
   std::unique_ptr<TMainForm> form_;
 
   QWidget* Child(const char* name) { return form_->findChild<QWidget*>(name); }
@@ -251,9 +229,13 @@ class RunControlsTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
-    host_ = std::make_unique<RecordingWindowHost>();
+    // The window's host behind a recording one: boxes are recorded instead
+    // of shown, after the picture has reached the screen as for a real box.
+    window_ = std::make_unique<tuvik::ui::WindowHost>();
+    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
+    host_->onBox = [this](const tuvik::testing::Box&) { window_->FlushScreen(); };
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    host_->SetMainForm(form_.get());
+    window_->SetMainForm(form_.get());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -265,6 +247,7 @@ class RunControlsTest : public QObject {
     form_->setChanged(false);
     form_.reset();
     host_.reset();
+    window_.reset();
     tuvik::runState() = {};
   }
 
@@ -310,8 +293,8 @@ class RunControlsTest : public QObject {
     *pending = s.countedAtEnd;
     checkCounted();
     QCOMPARE(State(), QString(s.endState));
-    QCOMPARE(host_->errors.size(), size_t{s.error != nullptr ? 1u : 0u});
-    if (s.error != nullptr) QCOMPARE(host_->errors.front(), std::string(s.error));
+    QCOMPARE(host_->Errors().size(), size_t{s.error != nullptr ? 1u : 0u});
+    if (s.error != nullptr) QCOMPARE(host_->Errors().front(), std::string(s.error));
     QCOMPARE(tuvik::CurrentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
   }
 
@@ -476,7 +459,7 @@ class RunControlsTest : public QObject {
     form_->setChanged(true);
     host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
     Button(qPrintable(button))->click();
-    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     const bool kept = form_->program().proc(1).actionCount == 1;
     QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
     QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
@@ -493,7 +476,7 @@ class RunControlsTest : public QObject {
     form_->setChanged(true);
     host_->answers = {tuvik::Host::Answer::Cancel};
     QVERIFY(Run("FastBtn", {[this]() { Button("QuitBtn")->click(); }}));
-    QCOMPARE(host_->questions.size(), size_t{1});
+    QCOMPARE(host_->Questions().size(), size_t{1});
     QVERIFY(form_->isVisible());
     QCOMPARE(State(), QString(kIdle));
   }
@@ -589,16 +572,30 @@ class ScreenTest : public QObject {
   }
 
   // While commands keep drawing, the picture is painted at most once per
-  // frame; a wait brings it to the screen at once.
+  // frame, and events are looked at no more than once per millisecond; a
+  // wait brings the picture to the screen at once.
   void throttle() {
     tuvik::ui::WindowHost& h = *host_;
-    QElapsedTimer since;
-    since.start();
-    h.FlushScreen();
-    host_->UpdateScreen();
+    constexpr qint64 ms = 1'000'000;
+    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
+    auto now = std::make_shared<qint64>(100 * ms);
+    h.SetClock([now] { return *now; });
+    h.FlushScreen();  // painted now
+    h.UpdateScreen();
+    *now += 2 * ms;
     h.ProcessEvents();  // within the frame of the flush: left for later
-    if (since.elapsed() < tuvik::ui::WindowHost::kFrameMilliseconds / 2) QVERIFY(h.PictureDirty());
-    QTest::qWait(tuvik::ui::WindowHost::kFrameMilliseconds + 5);
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame - ms / 2;
+    h.ProcessEvents();  // half a millisecond short of a frame
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame;
+    h.ProcessEvents();  // a frame has passed, but events were looked at 0.5 ms ago
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame + ms / 2;
+    h.ProcessEvents();
+    QVERIFY(!h.PictureDirty());
+    h.UpdateScreen();
+    *now += frame;  // exactly a frame since that paint
     h.ProcessEvents();
     QVERIFY(!h.PictureDirty());
     tuvik::ExecuteDrawingCommand(MakeAction({102}));

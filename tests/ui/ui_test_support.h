@@ -1,6 +1,5 @@
 #pragma once
-// Shared pieces of the window tests: a host that records boxes and answers
-// questions from a queue, and a drag made of synthesized mouse events that
+// Shared pieces of the window tests: the recording host, and a drag made of synthesized mouse events that
 // travel the way the desktop delivers them (to the control pressed first).
 
 #include <QApplication>
@@ -14,33 +13,13 @@
 #include <vector>
 
 #include "interp/host.h"
+#include "support/recording_host.h"
 #include "ui/icons.h"
 
 namespace tuvik::uitest {
 
-class TestHost : public Host {
- public:
-  TestHost() : previous_(SetHost(this)) {}
-  ~TestHost() override { SetHost(previous_); }
-  TestHost(const TestHost&) = delete;
-  TestHost& operator=(const TestHost&) = delete;
-
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  Answer AskYesNoCancel(const std::string& text) override {
-    questions.push_back(text);
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-
-  std::vector<std::string> messages, errors, questions;
-  std::deque<Answer> answers;
-
- private:
-  Host* previous_;
-};
+// The recording host of every test program, for the window tests too.
+using TestHost = tuvik::testing::RecordingHost;
 
 // Presses on `from` at `fromPos`, moves in steps to `toPos` on `to` and
 // releases there. Every event goes to `from`, as with a real mouse grab.
