@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "model/program_file.h"
+#include "ui/geometry.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"
 #include "ui/picture_box.h"
@@ -42,7 +43,7 @@ QList<int> Codes(const tuvik::Kids_Proc& proc) {
   return codes;
 }
 
-QPoint Cell(int position) { return {24 * (position - 1) + 12, 12}; }
+QPoint Cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
 }  // namespace
 
