@@ -36,6 +36,8 @@ namespace tuvik::ui {
 
 bool ScreenWideEnough(int width) { return width >= kMinimumScreenWidth; }
 
+const char* const kProcedureFullMessage = "This procedure is full: it holds 28 actions.";
+
 bool ReportingErrors(const std::function<void()>& operation) {
   try {
     operation();
@@ -180,7 +182,6 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
     QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!offered.isEmpty()) dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -189,7 +190,6 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
     QFileDialog dialog(this, QString(), QString(), "Bitmap files (*.bmp)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("bmp");
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -354,9 +354,9 @@ void TMainForm::LoadIntoEditor(const std::string& fileName) {
 bool TMainForm::AskToSave() {
   switch (host().AskYesNoCancel("Program has changed. Do you want to save it?")) {
     case Host::Answer::Yes:
-      // A cancelled save dialog goes on without saving; a save that failed
-      // abandons the command so the program is not lost.
-      return SaveWithDialog() != SaveOutcome::Failed;
+      // Only a save that took place lets the command go on: a cancelled
+      // save dialog or a failed save abandons it like Cancel.
+      return SaveWithDialog() == SaveOutcome::Saved;
     case Host::Answer::No:
       return true;
     case Host::Answer::Cancel:
@@ -474,6 +474,11 @@ void TMainForm::RestoreDragCursor() {
 }
 
 void TMainForm::StripDrop(int n, int index) {
+  // Refused before any value dialog, so no value is asked for in vain.
+  if (editor_->IsFull(n)) {
+    host().ShowMessage(kProcedureFullMessage);
+    return;
+  }
   if (dragSource_.procedure != 0) {
     editor_->Move(dragSource_.procedure, dragSource_.position, n, index, copyOnDrop_);
     return;

@@ -33,6 +33,9 @@ class TValueForm;
 inline constexpr int kMinimumScreenWidth = 800;
 bool ScreenWideEnough(int width);
 
+// Shown when something is dropped on a procedure that cannot take more.
+extern const char* const kProcedureFullMessage;
+
 // Runs one operation of the window and shows any error it raises in the
 // error box, with the error's own text. False when it raised one.
 bool ReportingErrors(const std::function<void()>& operation);

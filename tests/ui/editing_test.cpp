@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -275,23 +278,51 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
     QVERIFY(!form_->changed());
-    QVERIFY(host_->Messages().empty());
+    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
   }
 
-  void fullProcedureStillShowsDialog() {
+  // A valued command dropped on a full procedure is refused before its
+  // value dialog would open.
+  void fullProcedureRefusedBeforeDialog() {
     QList<int> full;
     for (int i = 0; i < 28; ++i) full << 101;
     Fill(1, full);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
-    bool shown = false;
-    tuvik::uitest::OnNextModal([&shown](QWidget* modal) {
-      shown = modal->objectName() == "ValueForm";
-      static_cast<QDialog*>(modal)->accept();
+    bool dialogShown = false;
+    // Runs inside the dialog's own loop if one opens, else right after.
+    QTimer::singleShot(0, [&dialogShown]() {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialogShown = true;
+        modal->reject();
+      }
     });
     tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(1), {100, 12});
-    QVERIFY(shown);
+    QTest::qWait(1);
+    QVERIFY(!dialogShown);
+    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QVERIFY(!form_->changed());
+  }
+
+  // Both save dialogs ask before replacing an existing file.
+  void saveDialogsConfirmReplacing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save Program") << "SaveBtn";
+    QTest::newRow("Save Picture") << "SaveImgBtn";
+  }
+  void saveDialogsConfirmReplacing() {
+    QFETCH(QString, button);
+    bool seen = false, confirms = false;
+    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      seen = dialog != nullptr && dialog->acceptMode() == QFileDialog::AcceptSave;
+      if (dialog != nullptr) confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      static_cast<QDialog*>(modal)->reject();
+    });
+    form_->findChild<QAbstractButton*>(button)->click();
+    QVERIFY(seen);
+    QVERIFY(confirms);
+    QVERIFY(host_->Errors().empty());
   }
 
   void paletteDropOpensDialog_data() {
@@ -380,7 +411,7 @@ class EditingTest : public QObject {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goOn");
     QTest::addColumn<int>("saveDialogs");
-    QTest::newRow("Yes") << int(Host::Answer::Yes) << true << 1;
+    QTest::newRow("Yes, save dialog cancelled") << int(Host::Answer::Yes) << false << 1;
     QTest::newRow("No") << int(Host::Answer::No) << true << 0;
     QTest::newRow("Cancel") << int(Host::Answer::Cancel) << false << 0;
   }
@@ -404,7 +435,7 @@ class EditingTest : public QObject {
     QTest::addColumn<bool>("goOn");
     QTest::addColumn<bool>("changedAfter");
     QTest::addColumn<int>("errors");
-    QTest::newRow("dialog cancelled") << 0 << true << true << 0;
+    QTest::newRow("dialog cancelled") << 0 << false << true << 0;
     QTest::newRow("saved") << 1 << true << false << 0;
     QTest::newRow("save failed") << 2 << false << true << 1;
   }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -428,22 +429,36 @@ class RunControlsTest : public QObject {
   }
 
   // New, Load and Quit ask the save question about a changed program; a
-  // Cancel keeps everything, a No goes on without saving.
+  // Cancel keeps everything, a No goes on without saving, a Yes goes on
+  // only once the program is saved: a cancelled or failed save is a Cancel.
   void saveQuestion_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("save");  // Yes: 0 dialog cancelled, 1 saved, 2 save failed
     QTest::addColumn<bool>("goesOn");
+    const int yes = int(tuvik::Host::Answer::Yes);
     for (const char* b : {"NewBtn", "LoadBtn", "QuitBtn"}) {
-      QTest::addRow("%s, Cancel", b) << b << int(tuvik::Host::Answer::Cancel) << false;
-      QTest::addRow("%s, No", b) << b << int(tuvik::Host::Answer::No) << true;
+      QTest::addRow("%s, Cancel", b) << b << int(tuvik::Host::Answer::Cancel) << 0 << false;
+      QTest::addRow("%s, No", b) << b << int(tuvik::Host::Answer::No) << 0 << true;
+      QTest::addRow("%s, Yes, save cancelled", b) << b << yes << 0 << false;
+      QTest::addRow("%s, Yes, saved", b) << b << yes << 1 << true;
+      QTest::addRow("%s, Yes, save failed", b) << b << yes << 2 << false;
     }
   }
   void saveQuestion() {
     QFETCH(QString, button);
     QFETCH(int, answer);
+    QFETCH(int, save);
     QFETCH(bool, goesOn);
     QTemporaryDir dir;
     const QString loaded = dir.filePath("other.tvk");
+    const QString saved = dir.filePath("saved.tvk");
+    int saveDialogs = 0;
+    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> {
+      ++saveDialogs;
+      if (save == 0) return std::nullopt;
+      return save == 1 ? saved : dir.filePath("missing/saved.tvk");
+    });
     {
       tuvik::Kids_Program other;
       other.proc(2).actionCount = 1;
@@ -463,6 +478,9 @@ class RunControlsTest : public QObject {
     const bool kept = form_->program().proc(1).actionCount == 1;
     QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
     QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
+    QCOMPARE(saveDialogs, answer == int(tuvik::Host::Answer::Yes) ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(saved), answer == int(tuvik::Host::Answer::Yes) && save == 1);
+    QCOMPARE(host_->Errors().size(), size_t{save == 2 ? 1u : 0u});
     if (button == "LoadBtn") {
       QCOMPARE(offered, goesOn ? QStringList{QString()} : QStringList{});
       QCOMPARE(form_->program().proc(2).actionCount, goesOn ? 1 : 0);
