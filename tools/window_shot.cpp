@@ -1,6 +1,7 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
-// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk]
+// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
+// With "running" the controls are in their state during a run.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   tuvik::ui::TMainForm form(arguments);
   host.SetMainForm(&form);
   form.show();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "ui/editor.h"
 #include "ui/geometry.h"
@@ -26,6 +28,24 @@ void DragSourceView::mouseMoveEvent(QMouseEvent* event) {
 
 void DragSourceView::mouseReleaseEvent(QMouseEvent* event) {
   Q_EMIT pointerReleased(event->globalPosition().toPoint());
+}
+
+void DragSourceView::paintEvent(QPaintEvent* event) {
+  if (isEnabled()) {
+    PictureBox::paintEvent(event);
+    return;
+  }
+  const qreal density = devicePixelRatioF();
+  QPixmap content((QSizeF(size()) * density).toSize());
+  content.setDevicePixelRatio(density);
+  content.fill(Qt::transparent);
+  {
+    QPainter painter(&content);
+    Paint(painter);
+  }
+  QStyleOption option;
+  option.initFrom(this);
+  QPainter(this).drawPixmap(0, 0, style()->generatedIconPixmap(QIcon::Disabled, content, &option));
 }
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)

@@ -32,6 +32,8 @@ class DragSourceView : public PictureBox {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Greyed while disabled (during a run), like the palette's tabs.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A command icon of the palette; its tag is the command code.

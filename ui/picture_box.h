@@ -4,6 +4,7 @@
 // input is left to whoever filters its events.
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Draws the picture or image as the control shows it.
+  void Paint(QPainter& painter) const;
 
  private:
   const QPixmap* pixmap_ = nullptr;

@@ -22,6 +22,7 @@
 #include "model/program_file.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"
+#include "ui/picture_box.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
@@ -426,6 +427,59 @@ class RunControlsTest : public QObject {
                             },
                             [this]() { Button("StopBtn")->click(); }}));
     QCOMPARE(QImage(name, "BMP").size(), size);
+  }
+
+  // During a run, running or paused, the strips, the trash, the procedure
+  // buttons and the palette are out of reach and look greyed; after the
+  // run they work and look as before.
+  void editingOutOfReachDuringRun_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+  }
+  void editingOutOfReachDuringRun() {
+    QFETCH(bool, paused);
+    SetProgram(1, Counter(kLong));
+    SetProgram(2, {{201}, {101}});
+    const tuvik::Kids_Program before = form_->program();
+    auto* strip1 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg1");
+    auto* strip2 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg2");
+    auto* icon = form_->findChild<tuvik::ui::PictureBox*>("task101");
+    const QImage idleStrip = strip2->grab().toImage();
+    const QImage idleIcon = icon->grab().toImage();
+    QImage runStrip, runIcon;
+    const QPoint cell1(12, 12), cell2(36, 12);
+    std::vector<std::function<void()>> ticks;
+    if (paused) ticks.push_back([this]() { Button("SleepBtn")->click(); });
+    ticks.push_back([&]() {
+      runStrip = strip2->grab().toImage();
+      runIcon = icon->grab().toImage();
+      QTest::mouseClick(strip2, Qt::RightButton, {}, cell1);
+      tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
+      tuvik::uitest::Drag(strip2, cell1, strip1, {12, 12});
+      tuvik::uitest::Drag(strip2, cell2, strip2, {2, 12}, Qt::ControlModifier);
+      tuvik::uitest::Drag(icon, {12, 12}, strip2, {12, 12});
+      QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    });
+    ticks.push_back([this]() { Button("StopBtn")->click(); });
+    QVERIFY(Run("FastBtn", ticks));
+    for (int n = 1; n <= 6; ++n) {
+      QCOMPARE(form_->program().proc(n).actionCount, before.proc(n).actionCount);
+      for (int i = 1; i <= before.proc(n).actionCount; ++i)
+        QVERIFY(form_->program().proc(n).action(i) == before.proc(n).action(i));
+    }
+    QVERIFY(!form_->changed());
+    QCOMPARE(form_->currentProcedure(), 1);
+    QVERIFY(host_->boxes.empty());
+    QVERIFY(runStrip != idleStrip);
+    QVERIFY(runIcon != idleIcon);
+    QCOMPARE(strip2->grab().toImage(), idleStrip);
+    QCOMPARE(icon->grab().toImage(), idleIcon);
+    // And within reach again.
+    tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
+    QCOMPARE(form_->program().proc(2).actionCount, 1);
+    QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    QCOMPARE(form_->currentProcedure(), 3);
   }
 
   // New, Load and Quit ask the save question about a changed program; a
