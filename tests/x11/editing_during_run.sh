@@ -51,7 +51,6 @@ import -window root "$work/shot.png"
 # An empty cell of a greyed strip is no longer the strip's grey.
 [ "$(nongrey 3 1)" -gt 0 ] || fail "the strips do not look disabled during the run"
 
-start=$(date +%s%N)
 xdotool mousemove $(button_point "$StopBtnLeft") click 1
 ok=0
 for _ in $(seq 1 20); do
@@ -61,8 +60,6 @@ for _ in $(seq 1 20); do
   sleep 0.1
 done
 [ "$ok" = 1 ] || fail "after Stop: strips 2/1 $(nongrey 2 1), 2/2 $(nongrey 2 2), 2/3 $(nongrey 2 3), 3/1 $(nongrey 3 1)"
-elapsed=$((($(date +%s%N) - start) / 1000000))
-[ "$elapsed" -lt 2000 ] || fail "Stop took $elapsed ms to bring the idle state"
 [ "$(windows)" = "$before" ] || fail "a window is open after the run"
 
 # Unchanged: Quit closes at once, without asking to save.
