@@ -137,10 +137,9 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
   smallImage_->SetImage(&PictureImage(PictureId::Small));
   panel4_ = MakePanel(this, "Panel4", kPanel4Rect);
   BuildProcedures(panel4_);
-  // Created at the top so that it is laid over the palette and the strips;
-  // it waits hidden under the button bar.
-  largePanel_ = MakePanel(this, "LargePanel", kLargePanelRect.translated(0, -kPanelsTop));
-  // It covers the palette and the strips; their edges must not show through.
+  // Made after the palette and the strips so that it lies over them when
+  // shown; their edges must not show through.
+  largePanel_ = MakePanel(this, "LargePanel", kLargePanelRect);
   largePanel_->setAutoFillBackground(true);
   largeImage_ = new LivePicture(largePanel_, "LargeImage", kLargeImageRect);
   largeImage_->SetImage(&PictureImage(PictureId::Large));
@@ -160,7 +159,6 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
   ResetVariables();
   ResetEnvironments();
   ClearPicture();
-  largePanel_->move(kLargePanelRect.topLeft());
   dragSource_ = {};
   SetCursorVisible(true);
   NewBtnClick();

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>

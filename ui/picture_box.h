@@ -1,7 +1,7 @@
 #pragma once
 // A picture control: shows a pixmap or a live image at its top left (or
-// centred), clipped to the control, with a transparent background. Mouse
-// input is left to whoever filters its events.
+// centred), clipped to the control, with a transparent background. It
+// ignores the mouse; the editing views and the live pictures build on it.
 
 #include <QImage>
 #include <QPainter>
