@@ -13,9 +13,6 @@ inline constexpr int kProcedureCount = 6;
 
 struct Kids_Action {
   int32_t code = 0;
-  // The palette picture: shared, never owned, never stored in files. The
-  // core does not look at it; the window keeps it in step with `code`.
-  const void* icon = nullptr;
   int32_t absolute = 0;
   std::string value1;
   std::string value2;

@@ -363,7 +363,7 @@ std::string ProgramFileText(const Kids_Program& program) {
   return out;
 }
 
-bool SaveProgram(const std::string& fileName, const Kids_Program& program) {
+void SaveProgram(const std::string& fileName, const Kids_Program& program) {
   namespace fs = std::filesystem;
   const std::string text = ProgramFileText(program);
   std::error_code ec;
@@ -406,7 +406,6 @@ bool SaveProgram(const std::string& fileName, const Kids_Program& program) {
     ::unlink(temp.c_str());
     RaiseOsError(error);
   }
-  return true;
 }
 
 }  // namespace tuvik

@@ -19,13 +19,12 @@ bool LoadProgram(const std::string& fileName, Kids_Program& program);
 // As LoadProgram, but reads into a copy and changes `program` only when the
 // whole file was read: on false or a raised error `program` is untouched.
 // The editor uses it so that a bad file never leaves it a half-loaded program.
-// As with LoadProgram, `icon` is not read from the file: the caller sets it.
 bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program);
 
 // Writes version 2 safely (temporary file in the same folder, flushed, then
 // renamed over the target); raises RunError with the file system's message
-// on failure, leaving any old file intact. Returns true.
-bool SaveProgram(const std::string& fileName, const Kids_Program& program);
+// on failure, leaving any old file intact.
+void SaveProgram(const std::string& fileName, const Kids_Program& program);
 
 // The version-2 text of a program, exactly as SaveProgram writes it.
 std::string ProgramFileText(const Kids_Program& program);

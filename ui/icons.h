@@ -10,8 +10,8 @@
 namespace tuvik::ui {
 
 // 32 x 32, opaque only in the 22 x 22 square at (1, 1). The same object is
-// returned for the same code for the life of the process, so an action's
-// `icon` can point at it. Codes without a command get a "?" picture.
+// returned for the same code for the life of the process; every view of
+// that command shares it. Codes without a command get a "?" picture.
 // On a high-density screen the pixmap carries a device-pixel ratio above 1;
 // its logical size stays 32 x 32.
 const QPixmap& CommandIcon(int code);

@@ -8,11 +8,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <exception>
 #include <map>
 
 #include "draw/picture.h"
@@ -22,8 +22,8 @@
 #include "interp/run_state.h"
 #include "listing/listing.h"
 #include "model/commands.h"
-#include "model/program_file.h"
-#include "ui/icons.h"
+#include "ui/editor_views.h"
+#include "ui/geometry.h"
 #include "ui/info_form.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
@@ -36,15 +36,19 @@ namespace tuvik::ui {
 
 bool ScreenWideEnough(int width) { return width >= kMinimumScreenWidth; }
 
-int InsertionIndex(int x) { return x < 12 ? 0 : (x - 12) / 24 + 1; }
+const char* const kProcedureFullMessage = "This procedure is full: it holds 28 actions.";
 
-int CellAt(int x) { return x / 24 + 1; }
+bool ReportingErrors(const std::function<void()>& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const std::exception& e) {
+    host().ShowError(e.what());
+  }
+  return false;
+}
 
 namespace {
-
-constexpr int kStripLeft = 95;
-constexpr int kStripTop = 7;
-constexpr int kStripPitch = 32;
 
 // A separator line: the dark and light edge of a bevel, at its left or right.
 class BevelLine : public QWidget {
@@ -98,26 +102,23 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place) {
   return panel;
 }
 
-const QPixmap* IconFor(int code) { return &CommandIcon(code); }
-
 // A file chosen in a dialog leaves its folder as the current one: the bare
 // file names in a program's commands are looked up there when it runs.
 void EnterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
 
 }  // namespace
 
-TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
+TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
   setWindowTitle("Tuvik: Sketchbench");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(778, 536);
+  setFixedSize(kWindowWidth, kWindowHeight);
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
   f.setPointSize(8);
   setFont(f);
 
-  // 1. The narrow-screen refusal.
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screenWidth < 0) screenWidth = screen != nullptr ? screen->geometry().width() : kMinimumScreenWidth;
   if (!ScreenWideEnough(screenWidth)) {
@@ -125,54 +126,46 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
     host().ShowMessage("Screen size is too small. 800x600 is the minimum.");
     return;
   }
-  if (screen != nullptr) move(screen->geometry().center() - QPoint(778 / 2, 536 / 2));
+  if (screen != nullptr) move(screen->geometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
 
-  // The strips are drawn at the screen's density so that their pictures
-  // stay sharp on high-density screens; all drawing is in logical pixels.
-  const qreal density = qApp->devicePixelRatio();
-  for (auto& strip : strips_) {
-    strip = QImage(qRound(674 * density), qRound(26 * density), QImage::Format_RGB32);
-    strip.setDevicePixelRatio(density);
-    strip.fill(QColor(128, 128, 128));
-  }
-
-  auto* panel6 = MakePanel(this, "Panel6", QRect(0, 0, 777, 41));
-  Q_UNUSED(panel6);
+  MakePanel(this, "Panel6", kPanel6Rect);
   BuildButtonBar();
-  panel5_ = MakePanel(this, "Panel5", QRect(0, 40, 353, 297));
+  panel5_ = MakePanel(this, "Panel5", kPanel5Rect);
   BuildPalette(panel5_);
-  smallPanel_ = MakePanel(this, "SmallPanel", QRect(352, 40, 425, 297));
-  smallImage_ = new PictureBox(smallPanel_, "SmallImage", QRect(20, 24, 385, 245));
+  smallPanel_ = MakePanel(this, "SmallPanel", kSmallPanelRect);
+  smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallImage_->SetImage(&PictureImage(PictureId::Small));
-  smallImage_->setMouseTracking(true);
-  smallImage_->installEventFilter(this);
-  panel4_ = MakePanel(this, "Panel4", QRect(0, 336, 777, 201));
+  panel4_ = MakePanel(this, "Panel4", kPanel4Rect);
   BuildProcedures(panel4_);
-  largePanel_ = MakePanel(this, "LargePanel", QRect(0, 0, 777, 497));
-  // It covers the palette and the strips; their edges must not show through.
+  // Made after the palette and the strips so that it lies over them when
+  // shown; their edges must not show through.
+  largePanel_ = MakePanel(this, "LargePanel", kLargePanelRect);
   largePanel_->setAutoFillBackground(true);
-  largeImage_ = new PictureBox(largePanel_, "LargeImage", QRect(2, 2, 769, 489));
+  largeImage_ = new LivePicture(largePanel_, "LargeImage", kLargeImageRect);
   largeImage_->SetImage(&PictureImage(PictureId::Large));
-  largeImage_->setMouseTracking(true);
-  largeImage_->installEventFilter(this);
   largeImage_->hide();
   largePanel_->hide();
+  for (LivePicture* picture : {smallImage_, largeImage_})
+    connect(picture, &LivePicture::pointer, this, &TMainForm::OnPointerOverPicture);
 
-  // 2-3. The small picture, then the reset sequence.
+  connect(editor_, &Editor::procedureChanged, this,
+          [this](int n) { procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n)); });
+  connect(editor_, &Editor::currentProcedureChanged, this, [this](int n) {
+    for (QWidget* b : border_) b->hide();
+    if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
+  });
+
   SelectPicture(PictureId::Small);
   ResetVariables();
   ResetEnvironments();
   ClearPicture();
-  // 4. The large panel waits under the button bar.
-  largePanel_->move(0, 40);
-  // 5-7.
   dragSource_ = {};
   SetCursorVisible(true);
-  changed_ = false;
-  // 8-9.
   NewBtnClick();
   if (arguments.size() > 1) LoadIntoEditor(FromQt(arguments.at(1)));
 
+  // Typed keys and Esc reach a running program whichever control has the
+  // focus.
   qApp->installEventFilter(this);
 
   chooseOpen_ = [this](const QString&) -> std::optional<QString> {
@@ -187,7 +180,6 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
     QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!offered.isEmpty()) dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -196,7 +188,6 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) {
     QFileDialog dialog(this, QString(), QString(), "Bitmap files (*.bmp)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("bmp");
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -213,35 +204,39 @@ void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) 
   printForm_ = print;
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, int glyph, bool checkable) {
+QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable) {
   auto* button = new QToolButton(findChild<QFrame*>("Panel6"));
   button->setObjectName(name);
   button->setToolTip(hint);
-  button->setGeometry(left, 8, 25, 25);
-  button->setIcon(ButtonGlyph(static_cast<Glyph>(glyph)));
+  button->setGeometry(ButtonRect(left));
+  button->setIcon(ButtonGlyph(glyph));
   button->setIconSize(kGlyphSize);
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
+void TMainForm::ConnectButton(QToolButton* button, void (TMainForm::*handler)()) {
+  connect(button, &QToolButton::clicked, this, [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
+}
+
 void TMainForm::BuildButtonBar() {
   auto* bar = findChild<QFrame*>("Panel6");
-  newBtn_ = MakeButton("NewBtn", "New Program", 8, static_cast<int>(Glyph::New), false);
-  loadBtn_ = MakeButton("LoadBtn", "Load Program", 40, static_cast<int>(Glyph::Load), false);
-  saveBtn_ = MakeButton("SaveBtn", "Save Program", 72, static_cast<int>(Glyph::Save), false);
-  printBtn_ = MakeButton("PrintBtn", "Print Program", 104, static_cast<int>(Glyph::Print), false);
-  cursorBtn_ = MakeButton("CursorBtn", "Show Cursor", 144, static_cast<int>(Glyph::Cursor), true);
-  screenBtn_ = MakeButton("ScreenBtn", "Full Screen", 176, static_cast<int>(Glyph::FullScreen), true);
-  slowBtn_ = MakeButton("SlowBtn", "Run Slow", 216, static_cast<int>(Glyph::RunSlow), true);
-  fastBtn_ = MakeButton("FastBtn", "Run Fast", 248, static_cast<int>(Glyph::RunFast), true);
-  stepBtn_ = MakeButton("StepBtn", "Single Step", 280, static_cast<int>(Glyph::Step), false);
-  sleepBtn_ = MakeButton("SleepBtn", "Pause", 312, static_cast<int>(Glyph::Pause), true);
-  stopBtn_ = MakeButton("StopBtn", "Stop", 344, static_cast<int>(Glyph::Stop), true);
+  newBtn_ = MakeButton("NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
+  loadBtn_ = MakeButton("LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
+  saveBtn_ = MakeButton("SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
+  printBtn_ = MakeButton("PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
+  cursorBtn_ = MakeButton("CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
+  screenBtn_ = MakeButton("ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
+  slowBtn_ = MakeButton("SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
+  fastBtn_ = MakeButton("FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
+  stepBtn_ = MakeButton("StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
+  sleepBtn_ = MakeButton("SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
+  stopBtn_ = MakeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
   saveImgBtn_ =
-      MakeButton("SaveImgBtn", "Save Picture to a File", 664, static_cast<int>(Glyph::SavePicture), false);
-  helpBtn_ = MakeButton("HelpBtn", "Info", 704, static_cast<int>(Glyph::Info), false);
-  quitBtn_ = MakeButton("QuitBtn", "Quit", 744, static_cast<int>(Glyph::Quit), false);
+      MakeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
+  helpBtn_ = MakeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
+  quitBtn_ = MakeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -257,20 +252,20 @@ void TMainForm::BuildButtonBar() {
   for (int left : {656, 696, 736})
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
 
-  connect(newBtn_, &QToolButton::clicked, this, &TMainForm::NewBtnClick);
-  connect(loadBtn_, &QToolButton::clicked, this, &TMainForm::LoadBtnClick);
-  connect(saveBtn_, &QToolButton::clicked, this, &TMainForm::SaveBtnClick);
-  connect(printBtn_, &QToolButton::clicked, this, &TMainForm::PrintBtnClick);
-  connect(saveImgBtn_, &QToolButton::clicked, this, &TMainForm::SaveImgBtnClick);
-  connect(helpBtn_, &QToolButton::clicked, this, &TMainForm::HelpBtnClick);
-  connect(quitBtn_, &QToolButton::clicked, this, &TMainForm::QuitBtnClick);
-  connect(slowBtn_, &QToolButton::clicked, this, &TMainForm::SlowBtnClick);
-  connect(fastBtn_, &QToolButton::clicked, this, &TMainForm::FastBtnClick);
-  connect(stepBtn_, &QToolButton::clicked, this, &TMainForm::StepBtnClick);
-  connect(sleepBtn_, &QToolButton::clicked, this, &TMainForm::SleepBtnClick);
-  connect(stopBtn_, &QToolButton::clicked, this, &TMainForm::StopBtnClick);
-  connect(cursorBtn_, &QToolButton::clicked, this, &TMainForm::CursorBtnClick);
-  connect(screenBtn_, &QToolButton::clicked, this, &TMainForm::ScreenBtnClick);
+  ConnectButton(newBtn_, &TMainForm::NewBtnClick);
+  ConnectButton(loadBtn_, &TMainForm::LoadBtnClick);
+  ConnectButton(saveBtn_, &TMainForm::SaveBtnClick);
+  ConnectButton(printBtn_, &TMainForm::PrintBtnClick);
+  ConnectButton(saveImgBtn_, &TMainForm::SaveImgBtnClick);
+  ConnectButton(helpBtn_, &TMainForm::HelpBtnClick);
+  ConnectButton(quitBtn_, &TMainForm::QuitBtnClick);
+  ConnectButton(slowBtn_, &TMainForm::SlowBtnClick);
+  ConnectButton(fastBtn_, &TMainForm::FastBtnClick);
+  ConnectButton(stepBtn_, &TMainForm::StepBtnClick);
+  ConnectButton(sleepBtn_, &TMainForm::SleepBtnClick);
+  ConnectButton(stopBtn_, &TMainForm::StopBtnClick);
+  ConnectButton(cursorBtn_, &TMainForm::CursorBtnClick);
+  ConnectButton(screenBtn_, &TMainForm::ScreenBtnClick);
 }
 
 void TMainForm::BuildPalette(QFrame* panel5) {
@@ -301,11 +296,11 @@ void TMainForm::BuildPalette(QFrame* panel5) {
       const QString name =
           first ? QStringLiteral("task%1").arg(cell.code)
                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
-      auto* icon = new PictureBox(panel, name, QRect(cell.left, cell.top, 25, 25), cell.code);
-      icon->SetPixmap(IconFor(cell.code));
+      auto* icon = new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
       if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
-      icon->installEventFilter(this);
-      icon->setProperty("paletteIcon", true);
+      connect(icon, &PaletteIcon::iconPressed, this, &TMainForm::OnIconPressed);
+      connect(icon, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);
+      connect(icon, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
     }
     commandPages_->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
   }
@@ -313,25 +308,24 @@ void TMainForm::BuildPalette(QFrame* panel5) {
 }
 
 void TMainForm::BuildProcedures(QFrame* panel4) {
-  trashBtn_ = new PictureBox(panel4, "TrashBtn", QRect(0, 0, 57, 201));
+  trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
   trashBtn_->SetPixmap(&TrashPicture());
   trashBtn_->SetCentred(true);
-  trashBtn_->installEventFilter(this);
-  new BevelLine(panel4, "Bevel8", QRect(56, 0, 9, 201), false);
+  new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);
-    const QRect place(64, 8 + 32 * (n - 1), 25, 25);
-    border_[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), place);
+    border_[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), ProcedureButtonRect(n));
     border_[i]->hide();
-    procBtn_[i] = new PictureBox(panel4, QStringLiteral("Proc%1Btn").arg(n), place, n);
-    procBtn_[i]->SetPixmap(&ProcedureButtonPicture(n));
-    procBtn_[i]->installEventFilter(this);
-    procImg_[i] = new PictureBox(panel4, QStringLiteral("ProcImg%1").arg(n),
-                                 QRect(kStripLeft, kStripTop + kStripPitch * (n - 1), 674, 26), n);
-    procImg_[i]->SetImage(&strips_[i]);
-    procImg_[i]->installEventFilter(this);
+    auto* button = new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), ProcedureButtonRect(n), n);
+    connect(button, &ProcedureButton::clicked, this, &TMainForm::ShowProcedure);
+    StripView* strip = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), StripRect(n), n);
+    procImg_[i] = strip;
+    connect(strip, &StripView::actionPressed, this, &TMainForm::OnActionPressed);
+    connect(strip, &StripView::actionRightClicked, this, &TMainForm::OnActionRightClicked);
+    connect(strip, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);
+    connect(strip, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
   }
-  stepImg_ = new PictureBox(panel4, "StepImg", QRect(96, 4, 25, 5));
+  stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
   stepImg_->SetPixmap(&StepMarkerPicture());
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
@@ -340,82 +334,27 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
 // ---------------------------------------------------------------------------
 // Editing
 
-void TMainForm::DrawStrip(int n) {
-  QImage& strip = strips_[static_cast<size_t>(n - 1)];
-  if (strip.isNull()) return;  // a refused start builds no controls
-  QPainter painter(&strip);
-  // A one-pixel black frame around a grey inside.
-  painter.fillRect(QRect(0, 0, 674, 26), Qt::black);
-  painter.fillRect(QRect(1, 1, 672, 24), QColor(128, 128, 128));
-  const Kids_Proc& proc = program_.proc(n);
-  for (int i = 1; i <= proc.actionCount; ++i) {
-    if (const auto* pixmap = static_cast<const QPixmap*>(proc.action(i).icon))
-      painter.drawPixmap(1 + 24 * (i - 1), 1, *pixmap);
-  }
-  painter.end();
-  procImg_[static_cast<size_t>(n - 1)]->update();
-}
-
-void TMainForm::ShowProcedure(int n) {
-  for (QWidget* b : border_) b->hide();
-  if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
-  currentProcedure_ = n;
-}
-
-bool TMainForm::InsertAction(int n, int index, const Kids_Action& action) {
-  Kids_Proc& proc = program_.proc(n);
-  if (proc.actionCount >= kMaxActions) return false;
-  if (proc.actionCount < index) {
-    proc.action(proc.actionCount + 1) = action;
-  } else {
-    for (int i = proc.actionCount; i >= index + 1; --i) proc.action(i + 1) = proc.action(i);
-    proc.action(index + 1) = action;
-  }
-  ++proc.actionCount;
-  DrawStrip(n);
-  changed_ = true;
-  return true;
-}
-
-void TMainForm::DeleteAction(int n, int p) {
-  Kids_Proc& proc = program_.proc(n);
-  if (p > proc.actionCount || p < 1) return;
-  for (int i = p + 1; i <= proc.actionCount; ++i) proc.action(i - 1) = proc.action(i);
-  --proc.actionCount;
-  DrawStrip(n);
-  changed_ = true;
-}
+const QImage& TMainForm::StripImage(int n) const { return procImg_[static_cast<size_t>(n - 1)]->image(); }
 
 void TMainForm::LoadIntoEditor(const std::string& fileName) {
   // A failed read leaves the edited program, its name and its changed flag
   // as they were.
-  try {
-    if (!LoadProgramKeeping(fileName, program_)) return;
-  } catch (const RunError& e) {
-    host().ShowError(e.what());
-    return;
-  }
-  for (int n = 1; n <= kProcedureCount; ++n) {
-    Kids_Proc& proc = program_.proc(n);
-    for (int i = 1; i <= proc.actionCount; ++i) proc.action(i).icon = IconFor(proc.action(i).code);
-    DrawStrip(n);
-  }
+  bool loaded = false;
+  if (!ReportingErrors([&] { loaded = editor_->Load(fileName); }) || !loaded) return;
   ShowProcedure(1);
   PlaceStepMarker(1, 1);
   ResetVariables();
   ResetEnvironments();
   ClearPicture();
   UpdatePicture();
-  changed_ = false;
-  currentFileName_ = fileName;
 }
 
 bool TMainForm::AskToSave() {
   switch (host().AskYesNoCancel("Program has changed. Do you want to save it?")) {
     case Host::Answer::Yes:
-      // A cancelled save dialog goes on without saving; a save that failed
-      // abandons the command so the program is not lost.
-      return SaveWithDialog() != SaveOutcome::Failed;
+      // Only a save that took place lets the command go on: a cancelled
+      // save dialog or a failed save abandons it like Cancel.
+      return SaveWithDialog() == SaveOutcome::Saved;
     case Host::Answer::No:
       return true;
     case Host::Answer::Cancel:
@@ -435,24 +374,61 @@ void TMainForm::PlaceStepMarker(int n, int a) {
 }
 
 // ---------------------------------------------------------------------------
-// Drag and drop, from mouse events
+// Drag and drop: the palette icons and the strips report the mouse; a drag
+// becomes real once the pointer has moved the desktop's threshold with the
+// button held, and drops on whatever lies under the pointer at the release.
 
-QWidget* TMainForm::TargetAt(QPoint globalPos) const {
-  const QPoint local = mapFromGlobal(globalPos);
+QWidget* TMainForm::TargetAt(QPoint global) const {
+  const QPoint local = mapFromGlobal(global);
   if (!rect().contains(local)) return nullptr;
   return childAt(local);
 }
 
 bool TMainForm::TrashAccepts() const { return dragSource_.procedure != 0; }
 
-void TMainForm::BeginPending(PictureBox* source, QPoint globalPos) {
+void TMainForm::BeginPending(int paletteCode, QPoint global) {
   dragState_ = DragState::Pending;
-  dragWidget_ = source;
-  dragStart_ = globalPos;
+  dragCode_ = paletteCode;
+  dragStart_ = global;
 }
 
-void TMainForm::UpdateDragCursor(QPoint globalPos) {
-  QWidget* target = TargetAt(globalPos);
+void TMainForm::OnIconPressed(int code, QPoint global) {
+  if (dragState_ != DragState::Idle) return;
+  BeginPending(code, global);
+}
+
+void TMainForm::OnActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global) {
+  if (dragState_ != DragState::Idle) return;
+  dragSource_ = {n, p};
+  copyOnDrop_ = modifiers.testFlag(Qt::ControlModifier);
+  BeginPending(0, global);
+}
+
+void TMainForm::OnActionRightClicked(int n, int p) {
+  if (dragState_ != DragState::Idle) return;
+  // A colour value that is no whole number edits nothing.
+  if (valueForm_ != nullptr &&
+      !ReportingErrors([&] { valueForm_->EditActionValues(editor_->program().proc(n).action(p)); }))
+    return;
+  // The values may or may not have changed: the program counts as changed.
+  editor_->ActionEdited(n, p);
+}
+
+void TMainForm::OnPointerMoved(QPoint global, Qt::MouseButtons buttons) {
+  if (dragState_ == DragState::Pending && buttons != Qt::NoButton &&
+      (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+    dragState_ = DragState::Dragging;
+  }
+  if (dragState_ == DragState::Dragging) UpdateDragCursor(global);
+}
+
+void TMainForm::OnPointerReleased(QPoint global) {
+  if (dragState_ == DragState::Dragging) FinishDrag(global);
+  if (dragState_ != DragState::Idle) EndDrag();
+}
+
+void TMainForm::UpdateDragCursor(QPoint global) {
+  QWidget* target = TargetAt(global);
   const bool onStrip = std::find(procImg_.begin(), procImg_.end(), target) != procImg_.end();
   const bool accepted = (onStrip && target->isEnabled()) || (target == trashBtn_ && TrashAccepts());
   const Qt::CursorShape shape =
@@ -467,15 +443,13 @@ void TMainForm::UpdateDragCursor(QPoint globalPos) {
   }
 }
 
-void TMainForm::FinishDrag(QPoint globalPos) {
+void TMainForm::FinishDrag(QPoint global) {
   // The drop may open the value dialog; the drag cursor must not stay on it.
   RestoreDragCursor();
-  QWidget* target = TargetAt(globalPos);
-  PictureBox* source = dragWidget_;
-  for (int n = 1; n <= kProcedureCount; ++n) {
-    PictureBox* strip = procImg_[static_cast<size_t>(n - 1)];
+  QWidget* target = TargetAt(global);
+  for (StripView* strip : procImg_) {
     if (target == strip && strip->isEnabled()) {
-      StripDrop(n, strip->mapFromGlobal(globalPos).x(), source);
+      StripDrop(strip->procedure(), strip->InsertionIndexAt(global));
       return;
     }
   }
@@ -484,7 +458,7 @@ void TMainForm::FinishDrag(QPoint globalPos) {
 
 void TMainForm::EndDrag() {
   dragState_ = DragState::Idle;
-  dragWidget_ = nullptr;
+  dragCode_ = 0;
   // A drag that began on a strip always clears its source, dropped or not.
   dragSource_ = {};
   copyOnDrop_ = false;
@@ -497,122 +471,41 @@ void TMainForm::RestoreDragCursor() {
   cursorOverridden_ = false;
 }
 
-void TMainForm::StripDrop(int n, int x, PictureBox* source) {
-  const int index = InsertionIndex(x);
-  if (dragSource_.procedure == 0) {
-    if (source == nullptr) return;
-    Kids_Action action;
-    action.code = source->tag();
-    action.icon = source->pixmap();
-    SetDefaultValues(action);
-    if (valueForm_ != nullptr) {
-      try {
-        valueForm_->EditActionValues(action);
-      } catch (const RunError& e) {
-        host().ShowError(e.what());
-        return;
-      }
-    }
-    InsertAction(n, index, action);
+void TMainForm::StripDrop(int n, int index) {
+  // Refused before any value dialog, so no value is asked for in vain.
+  if (editor_->IsFull(n)) {
+    host().ShowMessage(kProcedureFullMessage);
     return;
   }
-  const auto [s, p] = dragSource_;
-  const Kids_Action copy = program_.proc(s).action(p);
-  if (!InsertAction(n, index, copy)) return;
-  if (copyOnDrop_) return;
-  if (n == s && index <= p) {
-    DeleteAction(s, p + 1);
-  } else {
-    DeleteAction(s, p);
+  if (dragSource_.procedure != 0) {
+    editor_->Move(dragSource_.procedure, dragSource_.position, n, index, copyOnDrop_);
+    return;
   }
+  if (dragCode_ == 0) return;
+  Kids_Action action;
+  action.code = dragCode_;
+  SetDefaultValues(action);
+  // The dialog's outcome does not prevent the insertion; only an error does.
+  if (valueForm_ != nullptr && !ReportingErrors([&] { valueForm_->EditActionValues(action); })) return;
+  editor_->Insert(n, index, action);
 }
 
 void TMainForm::TrashDrop() {
   if (dragSource_.procedure != 0) {
-    DeleteAction(dragSource_.procedure, dragSource_.position);
+    editor_->Delete(dragSource_.procedure, dragSource_.position);
   } else {
     host().ShowMessage("Impossible Drag");
   }
 }
 
-void TMainForm::StripMouseDown(int n, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                               PictureBox* box, QPoint globalPos) {
-  if (n < 1 || n > kProcedureCount) return;
-  const int p = CellAt(x);
-  Kids_Proc& proc = program_.proc(n);
-  if (p > proc.actionCount) return;
-  if (button == Qt::RightButton) {
-    if (valueForm_ != nullptr) {
-      try {
-        valueForm_->EditActionValues(proc.action(p));
-      } catch (const RunError& e) {
-        // A colour value that is no whole number: nothing was edited.
-        host().ShowError(e.what());
-        return;
-      }
-    }
-    changed_ = true;
-    DrawStrip(n);
-    return;
-  }
-  dragSource_ = {n, p};
-  copyOnDrop_ = modifiers.testFlag(Qt::ControlModifier);
-  BeginPending(box, globalPos);
-}
-
-bool TMainForm::PaletteOrStripMouse(PictureBox* box, QEvent* event) {
-  QEvent::Type type = event->type();
-  // The second press of a quick double click arrives as a double click only;
-  // it is still a press that may begin a drag.
-  if (type == QEvent::MouseButtonDblClick) type = QEvent::MouseButtonPress;
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-    return false;
-  auto* me = static_cast<QMouseEvent*>(event);
-  const QPoint global = me->globalPosition().toPoint();
-  switch (type) {
-    case QEvent::MouseButtonPress: {
-      if (dragState_ != DragState::Idle || box == trashBtn_) return true;
-      if (box->property("paletteIcon").toBool()) {
-        BeginPending(box, global);
-      } else {
-        StripMouseDown(box->tag(), me->position().toPoint().x(), me->button(), me->modifiers(), box, global);
-      }
-      return true;
-    }
-    case QEvent::MouseMove: {
-      if (dragState_ == DragState::Pending && me->buttons() != Qt::NoButton &&
-          (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
-        dragState_ = DragState::Dragging;
-      }
-      if (dragState_ == DragState::Dragging) UpdateDragCursor(global);
-      return true;
-    }
-    case QEvent::MouseButtonRelease: {
-      if (dragState_ == DragState::Dragging) FinishDrag(global);
-      if (dragState_ != DragState::Idle) EndDrag();
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-bool TMainForm::PictureMouse(PictureBox* box, QEvent* event) {
-  // A quick second click arrives as a double click instead of a press.
-  if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress &&
-      event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::MouseButtonRelease)
-    return false;
-  auto* me = static_cast<QMouseEvent*>(event);
-  const QPoint at = me->position().toPoint();
+void TMainForm::OnPointerOverPicture(QPoint at, Qt::MouseButtons held) {
   SetMousePosition(at.x(), at.y());
-  const bool left = me->buttons().testFlag(Qt::LeftButton);
-  const bool right = me->buttons().testFlag(Qt::RightButton);
+  const bool left = held.testFlag(Qt::LeftButton);
+  const bool right = held.testFlag(Qt::RightButton);
   runState().leftButtonDown = left;
   runState().rightButtonDown = right;
   SetVariable("lmouse", Real6::From(left ? 1 : 0));
   SetVariable("rmouse", Real6::From(right ? 1 : 0));
-  Q_UNUSED(box);
-  return true;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -629,22 +522,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       const QByteArray typed = ke->text().toLatin1();
       if (!typed.isEmpty() && typed.at(0) != '\x7f') FormKeyPress(typed.at(0));
     }
-    return false;  // the key is not consumed
-  }
-  auto* box = qobject_cast<PictureBox*>(watched);
-  if (box != nullptr && box->window() == this && box != stepImg_) {
-    if (box == smallImage_ || box == largeImage_) return PictureMouse(box, event);
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto it = std::find(procBtn_.begin(), procBtn_.end(), box);
-      if (it != procBtn_.end()) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint()))
-          ShowProcedure(box->tag());
-        return true;
-      }
-    }
-    if (std::find(procBtn_.begin(), procBtn_.end(), box) != procBtn_.end()) return false;
-    return PaletteOrStripMouse(box, event);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -662,21 +539,18 @@ void TMainForm::FormKeyPress(char key) { runState().lastKey = key; }
 // Button bar
 
 void TMainForm::NewBtnClick() {
-  if (changed_ && !AskToSave()) return;
-  ClearProgram(program_);
+  if (changed() && !AskToSave()) return;
+  editor_->Clear();
   ResetVariables();
   ResetEnvironments();
   ClearPicture();
   UpdatePicture();
-  for (int n = 1; n <= kProcedureCount; ++n) DrawStrip(n);
   ShowProcedure(1);
   PlaceStepMarker(1, 1);
-  changed_ = false;
-  currentFileName_.clear();
 }
 
 void TMainForm::LoadBtnClick() {
-  if (changed_ && !AskToSave()) return;
+  if (changed() && !AskToSave()) return;
   const std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return;
   EnterFolderOf(*name);
@@ -686,24 +560,16 @@ void TMainForm::LoadBtnClick() {
 void TMainForm::SaveBtnClick() { SaveWithDialog(); }
 
 TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
-  const std::optional<QString> name = chooseSave_(ToQt(currentFileName_));
+  const std::optional<QString> name = chooseSave_(ToQt(editor_->fileName()));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
   EnterFolderOf(*name);
-  const std::string fileName = FromQt(*name);
-  try {
-    if (!SaveProgram(fileName, program_)) return SaveOutcome::Failed;
-  } catch (const RunError& e) {
-    host().ShowError(e.what());
-    return SaveOutcome::Failed;
-  }
-  changed_ = false;
-  currentFileName_ = fileName;
+  if (!ReportingErrors([&] { editor_->Save(FromQt(*name)); })) return SaveOutcome::Failed;
   return SaveOutcome::Saved;
 }
 
 void TMainForm::PrintBtnClick() {
   if (printForm_ == nullptr) return;
-  printForm_->ShowListing(BuildListing(program_));
+  printForm_->ShowListing(BuildListing(editor_->program()));
   printForm_->show();
   printForm_->raise();
 }
@@ -725,7 +591,7 @@ void TMainForm::HelpBtnClick() {
 
 void TMainForm::QuitBtnClick() {
   StopBtnClick();
-  if (changed_ && !AskToSave()) return;
+  if (changed() && !AskToSave()) return;
   closeConfirmed_ = true;
   close();
 }
@@ -734,7 +600,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // The frame's close box guards unsaved work the same way Quit does.
   if (!closeConfirmed_) {
     StopBtnClick();
-    if (changed_ && !AskToSave()) {
+    if (changed() && !AskToSave()) {
       event->ignore();
       return;
     }
@@ -749,11 +615,7 @@ void TMainForm::RunWith(bool slow) {
   runState().slow = slow;
   runState().paused = false;
   if (!runState().running) {
-    try {
-      RunProgram(program_, currentProcedure_);
-    } catch (const RunError& e) {
-      host().ShowError(e.what());
-    }
+    ReportingErrors([this] { RunProgram(editor_->program(), editor_->currentProcedure()); });
   }
   stepBtn_->setEnabled(false);
 }

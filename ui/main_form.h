@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -12,6 +11,8 @@
 #include <string>
 
 #include "model/program.h"
+#include "ui/editor.h"
+#include "ui/icons.h"
 
 class QButtonGroup;
 class QFrame;
@@ -20,7 +21,9 @@ class QToolButton;
 
 namespace tuvik::ui {
 
+class LivePicture;
 class PictureBox;
+class StripView;
 class TInfoForm;
 class TPrintForm;
 class TValueForm;
@@ -29,11 +32,12 @@ class TValueForm;
 inline constexpr int kMinimumScreenWidth = 800;
 bool ScreenWideEnough(int width);
 
-// Where a drop at x on a strip inserts: the number of cells whose middle
-// lies left of x.
-int InsertionIndex(int x);
-// The 1-based cell under x on a strip.
-int CellAt(int x);
+// Shown when something is dropped on a procedure that cannot take more.
+extern const char* const kProcedureFullMessage;
+
+// Runs one operation of the window and shows any error it raises in the
+// error box, with the error's own text. False when it raised one.
+bool ReportingErrors(const std::function<void()>& operation);
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -53,23 +57,25 @@ class TMainForm : public QWidget {
   void SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print);
 
   // Editor state.
-  Kids_Program& program() { return program_; }
-  int currentProcedure() const { return currentProcedure_; }
-  bool changed() const { return changed_; }
-  void setChanged(bool changed) { changed_ = changed; }
-  const std::string& currentFileName() const { return currentFileName_; }
+  Editor& editor() { return *editor_; }
+  Kids_Program& program() { return editor_->program(); }
+  int currentProcedure() const { return editor_->currentProcedure(); }
+  bool changed() const { return editor_->changed(); }
+  void setChanged(bool changed) { editor_->setChanged(changed); }
+  const std::string& currentFileName() const { return editor_->fileName(); }
   DragSource dragSource() const { return dragSource_; }
   bool copyOnDrop() const { return copyOnDrop_; }
 
   // Editing.
-  void DrawStrip(int n);
-  void ShowProcedure(int n);
-  bool InsertAction(int n, int index, const Kids_Action& action);  // false when full
-  void DeleteAction(int n, int p);
+  void ShowProcedure(int n) { editor_->setCurrentProcedure(n); }
+  bool InsertAction(int n, int index, const Kids_Action& action) {  // false when full
+    return editor_->Insert(n, index, action);
+  }
+  void DeleteAction(int n, int p) { editor_->Delete(n, p); }
   void LoadIntoEditor(const std::string& fileName);
   bool AskToSave();
   void PlaceStepMarker(int n, int a);
-  const QImage& StripImage(int n) const { return strips_[static_cast<size_t>(n - 1)]; }
+  const QImage& StripImage(int n) const;
 
   // Button bar.
   void NewBtnClick();
@@ -117,27 +123,28 @@ class TMainForm : public QWidget {
   void BuildButtonBar();
   void BuildPalette(QFrame* panel5);
   void BuildProcedures(QFrame* panel4);
-  QToolButton* MakeButton(const char* name, const char* hint, int left, int glyph, bool checkable);
+  QToolButton* MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
+  void ConnectButton(QToolButton* button, void (TMainForm::*handler)());
   void RunWith(bool slow);
+  void OnPointerOverPicture(QPoint at, Qt::MouseButtons held);
 
-  bool PaletteOrStripMouse(PictureBox* box, QEvent* event);
-  bool PictureMouse(PictureBox* box, QEvent* event);
-  void BeginPending(PictureBox* source, QPoint globalPos);
-  void UpdateDragCursor(QPoint globalPos);
-  void FinishDrag(QPoint globalPos);
+  // The drag, fed by the palette icons and the strips.
+  void OnIconPressed(int code, QPoint global);
+  void OnActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global);
+  void OnActionRightClicked(int n, int p);
+  void OnPointerMoved(QPoint global, Qt::MouseButtons buttons);
+  void OnPointerReleased(QPoint global);
+  void BeginPending(int paletteCode, QPoint global);
+  void UpdateDragCursor(QPoint global);
+  void FinishDrag(QPoint global);
   void EndDrag();
   void RestoreDragCursor();
-  QWidget* TargetAt(QPoint globalPos) const;
+  QWidget* TargetAt(QPoint global) const;
   bool TrashAccepts() const;
-  void StripDrop(int n, int x, PictureBox* source);
+  void StripDrop(int n, int index);
   void TrashDrop();
-  void StripMouseDown(int n, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, PictureBox* box,
-                      QPoint globalPos);
 
-  Kids_Program program_;
-  int currentProcedure_ = 1;
-  bool changed_ = false;
-  std::string currentFileName_;
+  Editor* editor_ = nullptr;
   DragSource dragSource_;
   bool copyOnDrop_ = false;
   bool refused_ = false;
@@ -146,20 +153,18 @@ class TMainForm : public QWidget {
   QString lastImageName_ = QStringLiteral("example.bmp");
 
   DragState dragState_ = DragState::Idle;
-  QPointer<PictureBox> dragWidget_;
+  int dragCode_ = 0;  // the palette icon's command code; 0 for a strip action
   QPoint dragStart_;
   bool cursorOverridden_ = false;
   const QKeyEvent* lastKeyEvent_ = nullptr;
   quint64 lastKeyTime_ = 0;
 
-  std::array<QImage, 6> strips_;
-  std::array<PictureBox*, 6> procImg_{};
-  std::array<PictureBox*, 6> procBtn_{};
+  std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepImg_ = nullptr;
   PictureBox* trashBtn_ = nullptr;
-  PictureBox* smallImage_ = nullptr;
-  PictureBox* largeImage_ = nullptr;
+  LivePicture* smallImage_ = nullptr;
+  LivePicture* largeImage_ = nullptr;
   QFrame* panel4_ = nullptr;
   QFrame* panel5_ = nullptr;
   QFrame* smallPanel_ = nullptr;

@@ -23,6 +23,10 @@ void PictureBox::SetImage(const QImage* image) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  Paint(painter);
+}
+
+void PictureBox::Paint(QPainter& painter) const {
   if (image_ != nullptr) {
     painter.drawImage(0, 0, *image_);
   } else if (pixmap_ != nullptr && !pixmap_->isNull()) {

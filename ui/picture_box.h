@@ -1,9 +1,10 @@
 #pragma once
 // A picture control: shows a pixmap or a live image at its top left (or
-// centred), clipped to the control, with a transparent background. Mouse
-// input is left to whoever filters its events.
+// centred), clipped to the control, with a transparent background. It
+// ignores the mouse; the editing views and the live pictures build on it.
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Draws the picture or image as the control shows it.
+  void Paint(QPainter& painter) const;
 
  private:
   const QPixmap* pixmap_ = nullptr;

@@ -302,7 +302,7 @@ void TValueForm::FileNameBtnClick() {
 }
 
 void TValueForm::ShowIcon(const Kids_Action& action) {
-  actImg_->SetPixmap(static_cast<const QPixmap*>(action.icon));
+  actImg_->SetPixmap(&CommandIcon(action.code));
 }
 
 bool TValueForm::RunModal() { return exec() == QDialog::Accepted; }

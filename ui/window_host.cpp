@@ -1,9 +1,11 @@
 #include "ui/window_host.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "interp/run_state.h"
@@ -23,7 +25,11 @@ QWidget* BoxParent(TMainForm* form) {
 
 }  // namespace
 
-WindowHost::WindowHost() : previous_(SetHost(this)) {}
+WindowHost::WindowHost() : previous_(SetHost(this)) {
+  auto timer = std::make_shared<QElapsedTimer>();
+  timer->start();
+  clock_ = [timer] { return timer->nsecsElapsed(); };
+}
 WindowHost::~WindowHost() { SetHost(previous_); }
 
 void WindowHost::ShowMessage(const std::string& text) {
@@ -68,11 +74,12 @@ void WindowHost::ProcessEvents() {
   }
   // A pass over the event queue costs a few system calls, more than most
   // actions; input that arrives is still seen within a millisecond.
-  if (sinceEvents_.isValid() && sinceEvents_.nsecsElapsed() < kEventNanoseconds) return;
-  sinceEvents_.start();
-  if (pictureDirty_ && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kFrameMilliseconds)) {
+  const qint64 now = clock_();
+  if (lastEvents_ >= 0 && now - lastEvents_ < kEventNanoseconds) return;
+  lastEvents_ = now;
+  if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= kFrameMilliseconds * qint64{1'000'000})) {
     pictureDirty_ = false;
-    sinceRepaint_.start();
+    lastRepaint_ = now;
     if (form_ != nullptr) form_->UpdatePicture();
   }
   QCoreApplication::processEvents();
@@ -89,7 +96,7 @@ void WindowHost::Wait(int milliseconds) {
 
 void WindowHost::FlushScreen() {
   pictureDirty_ = false;
-  sinceRepaint_.start();
+  lastRepaint_ = clock_();
   if (form_ != nullptr) form_->RepaintNow();
 }
 

@@ -2,8 +2,8 @@
 // The desktop's side of the Host: modal message boxes that show their texts
 // as typed, the step marker, picture repaints and control states of a run.
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <functional>
 
 #include "interp/host.h"
 #include "ui/main_form.h"
@@ -25,6 +25,10 @@ class WindowHost : public Host {
   WindowHost& operator=(const WindowHost&) = delete;
 
   void SetMainForm(TMainForm* form) { form_ = form; }
+  // The time in nanoseconds from any fixed start, never going back; the
+  // repaint and event throttles read it. Tests give their own.
+  using Clock = std::function<qint64()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -45,8 +49,9 @@ class WindowHost : public Host {
   QPointer<TMainForm> form_;
   Host* previous_;
   bool pictureDirty_ = false;
-  QElapsedTimer sinceRepaint_;
-  QElapsedTimer sinceEvents_;
+  Clock clock_;
+  qint64 lastRepaint_ = -1;  // -1: not yet
+  qint64 lastEvents_ = -1;
 };
 
 }  // namespace tuvik::ui

@@ -104,7 +104,7 @@ class CliRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   void Write(const char* name, const Kids_Program& p) {
     testing::RecordingHost quiet;
-    ASSERT_TRUE(SaveProgram((dir_ / name).string(), p));
+    ASSERT_NO_THROW(SaveProgram((dir_ / name).string(), p));
   }
   fs::path dir_;
 };

@@ -679,7 +679,7 @@ class ProgramFiles : public EngineTest {
     EngineTest::TearDown();
   }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
-  void Write(const char* name, const Kids_Program& p) const { ASSERT_TRUE(SaveProgram(Path(name), p)); }
+  void Write(const char* name, const Kids_Program& p) const { ASSERT_NO_THROW(SaveProgram(Path(name), p)); }
 
   std::filesystem::path dir_;
 };

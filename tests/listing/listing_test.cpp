@@ -20,7 +20,7 @@ constexpr LineStyle B = LineStyle::Bold;
 constexpr LineStyle I = LineStyle::Italic;
 
 Kids_Action Act(int32_t code, std::string value1 = "", std::string value2 = "", int32_t absolute = 0) {
-  return {code, nullptr, absolute, std::move(value1), std::move(value2)};
+  return {code, absolute, std::move(value1), std::move(value2)};
 }
 
 // Procedures by number; slots above each count hold junk the listing must

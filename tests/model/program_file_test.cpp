@@ -76,7 +76,7 @@ Kids_Program OldProgram() {
     Kids_Proc& proc = program.proc(n);
     proc.actionCount = 3;
     for (int i = 1; i <= kMaxActions; ++i)
-      proc.action(i) = {5401, nullptr, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
+      proc.action(i) = {5401, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
   }
   return program;
 }
@@ -109,10 +109,10 @@ TEST(ProgramFileWrite, EmptyProgramIsTwentySixLines) {
 TEST(ProgramFileWrite, SquareAndSleepIsThirtyOneLines) {
   Kids_Program program;
   program.proc(1).actionCount = 2;
-  program.proc(1).action(1) = {201, nullptr, 0, "", ""};
-  program.proc(1).action(2) = {5401, nullptr, 0, "200", ""};
+  program.proc(1).action(1) = {201, 0, "", ""};
+  program.proc(1).action(2) = {5401, 0, "200", ""};
   TempDir dir;
-  ASSERT_TRUE(SaveProgram((dir / "example.tvk").string(), program));
+  ASSERT_NO_THROW(SaveProgram((dir / "example.tvk").string(), program));
   EXPECT_EQ(ReadBytes(dir / "example.tvk"),
             "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  5401\r\n0\r\n200\r\n\r\n" + EmptyProcs(5));
 }
@@ -170,8 +170,8 @@ Kids_Program EveryCode() {
 Kids_Program OneValued(int32_t code, int32_t absolute, std::string value1, std::string value2) {
   Kids_Program program;
   program.proc(3).actionCount = 2;
-  program.proc(3).action(1) = {101, nullptr, 0, "", ""};
-  program.proc(3).action(2) = {code, nullptr, absolute, std::move(value1), std::move(value2)};
+  program.proc(3).action(1) = {101, 0, "", ""};
+  program.proc(3).action(2) = {code, absolute, std::move(value1), std::move(value2)};
   return program;
 }
 
@@ -184,7 +184,7 @@ TEST_P(RoundTrip, SavedAndLoadedBackEqual) {
   TempDir dir;
   const std::string file = (dir / "trip.tvk").string();
   const Kids_Program original = GetParam().make();
-  ASSERT_TRUE(SaveProgram(file, original));
+  ASSERT_NO_THROW(SaveProgram(file, original));
   Kids_Program loaded = OldProgram();
   ASSERT_TRUE(LoadProgram(file, loaded));
   EXPECT_EQ(Describe(loaded), Describe(original));
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (Kids_Proc& proc : p.procs) {
                           proc.actionCount = kMaxActions;
                           for (int i = 1; i <= kMaxActions; ++i)
-                            proc.action(i) = {5301, nullptr, 0, std::to_string(i), ""};
+                            proc.action(i) = {5301, 0, std::to_string(i), ""};
                         }
                         return p;
                       }}),
@@ -238,12 +238,12 @@ TEST_P(LegacyConversion, BecomesTheVersionTwoAction) {
   EXPECT_TRUE(host.boxes.empty());
   Kids_Program expected;
   expected.proc(1).actionCount = 1;
-  expected.proc(1).action(1) = {c.code, nullptr, c.absolute, c.value1, c.value2};
+  expected.proc(1).action(1) = {c.code, c.absolute, c.value1, c.value2};
   EXPECT_EQ(Describe(program), Describe(expected));
 
   // Saved again it is a version-2 file that reads back the same.
   TempDir dir;
-  ASSERT_TRUE(SaveProgram((dir / "new.tvk").string(), program));
+  ASSERT_NO_THROW(SaveProgram((dir / "new.tvk").string(), program));
   EXPECT_EQ(ReadBytes(dir / "new.tvk").substr(0, 12), "VERSION\r\n2\r\n");
   Kids_Program again;
   ASSERT_TRUE(LoadProgram((dir / "new.tvk").string(), again));
@@ -449,59 +449,59 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LineFeedsOnly", Make::File, "VERSION\n2\n\nPROCEDURE\n0\n\n", Outcome::Refused,
                  "Unknown file type.", NoChange},
         LoadCase{"SecondProcedureMissing", Make::File, Header("2") + kOneSquare, Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
         LoadCase{"WrongProcedureWord", Make::File,
                  Header("2") + kOneSquare + "\r\nPROCEDURES\r\n0\r\n\r\n" + EmptyProcs(4), Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
         LoadCase{"CountAboveSlots", Make::File, Header("2") + kOneSquare + Proc("29") + EmptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
         LoadCase{"NegativeCount", Make::File, Header("2") + kOneSquare + Proc("-1") + EmptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{201, nullptr, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
         LoadCase{"CtrlZEndsTheFile", Make::File,
                  Header("2") + kOneSquare + EmptyProcs(1) + "\x1a" + EmptyProcs(4), Outcome::Refused,
                  "Error readin file.",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   SetProc(p, 1, {{201, 0, "", ""}});
                    SetProc(p, 2, {});
                  }},
         LoadCase{"BadCode", Make::File,
                  Header("2") + kOneSquare + Proc("3", {"   101", "abc", "   101"}) + EmptyProcs(4),
                  Outcome::Raised, "",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   SetProc(p, 1, {{201, 0, "", ""}});
                    p.proc(2).actionCount = 3;
-                   p.proc(2).action(1) = {101, nullptr, 0, "", ""};
+                   p.proc(2).action(1) = {101, 0, "", ""};
                  }},
         LoadCase{"BadAbsolute", Make::File,
                  Header("2") + Proc("2", {"  6021", "yes", "1", "2"}) + EmptyProcs(5), Outcome::Raised, "",
                  [](Kids_Program& p) {
                    p.proc(1).actionCount = 2;
-                   p.proc(1).action(1) = {6021, nullptr, 0, "0", "0"};
+                   p.proc(1).action(1) = {6021, 0, "0", "0"};
                  }},
         LoadCase{"CodeTooLarge", Make::File, Header("2") + Proc("1", {"2147483648"}) + EmptyProcs(5),
                  Outcome::Raised, "", [](Kids_Program& p) { p.proc(1).actionCount = 1; }},
         LoadCase{"BadLegacyNumber", Make::File, Header("1") + Proc("1", {"5012 12x"}) + EmptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{6012, nullptr, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{6012, 0, "", ""}}); }},
         LoadCase{"HexIsNoLegacyNumber", Make::File, Header("1") + Proc("1", {"5011 $FF"}) + EmptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{5011, nullptr, 0, "0", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{5011, 0, "0", ""}}); }},
         LoadCase{"BadVersionNumber", Make::File, "VERSION\r\ntwo\r\n", Outcome::Raised, "", NoChange},
         LoadCase{"CutShortInLastProcedure", Make::File,
                  Header("2") + kOneSquare + EmptyProcs(4) + Proc("2"), Outcome::Loaded, "",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, nullptr, 0, "", ""}});
+                   SetProc(p, 1, {{201, 0, "", ""}});
                    for (int n = 2; n <= 5; ++n) SetProc(p, n, {});
-                   SetProc(p, 6, {{0, nullptr, 0, "", ""}, {0, nullptr, 0, "", ""}});
+                   SetProc(p, 6, {{0, 0, "", ""}, {0, 0, "", ""}});
                  }},
         LoadCase{"HexAndBlanksBeforeNumbers", Make::File,
                  "VERSION\r\n \t2\r\n" + Proc(" $2", {"$C9", "  $1519", " \t 1", "250", ""}) + EmptyProcs(5),
                  Outcome::Loaded, "",
                  [](Kids_Program& p) {
                    for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{201, nullptr, 0, "", ""}, {5401, nullptr, 1, "250", ""}});
+                   SetProc(p, 1, {{201, 0, "", ""}, {5401, 1, "250", ""}});
                  }},
         LoadCase{"CarriageReturnsOnly", Make::File,
                  "VERSION\r2\r\rPROCEDURE\r1\r\r  5003\r0\rhome\r\r" + std::string("\rPROCEDURE\r0\r\r") +
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::Loaded, "",
                  [](Kids_Program& p) {
                    for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{5003, nullptr, 0, "home", ""}});
+                   SetProc(p, 1, {{5003, 0, "home", ""}});
                  }},
         LoadCase{"GarbageAfterCtrlZ", Make::File, Header("2") + EmptyProcs(6) + "\x1a\xff garbage",
                  Outcome::Loaded, "",
@@ -544,7 +544,7 @@ TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
     EXPECT_EQ(raised, c.raises);
     Kids_Program expected = OldProgram();
     if (c.loads) {
-      SetProc(expected, 1, {{201, nullptr, 0, "", ""}});
+      SetProc(expected, 1, {{201, 0, "", ""}});
       for (int n = 2; n <= 6; ++n) SetProc(expected, n, {});
     }
     EXPECT_EQ(Describe(program), Describe(expected));
@@ -559,7 +559,7 @@ TEST(SaveProgram, ReplacesAnOldFileKeepingItsPermissions) {
   WriteBytes(file, "old contents that are much longer than the new file will be ......................");
   ::chmod(file.c_str(), 0640);
   Kids_Program program;
-  ASSERT_TRUE(SaveProgram(file.string(), program));
+  ASSERT_NO_THROW(SaveProgram(file.string(), program));
   EXPECT_EQ(ReadBytes(file), ProgramFileText(program));
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);

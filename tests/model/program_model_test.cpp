@@ -81,11 +81,9 @@ void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.code; }
 class DefaultValues : public ::testing::TestWithParam<DefaultsCase> {};
 
 TEST_P(DefaultValues, ReplaceWhateverTheActionHeld) {
-  int marker;
-  Kids_Action action{GetParam().code, &marker, 1, "old one", "old two"};
+  Kids_Action action{GetParam().code, 1, "old one", "old two"};
   SetDefaultValues(action);
   EXPECT_EQ(action.code, GetParam().code);
-  EXPECT_EQ(action.icon, &marker);  // the picture belongs to the window
   EXPECT_EQ(action.absolute, 0);
   EXPECT_EQ(action.value1, GetParam().value1);
   EXPECT_EQ(action.value2, GetParam().value2);
@@ -111,7 +109,7 @@ TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   Kids_Program program;
   for (int n = 1; n <= kProcedureCount; ++n) {
     program.proc(n).actionCount = n * 4;
-    program.proc(n).action(1) = {100 + n, nullptr, 0, "v" + std::to_string(n), ""};
+    program.proc(n).action(1) = {100 + n, 0, "v" + std::to_string(n), ""};
   }
   ClearProgram(program);
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -120,7 +118,7 @@ TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   }
   // A newly placed action is action 1, whatever slot 1 held.
   Kids_Proc& first = program.proc(1);
-  first.action(++first.actionCount) = {201, nullptr, 0, "", ""};
+  first.action(++first.actionCount) = {201, 0, "", ""};
   EXPECT_EQ(first.actionCount, 1);
   EXPECT_EQ(first.action(1).code, 201);
 }

@@ -2,22 +2,20 @@
 
 namespace tuvik::testing {
 
-RecordingHost::RecordingHost() : previous_(SetHost(this)) {}
+RecordingHost::RecordingHost(Host* behind) : behind_(behind), previous_(SetHost(this)) {}
 RecordingHost::~RecordingHost() { SetHost(previous_); }
 
-void RecordingHost::ShowMessage(const std::string& text) {
-  boxes.push_back({Box::Kind::Message, text});
+void RecordingHost::Record(Box::Kind kind, const std::string& text) {
+  boxes.push_back({kind, text});
   if (onBox) onBox(boxes.back());
 }
 
-void RecordingHost::ShowError(const std::string& text) {
-  boxes.push_back({Box::Kind::Error, text});
-  if (onBox) onBox(boxes.back());
-}
+void RecordingHost::ShowMessage(const std::string& text) { Record(Box::Kind::Message, text); }
+
+void RecordingHost::ShowError(const std::string& text) { Record(Box::Kind::Error, text); }
 
 Host::Answer RecordingHost::AskYesNoCancel(const std::string& text) {
-  boxes.push_back({Box::Kind::Question, text});
-  if (onBox) onBox(boxes.back());
+  Record(Box::Kind::Question, text);
   if (answers.empty()) return Answer::Cancel;
   const Answer a = answers.front();
   answers.pop_front();
@@ -27,19 +25,44 @@ Host::Answer RecordingHost::AskYesNoCancel(const std::string& text) {
 void RecordingHost::ProcessEvents() {
   ++eventPasses;
   if (onEvents) onEvents();
+  if (behind_ != nullptr) behind_->ProcessEvents();
 }
 
-void RecordingHost::Wait(int milliseconds) { waits.push_back(milliseconds); }
+void RecordingHost::Wait(int milliseconds) {
+  waits.push_back(milliseconds);
+  if (behind_ != nullptr) behind_->Wait(milliseconds);
+}
 
-void RecordingHost::PlaceStepMarker(int procedure, int position) { markers.emplace_back(procedure, position); }
+void RecordingHost::PlaceStepMarker(int procedure, int position) {
+  markers.emplace_back(procedure, position);
+  if (behind_ != nullptr) behind_->PlaceStepMarker(procedure, position);
+}
 
-void RecordingHost::UpdateScreen() { ++screenUpdates; }
-void RecordingHost::RunStarted() { ++runsStarted; }
-void RecordingHost::RunEnded() { ++runsEnded; }
+void RecordingHost::UpdateScreen() {
+  ++screenUpdates;
+  if (behind_ != nullptr) behind_->UpdateScreen();
+}
+
+void RecordingHost::RunStarted() {
+  ++runsStarted;
+  if (behind_ != nullptr) behind_->RunStarted();
+}
+
+void RecordingHost::RunEnded() {
+  ++runsEnded;
+  if (behind_ != nullptr) behind_->RunEnded();
+}
 
 std::vector<std::string> RecordingHost::Texts() const {
   std::vector<std::string> out;
   for (const auto& b : boxes) out.push_back(b.text);
+  return out;
+}
+
+std::vector<std::string> RecordingHost::TextsOf(Box::Kind kind) const {
+  std::vector<std::string> out;
+  for (const auto& b : boxes)
+    if (b.kind == kind) out.push_back(b.text);
   return out;
 }
 

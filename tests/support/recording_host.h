@@ -1,6 +1,9 @@
 #pragma once
-// A Host for tests: records every box, marker and wait instead of showing
-// or sleeping, and lets a test play the window's part in ProcessEvents.
+// A Host for tests, for GoogleTest and Qt Test alike: records every box,
+// marker and wait instead of showing or sleeping, answers questions from a
+// queue, and lets a test play the window's part in ProcessEvents. Given a
+// host behind it (the window's), it still records the boxes but passes the
+// rest on, so a run in a real window paces and paints as usual.
 
 #include <deque>
 #include <functional>
@@ -19,7 +22,8 @@ struct Box {
 
 class RecordingHost : public Host {
  public:
-  RecordingHost();
+  // Installs itself as the host; the previous one comes back on destruction.
+  explicit RecordingHost(Host* behind = nullptr);
   ~RecordingHost() override;
   RecordingHost(const RecordingHost&) = delete;
   RecordingHost& operator=(const RecordingHost&) = delete;
@@ -47,10 +51,18 @@ class RecordingHost : public Host {
   // Called on every box, after it is recorded.
   std::function<void(const Box&)> onBox;
 
+  // The texts of all boxes, or of the boxes of one kind, in order.
   std::vector<std::string> Texts() const;
+  std::vector<std::string> Messages() const { return TextsOf(Box::Kind::Message); }
+  std::vector<std::string> Errors() const { return TextsOf(Box::Kind::Error); }
+  std::vector<std::string> Questions() const { return TextsOf(Box::Kind::Question); }
   void Clear();
 
  private:
+  std::vector<std::string> TextsOf(Box::Kind kind) const;
+  void Record(Box::Kind kind, const std::string& text);
+
+  Host* behind_;
   Host* previous_;
 };
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -16,6 +19,7 @@
 #include <memory>
 
 #include "model/program_file.h"
+#include "ui/geometry.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"
 #include "ui/picture_box.h"
@@ -32,7 +36,6 @@ namespace {
 Kids_Action MakeAction(int code) {
   Kids_Action a;
   a.code = code;
-  a.icon = &tuvik::ui::CommandIcon(code);
   tuvik::SetDefaultValues(a);
   return a;
 }
@@ -43,7 +46,7 @@ QList<int> Codes(const tuvik::Kids_Proc& proc) {
   return codes;
 }
 
-QPoint Cell(int position) { return {24 * (position - 1) + 12, 12}; }
+QPoint Cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
 }  // namespace
 
@@ -120,8 +123,8 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(1)), order);
     QVERIFY(form_->changed());
     const int at = static_cast<int>(order.indexOf(101)) + 1;
-    QCOMPARE(form_->program().proc(1).action(at).icon, static_cast<const void*>(move->pixmap()));
-    QVERIFY(host_->messages.empty());
+    QVERIFY(tuvik::uitest::CellShows(form_->StripImage(1), at, 101));
+    QVERIFY(host_->Messages().empty());
   }
 
   void movesAndCopies_data() {
@@ -248,7 +251,7 @@ class EditingTest : public QObject {
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(Codes(form_->program().proc(5)), order);
     QCOMPARE(form_->changed(), fromStrip);
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
     QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
   }
 
@@ -275,23 +278,51 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
     QVERIFY(!form_->changed());
-    QVERIFY(host_->messages.empty());
+    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
   }
 
-  void fullProcedureStillShowsDialog() {
+  // A valued command dropped on a full procedure is refused before its
+  // value dialog would open.
+  void fullProcedureRefusedBeforeDialog() {
     QList<int> full;
     for (int i = 0; i < 28; ++i) full << 101;
     Fill(1, full);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
-    bool shown = false;
-    tuvik::uitest::OnNextModal([&shown](QWidget* modal) {
-      shown = modal->objectName() == "ValueForm";
-      static_cast<QDialog*>(modal)->accept();
+    bool dialogShown = false;
+    // Runs inside the dialog's own loop if one opens, else right after.
+    QTimer::singleShot(0, [&dialogShown]() {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialogShown = true;
+        modal->reject();
+      }
     });
     tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(1), {100, 12});
-    QVERIFY(shown);
+    QTest::qWait(1);
+    QVERIFY(!dialogShown);
+    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
     QCOMPARE(Codes(form_->program().proc(1)), full);
     QVERIFY(!form_->changed());
+  }
+
+  // Both save dialogs ask before replacing an existing file.
+  void saveDialogsConfirmReplacing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save Program") << "SaveBtn";
+    QTest::newRow("Save Picture") << "SaveImgBtn";
+  }
+  void saveDialogsConfirmReplacing() {
+    QFETCH(QString, button);
+    bool seen = false, confirms = false;
+    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      seen = dialog != nullptr && dialog->acceptMode() == QFileDialog::AcceptSave;
+      if (dialog != nullptr) confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      static_cast<QDialog*>(modal)->reject();
+    });
+    form_->findChild<QAbstractButton*>(button)->click();
+    QVERIFY(seen);
+    QVERIFY(confirms);
+    QVERIFY(host_->Errors().empty());
   }
 
   void paletteDropOpensDialog_data() {
@@ -330,7 +361,7 @@ class EditingTest : public QObject {
     form_->InsertAction(4, 0, colour);
     form_->setChanged(false);
     QTest::mouseClick(Strip(4), Qt::RightButton, {}, Cell(1));
-    QCOMPARE(host_->errors, std::vector<std::string>{"'red' is not a valid integer value"});
+    QCOMPARE(host_->Errors(), std::vector<std::string>{"'red' is not a valid integer value"});
     QCOMPARE(form_->program().proc(4).action(1).value1, std::string("red"));
     QVERIFY(!form_->changed());
   }
@@ -380,7 +411,7 @@ class EditingTest : public QObject {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goOn");
     QTest::addColumn<int>("saveDialogs");
-    QTest::newRow("Yes") << int(Host::Answer::Yes) << true << 1;
+    QTest::newRow("Yes, save dialog cancelled") << int(Host::Answer::Yes) << false << 1;
     QTest::newRow("No") << int(Host::Answer::No) << true << 0;
     QTest::newRow("Cancel") << int(Host::Answer::Cancel) << false << 0;
   }
@@ -395,7 +426,7 @@ class EditingTest : public QObject {
     });
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->AskToSave(), goOn);
-    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     QCOMPARE(offered, saveDialogs);
   }
 
@@ -404,7 +435,7 @@ class EditingTest : public QObject {
     QTest::addColumn<bool>("goOn");
     QTest::addColumn<bool>("changedAfter");
     QTest::addColumn<int>("errors");
-    QTest::newRow("dialog cancelled") << 0 << true << true << 0;
+    QTest::newRow("dialog cancelled") << 0 << false << true << 0;
     QTest::newRow("saved") << 1 << true << false << 0;
     QTest::newRow("save failed") << 2 << false << true << 1;
   }
@@ -425,7 +456,7 @@ class EditingTest : public QObject {
     host_->answers = {Host::Answer::Yes};
     QCOMPARE(form_->AskToSave(), goOn);
     QCOMPARE(form_->changed(), changedAfter);
-    QCOMPARE(static_cast<int>(host_->errors.size()), errors);
+    QCOMPARE(static_cast<int>(host_->Errors().size()), errors);
     QCOMPARE(form_->currentFileName(), dialog == 1 ? good.toStdString() : std::string());
     if (dialog == 1) {
       tuvik::Kids_Program back;
@@ -481,13 +512,13 @@ class EditingTest : public QObject {
     form_->SetSaveImageChooser(chooser);
     if (button == "LoadBtn") {
       tuvik::Kids_Program program;
-      QVERIFY(tuvik::SaveProgram(name.toStdString(), program));
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(name.toStdString(), program));
     }
     form_->findChild<QAbstractButton*>(button)->click();
     const QString after = QDir::currentPath();
     QDir::setCurrent(before);
     QCOMPARE(after, confirmed ? folder : before);
-    QVERIFY(host_->messages.empty() && host_->errors.empty());
+    QVERIFY(host_->Messages().empty() && host_->Errors().empty());
   }
 
   void saveImage_data() {
@@ -516,7 +547,7 @@ class EditingTest : public QObject {
     const QImage written(name, "BMP");
     QCOMPARE(written.size(), size.isValid() ? size : QSize(0, 0));
     const std::vector<std::string> errors(size.isValid() ? 0 : 2, "Cannot create file " + name.toStdString());
-    QCOMPARE(host_->errors, errors);
+    QCOMPARE(host_->Errors(), errors);
   }
 
   void newGuardsChanges_data() {
@@ -537,7 +568,7 @@ class EditingTest : public QObject {
     form_->setChanged(changed);
     host_->answers = {static_cast<Host::Answer>(answer)};
     form_->NewBtnClick();
-    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
     QCOMPARE(form_->program().proc(1).actionCount, countAfter);
   }
 
@@ -559,7 +590,7 @@ class EditingTest : public QObject {
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->close(), closed);
     QCOMPARE(form_->isVisible(), !closed);
-    QCOMPARE(static_cast<int>(host_->questions.size()), questions);
+    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
   }
 
   void quitAsksOnce() {
@@ -567,7 +598,7 @@ class EditingTest : public QObject {
     host_->answers = {Host::Answer::No};
     form_->QuitBtnClick();
     QVERIFY(!form_->isVisible());
-    QCOMPARE(host_->questions.size(), size_t{1});
+    QCOMPARE(host_->Questions().size(), size_t{1});
   }
 
   void failedLoadKeepsEditor_data() {
@@ -595,7 +626,7 @@ class EditingTest : public QObject {
     QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{1, 2, 3}));
     QVERIFY(form_->changed());
     QVERIFY(form_->currentFileName().empty());
-    QCOMPARE(host_->messages.size() + host_->errors.size(), size_t{1});
+    QCOMPARE(host_->Messages().size() + host_->Errors().size(), size_t{1});
   }
 
   void loadIntoEditor() {
@@ -610,7 +641,8 @@ class EditingTest : public QObject {
     program.proc(4).action(1) = MakeAction(10002);
     bool saved = false;
     try {
-      saved = tuvik::SaveProgram(name, program);
+      tuvik::SaveProgram(name, program);
+      saved = true;
     } catch (const std::exception&) {
     }
     if (!saved) QSKIP("program files cannot be written by this build yet");
@@ -618,13 +650,12 @@ class EditingTest : public QObject {
     QTest::mouseClick(form_->findChild<QWidget*>("Proc3Btn"), Qt::LeftButton);
     form_->PlaceStepMarker(5, 7);
     form_->LoadIntoEditor(name);
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(form_->program().proc(n).actionCount, program.proc(n).actionCount);
       for (int i = 1; i <= program.proc(n).actionCount; ++i) {
         QCOMPARE(form_->program().proc(n).action(i), program.proc(n).action(i));
-        QCOMPARE(form_->program().proc(n).action(i).icon,
-                 static_cast<const void*>(&tuvik::ui::CommandIcon(program.proc(n).action(i).code)));
+        QVERIFY(tuvik::uitest::CellShows(form_->StripImage(n), i, program.proc(n).action(i).code));
       }
     }
     QVERIFY(!form_->changed());

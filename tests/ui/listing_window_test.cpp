@@ -183,7 +183,6 @@ class ListingWindowTest : public QObject {
     main.show();
     Kids_Action a;
     a.code = 1013;
-    a.icon = &tuvik::ui::CommandIcon(1013);
     main.InsertAction(2, 0, a);
     main.findChild<QToolButton*>("PrintBtn")->click();
     QVERIFY(form.isVisible());

@@ -202,7 +202,7 @@ class MainFormTest : public QObject {
     QVERIFY(tuvik::CursorVisible());
     QCOMPARE(tuvik::CurrentPicture(), tuvik::PictureId::Small);
     QCOMPARE(Child("StepImg")->geometry(), QRect(103, 2, 25, 5));
-    QVERIFY(host_->messages.empty());
+    QVERIFY(host_->Messages().empty());
   }
 
   void runGroupIsExclusive() {
@@ -231,14 +231,14 @@ class MainFormTest : public QObject {
   void narrowScreen() {
     QFETCH(int, width);
     QFETCH(bool, refused);
-    host_->messages.clear();
+    host_->Clear();
     TMainForm form(QStringList{"tuvik"}, width);
     QCOMPARE(form.StartRefused(), refused);
     if (refused) {
-      QCOMPARE(host_->messages,
+      QCOMPARE(host_->Messages(),
                std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
     } else {
-      QVERIFY(host_->messages.empty());
+      QVERIFY(host_->Messages().empty());
     }
   }
 
@@ -388,24 +388,17 @@ class MainFormTest : public QObject {
   }
 
   void stripDrawing() {
-    // A known picture makes every cell's square visible in the strip.
-    QPixmap square(32, 32);
-    square.fill(Qt::transparent);
-    {
-      QPainter p(&square);
-      p.fillRect(1, 1, 22, 22, QColor(0, 200, 0));
-    }
     tuvik::Kids_Action action;
     action.code = 101;
-    action.icon = &square;
     for (int i = 0; i < 28; ++i) QVERIFY(form_->InsertAction(3, i, action));
     const QImage& strip = form_->StripImage(3);
     QCOMPARE(strip.deviceIndependentSize().toSize(), QSize(674, 26));
-    const QRgb grey = qRgb(128, 128, 128), green = qRgb(0, 200, 0), black = qRgb(0, 0, 0);
+    // Every cell's square shows the command's icon, with grey between.
+    for (int i = 1; i <= 28; ++i) QVERIFY2(tuvik::uitest::CellShows(strip, i, 101), qPrintable(QString::number(i)));
+    const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
-        {0, 0, black},    {673, 25, black}, {673, 12, black}, {1, 1, grey},   {1, 12, grey},
-        {2, 2, green},    {23, 23, green},  {24, 12, grey},   {25, 12, grey}, {26, 12, green},
-        {671, 12, green}, {672, 12, grey},  {2, 24, grey},
+        {0, 0, black}, {673, 25, black}, {673, 12, black}, {1, 1, grey},   {1, 12, grey},
+        {24, 12, grey}, {25, 12, grey},  {672, 12, grey},  {2, 24, grey},
     };
     for (const auto& [x, y, colour] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, colour & 0xFFFFFF);
     QVERIFY(!form_->InsertAction(3, 0, action));  // the 29th is refused

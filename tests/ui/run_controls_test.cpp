@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@
 #include "model/program_file.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"
+#include "ui/picture_box.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
@@ -30,28 +31,6 @@ using tuvik::Kids_Action;
 using tuvik::ui::TMainForm;
 
 namespace {
-
-// The window's host, with its boxes recorded instead of shown.
-class RecordingWindowHost : public tuvik::ui::WindowHost {
- public:
-  void ShowMessage(const std::string& text) override {
-    FlushScreen();
-    messages.push_back(text);
-  }
-  void ShowError(const std::string& text) override {
-    FlushScreen();
-    errors.push_back(text);
-  }
-  Answer AskYesNoCancel(const std::string& text) override {
-    questions.push_back(text);
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
-    answers.erase(answers.begin());
-    return a;
-  }
-  std::vector<std::string> messages, errors, questions;
-  std::vector<Answer> answers;
-};
 
 struct ActionRow {
   int code;
@@ -62,7 +41,6 @@ struct ActionRow {
 Kids_Action MakeAction(const ActionRow& row) {
   Kids_Action a;
   a.code = row.code;
-  a.icon = &tuvik::ui::CommandIcon(row.code);
   tuvik::SetDefaultValues(a);
   if (row.value1 != nullptr) a.value1 = row.value1;
   if (row.value2 != nullptr) a.value2 = row.value2;
@@ -201,7 +179,8 @@ class RunControlsTest : public QObject {
 
  private:
   QString startFolder_;
-  std::unique_ptr<RecordingWindowHost> host_;
+  std::unique_ptr<tuvik::ui::WindowHost> window_;
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
   std::unique_ptr<TMainForm> form_;
 
   QWidget* Child(const char* name) { return form_->findChild<QWidget*>(name); }
@@ -252,9 +231,13 @@ class RunControlsTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
-    host_ = std::make_unique<RecordingWindowHost>();
+    // The window's host behind a recording one: boxes are recorded instead
+    // of shown, after the picture has reached the screen as for a real box.
+    window_ = std::make_unique<tuvik::ui::WindowHost>();
+    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
+    host_->onBox = [this](const tuvik::testing::Box&) { window_->FlushScreen(); };
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    host_->SetMainForm(form_.get());
+    window_->SetMainForm(form_.get());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -266,6 +249,7 @@ class RunControlsTest : public QObject {
     form_->setChanged(false);
     form_.reset();
     host_.reset();
+    window_.reset();
     tuvik::runState() = {};
   }
 
@@ -311,8 +295,8 @@ class RunControlsTest : public QObject {
     *pending = s.countedAtEnd;
     checkCounted();
     QCOMPARE(State(), QString(s.endState));
-    QCOMPARE(host_->errors.size(), size_t{s.error != nullptr ? 1u : 0u});
-    if (s.error != nullptr) QCOMPARE(host_->errors.front(), std::string(s.error));
+    QCOMPARE(host_->Errors().size(), size_t{s.error != nullptr ? 1u : 0u});
+    if (s.error != nullptr) QCOMPARE(host_->Errors().front(), std::string(s.error));
     QCOMPARE(tuvik::CurrentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
   }
 
@@ -445,28 +429,95 @@ class RunControlsTest : public QObject {
     QCOMPARE(QImage(name, "BMP").size(), size);
   }
 
+  // During a run, running or paused, the strips, the trash, the procedure
+  // buttons and the palette are out of reach and look greyed; after the
+  // run they work and look as before.
+  void editingOutOfReachDuringRun_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+  }
+  void editingOutOfReachDuringRun() {
+    QFETCH(bool, paused);
+    SetProgram(1, Counter(kLong));
+    SetProgram(2, {{201}, {101}});
+    const tuvik::Kids_Program before = form_->program();
+    auto* strip1 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg1");
+    auto* strip2 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg2");
+    auto* icon = form_->findChild<tuvik::ui::PictureBox*>("task101");
+    const QImage idleStrip = strip2->grab().toImage();
+    const QImage idleIcon = icon->grab().toImage();
+    QImage runStrip, runIcon;
+    const QPoint cell1(12, 12), cell2(36, 12);
+    std::vector<std::function<void()>> ticks;
+    if (paused) ticks.push_back([this]() { Button("SleepBtn")->click(); });
+    ticks.push_back([&]() {
+      runStrip = strip2->grab().toImage();
+      runIcon = icon->grab().toImage();
+      QTest::mouseClick(strip2, Qt::RightButton, {}, cell1);
+      tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
+      tuvik::uitest::Drag(strip2, cell1, strip1, {12, 12});
+      tuvik::uitest::Drag(strip2, cell2, strip2, {2, 12}, Qt::ControlModifier);
+      tuvik::uitest::Drag(icon, {12, 12}, strip2, {12, 12});
+      QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    });
+    ticks.push_back([this]() { Button("StopBtn")->click(); });
+    QVERIFY(Run("FastBtn", ticks));
+    for (int n = 1; n <= 6; ++n) {
+      QCOMPARE(form_->program().proc(n).actionCount, before.proc(n).actionCount);
+      for (int i = 1; i <= before.proc(n).actionCount; ++i)
+        QVERIFY(form_->program().proc(n).action(i) == before.proc(n).action(i));
+    }
+    QVERIFY(!form_->changed());
+    QCOMPARE(form_->currentProcedure(), 1);
+    QVERIFY(host_->boxes.empty());
+    QVERIFY(runStrip != idleStrip);
+    QVERIFY(runIcon != idleIcon);
+    QCOMPARE(strip2->grab().toImage(), idleStrip);
+    QCOMPARE(icon->grab().toImage(), idleIcon);
+    // And within reach again.
+    tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
+    QCOMPARE(form_->program().proc(2).actionCount, 1);
+    QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    QCOMPARE(form_->currentProcedure(), 3);
+  }
+
   // New, Load and Quit ask the save question about a changed program; a
-  // Cancel keeps everything, a No goes on without saving.
+  // Cancel keeps everything, a No goes on without saving, a Yes goes on
+  // only once the program is saved: a cancelled or failed save is a Cancel.
   void saveQuestion_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("save");  // Yes: 0 dialog cancelled, 1 saved, 2 save failed
     QTest::addColumn<bool>("goesOn");
+    const int yes = int(tuvik::Host::Answer::Yes);
     for (const char* b : {"NewBtn", "LoadBtn", "QuitBtn"}) {
-      QTest::addRow("%s, Cancel", b) << b << int(tuvik::Host::Answer::Cancel) << false;
-      QTest::addRow("%s, No", b) << b << int(tuvik::Host::Answer::No) << true;
+      QTest::addRow("%s, Cancel", b) << b << int(tuvik::Host::Answer::Cancel) << 0 << false;
+      QTest::addRow("%s, No", b) << b << int(tuvik::Host::Answer::No) << 0 << true;
+      QTest::addRow("%s, Yes, save cancelled", b) << b << yes << 0 << false;
+      QTest::addRow("%s, Yes, saved", b) << b << yes << 1 << true;
+      QTest::addRow("%s, Yes, save failed", b) << b << yes << 2 << false;
     }
   }
   void saveQuestion() {
     QFETCH(QString, button);
     QFETCH(int, answer);
+    QFETCH(int, save);
     QFETCH(bool, goesOn);
     QTemporaryDir dir;
     const QString loaded = dir.filePath("other.tvk");
+    const QString saved = dir.filePath("saved.tvk");
+    int saveDialogs = 0;
+    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> {
+      ++saveDialogs;
+      if (save == 0) return std::nullopt;
+      return save == 1 ? saved : dir.filePath("missing/saved.tvk");
+    });
     {
       tuvik::Kids_Program other;
       other.proc(2).actionCount = 1;
       other.proc(2).action(1) = MakeAction({102});
-      QVERIFY(tuvik::SaveProgram(loaded.toStdString(), other));
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(loaded.toStdString(), other));
     }
     QStringList offered;
     form_->SetOpenChooser([&](const QString& name) -> std::optional<QString> {
@@ -477,10 +528,13 @@ class RunControlsTest : public QObject {
     form_->setChanged(true);
     host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
     Button(qPrintable(button))->click();
-    QCOMPARE(host_->questions, std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     const bool kept = form_->program().proc(1).actionCount == 1;
     QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
     QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
+    QCOMPARE(saveDialogs, answer == int(tuvik::Host::Answer::Yes) ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(saved), answer == int(tuvik::Host::Answer::Yes) && save == 1);
+    QCOMPARE(host_->Errors().size(), size_t{save == 2 ? 1u : 0u});
     if (button == "LoadBtn") {
       QCOMPARE(offered, goesOn ? QStringList{QString()} : QStringList{});
       QCOMPARE(form_->program().proc(2).actionCount, goesOn ? 1 : 0);
@@ -494,7 +548,7 @@ class RunControlsTest : public QObject {
     form_->setChanged(true);
     host_->answers = {tuvik::Host::Answer::Cancel};
     QVERIFY(Run("FastBtn", {[this]() { Button("QuitBtn")->click(); }}));
-    QCOMPARE(host_->questions.size(), size_t{1});
+    QCOMPARE(host_->Questions().size(), size_t{1});
     QVERIFY(form_->isVisible());
     QCOMPARE(State(), QString(kIdle));
   }
@@ -590,16 +644,30 @@ class ScreenTest : public QObject {
   }
 
   // While commands keep drawing, the picture is painted at most once per
-  // frame; a wait brings it to the screen at once.
+  // frame, and events are looked at no more than once per millisecond; a
+  // wait brings the picture to the screen at once.
   void throttle() {
     tuvik::ui::WindowHost& h = *host_;
-    QElapsedTimer since;
-    since.start();
-    h.FlushScreen();
-    host_->UpdateScreen();
+    constexpr qint64 ms = 1'000'000;
+    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
+    auto now = std::make_shared<qint64>(100 * ms);
+    h.SetClock([now] { return *now; });
+    h.FlushScreen();  // painted now
+    h.UpdateScreen();
+    *now += 2 * ms;
     h.ProcessEvents();  // within the frame of the flush: left for later
-    if (since.elapsed() < tuvik::ui::WindowHost::kFrameMilliseconds / 2) QVERIFY(h.PictureDirty());
-    QTest::qWait(tuvik::ui::WindowHost::kFrameMilliseconds + 5);
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame - ms / 2;
+    h.ProcessEvents();  // half a millisecond short of a frame
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame;
+    h.ProcessEvents();  // a frame has passed, but events were looked at 0.5 ms ago
+    QVERIFY(h.PictureDirty());
+    *now = 100 * ms + frame + ms / 2;
+    h.ProcessEvents();
+    QVERIFY(!h.PictureDirty());
+    h.UpdateScreen();
+    *now += frame;  // exactly a frame since that paint
     h.ProcessEvents();
     QVERIFY(!h.PictureDirty());
     tuvik::ExecuteDrawingCommand(MakeAction({102}));

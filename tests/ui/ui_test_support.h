@@ -1,10 +1,10 @@
 #pragma once
-// Shared pieces of the window tests: a host that records boxes and answers
-// questions from a queue, and a drag made of synthesized mouse events that
+// Shared pieces of the window tests: the recording host, and a drag made of synthesized mouse events that
 // travel the way the desktop delivers them (to the control pressed first).
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -13,32 +13,13 @@
 #include <vector>
 
 #include "interp/host.h"
+#include "support/recording_host.h"
+#include "ui/icons.h"
 
 namespace tuvik::uitest {
 
-class TestHost : public Host {
- public:
-  TestHost() : previous_(SetHost(this)) {}
-  ~TestHost() override { SetHost(previous_); }
-  TestHost(const TestHost&) = delete;
-  TestHost& operator=(const TestHost&) = delete;
-
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  Answer AskYesNoCancel(const std::string& text) override {
-    questions.push_back(text);
-    if (answers.empty()) return Answer::Cancel;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-
-  std::vector<std::string> messages, errors, questions;
-  std::deque<Answer> answers;
-
- private:
-  Host* previous_;
-};
+// The recording host of every test program, for the window tests too.
+using TestHost = tuvik::testing::RecordingHost;
 
 // Presses on `from` at `fromPos`, moves in steps to `toPos` on `to` and
 // releases there. Every event goes to `from`, as with a real mouse grab.
@@ -64,6 +45,20 @@ inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
   QTest::mousePress(from, button, modifiers, fromPos);
   for (int step = 1; step <= 4; ++step) QTest::mouseMove(from, fromPos + (end - fromPos) * step / 4);
   QTest::mouseRelease(from, button, modifiers, end);
+}
+
+// True when cell `position` (1-based) of a strip picture shows the icon of
+// `code`: its 22 x 22 square, at 2 + 24 * (position - 1), 2, equals the
+// icon drawn over the strip's grey.
+inline bool CellShows(const QImage& strip, int position, int code) {
+  QImage expected(22, 22, QImage::Format_RGB32);
+  expected.fill(QColor(128, 128, 128));
+  {
+    QPainter p(&expected);
+    p.drawPixmap(-1, -1, tuvik::ui::CommandIcon(code));
+  }
+  const QImage cell = strip.copy(2 + 24 * (position - 1), 2, 22, 22).convertToFormat(QImage::Format_RGB32);
+  return cell == expected;
 }
 
 // Runs `act` on the next modal dialog once it is open (from inside its own

@@ -20,13 +20,12 @@ fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
 wait_for_main_window
 sleep 0.5
 
-# Screen point of strip n at (sx, sy) inside it.
-at() { echo "$((x + 95 + $2)) $((y + 336 + 7 + 32 * ($1 - 1) + $3))"; }
+at() { strip_point "$@"; }
 drag() {  # from-strip from-x to-strip to-x [ctrl]
   [ -n "${5:-}" ] && xdotool keydown ctrl
   xdotool mousemove $(at "$1" "$2" 12) mousedown 1
   for step in 1 2 3 4 5 6; do
-    xdotool mousemove $(at "$1" $(($2 + ($4 - $2) * step / 6)) $((12 + (32 * ($3 - $1)) * step / 6)))
+    xdotool mousemove $(at "$1" $(($2 + ($4 - $2) * step / 6)) $((12 + (StripPitch * ($3 - $1)) * step / 6)))
     sleep 0.05
   done
   xdotool mouseup 1
@@ -36,10 +35,7 @@ drag() {  # from-strip from-x to-strip to-x [ctrl]
 drag 1 12 3 5
 drag 3 12 3 40 ctrl
 
-nongrey() {  # strip cell
-  local sx=$((x + 95 + 2 + 24 * ($2 - 1))) sy=$((y + 336 + 7 + 32 * ($1 - 1) + 2))
-  convert "$work/shot.png" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
-}
+nongrey() { cell_nongrey "$work/shot.png" "$@"; }
 ok=0
 for _ in $(seq 1 20); do
   import -window root "$work/shot.png"

@@ -24,10 +24,7 @@ wait_for_main_window
 xdotool search --onlyvisible --name '^Tuvik$' >/dev/null 2>&1 && fail "a message box appeared"
 
 # Pixels of a cell's 22 x 22 square that are not the strip's grey.
-nongrey() {  # strip cell
-  local sx=$((x + 95 + 2 + 24 * ($2 - 1))) sy=$((y + 336 + 7 + 32 * ($1 - 1) + 2))
-  convert "$work/shot.png" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
-}
+nongrey() { cell_nongrey "$work/shot.png" "$@"; }
 check() {
   import -window root "$work/shot.png" || { problem="no screenshot"; return 1; }
   for cell in "1 1" "1 2" "1 3" "2 1"; do

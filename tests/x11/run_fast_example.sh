@@ -22,11 +22,11 @@ wait_for_main_window
 sleep 0.5
 
 # The small picture's place in the window.
-px=$((x + 352 + 20))
-py=$((y + 40 + 24))
+px=$((x + SmallPanelLeft + SmallImageLeft))
+py=$((y + PanelsTop + SmallImageTop))
 shot() {
   import -window root shot.png &&
-    convert shot.png -crop "385x245+$px+$py" +repage -type TrueColor picture.png
+    convert shot.png -crop "${SmallImageWidth}x${SmallImageHeight}+$px+$py" +repage -type TrueColor picture.png
 }
 differing() { compare -metric AE picture.png expected.png null: 2>&1 | cut -d' ' -f1; }
 
@@ -34,9 +34,9 @@ differing() { compare -metric AE picture.png expected.png null: 2>&1 | cut -d' '
 shot || fail "no screenshot"
 [ "$(differing)" -gt 1000 ] || fail "the house is on the screen before the run"
 
-xdotool mousemove $((x + 156)) $((y + 20)) click 1   # Show Cursor: hide it
+xdotool mousemove $(button_point "$CursorBtnLeft") click 1   # Show Cursor: hide it
 sleep 0.2
-xdotool mousemove $((x + 260)) $((y + 20)) click 1   # Run Fast
+xdotool mousemove $(button_point "$FastBtnLeft") click 1   # Run Fast
 ok=0
 for _ in $(seq 1 40); do
   sleep 0.25

@@ -1,0 +1,27 @@
+// Renders the main window offscreen to a PNG, optionally with a program
+// loaded, to compare how the window looks before and after a change.
+// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
+// With "running" the controls are in their state during a run.
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+
+#include "ui/main_form.h"
+#include "ui/window_host.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: tuvik_window_shot OUT.png [PROGRAM.tvk]\n");
+    return 2;
+  }
+  tuvik::ui::WindowHost host;
+  QStringList arguments{"tuvik"};
+  if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
+  tuvik::ui::TMainForm form(arguments);
+  host.SetMainForm(&form);
+  form.show();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  QApplication::processEvents();
+  return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The controls the child edits with. Each handles its own mouse input and
+// only reports what happened; the main window decides what it means. While
+// a control is disabled it reports nothing and looks greyed.
+
+#include <QImage>
+#include <QPoint>
+
+#include "model/program.h"
+#include "ui/picture_box.h"
+
+namespace tuvik::ui {
+
+// A control a drag can begin on. Once a button is pressed on it, the
+// pointer's moves and the release arrive here wherever the pointer is.
+class DragSourceView : public PictureBox {
+  Q_OBJECT
+ public:
+  using PictureBox::PictureBox;
+
+ Q_SIGNALS:
+  void pointerMoved(QPoint global, Qt::MouseButtons buttons);
+  void pointerReleased(QPoint global);
+
+ protected:
+  // A press of any button; `local` is in the control's pixels.
+  virtual void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) = 0;
+
+  void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a quick double click arrives as a double click
+  // only; it is still a press that may begin a drag.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Greyed while disabled (during a run), like the palette's tabs.
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A command icon of the palette; its tag is the command code.
+class PaletteIcon : public DragSourceView {
+  Q_OBJECT
+ public:
+  PaletteIcon(QWidget* parent, const QString& name, QRect place, int code);
+
+ Q_SIGNALS:
+  void iconPressed(int code, QPoint global);
+
+ protected:
+  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+};
+
+// Strip n: procedure n drawn as a row of 24-pixel cells, each action's
+// command icon at its cell. Redrawn only from the procedure record.
+class StripView : public DragSourceView {
+  Q_OBJECT
+ public:
+  StripView(QWidget* parent, const QString& name, QRect place, int procedure);
+
+  int procedure() const { return tag(); }
+  void Redraw(const Kids_Proc& proc);
+  const QImage& image() const { return image_; }
+  // The insertion index of a drop at this point of the screen.
+  int InsertionIndexAt(QPoint global) const;
+
+ Q_SIGNALS:
+  // A button other than the right one pressed on action `position`.
+  void actionPressed(int procedure, int position, Qt::KeyboardModifiers modifiers, QPoint global);
+  void actionRightClicked(int procedure, int position);
+
+ protected:
+  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+
+ private:
+  QImage image_;
+  int actionCount_ = 0;
+};
+
+// Procedure button n: a left click released over it selects procedure n.
+class ProcedureButton : public PictureBox {
+  Q_OBJECT
+ public:
+  ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure);
+
+ Q_SIGNALS:
+  void clicked(int procedure);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture the running program can feel the mouse on: every move, press
+// and release reports the position and the buttons held after it.
+class LivePicture : public PictureBox {
+  Q_OBJECT
+ public:
+  LivePicture(QWidget* parent, const QString& name, QRect place);
+
+ Q_SIGNALS:
+  void pointer(QPoint at, Qt::MouseButtons held);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tuvik::ui

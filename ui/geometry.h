@@ -1,0 +1,86 @@
+#pragma once
+// Where the main window's controls stand, in logical pixels. The widget
+// code, the window tests and the virtual-screen scripts all read these.
+// Every `inline constexpr int kName = number;` line is also written into a
+// bash file for the scripts (as Name=number), so keep them on one line each.
+
+#include <QRect>
+
+namespace tuvik::ui {
+
+inline constexpr int kWindowWidth = 778;
+inline constexpr int kWindowHeight = 536;
+
+// The button bar (Panel6) and its 25 x 25 buttons, by left edge.
+inline constexpr int kButtonBarHeight = 41;
+inline constexpr int kButtonTop = 8;
+inline constexpr int kButtonSize = 25;
+inline constexpr int kNewBtnLeft = 8;
+inline constexpr int kLoadBtnLeft = 40;
+inline constexpr int kSaveBtnLeft = 72;
+inline constexpr int kPrintBtnLeft = 104;
+inline constexpr int kCursorBtnLeft = 144;
+inline constexpr int kScreenBtnLeft = 176;
+inline constexpr int kSlowBtnLeft = 216;
+inline constexpr int kFastBtnLeft = 248;
+inline constexpr int kStepBtnLeft = 280;
+inline constexpr int kSleepBtnLeft = 312;
+inline constexpr int kStopBtnLeft = 344;
+inline constexpr int kSaveImgBtnLeft = 664;
+inline constexpr int kHelpBtnLeft = 704;
+inline constexpr int kQuitBtnLeft = 744;
+
+// The palette (Panel5) and the small picture's panel, side by side under
+// the button bar.
+inline constexpr int kPanelsTop = 40;
+inline constexpr int kPanel5Width = 353;
+inline constexpr int kPanelsHeight = 297;
+inline constexpr int kSmallPanelLeft = 352;
+inline constexpr int kSmallPanelWidth = 425;
+inline constexpr int kSmallImageLeft = 20;
+inline constexpr int kSmallImageTop = 24;
+inline constexpr int kSmallImageWidth = 385;
+inline constexpr int kSmallImageHeight = 245;
+
+// The large picture's panel covers palette and strips when shown.
+inline constexpr int kLargePanelWidth = 777;
+inline constexpr int kLargePanelHeight = 497;
+inline constexpr int kLargeImageLeft = 2;
+inline constexpr int kLargeImageTop = 2;
+inline constexpr int kLargeImageWidth = 769;
+inline constexpr int kLargeImageHeight = 489;
+
+// Panel4: the trash, the procedure buttons and the six strips.
+inline constexpr int kPanel4Top = 336;
+inline constexpr int kPanel4Width = 777;
+inline constexpr int kPanel4Height = 201;
+inline constexpr int kTrashWidth = 57;
+inline constexpr int kProcBtnLeft = 64;
+inline constexpr int kProcBtnTop = 8;
+inline constexpr int kStripLeft = 95;
+inline constexpr int kStripTop = 7;
+inline constexpr int kStripPitch = 32;  // from one strip (and procedure button) to the next
+inline constexpr int kStripWidth = 674;
+inline constexpr int kStripHeight = 26;
+inline constexpr int kCellWidth = 24;  // one action of a strip
+
+inline constexpr QRect kPanel6Rect{0, 0, 777, kButtonBarHeight};
+inline constexpr QRect kPanel5Rect{0, kPanelsTop, kPanel5Width, kPanelsHeight};
+inline constexpr QRect kSmallPanelRect{kSmallPanelLeft, kPanelsTop, kSmallPanelWidth, kPanelsHeight};
+inline constexpr QRect kSmallImageRect{kSmallImageLeft, kSmallImageTop, kSmallImageWidth, kSmallImageHeight};
+inline constexpr QRect kLargePanelRect{0, kPanelsTop, kLargePanelWidth, kLargePanelHeight};
+inline constexpr QRect kLargeImageRect{kLargeImageLeft, kLargeImageTop, kLargeImageWidth, kLargeImageHeight};
+inline constexpr QRect kPanel4Rect{0, kPanel4Top, kPanel4Width, kPanel4Height};
+inline constexpr QRect kTrashRect{0, 0, kTrashWidth, kPanel4Height};
+
+inline constexpr QRect ButtonRect(int left) { return {left, kButtonTop, kButtonSize, kButtonSize}; }
+// Procedure button n (1..6), with its selection frame.
+inline constexpr QRect ProcedureButtonRect(int n) {
+  return {kProcBtnLeft, kProcBtnTop + kStripPitch * (n - 1), kButtonSize, kButtonSize};
+}
+// Strip n (1..6), inside Panel4.
+inline constexpr QRect StripRect(int n) {
+  return {kStripLeft, kStripTop + kStripPitch * (n - 1), kStripWidth, kStripHeight};
+}
+
+}  // namespace tuvik::ui
