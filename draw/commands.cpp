@@ -32,7 +32,7 @@ QPoint P(Real6 forward, Real6 left) {
 QPoint P(Extended forward, Extended left) { return P(R(forward), R(left)); }
 QPoint P00() { return P(Real6(), Real6()); }
 
-bool FrozenAboveZero() { return GetVariable("frozen") > 0; }
+bool FrozenAboveZero() { return GetVariable(builtin::frozen) > 0; }
 
 void Step(TurtleState& t, Extended direction) {
   const Extended length = t.size * static_cast<Extended>(Scale());
@@ -341,7 +341,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
     RunCommand(action, t, c);
 
     TurtleToVariables();
-    SetVariable("ccolor", R(c.Pixel(TurtlePixelX(Real6(), Real6()), TurtlePixelY(Real6(), Real6()))));
+    SetVariable(builtin::ccolor, R(c.Pixel(TurtlePixelX(Real6(), Real6()), TurtlePixelY(Real6(), Real6()))));
   } catch (...) {
     // The run ends with this error; the cursor goes back so that it stays
     // on the picture exactly while it is switched on.

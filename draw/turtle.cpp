@@ -45,8 +45,8 @@ struct TrigCache {
     if (std::fabs(a) >= 9223372036854775808.0L) {  // 2^63: out of the unit's reach
       sine = cosine = 0;
     } else {
-      sine = sinl(a);
-      cosine = cosl(a);
+      // One argument reduction for both; the same values as sinl and cosl.
+      sincosl(a, &sine, &cosine);
     }
   }
 };
@@ -91,24 +91,24 @@ void VariablesToTurtle() {
   const Extended scale = pictures().scale;
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
-  t.x = R(GetVariable("x") * scale);
-  t.y = R(GetVariable("y") * -scale);
-  t.color = RoundHalfEven(GetVariable("color"));
-  t.linewidth = RoundHalfEven(GetVariable("linewidth"));
-  t.angle = R(-(GetVariable("angle") * kTwoPi) * (1.0L / 360));
-  t.size = R(GetVariable("size") * 0.01L);
+  t.x = R(GetVariable(builtin::x) * scale);
+  t.y = R(GetVariable(builtin::y) * -scale);
+  t.color = RoundHalfEven(GetVariable(builtin::color));
+  t.linewidth = RoundHalfEven(GetVariable(builtin::linewidth));
+  t.angle = R(-(GetVariable(builtin::angle) * kTwoPi) * (1.0L / 360));
+  t.size = R(GetVariable(builtin::size) * 0.01L);
 }
 
 void TurtleToVariables() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   auto perScale = [scale](Extended v) { return R(Divide(v, scale)); };
-  SetVariable("x", perScale(t.x));
-  SetVariable("y", perScale(-t.y));
-  SetVariable("color", R(t.color));
-  SetVariable("linewidth", R(t.linewidth));
-  SetVariable("angle", R((t.angle * -360) * (1.0L / kTwoPi)));
-  SetVariable("size", R(t.size * 100));
+  SetVariable(builtin::x, perScale(t.x));
+  SetVariable(builtin::y, perScale(-t.y));
+  SetVariable(builtin::color, R(t.color));
+  SetVariable(builtin::linewidth, R(t.linewidth));
+  SetVariable(builtin::angle, R((t.angle * -360) * (1.0L / kTwoPi)));
+  SetVariable(builtin::size, R(t.size * 100));
 }
 
 int32_t TurtlePixelX(Real6 forward, Real6 left) {

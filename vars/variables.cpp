@@ -15,6 +15,8 @@ struct NameHash {
 
 struct Store {
   std::vector<Kids_Variable> slots;
+  // Counts the resets, so a remembered slot can tell whether it still holds.
+  unsigned long long generation = 1;
   // Names are unique, so an index by name finds the same slot as the
   // first-match scan, at a cost that does not grow with the store.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
@@ -41,6 +43,7 @@ void ResetVariables() {
   Store& s = store();
   s.slots.clear();
   s.index.clear();
+  ++s.generation;
   static const struct {
     const char* name;
     Extended value;
@@ -102,6 +105,37 @@ const Real6* FindVariable(std::string_view name) {
   const Store& s = store();
   const int i = s.Find(name);
   return i >= 0 ? &s.slots[static_cast<size_t>(i)].value : nullptr;
+}
+
+int ResolveVariable(const VariableRef& ref) {
+  const Store& s = store();
+  if (ref.generation_ == s.generation) return ref.slot_;
+  const int i = s.Find(ref.name_);
+  if (i >= 0) {
+    ref.generation_ = s.generation;
+    ref.slot_ = i;
+  }
+  return i;
+}
+
+Real6 GetVariable(const VariableRef& ref) {
+  const int i = ResolveVariable(ref);
+  if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
+  return GetVariable(ref.name());
+}
+
+void SetVariable(const VariableRef& ref, Real6 value) {
+  const int i = ResolveVariable(ref);
+  if (i >= 0) {
+    store().slots[static_cast<size_t>(i)].value = value;
+    return;
+  }
+  SetVariable(ref.name(), value);
+}
+
+namespace builtin {
+const VariableRef x{"x"}, y{"y"}, color{"color"}, size{"size"}, angle{"angle"}, linewidth{"linewidth"},
+    ccolor{"ccolor"}, frozen{"frozen"};
 }
 
 }  // namespace tuvik
