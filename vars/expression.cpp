@@ -1,8 +1,11 @@
 #include "vars/expression.h"
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "interp/host.h"
+#include "vars/compiled_expression.h"
 #include "vars/random.h"
 #include "vars/variables.h"
 
@@ -183,7 +186,36 @@ class Parser {
 
 }  // namespace
 
-Real6 EvaluateExpression(std::string_view text) { return Parser(text).Evaluate(); }
+Real6 EvaluateExpressionByReading(std::string_view text) { return Parser(text).Evaluate(); }
+
+namespace {
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Every text met so far, with its tree (or nullptr: left to the reader). A
+// program's values are few; the bound only guards against texts made up
+// endlessly from outside a program.
+constexpr size_t kMaxCachedTexts = 4096;
+std::unordered_map<std::string, std::unique_ptr<CompiledExpression>, TextHash, std::equal_to<>>& Cache() {
+  static std::unordered_map<std::string, std::unique_ptr<CompiledExpression>, TextHash, std::equal_to<>> cache;
+  return cache;
+}
+
+}  // namespace
+
+Real6 EvaluateExpression(std::string_view text) {
+  auto& cache = Cache();
+  auto it = cache.find(text);
+  if (it == cache.end()) {
+    if (cache.size() >= kMaxCachedTexts) cache.clear();
+    it = cache.emplace(std::string(text), CompiledExpression::Compile(text)).first;
+  }
+  if (it->second) return it->second->Evaluate();
+  return EvaluateExpressionByReading(text);
+}
 
 void AssignVariable(std::string_view name, std::string_view text) {
   SetVariable(name, EvaluateExpression(text));
