@@ -6,6 +6,12 @@
 
 namespace tuvik {
 
+namespace variables_detail {
+Kids_Variable* slots = nullptr;
+// Counts the resets, so a remembered slot can tell whether it still holds.
+unsigned long long generation = 1;
+}  // namespace variables_detail
+
 namespace {
 
 struct NameHash {
@@ -15,8 +21,6 @@ struct NameHash {
 
 struct Store {
   std::vector<Kids_Variable> slots;
-  // Counts the resets, so a remembered slot can tell whether it still holds.
-  unsigned long long generation = 1;
   // Names are unique, so an index by name finds the same slot as the
   // first-match scan, at a cost that does not grow with the store.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
@@ -24,6 +28,7 @@ struct Store {
   Store() {
     slots.reserve(kMaxVariables);
     index.reserve(kMaxVariables * 2);
+    variables_detail::slots = slots.data();
   }
 
   int Find(std::string_view name) const {
@@ -43,7 +48,7 @@ void ResetVariables() {
   Store& s = store();
   s.slots.clear();
   s.index.clear();
-  ++s.generation;
+  ++variables_detail::generation;
   static const struct {
     const char* name;
     Extended value;
@@ -109,22 +114,22 @@ const Real6* FindVariable(std::string_view name) {
 
 int ResolveVariable(const VariableRef& ref) {
   const Store& s = store();
-  if (ref.generation_ == s.generation) return ref.slot_;
+  if (ref.generation_ == variables_detail::generation) return ref.slot_;
   const int i = s.Find(ref.name_);
   if (i >= 0) {
-    ref.generation_ = s.generation;
+    ref.generation_ = variables_detail::generation;
     ref.slot_ = i;
   }
   return i;
 }
 
-Real6 GetVariable(const VariableRef& ref) {
+Real6 GetVariableSlowly(const VariableRef& ref) {
   const int i = ResolveVariable(ref);
   if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
   return GetVariable(ref.name());
 }
 
-void SetVariable(const VariableRef& ref, Real6 value) {
+void SetVariableSlowly(const VariableRef& ref, Real6 value) {
   const int i = ResolveVariable(ref);
   if (i >= 0) {
     store().slots[static_cast<size_t>(i)].value = value;
