@@ -30,9 +30,16 @@ struct Pictures {
   QImage& image() { return current == PictureId::Small ? small : large; }
 };
 
-Pictures& pictures() {
+// Made on first use (the bitmaps need Qt); every drawing step asks for it
+// many times, so the check is kept out of line.
+[[gnu::noinline]] Pictures& MakePictures() {
   static Pictures p;
   return p;
+}
+Pictures* picturesMade = nullptr;
+inline Pictures& pictures() {
+  if (!picturesMade) picturesMade = &MakePictures();
+  return *picturesMade;
 }
 
 // Every command asks for the sine and cosine of the same heading several
