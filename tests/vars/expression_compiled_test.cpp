@@ -195,5 +195,57 @@ TEST(CompiledExpression, LongAndDeepTextsAgreeWithTheReader) {
   }
 }
 
+// The same string object edited in place must be read afresh.
+TEST(CompiledExpression, SeesAStringChangedInPlace) {
+  RecordingHost host;
+  FreshStore();
+  std::string text = "x+1";
+  EXPECT_EQ(EvaluateExpression(text), Real6::From(13.375L));
+  text[2] = '2';
+  EXPECT_EQ(EvaluateExpression(text), Real6::From(14.375L));
+  text[0] = 'a';
+  EXPECT_EQ(EvaluateExpression(text), Real6::From(5));
+  text.assign("(a");
+  EXPECT_EQ(EvaluateExpression(text), Real6::From(3));
+  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in expression \"(a\" at position 3."});
+}
+
+// Set variable through the remembered names against the plain steps, on
+// random names and texts, with resets and a full store.
+TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
+  static const char* const kNames[] = {"i", "x", "done", "red", "n2", "New", "", "a b", "size"};
+  static const char* const kTexts[] = {"i+1", "i=10", "x*2", "1", "red-1", "(", "q", "n/0*0+1", "1/0"};
+  auto play = [](bool fast) {
+    RecordingHost host;
+    std::mt19937_64 rng(99);
+    std::vector<std::string> seen;
+    FreshStore();
+    const long rounds = Rounds(20'000);
+    for (long i = 0; i < rounds; ++i) {
+      const uint64_t op = rng() % 100;
+      if (op < 2) {
+        FreshStore();
+      } else if (op < 3) {
+        for (int k = VariableCount(); k < kMaxVariables; ++k) SetVariable("f" + std::to_string(k), Real6());
+      } else {
+        const char* name = kNames[rng() % 9];
+        const char* text = kTexts[rng() % 9];
+        try {
+          if (fast)
+            AssignVariable(name, text);
+          else
+            SetVariable(name, EvaluateExpressionByReading(text));
+        } catch (const RunError& e) {
+          seen.push_back(e.what());
+        }
+      }
+    }
+    for (const auto& v : Variables()) seen.push_back(v.name + "=" + FormatReal(v.value));
+    for (const auto& t : host.Texts()) seen.push_back(t);
+    return seen;
+  };
+  EXPECT_EQ(play(true), play(false));
+}
+
 }  // namespace
 }  // namespace tuvik
