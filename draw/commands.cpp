@@ -321,7 +321,9 @@ void DrawCenteredText(int32_t x, int32_t y, std::string_view text, Real6 textAng
 }
 
 void ExecuteDrawingCommand(const Kids_Action& original) {
-  const Kids_Action action = original;  // the command works on its own copy
+  // Nothing a drawing command does can change the action it runs (the
+  // engine's program table is its own), so it reads the original in place.
+  const Kids_Action& action = original;
   Canvas& c = CurrentCanvas();
   const bool cursor = CursorVisible();
   if (cursor) DrawTurtleCursor();
