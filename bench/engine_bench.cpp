@@ -82,5 +82,35 @@ void BM_CallLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_CallLimit)->Unit(benchmark::kMillisecond);
 
+// The three peer workloads, whole runs in process (no start-up).
+// W1: 200,000 x [Draw Line, Rotate Right 6 degrees].
+void BM_W1Lines(benchmark::State& state) {
+  Kids_Program p;
+  Set(p.proc(1), {Act(1016), Act(1016), Act(1015), Act(1011), Act(3001), Act(102), Act(118), Act(3002)});
+  RunCounted(state, p);
+}
+BENCHMARK(BM_W1Lines)->Unit(benchmark::kMillisecond);
+
+// W2: a binary tree of depth 14 through procedure calls (16,383 segments).
+void BM_W2Tree(benchmark::State& state) {
+  Kids_Program p;
+  Kids_Action size = Act(6012, "25");
+  size.absolute = 1;
+  Set(p.proc(1), {size, Act(111), Act(7001, "d", "14"), Act(10002)});
+  Set(p.proc(2), {Act(7002, "d>0"), Act(3001), Act(102), Act(112), Act(7001, "d", "d-1"), Act(10002), Act(116),
+                  Act(10002), Act(7001, "d", "d+1"), Act(112), Act(103), Act(3002)});
+  RunCounted(state, p);
+}
+BENCHMARK(BM_W2Tree)->Unit(benchmark::kMillisecond);
+
+// W3: 1,000,000 x [set i to i+1; if i=1000000 then set done to 1].
+void BM_W3Control(benchmark::State& state) {
+  Kids_Program p;
+  Set(p.proc(1), {Act(7001, "i", "0"), Act(5301, "1000000"), Act(3001), Act(7001, "i", "i+1"), Act(7002, "i=1000000"),
+                  Act(7001, "done", "1"), Act(3002)});
+  RunCounted(state, p);
+}
+BENCHMARK(BM_W3Control)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tuvik

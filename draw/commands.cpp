@@ -32,7 +32,7 @@ QPoint P(Real6 forward, Real6 left) {
 QPoint P(Extended forward, Extended left) { return P(R(forward), R(left)); }
 QPoint P00() { return P(Real6(), Real6()); }
 
-bool FrozenAboveZero() { return GetVariable("frozen") > 0; }
+bool FrozenAboveZero() { return GetVariable(builtin::frozen) > 0; }
 
 void Step(TurtleState& t, Extended direction) {
   const Extended length = t.size * static_cast<Extended>(Scale());
@@ -321,7 +321,9 @@ void DrawCenteredText(int32_t x, int32_t y, std::string_view text, Real6 textAng
 }
 
 void ExecuteDrawingCommand(const Kids_Action& original) {
-  const Kids_Action action = original;  // the command works on its own copy
+  // Nothing a drawing command does can change the action it runs (the
+  // engine's program table is its own), so it reads the original in place.
+  const Kids_Action& action = original;
   Canvas& c = CurrentCanvas();
   const bool cursor = CursorVisible();
   if (cursor) DrawTurtleCursor();
@@ -341,7 +343,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
     RunCommand(action, t, c);
 
     TurtleToVariables();
-    SetVariable("ccolor", R(c.Pixel(TurtlePixelX(Real6(), Real6()), TurtlePixelY(Real6(), Real6()))));
+    SetVariable(builtin::ccolor, R(c.Pixel(TurtlePixelX(Real6(), Real6()), TurtlePixelY(Real6(), Real6()))));
   } catch (...) {
     // The run ends with this error; the cursor goes back so that it stays
     // on the picture exactly while it is switched on.

@@ -45,6 +45,10 @@ inline constexpr Extended kTwoPi = 2 * kPi;
 
 void VariablesToTurtle();
 void TurtleToVariables();
+// The same conversions computed afresh by name every time; the fast ones
+// must agree with them (tests compare the two).
+void VariablesToTurtleReference();
+void TurtleToVariablesReference();
 int32_t TurtlePixelX(Real6 forward, Real6 left);
 int32_t TurtlePixelY(Real6 forward, Real6 left);
 

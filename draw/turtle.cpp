@@ -30,9 +30,16 @@ struct Pictures {
   QImage& image() { return current == PictureId::Small ? small : large; }
 };
 
-Pictures& pictures() {
+// Made on first use (the bitmaps need Qt); every drawing step asks for it
+// many times, so the check is kept out of line.
+[[gnu::noinline]] Pictures& MakePictures() {
   static Pictures p;
   return p;
+}
+Pictures* picturesMade = nullptr;
+inline Pictures& pictures() {
+  if (!picturesMade) picturesMade = &MakePictures();
+  return *picturesMade;
 }
 
 // Every command asks for the sine and cosine of the same heading several
@@ -45,8 +52,8 @@ struct TrigCache {
     if (std::fabs(a) >= 9223372036854775808.0L) {  // 2^63: out of the unit's reach
       sine = cosine = 0;
     } else {
-      sine = sinl(a);
-      cosine = cosl(a);
+      // One argument reduction for both; the same values as sinl and cosl.
+      sincosl(a, &sine, &cosine);
     }
   }
 };
@@ -86,11 +93,76 @@ int32_t MouseX() { return pictures().mouseX; }
 int32_t MouseY() { return pictures().mouseY; }
 bool CursorVisible() { return pictures().cursorVisible; }
 
+namespace {
+
+// The conversions between the variables and the turtle's fields run twice
+// per action, while an action changes one or two fields at most. Each one
+// keeps its last input (and scale) and result, and gives the result again
+// for an equal input. Every result is rounded, which makes 0 and -0 give
+// the same; an input that raised is not kept, so it raises again.
+template <typename Out>
+struct Memo {
+  Extended in = 0, scale = 0;
+  Out out{};
+  bool valid = false;
+  template <typename F>
+  Out Get(Extended input, Extended currentScale, F compute) {
+    if (valid && input == in && currentScale == scale) return out;
+    const Out result = compute();
+    in = input;
+    scale = currentScale;
+    out = result;
+    valid = true;
+    return result;
+  }
+};
+
+struct TurtleMemos {
+  Memo<Real6> x, y, angle, size;
+  Memo<int32_t> color, linewidth;
+};
+struct VariableMemos {
+  Memo<Real6> x, y, color, linewidth, angle, size;
+};
+TurtleMemos toTurtle;
+VariableMemos toVariables;
+
+}  // namespace
+
 void VariablesToTurtle() {
   TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
+  Extended v = GetVariable(builtin::x);
+  t.x = toTurtle.x.Get(v, scale, [&] { return R(v * scale); });
+  v = GetVariable(builtin::y);
+  t.y = toTurtle.y.Get(v, scale, [&] { return R(v * -scale); });
+  v = GetVariable(builtin::color);
+  t.color = toTurtle.color.Get(v, 0, [&] { return RoundHalfEven(v); });
+  v = GetVariable(builtin::linewidth);
+  t.linewidth = toTurtle.linewidth.Get(v, 0, [&] { return RoundHalfEven(v); });
+  v = GetVariable(builtin::angle);
+  t.angle = toTurtle.angle.Get(v, 0, [&] { return R(-(v * kTwoPi) * (1.0L / 360)); });
+  v = GetVariable(builtin::size);
+  t.size = toTurtle.size.Get(v, 0, [&] { return R(v * 0.01L); });
+}
+
+void TurtleToVariables() {
+  const TurtleState& t = turtle();
+  const Extended scale = pictures().scale;
+  auto perScale = [scale](Extended v) { return R(Divide(v, scale)); };
+  SetVariable(builtin::x, toVariables.x.Get(t.x, scale, [&] { return perScale(t.x); }));
+  SetVariable(builtin::y, toVariables.y.Get(t.y, scale, [&] { return perScale(-t.y); }));
+  SetVariable(builtin::color, toVariables.color.Get(t.color, 0, [&] { return R(t.color); }));
+  SetVariable(builtin::linewidth, toVariables.linewidth.Get(t.linewidth, 0, [&] { return R(t.linewidth); }));
+  SetVariable(builtin::angle, toVariables.angle.Get(t.angle, 0, [&] { return R((t.angle * -360) * (1.0L / kTwoPi)); }));
+  SetVariable(builtin::size, toVariables.size.Get(t.size, 0, [&] { return R(t.size * 100); }));
+}
+
+void VariablesToTurtleReference() {
+  TurtleState& t = turtle();
+  const Extended scale = pictures().scale;
   t.x = R(GetVariable("x") * scale);
   t.y = R(GetVariable("y") * -scale);
   t.color = RoundHalfEven(GetVariable("color"));
@@ -99,7 +171,7 @@ void VariablesToTurtle() {
   t.size = R(GetVariable("size") * 0.01L);
 }
 
-void TurtleToVariables() {
+void TurtleToVariablesReference() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   auto perScale = [scale](Extended v) { return R(Divide(v, scale)); };

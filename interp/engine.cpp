@@ -228,7 +228,7 @@ class Runner {
     Host& h = host();
     const Kids_Proc& proc = engine().program(level).proc(procedure);
     for (;;) {
-      if (!(GetVariable("frozen").value() > 0)) h.ProcessEvents();
+      if (!(GetVariable(builtin::frozen).value() > 0)) h.ProcessEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;
         return true;

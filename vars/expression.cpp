@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include "interp/host.h"
+#include "vars/compiled_expression.h"
 #include "vars/random.h"
 #include "vars/variables.h"
 
@@ -187,10 +191,78 @@ class Parser {
 
 }  // namespace
 
-Real6 EvaluateExpression(std::string_view text) { return Parser(text).Evaluate(); }
+Real6 EvaluateExpressionByReading(std::string_view text) { return Parser(text).Evaluate(); }
+
+namespace {
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Texts met so far, each with what was made of it once (for an expression,
+// its tree or nullptr: left to the reader). A program's values are few; the
+// bound only guards against texts made up endlessly from outside a program.
+// The actions of a run hand in the same strings over and over, so a small
+// table by address finds a text's entry without hashing it; the bytes are
+// still compared, so a string changed in place is never mistaken.
+template <typename T>
+class TextCache {
+ public:
+  template <typename Make>
+  T* Find(std::string_view text, Make make) {
+    Recent& r = recent_[(reinterpret_cast<uintptr_t>(text.data()) >> 4) % kRecent];
+    if (r.data == text.data() && r.key != nullptr && r.key->size() == text.size() &&
+        std::memcmp(r.key->data(), text.data(), text.size()) == 0)
+      return r.value;
+    auto it = map_.find(text);
+    if (it == map_.end()) {
+      if (map_.size() >= kMaxTexts) Clear();
+      it = map_.emplace(std::string(text), make(text)).first;
+    }
+    r = {text.data(), &it->first, it->second.get()};
+    return r.value;
+  }
+
+ private:
+  static constexpr size_t kMaxTexts = 4096;
+  static constexpr size_t kRecent = 64;
+  struct Recent {
+    const char* data = nullptr;
+    const std::string* key = nullptr;  // the map's own copy of the text
+    T* value = nullptr;
+  };
+  void Clear() {
+    map_.clear();
+    for (Recent& r : recent_) r = Recent{};
+  }
+  std::unordered_map<std::string, std::unique_ptr<T>, TextHash, std::equal_to<>> map_;
+  Recent recent_[kRecent];
+};
+
+TextCache<CompiledExpression>& Expressions() {
+  static TextCache<CompiledExpression> cache;
+  return cache;
+}
+
+TextCache<VariableRef>& Names() {
+  static TextCache<VariableRef> cache;
+  return cache;
+}
+
+}  // namespace
+
+Real6 EvaluateExpression(std::string_view text) {
+  const CompiledExpression* compiled =
+      Expressions().Find(text, [](std::string_view t) { return CompiledExpression::Compile(t); });
+  if (compiled) return compiled->Evaluate();
+  return EvaluateExpressionByReading(text);
+}
 
 void AssignVariable(std::string_view name, std::string_view text) {
-  SetVariable(name, EvaluateExpression(text));
+  const Real6 value = EvaluateExpression(text);
+  SetVariable(*Names().Find(name, [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); }),
+              value);
 }
 
 namespace {
@@ -212,8 +284,9 @@ std::string PlainText(uint64_t mantissa, int exp10) {
 // What the evaluator makes of a text of digits; a text beyond the range
 // counts as larger than anything.
 Extended ReadBack(const std::string& text) {
+  // The reader itself: these trial texts should not crowd the cache of a run.
   try {
-    return EvaluateExpression(text);
+    return EvaluateExpressionByReading(text);
   } catch (const RunError&) {
     return std::numeric_limits<Extended>::infinity();
   }

@@ -24,9 +24,10 @@ constexpr int kExtendedBias = 16383;
 constexpr int kDroppedBits = 64 - kSignificandBits;
 }  // namespace
 
+// The straightforward forms; the fast ones below fall back to them.
 // Works on the bits: a libm round trip through frexp/ldexp costs more than
 // the arithmetic it guards, and every evaluator step comes through here.
-Extended RoundToReal6(Extended v) {
+Extended RoundToReal6Reference(Extended v) {
   ExtendedBits b{};
   std::memcpy(&b, &v, sizeof b);
   const int biased = b.signAndExponent & 0x7FFF;
@@ -54,7 +55,7 @@ Extended RoundToReal6(Extended v) {
   return out;
 }
 
-int32_t RoundHalfEven(Extended v) {
+int32_t RoundHalfEvenReference(Extended v) {
   // Far outside the range (and NaN) first; below 2^62 the whole part fits an
   // int64 and v minus it is exact, so the tie test is exact.
   if (!(std::fabs(v) < 0x1p62L)) throw RunError(kFloatInvalid);
@@ -65,6 +66,54 @@ int32_t RoundHalfEven(Extended v) {
   else if (rest < -0.5L || (rest == -0.5L && (whole & 1)))
     --whole;
   if (whole < INT32_MIN || whole > INT32_MAX) throw RunError(kFloatInvalid);
+  return static_cast<int32_t>(whole);
+}
+
+// Works on the bits: a libm round trip through frexp/ldexp costs more than
+// the arithmetic it guards, and every evaluator step comes through here.
+Extended RoundToReal6(Extended v) {
+  ExtendedBits b{};
+  std::memcpy(&b, &v, sizeof b);
+  const unsigned biased = b.signAndExponent & 0x7FFFu;
+  // Most stored values are already six-byte values (whole numbers, values
+  // read back from variables): a normal number in range with nothing in the
+  // dropped bits comes back unchanged, without writing it out again.
+  if ((b.significand & ((uint64_t{1} << kDroppedBits) - 1)) == 0 && (b.significand >> 63) != 0 &&
+      biased - (kExtendedBias - 128) < 128 + 127)
+    return v;
+  return RoundToReal6Reference(v);
+}
+
+// On the bits as well: converting an extended value to an integer in C++
+// means switching the unit's rounding mode twice, which is slow. A normal
+// value below 2^31 in magnitude is rounded here; everything else (large,
+// non-finite, unnormal encodings) goes the plain way.
+int32_t RoundHalfEven(Extended v) {
+  ExtendedBits b{};
+  std::memcpy(&b, &v, sizeof b);
+  const int biased = b.signAndExponent & 0x7FFF;
+  if (biased < kExtendedBias - 1) {
+    // Below one half in magnitude (zero and denormals too) rounds to 0; an
+    // unnormal encoding is left to the plain way, which refuses it.
+    if (biased == 0 || (b.significand >> 63) != 0) return 0;
+    return RoundHalfEvenReference(v);
+  }
+  if (biased >= kExtendedBias + 31 || (b.significand >> 63) == 0) return RoundHalfEvenReference(v);
+  // |v| in [0.5, 2^31): `fractionBits` from 64 down to 33.
+  const int fractionBits = kExtendedBias + 63 - biased;
+  uint64_t whole, rest, half;
+  if (fractionBits == 64) {
+    whole = 0;
+    rest = b.significand;
+    half = uint64_t{1} << 63;
+  } else {
+    whole = b.significand >> fractionBits;
+    rest = b.significand & ((uint64_t{1} << fractionBits) - 1);
+    half = uint64_t{1} << (fractionBits - 1);
+  }
+  if (rest > half || (rest == half && (whole & 1))) ++whole;
+  if (b.signAndExponent & 0x8000) return static_cast<int32_t>(-static_cast<int64_t>(whole));
+  if (whole > INT32_MAX) throw RunError(kFloatInvalid);
   return static_cast<int32_t>(whole);
 }
 

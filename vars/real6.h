@@ -51,6 +51,11 @@ class Real6 {
 // signed 32-bit integer; outside that range raises kFloatInvalid.
 int32_t RoundHalfEven(Extended v);
 
+// The same two roundings done the plain way, step by step. The fast forms
+// above must agree with them on every input; tests compare the two.
+Extended RoundToReal6Reference(Extended v);
+int32_t RoundHalfEvenReference(Extended v);
+
 // a / b with the arithmetic faults of the system: x/0 raises
 // kFloatDivideByZero, 0/0 raises kFloatInvalid. The quotient is not rounded.
 Extended Divide(Extended a, Extended b);

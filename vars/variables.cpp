@@ -6,6 +6,12 @@
 
 namespace tuvik {
 
+namespace variables_detail {
+Kids_Variable* slots = nullptr;
+// Counts the resets, so a remembered slot can tell whether it still holds.
+unsigned long long generation = 1;
+}  // namespace variables_detail
+
 namespace {
 
 struct NameHash {
@@ -22,6 +28,7 @@ struct Store {
   Store() {
     slots.reserve(kMaxVariables);
     index.reserve(kMaxVariables * 2);
+    variables_detail::slots = slots.data();
   }
 
   int Find(std::string_view name) const {
@@ -41,6 +48,7 @@ void ResetVariables() {
   Store& s = store();
   s.slots.clear();
   s.index.clear();
+  ++variables_detail::generation;
   static const struct {
     const char* name;
     Extended value;
@@ -102,6 +110,37 @@ const Real6* FindVariable(std::string_view name) {
   const Store& s = store();
   const int i = s.Find(name);
   return i >= 0 ? &s.slots[static_cast<size_t>(i)].value : nullptr;
+}
+
+int ResolveVariable(const VariableRef& ref) {
+  const Store& s = store();
+  if (ref.generation_ == variables_detail::generation) return ref.slot_;
+  const int i = s.Find(ref.name_);
+  if (i >= 0) {
+    ref.generation_ = variables_detail::generation;
+    ref.slot_ = i;
+  }
+  return i;
+}
+
+Real6 GetVariableSlowly(const VariableRef& ref) {
+  const int i = ResolveVariable(ref);
+  if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
+  return GetVariable(ref.name());
+}
+
+void SetVariableSlowly(const VariableRef& ref, Real6 value) {
+  const int i = ResolveVariable(ref);
+  if (i >= 0) {
+    store().slots[static_cast<size_t>(i)].value = value;
+    return;
+  }
+  SetVariable(ref.name(), value);
+}
+
+namespace builtin {
+const VariableRef x{"x"}, y{"y"}, color{"color"}, size{"size"}, angle{"angle"}, linewidth{"linewidth"},
+    ccolor{"ccolor"}, frozen{"frozen"};
 }
 
 }  // namespace tuvik

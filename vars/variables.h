@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vars/real6.h"
@@ -29,5 +30,54 @@ const std::vector<Kids_Variable>& Variables();
 int VariableCount();
 // A lookup without the error box: nullptr when unknown.
 const Real6* FindVariable(std::string_view name);
+
+// A name that remembers the slot it was found in. Only ResetVariables takes
+// names out of the store, so a slot found once holds that name until the
+// next reset; reads and writes through a VariableRef then skip the lookup.
+// They behave exactly as GetVariable/SetVariable with the name, boxes and
+// creation order included.
+// Kept by the store for the inline reads and writes below; only the store
+// changes them.
+namespace variables_detail {
+extern Kids_Variable* slots;             // the table (its capacity never changes)
+extern unsigned long long generation;    // counts the resets
+}  // namespace variables_detail
+
+class VariableRef {
+ public:
+  explicit VariableRef(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+
+ private:
+  friend int ResolveVariable(const VariableRef& ref);
+  friend Real6 GetVariable(const VariableRef& ref);
+  friend void SetVariable(const VariableRef& ref, Real6 value);
+  std::string name_;
+  mutable unsigned long long generation_ = ~0ull;  // the store's generation when slot_ was found
+  mutable int slot_ = -1;
+};
+
+// The slot that holds ref's name now, or -1 when there is none.
+int ResolveVariable(const VariableRef& ref);
+Real6 GetVariableSlowly(const VariableRef& ref);
+void SetVariableSlowly(const VariableRef& ref, Real6 value);
+
+inline Real6 GetVariable(const VariableRef& ref) {
+  if (ref.generation_ == variables_detail::generation) return variables_detail::slots[ref.slot_].value;
+  return GetVariableSlowly(ref);
+}
+inline void SetVariable(const VariableRef& ref, Real6 value) {
+  if (ref.generation_ == variables_detail::generation) {
+    variables_detail::slots[ref.slot_].value = value;
+    return;
+  }
+  SetVariableSlowly(ref, value);
+}
+
+// The built-in variables that the turtle, the picture and the engine read
+// and write on every action.
+namespace builtin {
+extern const VariableRef x, y, color, size, angle, linewidth, ccolor, frozen;
+}
 
 }  // namespace tuvik

@@ -1,0 +1,106 @@
+// Loading the turtle from its variables and storing it back, against the
+// same conversions computed afresh by name: random values that often
+// repeat (as actions leave most fields alone), both signs of zero, values
+// that raise, and switches between the two pictures' scales.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw_fixture.h"
+#include "support/iterations.h"
+
+namespace tuvik::testing {
+namespace {
+
+using testing_support::Rounds;
+
+const char* const kFields[] = {"x", "y", "color", "linewidth", "angle", "size"};
+
+std::string Bits(Extended v) {
+  unsigned char b[10];
+  std::memcpy(b, &v, 10);
+  return std::string(reinterpret_cast<const char*>(b), 10);
+}
+
+std::string TurtleBits() {
+  const TurtleState& t = turtle();
+  return Bits(t.x) + Bits(t.y) + Bits(t.angle) + Bits(t.size) + std::to_string(t.color) + "," +
+         std::to_string(t.linewidth);
+}
+
+std::string VariableBits() {
+  std::string s;
+  for (const char* f : kFields) s += Bits(GetVariable(f)) + ";";
+  return s;
+}
+
+template <typename F>
+std::string Outcome(F convert, std::string (*state)()) {
+  try {
+    convert();
+    return state();
+  } catch (const RunError& e) {
+    return std::string("!") + e.what() + state();
+  }
+}
+
+class Values {
+ public:
+  explicit Values(uint64_t seed) : rng_(seed) {}
+  Extended Next() {
+    static const Extended kPool[] = {0, -0.0L, 1, -1, 0.5L, 2.5L, 100, 255, 360, 6, -90, 1e9L, 3e9L, -2147483648.5L,
+                                     1e-39L, 12.375L, 0.1L, 1e30L};
+    if (rng_() % 3) return kPool[rng_() % (sizeof kPool / sizeof kPool[0])];
+    const Extended v = static_cast<Extended>(static_cast<int64_t>(rng_() % 2000001) - 1000000) / 997;
+    return rng_() % 50 == 0 ? v * 1e30L : v;
+  }
+  uint64_t Pick() { return rng_(); }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
+  Values values(31337);
+  const long rounds = Rounds(400'000);
+  for (long i = 0; i < rounds; ++i) {
+    const uint64_t op = values.Pick() % 100;
+    if (op < 2) {
+      FreshPicture(values.Pick() % 2 ? PictureId::Small : PictureId::Large);
+    } else if (op < 50) {
+      // A program writes a variable, or leaves it alone.
+      for (const char* f : kFields)
+        if (values.Pick() % 3 == 0) SetVariable(f, Real6::From(values.Next()));
+      // Loading: the fast form into the turtle, then the plain one from a
+      // copy of the same start.
+      const TurtleState before = turtle();
+      const std::string fast = Outcome(VariablesToTurtle, TurtleBits);
+      const TurtleState after = turtle();
+      turtle() = before;
+      const std::string plain = Outcome(VariablesToTurtleReference, TurtleBits);
+      ASSERT_EQ(fast, plain) << "round " << i;
+      turtle() = after;
+    } else {
+      // An action changes a field or two; storing back.
+      TurtleState& t = turtle();
+      if (values.Pick() % 3 == 0) t.x = Real6::From(values.Next());
+      if (values.Pick() % 3 == 0) t.y = Real6::From(values.Next());
+      if (values.Pick() % 4 == 0) t.angle = Real6::From(values.Next());
+      if (values.Pick() % 5 == 0) t.size = Real6::From(values.Next());
+      if (values.Pick() % 6 == 0) t.color = static_cast<int32_t>(values.Pick());
+      if (values.Pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.Pick() % 20) - 5;
+      const std::string fast = Outcome(TurtleToVariables, VariableBits);
+      for (const char* f : kFields) SetVariable(f, Real6::From(-7));
+      const std::string plain = Outcome(TurtleToVariablesReference, VariableBits);
+      ASSERT_EQ(fast, plain) << "round " << i;
+    }
+  }
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+}  // namespace
+}  // namespace tuvik::testing
