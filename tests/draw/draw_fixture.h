@@ -11,6 +11,7 @@
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "env/environments.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "support/recording_host.h"
 #include "vars/variables.h"

@@ -123,8 +123,9 @@ TEST_P(BadMidi, RaisesAndEndsPreviousMidi) {
 
 TEST_P(BadMidi, EndsTheRunWithAnError) {
   runState() = RunState{};
-  const Kids_Program p = testing::MakeProgram(
-      {testing::SetVar("t", "1"), testing::Act(5051, Sound(GetParam())), testing::SetVar("t", "2")});
+  const Kids_Program p =
+      testing::MakeProgram({testing::SetVar("t", "1"), testing::Act(cmd::PlaySound, Sound(GetParam())),
+                            testing::SetVar("t", "2")});
   EXPECT_THROW(RunProgram(p, 1), RunError);
   EXPECT_EQ(host.runsEnded, 1);
   EXPECT_FALSE(runState().running);
