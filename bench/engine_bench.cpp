@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "interp/engine.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
 #include "model/commands.h"
 #include "model/program.h"
 

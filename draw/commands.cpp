@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "draw/picture_file.h"
 #include "env/environments.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"
@@ -34,7 +34,10 @@ QPoint P(Real6 forward, Real6 left) {
 QPoint P(Extended forward, Extended left) { return P(R(forward), R(left)); }
 QPoint P00() { return P(Real6(), Real6()); }
 
-bool FrozenAboveZero() { return GetVariable("frozen") > 0; }
+// The picture reaches the screen unless the program froze it.
+void ShowPicture() {
+  if (!ScreenFrozen()) host().UpdateScreen();
+}
 
 void Step(TurtleState& t, Extended direction) {
   const Extended length = t.size * static_cast<Extended>(Scale());
@@ -95,22 +98,22 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
   const Extended scale = Scale();
   switch (action.code) {
     case cmd::Red:
-      t.color = 0x0000FF;
+      t.color = kColorRed;
       break;
     case cmd::Blue:
-      t.color = 0xFF0000;
+      t.color = kColorBlue;
       break;
     case cmd::Green:
-      t.color = 0x00FF00;
+      t.color = kColorGreen;
       break;
     case cmd::Yellow:
-      t.color = 0x00FFFF;
+      t.color = kColorYellow;
       break;
     case cmd::White:
-      t.color = 0xFFFFFF;
+      t.color = kColorWhite;
       break;
     case cmd::Black:
-      t.color = 0x000000;
+      t.color = kColorBlack;
       break;
     case cmd::MuchLarger:
       t.size = R(t.size * 2.0L);
@@ -328,7 +331,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
   const bool cursor = CursorVisible();
   if (cursor) DrawTurtleCursor();
   try {
-    if (!FrozenAboveZero()) c.Update();
+    ShowPicture();
     VariablesToTurtle();
     TurtleState& t = turtle();
     c.SetBrushStyle(BrushStyle::Solid);
@@ -356,7 +359,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
     throw;
   }
   if (CursorVisible()) DrawTurtleCursor();
-  if (!FrozenAboveZero()) c.Update();
+  ShowPicture();
 }
 
 }  // namespace tuvik

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/colors.h"
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/picture.h"
 #include "env/environments.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
 #include "interp/sound.h"
 #include "model/commands.h"
 #include "model/program_file.h"
@@ -222,7 +223,7 @@ class Runner {
     Host& h = host();
     const Kids_Proc& proc = engine().program(level).proc(procedure);
     for (;;) {
-      if (!(GetVariable("frozen").value() > 0)) h.ProcessEvents();
+      if (!ScreenFrozen()) h.ProcessEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;
         return true;
@@ -278,8 +279,7 @@ class Runner {
         case cmd::IfYellow:
         case cmd::IfWhite:
         case cmd::IfBlack: {
-          static constexpr int32_t kColors[] = {255, 16711680, 65280, 65535, 16777215, 0};
-          test = ColorUnderTurtle() == kColors[code - cmd::IfRed];
+          test = ColorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
           break;
         }
         case cmd::CheckColor:
@@ -402,6 +402,14 @@ std::vector<Frame>& FrameStack() {
 
 }  // namespace
 
+void ResetEngine() {
+  Engine& e = engine();
+  if (e.inRun) return;
+  e.programLevel = 0;
+  e.callDepth = 0;
+  FrameStack().clear();
+}
+
 int ProgramLevel() { return engine().programLevel; }
 int CallDepth() { return engine().callDepth; }
 
@@ -422,9 +430,7 @@ void RunProgram(const Kids_Program& program, int procedure) {
     rs.running = true;
     e.program(1) = copy;
     e.programLevel = 1;
-    ResetVariables();
-    ResetEnvironments();
-    ClearPicture();
+    ResetSequence();
     std::vector<Frame>& stack = FrameStack();
     stack.clear();
     Runner(stack).CallProcedure(1, procedure);

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "model/commands.h"
 #include "vars/real6.h"
 

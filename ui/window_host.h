@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "ui/main_form.h"
 
 namespace tuvik::ui {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "vars/random.h"
 #include "vars/variables.h"
 

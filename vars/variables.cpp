@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "interp/host.h"
+#include "base/colors.h"
+#include "base/host.h"
 
 namespace tuvik {
 
@@ -58,12 +59,12 @@ void ResetVariables() {
       {"rmouse", 0},
       {"true", 1},
       {"false", 0},
-      {"red", 255},
-      {"blue", 16711680},
-      {"green", 65280},
-      {"yellow", 65535},
-      {"white", 16777215},
-      {"black", 0},
+      {"red", kColorRed},
+      {"blue", kColorBlue},
+      {"green", kColorGreen},
+      {"yellow", kColorYellow},
+      {"white", kColorWhite},
+      {"black", kColorBlack},
       {"lightblue", 16776960},
       {"purple", 8388736},
       {"pi", 3.14159265358979323846264338327950288L},
@@ -102,6 +103,11 @@ const Real6* FindVariable(std::string_view name) {
   const Store& s = store();
   const int i = s.Find(name);
   return i >= 0 ? &s.slots[static_cast<size_t>(i)].value : nullptr;
+}
+
+bool ScreenFrozen() {
+  const Real6* frozen = FindVariable("frozen");
+  return frozen != nullptr && *frozen > 0;
 }
 
 }  // namespace tuvik

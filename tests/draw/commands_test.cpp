@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/run_state.h"
 #include "draw_fixture.h"
-#include "interp/run_state.h"
 #include "vars/random.h"
 
 namespace tuvik::testing {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/run_state.h"
 #include "draw/picture.h"
-#include "interp/run_state.h"
+#include "interp/world.h"
 #include "model/program_file.h"
 #include "program_builder.h"
 #include "support/recording_host.h"
@@ -42,7 +43,7 @@ void ResetRunState() { runState() = RunState{}; }
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRunState(); }
+  void SetUp() override { ResetWorld(&host); }
   void TearDown() override { ResetRunState(); }
   RecordingHost host;
 };

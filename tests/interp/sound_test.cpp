@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/run_state.h"
 #include "interp/engine.h"
-#include "interp/run_state.h"
+#include "interp/world.h"
 #include "program_builder.h"
 #include "support/recording_host.h"
 #include "vars/real6.h"
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SoundTest : public ::testing::Test {
  protected:
+  void SetUp() override { ResetWorld(&host); }
   testing::RecordingHost host;
 };
 

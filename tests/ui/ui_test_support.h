@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "interp/host.h"
+#include "base/host.h"
 
 namespace tuvik::uitest {
 
