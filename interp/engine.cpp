@@ -83,7 +83,7 @@ int SkipBlock(const Kids_Proc& proc, int position) {
 // with a result that goes to the frame below it.
 struct Frame {
   enum class Kind : uint8_t { Call, Block, Repeat } kind;
-  bool programFile = false;  // a Call frame of command 5101: lowers program level when done
+  bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   int8_t procedure = 1;
   int pos = 1;        // Call, Block: the next position; Repeat: the body's position
@@ -159,7 +159,8 @@ class Runner {
 
   static const Kids_Proc& Proc(const Frame& f) { return engine().program(f.level).proc(f.procedure); }
 
-  // Steps 1 and 2 of CallProcedure. False when the limit stopped the call
+  // Enters a call: clears a pending exit, counts the call against the
+  // nesting limit and pushes its frame. False when the limit stopped the call
   // (then `result` is what the calling action returns); true when a frame
   // was pushed.
   bool EnterCall(int level, int procedure, int returnPos, bool programFile, int& result) {

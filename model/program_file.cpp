@@ -24,10 +24,10 @@ namespace tuvik {
 namespace {
 
 constexpr const char* kInvalidNumericInput = "Invalid numeric input";
-constexpr const char* kErrorReading = "Error readin file.";  // sic: the text the children have always seen
+constexpr const char* kErrorReading = "Error readin file.";  // sic: the exact text users know
 constexpr const char* kUnknownFileType = "Unknown file type.";
 constexpr const char* kCannotFind = "Cannot find program file: ";
-constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file, as on the old systems
+constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file
 constexpr size_t kIntegerChars = 32;
 constexpr size_t kNumberChars = 64;
 constexpr Extended kNotRead = -1234;
