@@ -6,6 +6,7 @@
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "env/environments.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "vars/variables.h"
 
@@ -25,8 +26,8 @@ void BM_DrawLineCommand(benchmark::State& state) {
   StartPicture(PictureId::Small);
   SetVariable("frozen", Real6::From(1));
   Kids_Action forth, back;
-  forth.code = 102;
-  back.code = 104;
+  forth.code = cmd::DrawLine;
+  back.code = cmd::DrawLineBack;
   bool forward = true;
   for (auto _ : state) {
     ExecuteDrawingCommand(forward ? forth : back);
@@ -41,8 +42,8 @@ void BM_DrawLineCommandWithCursor(benchmark::State& state) {
   StartPicture(PictureId::Small);
   SetCursorVisible(true);
   Kids_Action forth, back;
-  forth.code = 102;
-  back.code = 104;
+  forth.code = cmd::DrawLine;
+  back.code = cmd::DrawLineBack;
   bool forward = true;
   for (auto _ : state) {
     ExecuteDrawingCommand(forward ? forth : back);

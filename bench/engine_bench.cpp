@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "interp/engine.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
+#include "model/commands.h"
 #include "model/program.h"
 
 namespace tuvik {
@@ -54,7 +55,8 @@ void RunCounted(benchmark::State& state, const Kids_Program& program) {
 // Repeat 100x, Repeat 100x, Begin Block, Draw Line, Rotate Right 6, End Block.
 void BM_DrawingRun(benchmark::State& state) {
   Kids_Program p;
-  Set(p.proc(1), {Act(1016), Act(1016), Act(3001), Act(102), Act(118), Act(3002)});
+  Set(p.proc(1), {Act(cmd::Repeat100), Act(cmd::Repeat100), Act(cmd::BeginBlock), Act(cmd::DrawLine),
+                  Act(cmd::RotateRight6), Act(cmd::EndBlock)});
   RunCounted(state, p);
 }
 BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMillisecond);
@@ -62,8 +64,9 @@ BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMillisecond);
 // The same nesting around Set variable and Compare values.
 void BM_ControlRun(benchmark::State& state) {
   Kids_Program p;
-  Set(p.proc(1), {Act(7001, "i", "0"), Act(1016), Act(1016), Act(3001), Act(7001, "i", "i+1"),
-                  Act(7002, "i>5"), Act(7001, "j", "i*2"), Act(3002)});
+  Set(p.proc(1), {Act(cmd::SetVariable, "i", "0"), Act(cmd::Repeat100), Act(cmd::Repeat100),
+                  Act(cmd::BeginBlock), Act(cmd::SetVariable, "i", "i+1"), Act(cmd::CompareValues, "i>5"),
+                  Act(cmd::SetVariable, "j", "i*2"), Act(cmd::EndBlock)});
   RunCounted(state, p);
 }
 BENCHMARK(BM_ControlRun)->Unit(benchmark::kMillisecond);
@@ -71,8 +74,8 @@ BENCHMARK(BM_ControlRun)->Unit(benchmark::kMillisecond);
 // Procedure 2 calls itself first until the limit of 10000 calls ends the run.
 void BM_CallLimit(benchmark::State& state) {
   Kids_Program p;
-  Set(p.proc(1), {Act(10002)});
-  Set(p.proc(2), {Act(10002), Act(101)});
+  Set(p.proc(1), {Act(cmd::CallProcedure2)});
+  Set(p.proc(2), {Act(cmd::CallProcedure2), Act(cmd::Move)});
   CountingHost h;
   Host* previous = SetHost(&h);
   runState() = RunState{};

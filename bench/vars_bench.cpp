@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "vars/expression.h"
 #include "vars/variables.h"
 

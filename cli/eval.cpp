@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/host.h"
 #include "cli/commands.h"
-#include "cli/reset.h"
-#include "interp/host.h"
+#include "draw/picture.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 

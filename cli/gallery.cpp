@@ -30,7 +30,7 @@
 
 #include "cli/app.h"
 #include "cli/commands.h"
-#include "interp/host.h"
+#include "base/host.h"
 #include "listing/listing.h"
 #include "model/program.h"
 #include "model/program_file.h"

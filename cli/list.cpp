@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/host.h"
 #include "cli/commands.h"
-#include "interp/host.h"
 #include "listing/listing.h"
 #include "model/program_file.h"
 #include "vars/real6.h"

@@ -21,11 +21,12 @@
 #include <thread>
 
 #include "cli/app.h"
+#include "base/host.h"
+#include "base/run_state.h"
 #include "cli/commands.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
+#include "interp/world.h"
 #include "model/program.h"
 #include "model/program_file.h"
 #include "vars/random.h"
@@ -201,7 +202,7 @@ int Run(int argc, char** argv) {
   const auto app = StartHeadlessApplication();
 
   RunHost runHost;
-  SetHost(&runHost);
+  ResetWorld(&runHost);
   struct Restore {
     ~Restore() { SetHost(nullptr); }
   } restore;
@@ -229,7 +230,6 @@ int Run(int argc, char** argv) {
 
   if (seeded) FixRandomSeed(seed);
   SelectPicture(large ? PictureId::Large : PictureId::Small);
-  runState() = RunState{};
   interrupted = 0;
   std::signal(SIGINT, OnInterrupt);
   if (timeout > 0) {

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "draw/picture_file.h"
-#include "interp/host.h"
 
 namespace tuvik {
 
@@ -67,17 +66,10 @@ QString Decode(std::string_view text) {
 }
 
 // Text needs Qt's font database, which lives in the GUI application. The
-// window has one; a headless run that writes text gets one on the offscreen
-// platform, kept until the process ends.
-bool FontDatabaseReady() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  if (QCoreApplication::instance()) return false;  // a console application: no fonts
-  static int argc = 3;
-  static char name[] = "tuvik", option[] = "-platform", platform[] = "offscreen";
-  static char* argv[] = {name, option, platform, nullptr};
-  new QGuiApplication(argc, argv);
-  return true;
-}
+// program that embeds the core creates it (the window, the headless runner,
+// each test program); without one, as in a console application, no text
+// is measured or drawn.
+bool FontDatabaseReady() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
@@ -449,7 +441,5 @@ void Canvas::StretchDraw(const QRect& rect, const PictureFile& picture) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   picture.Render(p, rect);
 }
-
-void Canvas::Update() { host().UpdateScreen(); }
 
 }  // namespace tuvik

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/colors.h"
+
 namespace tuvik {
 
 class PictureFile;
@@ -28,15 +30,6 @@ class PictureFile;
 enum class PenStyle { Solid, None };
 enum class PenMode { Copy, Invert };
 enum class BrushStyle { Solid, Clear };
-
-// Colour number <-> opaque QRgb. The top byte of a colour number is ignored.
-inline QRgb ColorToRgb(int32_t color) {
-  const auto c = static_cast<uint32_t>(color);
-  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-inline int32_t RgbToColor(QRgb rgb) {
-  return static_cast<int32_t>(((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu));
-}
 
 // Points to pixels at a fixed 96 dots per inch, rounding halves away from
 // zero, whatever the screen says: headless runs and the window must agree.
@@ -118,9 +111,6 @@ class Canvas {
 
   void Draw(int x, int y, const PictureFile& picture);
   void StretchDraw(const QRect& rect, const PictureFile& picture);
-
-  // The pending repaint is done at once: the bitmap reaches the screen.
-  void Update();
 
  private:
   void RawLine(int x0, int y0, int x1, int y1);

@@ -1,17 +1,19 @@
 // One drawing action of a running program, framed by the same start and
 // end steps for every code.
 
+#include "model/commands.h"
+
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "draw/picture_file.h"
 #include "env/environments.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"
@@ -32,7 +34,10 @@ QPoint P(Real6 forward, Real6 left) {
 QPoint P(Extended forward, Extended left) { return P(R(forward), R(left)); }
 QPoint P00() { return P(Real6(), Real6()); }
 
-bool FrozenAboveZero() { return GetVariable(builtin::frozen) > 0; }
+// The picture reaches the screen unless the program froze it.
+void ShowPicture() {
+  if (!ScreenFrozen()) host().UpdateScreen();
+}
 
 void Step(TurtleState& t, Extended direction) {
   const Extended length = t.size * static_cast<Extended>(Scale());
@@ -61,7 +66,7 @@ void DrawText(const Kids_Action& action, TurtleState& t, Canvas& c) {
   c.SetFontColor(t.color);
   c.SetBrushStyle(BrushStyle::Clear);
   DrawCenteredText(RoundHalfEven(OriginX() + t.x), RoundHalfEven(OriginY() + t.y), action.value1,
-                   action.code == 6042 ? t.angle : Real6());
+                   action.code == cmd::RotatedText ? t.angle : Real6());
 }
 
 void LoadImage(const Kids_Action& action, const TurtleState& t, Canvas& c) {
@@ -92,117 +97,117 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
   const bool absolute = action.absolute == 1;
   const Extended scale = Scale();
   switch (action.code) {
-    case 1:
-      t.color = 0x0000FF;
+    case cmd::Red:
+      t.color = kColorRed;
       break;
-    case 2:
-      t.color = 0xFF0000;
+    case cmd::Blue:
+      t.color = kColorBlue;
       break;
-    case 3:
-      t.color = 0x00FF00;
+    case cmd::Green:
+      t.color = kColorGreen;
       break;
-    case 4:
-      t.color = 0x00FFFF;
+    case cmd::Yellow:
+      t.color = kColorYellow;
       break;
-    case 5:
-      t.color = 0xFFFFFF;
+    case cmd::White:
+      t.color = kColorWhite;
       break;
-    case 6:
-      t.color = 0x000000;
+    case cmd::Black:
+      t.color = kColorBlack;
       break;
-    case 61:
+    case cmd::MuchLarger:
       t.size = R(t.size * 2.0L);
       break;
-    case 62:
+    case cmd::MuchSmaller:
       t.size = R(t.size * 0.5L);
       break;
-    case 63:
+    case cmd::Larger:
       t.size = R(t.size * kSqrt2);
       break;
-    case 64:
+    case cmd::Smaller:
       t.size = R(t.size / kSqrt2);
       break;
-    case 65:
+    case cmd::LittleLarger:
       t.size = R(t.size * 1.05L);
       break;
-    case 66:
+    case cmd::LittleSmaller:
       t.size = R(t.size * 0.952380952380952381L);
       break;
-    case 71:
+    case cmd::ThinLines:
       t.linewidth = 1;
       break;
-    case 72:
+    case cmd::NormalLines:
       t.linewidth = 3;
       break;
-    case 73:
+    case cmd::ThickLines:
       t.linewidth = 7;
       break;
-    case 101:
+    case cmd::Move:
       Step(t, 1);
       break;
-    case 103:
+    case cmd::MoveBack:
       Step(t, -1);
       break;
-    case 102:
-    case 104: {
+    case cmd::DrawLine:
+    case cmd::DrawLineBack: {
       const QPoint from = P00();
       c.MoveTo(from.x(), from.y());
-      Step(t, action.code == 102 ? 1 : -1);
+      Step(t, action.code == cmd::DrawLine ? 1 : -1);
       const QPoint to = P00();
       c.LineTo(to.x(), to.y());
       break;
     }
-    case 106:
+    case cmd::MoveToCenter:
       t.x = R(0);
       t.y = R(0);
       break;
-    case 111:
+    case cmd::RotateLeft90:
       t.angle = R(t.angle - kPi / 2);
       break;
-    case 112:
+    case cmd::RotateLeft45:
       t.angle = R(t.angle - kPi / 4);
       break;
-    case 113:
+    case cmd::RotateLeft6:
       t.angle = R(t.angle - kPi / 30);
       break;
-    case 116:
+    case cmd::RotateRight90:
       t.angle = R(t.angle + kPi / 2);
       break;
-    case 117:
+    case cmd::RotateRight45:
       t.angle = R(t.angle + kPi / 4);
       break;
-    case 118:
+    case cmd::RotateRight6:
       t.angle = R(t.angle + kPi / 30);
       break;
-    case 201:
-    case 203:
-    case 204:
-    case 205:
-    case 206: {
+    case cmd::DrawSquare:
+    case cmd::DrawFlatTriangle:
+    case cmd::DrawTriangle:
+    case cmd::DrawRectangle:
+    case cmd::DrawFlatRectangle: {
       c.SetPenColor(0);
       const Extended s = t.size;
       switch (action.code) {
-        case 201:
+        case cmd::DrawSquare:
           Figure(c, {{s / 2, s / 2}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 2, -s / 2}});
           break;
-        case 203:
+        case cmd::DrawFlatTriangle:
           Figure(c, {{s / 2, -s / 4}, {0, s / 4}, {-s / 2, -s / 4}});
           break;
-        case 204:
+        case cmd::DrawTriangle:
           Figure(c, {{0, s / 2},
                      {(s * -0.866L) * 0.5L, (s * -0.5L) * 0.5L},
                      {(s * 0.866L) * 0.5L, (s * -0.5L) * 0.5L}});
           break;
-        case 205:
+        case cmd::DrawRectangle:
           Figure(c, {{s / 2, s / 4}, {-s / 2, s / 4}, {-s / 2, -s / 4}, {s / 2, -s / 4}});
           break;
-        case 206:
+        case cmd::DrawFlatRectangle:
           Figure(c, {{s / 2, s / 8}, {-s / 2, s / 8}, {-s / 2, -s / 8}, {s / 2, -s / 8}});
           break;
       }
       break;
     }
-    case 202: {
+    case cmd::DrawCircle: {
       c.SetPenColor(0);
       const Extended r = (t.size * scale) * 0.5L;
       const Extended cx = t.x + static_cast<Extended>(OriginX());
@@ -210,10 +215,10 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       c.Ellipse(RoundHalfEven(cx - r), RoundHalfEven(cy - r), RoundHalfEven(r + cx), RoundHalfEven(r + cy));
       break;
     }
-    case 302:
+    case cmd::RandomMove:
       RandomPlace(t, c);
       break;
-    case 303: {
+    case cmd::RandomLine: {
       const QPoint from = P00();
       c.MoveTo(from.x(), from.y());
       RandomPlace(t, c);
@@ -221,20 +226,20 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       c.LineTo(to.x(), to.y());
       break;
     }
-    case 401: {
+    case cmd::FillArea: {
       const QPoint at = P00();
       c.FloodFill(at.x(), at.y(), c.Pixel(at.x(), at.y()));
       break;
     }
-    case 402:
+    case cmd::ClearImage:
       c.SetBrushColor(0xFFFFFF);
       c.FillAll();
       break;
-    case 501:
+    case cmd::MoveToMouse:
       t.x = R(MouseX());
       t.y = R(MouseY());
       break;
-    case 502: {
+    case cmd::LineToMouse: {
       const QPoint from = P00();
       c.MoveTo(from.x(), from.y());
       t.x = R(MouseX());
@@ -243,34 +248,34 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       c.LineTo(to.x(), to.y());
       break;
     }
-    case 5003:
+    case cmd::SaveEnvironment:
       if (!SaveEnvironment(action.value1)) runState().running = false;
       break;
-    case 5004:
+    case cmd::RestoreEnvironment:
       RestoreEnvironment(action.value1);
       break;
-    case 5011:
+    case cmd::ChangeColor:
       t.color = ParseIntegerText(action.value1);
       break;
-    case 5015:
+    case cmd::ChangeLineWidth:
       t.linewidth = RoundHalfEven(EvaluateExpression(action.value1));
       break;
-    case 6012:
+    case cmd::ChangeSize:
       if (absolute)
         t.size = R(EvaluateExpression(action.value1) * 0.01L);
       else
         t.size = R((t.size * EvaluateExpression(action.value1)) * 0.01L);
       break;
-    case 6013:
+    case cmd::ChangeAngle:
       if (absolute)
         t.angle = R(-(EvaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
       else
         t.angle = R(t.angle - (EvaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
       break;
-    case 6021:
-    case 6022: {
+    case cmd::MoveToPlace:
+    case cmd::LineToPlace: {
       QPoint from;
-      if (action.code == 6022) {
+      if (action.code == cmd::LineToPlace) {
         from = P00();
         c.MoveTo(from.x(), from.y());
       }
@@ -287,20 +292,20 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
         across = EvaluateExpression(action.value2);
         t.y = R((t.y + SinOf(t.angle) * (step * along)) - CosOf(t.angle) * (step * across));
       }
-      if (action.code == 6022) {
+      if (action.code == cmd::LineToPlace) {
         const QPoint to = P00();
         c.LineTo(to.x(), to.y());
       }
       break;
     }
-    case 6031:
+    case cmd::LoadImage:
       LoadImage(action, t, c);
       break;
-    case 6032:
+    case cmd::SaveImage:
       SaveBitmapFile(c.image(), action.value1);
       break;
-    case 6041:
-    case 6042:
+    case cmd::Text:
+    case cmd::RotatedText:
       DrawText(action, t, c);
       break;
     default:
@@ -328,7 +333,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
   const bool cursor = CursorVisible();
   if (cursor) DrawTurtleCursor();
   try {
-    if (!FrozenAboveZero()) c.Update();
+    ShowPicture();
     VariablesToTurtle();
     TurtleState& t = turtle();
     c.SetBrushStyle(BrushStyle::Solid);
@@ -356,7 +361,7 @@ void ExecuteDrawingCommand(const Kids_Action& original) {
     throw;
   }
   if (CursorVisible()) DrawTurtleCursor();
-  if (!FrozenAboveZero()) c.Update();
+  ShowPicture();
 }
 
 }  // namespace tuvik

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <string_view>
 
+#include "env/turtle_state.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -13,14 +14,6 @@ struct Kids_Action;
 class Canvas;
 
 enum class PictureId { Small, Large };  // 385 x 245 and 769 x 489
-
-struct TurtleState {
-  Real6 x, y, angle, size;
-  int32_t color = 255;
-  int32_t linewidth = 1;
-};
-
-TurtleState& turtle();
 
 // The bitmaps of the two pictures (32-bit RGB).
 QImage& PictureImage(PictureId id);
@@ -54,6 +47,10 @@ int32_t TurtlePixelY(Real6 forward, Real6 left);
 
 void DrawTurtleCursor();
 void ClearPicture();
+// The reset of every start (the program, New, loading into the editor, each
+// run): the variables, the saved environments, then the picture, which
+// resets the environments once more.
+void ResetSequence();
 bool CursorVisible();
 void SetCursorVisible(bool visible);
 void SetMousePosition(int32_t pixelX, int32_t pixelY);

@@ -64,11 +64,6 @@ inline Real6 R(Extended v) { return Real6::From(v); }
 
 }  // namespace
 
-TurtleState& turtle() {
-  static TurtleState t;
-  return t;
-}
-
 Extended SinOf(Extended angle) {
   trig.Update(angle);
   return trig.sine;
@@ -243,6 +238,12 @@ void ClearPicture() {
   SetVariable("large", R(p.scale > 50 ? 1 : 0));
   if (p.cursorVisible) DrawTurtleCursor();
   SetVariable("frozen", R(0));
+}
+
+void ResetSequence() {
+  ResetVariables();
+  ResetEnvironments();
+  ClearPicture();
 }
 
 void SetCursorVisible(bool visible) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "draw/picture.h"
-#include "interp/host.h"
+#include "base/host.h"
+#include "env/turtle_state.h"
 #include "vars/variables.h"
 
 namespace tuvik {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 #include "vars/variables.h"

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/colors.h"
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/picture.h"
 #include "env/environments.h"
-#include "interp/host.h"
-#include "interp/run_state.h"
 #include "interp/sound.h"
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "vars/expression.h"
 #include "vars/random.h"
@@ -31,8 +33,6 @@ namespace tuvik {
 
 namespace {
 
-constexpr int32_t kBeginBlock = 3001;
-constexpr int32_t kEndBlock = 3002;
 constexpr size_t kMaxFrames = 1'000'000;
 
 struct Engine {
@@ -59,25 +59,20 @@ int Count(const Kids_Proc& proc) {
   return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
 }
 
-bool IsPrefix(int32_t code) {
-  return (code >= 1011 && code <= 1016) || code == 5301 || (code >= 2001 && code <= 2003) ||
-         (code >= 2101 && code <= 2106) || code == 5201 || code == 5601 || code == 7002;
-}
-
 // The position after the statement that begins at `position`, executing
 // nothing. Nesting here is bounded by the 28 actions of one procedure.
 int SkipBlock(const Kids_Proc& proc, int position);
 
 int SkipAction(const Kids_Proc& proc, int position) {
   const int count = Count(proc);
-  while (position <= count && IsPrefix(proc.action(position).code)) ++position;
+  while (position <= count && IsControllingCommand(proc.action(position).code)) ++position;
   if (position > count) return position;
-  if (proc.action(position).code == kBeginBlock) return SkipBlock(proc, position + 1);
+  if (proc.action(position).code == cmd::BeginBlock) return SkipBlock(proc, position + 1);
   return position + 1;
 }
 
 int SkipBlock(const Kids_Proc& proc, int position) {
-  while (position <= Count(proc) && proc.action(position).code != kEndBlock) {
+  while (position <= Count(proc) && proc.action(position).code != cmd::EndBlock) {
     position = SkipAction(proc, position);
   }
   return position + 1;
@@ -88,7 +83,7 @@ int SkipBlock(const Kids_Proc& proc, int position) {
 // with a result that goes to the frame below it.
 struct Frame {
   enum class Kind : uint8_t { Call, Block, Repeat } kind;
-  bool programFile = false;  // a Call frame of command 5101: lowers program level when done
+  bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   int8_t procedure = 1;
   int pos = 1;        // Call, Block: the next position; Repeat: the body's position
@@ -123,7 +118,7 @@ class Runner {
           }
           break;
         case Frame::Kind::Block:
-          if (f.pos <= Count(proc) && proc.action(f.pos).code != kEndBlock && !rs.exitRequested &&
+          if (f.pos <= Count(proc) && proc.action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
               rs.running) {
             want = f.pos;
           } else {
@@ -164,7 +159,8 @@ class Runner {
 
   static const Kids_Proc& Proc(const Frame& f) { return engine().program(f.level).proc(f.procedure); }
 
-  // Steps 1 and 2 of CallProcedure. False when the limit stopped the call
+  // Enters a call: clears a pending exit, counts the call against the
+  // nesting limit and pushes its frame. False when the limit stopped the call
   // (then `result` is what the calling action returns); true when a frame
   // was pushed.
   bool EnterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
@@ -228,7 +224,7 @@ class Runner {
     Host& h = host();
     const Kids_Proc& proc = engine().program(level).proc(procedure);
     for (;;) {
-      if (!(GetVariable(builtin::frozen).value() > 0)) h.ProcessEvents();
+      if (!ScreenFrozen()) h.ProcessEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;
         return true;
@@ -250,17 +246,17 @@ class Runner {
       const int32_t code = action.code;
       bool test = false;
       switch (code) {
-        case 1011:
-        case 1012:
-        case 1013:
-        case 1014:
-        case 1015:
-        case 1016: {
+        case cmd::Repeat2:
+        case cmd::Repeat3:
+        case cmd::Repeat4:
+        case cmd::Repeat5:
+        case cmd::Repeat10:
+        case cmd::Repeat100: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          PushRepeat(level, procedure, position + 1, kCounts[code - 1011]);
+          PushRepeat(level, procedure, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
-        case 5301: {
+        case cmd::RepeatTimes: {
           const int32_t n = RoundHalfEven(EvaluateExpression(action.value1).value());
           if (n >= 1) {
             PushRepeat(level, procedure, position + 1, n);
@@ -269,79 +265,78 @@ class Runner {
           result = SkipAction(proc, position + 1);
           return true;
         }
-        case 2001:
+        case cmd::IfLeftMouseButton:
           test = rs.leftButtonDown;
           break;
-        case 2002:
+        case cmd::IfRightMouseButton:
           test = rs.rightButtonDown;
           break;
-        case 2003:
+        case cmd::IfNoMouseButton:
           test = !rs.leftButtonDown && !rs.rightButtonDown;
           break;
-        case 2101:
-        case 2102:
-        case 2103:
-        case 2104:
-        case 2105:
-        case 2106: {
-          static constexpr int32_t kColors[] = {255, 16711680, 65280, 65535, 16777215, 0};
-          test = ColorUnderTurtle() == kColors[code - 2101];
+        case cmd::IfRed:
+        case cmd::IfBlue:
+        case cmd::IfGreen:
+        case cmd::IfYellow:
+        case cmd::IfWhite:
+        case cmd::IfBlack: {
+          test = ColorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
           break;
         }
-        case 5201:
+        case cmd::CheckColor:
           test = ColorUnderTurtle() == ParseIntegerText(action.value1);
           break;
-        case 5601:
+        case cmd::CheckKey:
           // An empty value names no key. A value that begins with a 0 byte
           // compares like any other: it matches while no key is waiting.
           test = !action.value1.empty() && action.value1[0] == rs.lastKey;
           if (test) rs.lastKey = 0;
           break;
-        case 7002:
+        case cmd::CompareValues:
           test = EvaluateExpression(action.value1).value() > 0.0001L;
           break;
-        case kBeginBlock:
+        case cmd::BeginBlock:
           if (Overflowing()) {
             result = position;
             return true;
           }
           PushBlock(level, procedure, position + 1);
           return false;
-        case kEndBlock:
+        case cmd::EndBlock:
           result = position + 1;
           return true;
-        case 4001:
+        case cmd::StopProgram:
           rs.running = false;
           result = position;
           return true;
-        case 5501:
+        case cmd::ExitProcedure:
           rs.exitRequested = true;
           result = position;
           return true;
-        case 5051:
+        case cmd::PlaySound:
           PlaySound(action.value1);
           result = position + 1;
           return true;
-        case 5101:
+        case cmd::ExecuteProgramFile:
           return RunProgramFile(action.value1, position, result);
-        case 5401: {
+        case cmd::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
           const int32_t ms = RoundHalfEven(EvaluateExpression(action.value1).value());
           h.Wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
-        case 7001:
+        case cmd::SetVariable:
           SetVariableAction(action);
           result = position + 1;
           return true;
-        case 10001:
-        case 10002:
-        case 10003:
-        case 10004:
-        case 10005:
-        case 10006: {
-          const int target = code - 10000;
+        case cmd::CallProcedure1:
+        case cmd::CallProcedure2:
+        case cmd::CallProcedure3:
+        case cmd::CallProcedure4:
+        case cmd::CallProcedure5:
+        case cmd::CallProcedure6: {
+          const int target = code - cmd::CallProcedure1 + 1;
           if (target == procedure && position == Count(proc)) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
@@ -351,7 +346,7 @@ class Runner {
         }
         default:
           // Codes above the six calls name nothing and do nothing.
-          if (code <= 10000) ExecuteDrawingCommand(action);
+          if (code < cmd::CallProcedure1) ExecuteDrawingCommand(action);
           result = position + 1;
           return true;
       }
@@ -408,6 +403,14 @@ std::vector<Frame>& FrameStack() {
 
 }  // namespace
 
+void ResetEngine() {
+  Engine& e = engine();
+  if (e.inRun) return;
+  e.programLevel = 0;
+  e.callDepth = 0;
+  FrameStack().clear();
+}
+
 int ProgramLevel() { return engine().programLevel; }
 int CallDepth() { return engine().callDepth; }
 
@@ -428,9 +431,7 @@ void RunProgram(const Kids_Program& program, int procedure) {
     rs.running = true;
     e.program(1) = copy;
     e.programLevel = 1;
-    ResetVariables();
-    ResetEnvironments();
-    ClearPicture();
+    ResetSequence();
     std::vector<Frame>& stack = FrameStack();
     stack.clear();
     Runner(stack).CallProcedure(1, procedure);

@@ -17,9 +17,11 @@ inline constexpr int kMaxCallDepth = 10000;
 // inside that run) does nothing: the engine's tables belong to that run.
 void RunProgram(const Kids_Program& program, int procedure);
 
+// Forgets the programs' nesting of the last run; does nothing during a run.
+void ResetEngine();
+
 // Engine state, readable while a run is in progress (tests, the window).
 int ProgramLevel();
 int CallDepth();
-
 
 }  // namespace tuvik

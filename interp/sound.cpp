@@ -13,7 +13,7 @@
 #include <numbers>
 #include <vector>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "vars/real6.h"
 
 namespace tuvik {

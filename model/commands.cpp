@@ -77,7 +77,8 @@ constexpr std::array kCommands = {
     Control(cmd::Repeat10, "Repeat 10x", E | N, "repeat 10 times"),
     Control(cmd::Repeat100, "Repeat 100x", E | N, "repeat 100 times"),
     Control(cmd::IfLeftMouseButton, "If Left Mousebutton", N | A, "if the left mousebutton is pressed then"),
-    Control(cmd::IfRightMouseButton, "If Right Mousebutton", N | A, "if the right mousebutton is pressed then"),
+    Control(cmd::IfRightMouseButton, "If Right Mousebutton", N | A,
+            "if the right mousebutton is pressed then"),
     Control(cmd::IfNoMouseButton, "If No Mousebutton", N | A, "if no mousebutton is pressed then"),
     Control(cmd::IfRed, "If Red", N, "if color at cursor is red then"),
     Control(cmd::IfBlue, "If Blue", N, "if color at cursor is blue then"),
@@ -89,17 +90,20 @@ constexpr std::array kCommands = {
     Plain(cmd::EndBlock, "End Block", E | N | A, B, "end block"),
     Plain(cmd::StopProgram, "Stop Program", N | A, B, "stop program"),
     Valued(cmd::SaveEnvironment, "Save Environment", "default", "", false, P, "save environment \"{1}\""),
-    Valued(cmd::RestoreEnvironment, "Restore Environment", "default", "", false, P, "restore environment \"{1}\""),
+    Valued(cmd::RestoreEnvironment, "Restore Environment", "default", "", false, P,
+           "restore environment \"{1}\""),
     Valued(cmd::ChangeColor, "Change Color", "0", "", false, P, "set color to {1}"),
     Valued(cmd::ChangeLineWidth, "Change Line Width", "1", "", false, P, "set line width to {1}"),
     Valued(cmd::PlaySound, "Play Sound", "sound.wav", "", false, P, "play sound file \"{1}\""),
-    Valued(cmd::ExecuteProgramFile, "Execute Program from File", "program.tvk", "", false, B, "call program \"{1}\""),
+    Valued(cmd::ExecuteProgramFile, "Execute Program from File", "program.tvk", "", false, B,
+           "call program \"{1}\""),
     Valued(cmd::CheckColor, "Check for a Color", "0", "", true, I, "if color at cursor is {1} then"),
     Valued(cmd::RepeatTimes, "Repeat some Times", "1", "", true, I, "repeat {1} times"),
     Valued(cmd::Sleep, "Sleep", "200", "", false, P, "sleep for {1} milliseconds"),
     Plain(cmd::ExitProcedure, "Exit current procedure", A, B, "exit the procedure"),
     Valued(cmd::CheckKey, "Check for pressed key", "x", "", true, I, "if last key pressed is \"{k}\" then"),
-    Valued(cmd::ChangeSize, "Change Size", "100", "", false, P, "change size to {1}%", "set size absolutely to {1}%"),
+    Valued(cmd::ChangeSize, "Change Size", "100", "", false, P, "change size to {1}%",
+           "set size absolutely to {1}%"),
     Valued(cmd::ChangeAngle, "Change Angle", "180", "", false, P, "rotate with {1} degrees",
            "set angle absolutely to {1} degrees"),
     Valued(cmd::MoveToPlace, "Move to a Place", "0", "0", false, P, "move relative to ({1} , {2})",
@@ -109,7 +113,8 @@ constexpr std::array kCommands = {
     Valued(cmd::LoadImage, "Load Image from File", "img.bmp", "", false, P, "draw image \"{1}\"",
            "draw image \"{1}\" unscaled"),
     Valued(cmd::SaveImage, "Save Image to File", "img.bmp", "", false, P, "save image as \"{1}\""),
-    Valued(cmd::Text, "Text", "hello", "", false, P, "draw the text \"{1}\"", "draw the text \"{1}\" unscaled"),
+    Valued(cmd::Text, "Text", "hello", "", false, P, "draw the text \"{1}\"",
+           "draw the text \"{1}\" unscaled"),
     Valued(cmd::RotatedText, "Rotated Text", "hello", "", false, P, "draw the rotated text \"{1}\"",
            "draw the rotated text \"{1}\" unscaled"),
     Valued(cmd::SetVariable, "Set variable", "", "", false, P, "set variable {1} to {2}"),
@@ -131,6 +136,15 @@ constexpr bool Ascending() {
 }
 static_assert(Ascending(), "FindCommand searches by halves");
 
+// The engine asks for every skipped action whether it controls the next
+// one: answered by one index, not a search.
+constexpr int32_t kHighestCode = kCommands.back().code;
+constexpr auto kControlling = [] {
+  std::array<bool, kHighestCode + 1> marks{};
+  for (const CommandInfo& c : kCommands) marks[static_cast<size_t>(c.code)] = c.controlling;
+  return marks;
+}();
+
 }  // namespace
 
 std::span<const CommandInfo> CommandTable() { return kCommands; }
@@ -142,8 +156,7 @@ const CommandInfo* FindCommand(int32_t code) {
 }
 
 bool IsControllingCommand(int32_t code) {
-  const CommandInfo* info = FindCommand(code);
-  return info && info->controlling;
+  return code >= 0 && code <= kHighestCode && kControlling[static_cast<size_t>(code)];
 }
 
 }  // namespace tuvik

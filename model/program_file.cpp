@@ -15,7 +15,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "interp/host.h"
+#include "base/host.h"
+#include "model/commands.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
 
@@ -24,10 +25,10 @@ namespace tuvik {
 namespace {
 
 constexpr const char* kInvalidNumericInput = "Invalid numeric input";
-constexpr const char* kErrorReading = "Error readin file.";  // sic: the text the children have always seen
+constexpr const char* kErrorReading = "Error readin file.";  // sic: the exact text users know
 constexpr const char* kUnknownFileType = "Unknown file type.";
 constexpr const char* kCannotFind = "Cannot find program file: ";
-constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file, as on the old systems
+constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file
 constexpr size_t kIntegerChars = 32;
 constexpr size_t kNumberChars = 64;
 constexpr Extended kNotRead = -1234;
@@ -185,6 +186,21 @@ void ReadActionValues(TextReader& in, Kids_Action& action) {
   in.SkipLine();
 }
 
+// Codes that only version-1 files hold; the reader turns each into the
+// command that replaced it.
+namespace v1 {
+enum OldCode : int32_t {
+  SaveDefaultEnvironment = 5001,
+  RestoreDefaultEnvironment = 5002,
+  ChangeSize = 5012,
+  ChangeAngle = 5013,
+  MoveToPlace = 5021,
+  LineToPlace = 5022,
+  LoadImage = 5031,
+  Text = 5041,
+};
+}  // namespace v1
+
 // The rest of a version-1 action line; some old codes become new ones.
 void ReadLegacyValues(TextReader& in, Kids_Action& action) {
   Real6 first = Real6::From(kNotRead);
@@ -195,59 +211,60 @@ void ReadLegacyValues(TextReader& in, Kids_Action& action) {
     action.value1 = in.ReadLine();
   };
   switch (action.code) {
-    case 5001:
-    case 5002:
-      action.code = action.code == 5001 ? 5003 : 5004;
+    case v1::SaveDefaultEnvironment:
+    case v1::RestoreDefaultEnvironment:
+      action.code =
+          action.code == v1::SaveDefaultEnvironment ? cmd::SaveEnvironment : cmd::RestoreEnvironment;
       action.value1 = "default";
       break;
-    case 5003:
-    case 5004:
-    case 5051:
-    case 5101:
-    case 6032:
+    case cmd::SaveEnvironment:
+    case cmd::RestoreEnvironment:
+    case cmd::PlaySound:
+    case cmd::ExecuteProgramFile:
+    case cmd::SaveImage:
       blankThenRest();
       break;
-    case 5011:
-    case 5015:
-    case 5201:
-    case 5301:
-    case 5401:
+    case cmd::ChangeColor:
+    case cmd::ChangeLineWidth:
+    case cmd::CheckColor:
+    case cmd::RepeatTimes:
+    case cmd::Sleep:
       first = in.ReadNumber();
       break;
-    case 5012:
-    case 5013:
-      action.code = action.code == 5012 ? 6012 : 6013;
+    case v1::ChangeSize:
+    case v1::ChangeAngle:
+      action.code = action.code == v1::ChangeSize ? cmd::ChangeSize : cmd::ChangeAngle;
       first = in.ReadNumber();
       action.absolute = 0;
       break;
-    case 5021:
-    case 5022:
-      action.code = action.code == 5021 ? 6021 : 6022;
+    case v1::MoveToPlace:
+    case v1::LineToPlace:
+      action.code = action.code == v1::MoveToPlace ? cmd::MoveToPlace : cmd::LineToPlace;
       first = in.ReadNumber();
       second = in.ReadNumber();
       action.absolute = 0;
       break;
-    case 5031:
-    case 5041:
-      action.code = action.code == 5031 ? 6031 : 6041;
+    case v1::LoadImage:
+    case v1::Text:
+      action.code = action.code == v1::LoadImage ? cmd::LoadImage : cmd::Text;
       blankThenRest();
       action.absolute = 0;
       break;
-    case 6012:
-    case 6013:
+    case cmd::ChangeSize:
+    case cmd::ChangeAngle:
       action.absolute = in.ReadInteger();
       first = in.ReadNumber();
       break;
-    case 6021:
-    case 6022:
+    case cmd::MoveToPlace:
+    case cmd::LineToPlace:
       action.absolute = in.ReadInteger();
       first = in.ReadNumber();
       second = in.ReadNumber();
       break;
-    case 5601:
-    case 6031:
-    case 6041:
-    case 6042:
+    case cmd::CheckKey:
+    case cmd::LoadImage:
+    case cmd::Text:
+    case cmd::RotatedText:
       in.ReadChar();
       action.absolute = in.ReadInteger();
       blankThenRest();
@@ -255,7 +272,8 @@ void ReadLegacyValues(TextReader& in, Kids_Action& action) {
     default:
       break;
   }
-  if (action.code == 6031 || action.code == 5101) action.value1 = WithoutFolder(action.value1);
+  if (action.code == cmd::LoadImage || action.code == cmd::ExecuteProgramFile)
+    action.value1 = WithoutFolder(action.value1);
   // Values are evaluated when they run, and the evaluator reads no exponent.
   if (first.value() != kNotRead) action.value1 = NumberTextReadingBack(first);
   if (second.value() != kNotRead) action.value2 = NumberTextReadingBack(second);

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "interp/run_state.h"
+#include "base/run_state.h"
 #include "ui/main_form.h"
 #include "ui/window_host.h"
 

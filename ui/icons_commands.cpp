@@ -9,6 +9,7 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include "model/commands.h"
 #include "ui/icons_internal.h"
 #include "ui/icons_paint.h"
 
@@ -131,22 +132,22 @@ void Figure(QPainter& p, int code) {
   p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(kFigure);
   switch (code) {
-    case 201:
+    case cmd::DrawSquare:
       p.drawRect(QRectF(4, 4, 14, 14));
       break;
-    case 202:
+    case cmd::DrawCircle:
       p.drawEllipse(QPointF(11, 11), 8, 8);
       break;
-    case 203:
+    case cmd::DrawFlatTriangle:
       p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(11, 6.5), QPointF(20, 16)}));
       break;
-    case 204:
+    case cmd::DrawTriangle:
       p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(19.5, 17.5), QPointF(2.5, 17.5)}));
       break;
-    case 205:
+    case cmd::DrawRectangle:
       p.drawRect(QRectF(2.5, 6.5, 17, 9));
       break;
-    case 206:
+    case cmd::DrawFlatRectangle:
       p.drawRect(QRectF(2.5, 8.5, 17, 5));
       break;
   }
@@ -573,213 +574,213 @@ QColor ProcedureColour(int n) {
 
 bool PaintCommand(QPainter& p, int code) {
   switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
+    case cmd::Red:
+    case cmd::Blue:
+    case cmd::Green:
+    case cmd::Yellow:
+    case cmd::White:
+    case cmd::Black:
       Swatch(p, kSwatches[code - 1]);
       return true;
-    case 61:
+    case cmd::MuchLarger:
       SizeChange(p, 6, 19);
       return true;
-    case 62:
+    case cmd::MuchSmaller:
       SizeChange(p, 19, 4);
       return true;
-    case 63:
+    case cmd::Larger:
       SizeChange(p, 6, 14);
       return true;
-    case 64:
+    case cmd::Smaller:
       SizeChange(p, 19, 9);
       return true;
-    case 65:
+    case cmd::LittleLarger:
       SizeChange(p, 6, 10);
       return true;
-    case 66:
+    case cmd::LittleSmaller:
       SizeChange(p, 19, 14);
       return true;
-    case 71:
+    case cmd::ThinLines:
       LineWidth(p, 1);
       return true;
-    case 72:
+    case cmd::NormalLines:
       LineWidth(p, 2.6);
       return true;
-    case 73:
+    case cmd::ThickLines:
       LineWidth(p, 5);
       return true;
-    case 101:
+    case cmd::Move:
       Step(p, false, false);
       return true;
-    case 102:
+    case cmd::DrawLine:
       Step(p, false, true);
       return true;
-    case 103:
+    case cmd::MoveBack:
       Step(p, true, false);
       return true;
-    case 104:
+    case cmd::DrawLineBack:
       Step(p, true, true);
       return true;
-    case 106:
+    case cmd::MoveToCenter:
       ToCentre(p);
       return true;
-    case 111:
+    case cmd::RotateLeft90:
       Turn(p, true, 90);
       return true;
-    case 112:
+    case cmd::RotateLeft45:
       Turn(p, true, 45);
       return true;
-    case 113:
+    case cmd::RotateLeft6:
       Turn(p, true, 6);
       return true;
-    case 116:
+    case cmd::RotateRight90:
       Turn(p, false, 90);
       return true;
-    case 117:
+    case cmd::RotateRight45:
       Turn(p, false, 45);
       return true;
-    case 118:
+    case cmd::RotateRight6:
       Turn(p, false, 6);
       return true;
-    case 201:
-    case 202:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
+    case cmd::DrawSquare:
+    case cmd::DrawCircle:
+    case cmd::DrawFlatTriangle:
+    case cmd::DrawTriangle:
+    case cmd::DrawRectangle:
+    case cmd::DrawFlatRectangle:
       Figure(p, code);
       return true;
-    case 302:
+    case cmd::RandomMove:
       RandomStep(p, false);
       return true;
-    case 303:
+    case cmd::RandomLine:
       RandomStep(p, true);
       return true;
-    case 401:
+    case cmd::FillArea:
       Bucket(p);
       return true;
-    case 402:
+    case cmd::ClearImage:
       Eraser(p);
       return true;
-    case 501:
+    case cmd::MoveToMouse:
       ToMouse(p, false);
       return true;
-    case 502:
+    case cmd::LineToMouse:
       ToMouse(p, true);
       return true;
-    case 1011:
+    case cmd::Repeat2:
       Repeat(p, QStringLiteral("2x"), kRepeatBack);
       return true;
-    case 1012:
+    case cmd::Repeat3:
       Repeat(p, QStringLiteral("3x"), kRepeatBack);
       return true;
-    case 1013:
+    case cmd::Repeat4:
       Repeat(p, QStringLiteral("4x"), kRepeatBack);
       return true;
-    case 1014:
+    case cmd::Repeat5:
       Repeat(p, QStringLiteral("5x"), kRepeatBack);
       return true;
-    case 1015:
+    case cmd::Repeat10:
       Repeat(p, QStringLiteral("10x"), kRepeatBack);
       return true;
-    case 1016:
+    case cmd::Repeat100:
       Repeat(p, QStringLiteral("100x"), kRepeatBack);
       return true;
-    case 2001:
+    case cmd::IfLeftMouseButton:
       Mouse(p, 1);
       return true;
-    case 2002:
+    case cmd::IfRightMouseButton:
       Mouse(p, 2);
       return true;
-    case 2003:
+    case cmd::IfNoMouseButton:
       Mouse(p, 0);
       return true;
-    case 2101:
-    case 2102:
-    case 2103:
-    case 2104:
-    case 2105:
-    case 2106:
+    case cmd::IfRed:
+    case cmd::IfBlue:
+    case cmd::IfGreen:
+    case cmd::IfYellow:
+    case cmd::IfWhite:
+    case cmd::IfBlack:
       ColourTest(p, kSwatches[code - 2101]);
       return true;
-    case 3001:
+    case cmd::BeginBlock:
       Bracket(p, true);
       return true;
-    case 3002:
+    case cmd::EndBlock:
       Bracket(p, false);
       return true;
-    case 4001:
+    case cmd::StopProgram:
       Stop(p);
       return true;
-    case 5003:
+    case cmd::SaveEnvironment:
       Environment(p, true);
       return true;
-    case 5004:
+    case cmd::RestoreEnvironment:
       Environment(p, false);
       return true;
-    case 5011:
+    case cmd::ChangeColor:
       ChangeColour(p);
       return true;
-    case 5015:
+    case cmd::ChangeLineWidth:
       LineWidths(p);
       return true;
-    case 5051:
+    case cmd::PlaySound:
       Notes(p);
       return true;
-    case 5101:
+    case cmd::ExecuteProgramFile:
       ProgramFile(p);
       return true;
-    case 5201:
+    case cmd::CheckColor:
       ColourWheelTest(p);
       return true;
-    case 5301:
+    case cmd::RepeatTimes:
       Repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
       return true;
-    case 5401:
+    case cmd::Sleep:
       Sleep(p);
       return true;
-    case 5501:
+    case cmd::ExitProcedure:
       Exit(p);
       return true;
-    case 5601:
+    case cmd::CheckKey:
       KeyTest(p);
       return true;
-    case 6012:
+    case cmd::ChangeSize:
       ChangeSize(p);
       return true;
-    case 6013:
+    case cmd::ChangeAngle:
       ChangeAngle(p);
       return true;
-    case 6021:
+    case cmd::MoveToPlace:
       ToPlace(p, false);
       return true;
-    case 6022:
+    case cmd::LineToPlace:
       ToPlace(p, true);
       return true;
-    case 6031:
+    case cmd::LoadImage:
       LoadImage(p);
       return true;
-    case 6032:
+    case cmd::SaveImage:
       SaveImage(p);
       return true;
-    case 6041:
+    case cmd::Text:
       Text(p, false);
       return true;
-    case 6042:
+    case cmd::RotatedText:
       Text(p, true);
       return true;
-    case 7001:
+    case cmd::SetVariable:
       SetVariable(p);
       return true;
-    case 7002:
+    case cmd::CompareValues:
       Compare(p);
       return true;
-    case 10001:
-    case 10002:
-    case 10003:
-    case 10004:
-    case 10005:
-    case 10006:
+    case cmd::CallProcedure1:
+    case cmd::CallProcedure2:
+    case cmd::CallProcedure3:
+    case cmd::CallProcedure4:
+    case cmd::CallProcedure5:
+    case cmd::CallProcedure6:
       Call(p, code - 10000);
       return true;
     default:

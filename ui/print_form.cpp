@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "ui/icons.h"
 #include "ui/text.h"
 

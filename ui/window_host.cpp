@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "interp/run_state.h"
+#include "base/run_state.h"
 #include "vars/variables.h"
 #include "ui/main_form.h"
 #include "ui/text.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "ui/main_form.h"
 
 namespace tuvik::ui {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "vars/compiled_expression.h"
 #include "vars/random.h"
 #include "vars/variables.h"

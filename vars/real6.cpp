@@ -154,9 +154,8 @@ std::string FormatReal(Extended v) {
 
   std::string out;
   if (v < 0) out += '-';
-  // Fixed notation from 0.0001 up to 15 integer digits. The classic format's
-  // own documentation names 0.00001 as the lower end, but what it does (and
-  // what old files and readers expect) is 0.0001: 0.00005 comes out 5E-5.
+  // Fixed notation from 0.0001 up to 15 integer digits; below 0.0001 the
+  // exponent form: 0.00005 comes out 5E-5, as files and readers expect.
   if (exp10 < -4 || exp10 >= static_cast<int>(kPrecision)) {
     out += digits[0];
     if (digits.size() > 1) {

@@ -1,29 +1,18 @@
 #pragma once
 // The number type of every variable, turtle field and saved environment:
-// six bytes on the wire of the original design (8-bit exponent biased by 129,
-// 39-bit fraction with a hidden one, sign), about 12 significant digits.
+// six bytes when stored (8-bit exponent biased by 129, 39-bit fraction with
+// a hidden one, sign), about 12 significant digits.
 // We keep the value in a long double (80-bit extended on x86-64) that always
 // holds exactly a value the six-byte form can represent.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "base/run_error.h"
 
 namespace tuvik {
 
 using Extended = long double;
-
-// An error that ends a run and is shown to the user with exactly this text.
-class RunError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-inline constexpr const char* kFloatOverflow = "Floating point overflow";
-inline constexpr const char* kFloatDivideByZero = "Floating point division by zero";
-inline constexpr const char* kFloatInvalid = "Invalid floating point operation";
-// Raised instead of running out of stack on absurdly deep nesting.
-inline constexpr const char* kStackOverflow = "Stack overflow";
 
 // Rounds an extended value to the nearest six-byte real, ties away from zero.
 // Magnitudes below 2^-128 become 0; 2^127 and above raise kFloatOverflow.

@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "interp/host.h"
+#include "base/colors.h"
+#include "base/host.h"
 
 namespace tuvik {
 
@@ -66,12 +67,12 @@ void ResetVariables() {
       {"rmouse", 0},
       {"true", 1},
       {"false", 0},
-      {"red", 255},
-      {"blue", 16711680},
-      {"green", 65280},
-      {"yellow", 65535},
-      {"white", 16777215},
-      {"black", 0},
+      {"red", kColorRed},
+      {"blue", kColorBlue},
+      {"green", kColorGreen},
+      {"yellow", kColorYellow},
+      {"white", kColorWhite},
+      {"black", kColorBlack},
       {"lightblue", 16776960},
       {"purple", 8388736},
       {"pi", 3.14159265358979323846264338327950288L},
@@ -141,6 +142,11 @@ void SetVariableSlowly(const VariableRef& ref, Real6 value) {
 namespace builtin {
 const VariableRef x{"x"}, y{"y"}, color{"color"}, size{"size"}, angle{"angle"}, linewidth{"linewidth"},
     ccolor{"ccolor"}, frozen{"frozen"};
+}  // namespace builtin
+
+bool ScreenFrozen() {
+  const int i = ResolveVariable(builtin::frozen);
+  return i >= 0 && store().slots[static_cast<size_t>(i)].value > 0;
 }
 
 }  // namespace tuvik

@@ -30,6 +30,10 @@ const std::vector<Kids_Variable>& Variables();
 int VariableCount();
 // A lookup without the error box: nullptr when unknown.
 const Real6* FindVariable(std::string_view name);
+// Whether the program froze the screen: the variable frozen is above 0.
+// While frozen, the picture does not reach the screen and a run does not
+// process the window's events.
+bool ScreenFrozen();
 
 // A name that remembers the slot it was found in. Only ResetVariables takes
 // names out of the store, so a slot found once holds that name until the

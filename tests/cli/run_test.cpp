@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/commands.h"
 #include "model/program.h"
 #include "model/program_file.h"
 #include "support/recording_host.h"
@@ -122,7 +123,7 @@ class Pictures : public CliRun, public ::testing::WithParamInterface<PictureCase
 // centre pixel, white elsewhere, no cursor.
 TEST_P(Pictures, SquareIsDrawnAroundTheCentre) {
   const PictureCase& c = GetParam();
-  Write("square.tvk", Program({Act(201)}));
+  Write("square.tvk", Program({Act(cmd::DrawSquare)}));
   std::vector<std::string> args = c.extra;
   args.insert(args.end(), {"--picture", c.out, "square.tvk"});
   const Result r = RunCli(dir_, args);
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(CliRun, VariablesInStoreOrder) {
-  Write("vars.tvk", Program({Act(101), Act(7001, "apples", "2+3"), Act(7001, "half", "1/2")}));
+  Write("vars.tvk", Program({Act(cmd::Move), Act(cmd::SetVariable, "apples", "2+3"),
+                             Act(cmd::SetVariable, "half", "1/2")}));
   const Result r = RunCli(dir_, {"--variables", "vars.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 31), "x=1\ny=0\ncolor=255\nsize=100\nangl");
@@ -220,14 +222,15 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
 }
 
 TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
-  Write("p.tvk", Program({Act(7001, "started", "1")}, {Act(7001, "started", "2")}));
+  Write("p.tvk", Program({Act(cmd::SetVariable, "started", "1")}, {Act(cmd::SetVariable, "started", "2")}));
   const Result r = RunCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nstarted=2\n"), std::string::npos);
 }
 
 TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
-  Write("random.tvk", Program({Act(1015), Act(303), Act(7001, "r", "random")}));
+  Write("random.tvk",
+        Program({Act(cmd::Repeat10), Act(cmd::RandomLine), Act(cmd::SetVariable, "r", "random")}));
   const Result a = RunCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
   const Result b = RunCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
   const Result c = RunCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
@@ -238,8 +241,8 @@ TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
 }
 
 TEST_F(CliRun, MessageBoxesGoToStderrAndTheRunGoesOn) {
-  Write("missing.tvk",
-        Program({Act(5101, "nothere.tvk"), Act(5051, "nothere.wav"), Act(7001, "after", "1")}));
+  Write("missing.tvk", Program({Act(cmd::ExecuteProgramFile, "nothere.tvk"),
+                                Act(cmd::PlaySound, "nothere.wav"), Act(cmd::SetVariable, "after", "1")}));
   const Result r = RunCli(dir_, {"--variables", "missing.tvk"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
@@ -269,17 +272,25 @@ TEST_P(Status, ExitStatusAndMessage) {
 }
 
 const StatusCase kStatusCases[] = {
-    {"EndsByItself", Program({Act(101)}), {}, 0, ""},
-    {"StopProgram", Program({Act(4001), Act(5401, "5000")}), {}, 0, ""},
-    {"ExitProcedure", Program({Act(5501), Act(5401, "5000")}), {}, 0, ""},
-    {"TimeoutStopsEndlessLoop", Program({Act(118), Act(10001)}), {"--timeout", "0.5"}, 0, ""},
-    {"TimeoutCutsLongSleep", Program({Act(5401, "60000")}), {"--timeout", "0.5"}, 0, ""},
+    {"EndsByItself", Program({Act(cmd::Move)}), {}, 0, ""},
+    {"StopProgram", Program({Act(cmd::StopProgram), Act(cmd::Sleep, "5000")}), {}, 0, ""},
+    {"ExitProcedure", Program({Act(cmd::ExitProcedure), Act(cmd::Sleep, "5000")}), {}, 0, ""},
+    {"TimeoutStopsEndlessLoop",
+     Program({Act(cmd::RotateRight6), Act(cmd::CallProcedure1)}),
+     {"--timeout", "0.5"},
+     0,
+     ""},
+    {"TimeoutCutsLongSleep", Program({Act(cmd::Sleep, "60000")}), {"--timeout", "0.5"}, 0, ""},
     {"ErrorEndsRun",
-     Program({Act(5301, "1/0"), Act(101)}),
+     Program({Act(cmd::RepeatTimes, "1/0"), Act(cmd::Move)}),
      {},
      1,
      "Error: Floating point division by zero\n"},
-    {"BadColourText", Program({Act(5011, "pink")}), {}, 1, "Error: 'pink' is not a valid integer value\n"},
+    {"BadColourText",
+     Program({Act(cmd::ChangeColor, "pink")}),
+     {},
+     1,
+     "Error: 'pink' is not a valid integer value\n"},
     {"ProcedureOutOfRange", Program({}), {"--procedure", "7"}, 2, "tuvik-cli run: --procedure"},
     {"UnknownOption", Program({}), {"--fast"}, 2, "tuvik-cli run: unknown option --fast"},
     {"TimeoutNotANumber", Program({}), {"--timeout", "soon"}, 2, "tuvik-cli run: --timeout"},
@@ -322,7 +333,7 @@ TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
 }
 
 TEST_F(CliRun, CtrlCStopsTheRunAndThePictureIsStillWritten) {
-  Write("loop.tvk", Program({Act(102), Act(118), Act(10001)}));
+  Write("loop.tvk", Program({Act(cmd::DrawLine), Act(cmd::RotateRight6), Act(cmd::CallProcedure1)}));
   const Result r = RunCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_LT(r.seconds, 4.0);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/run_state.h"
 #include "draw_fixture.h"
-#include "interp/run_state.h"
 #include "vars/random.h"
 
 namespace tuvik::testing {
@@ -38,12 +38,31 @@ TEST_P(StateCases, MoveTurnAndResizeTheTurtle) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StateCases,
     ::testing::Values(
-        StateCase{"Move", {Action(101)}, 1, 0, 0, 100, 255, 1, 224, 122},
-        StateCase{"MoveBack", {Action(103)}, -1, 0, 0, 100, 255, 1, 160, 122},
-        StateCase{"LeftThenMoveGoesUp", {Action(111), Action(101)}, 0, 1, 90, 100, 255, 1, 192, 90},
-        StateCase{"RightThenMoveGoesDown", {Action(116), Action(101)}, 0, -1, -90, 100, 255, 1, 192, 154},
+        StateCase{"Move", {Action(cmd::Move)}, 1, 0, 0, 100, 255, 1, 224, 122},
+        StateCase{"MoveBack", {Action(cmd::MoveBack)}, -1, 0, 0, 100, 255, 1, 160, 122},
+        StateCase{"LeftThenMoveGoesUp",
+                  {Action(cmd::RotateLeft90), Action(cmd::Move)},
+                  0,
+                  1,
+                  90,
+                  100,
+                  255,
+                  1,
+                  192,
+                  90},
+        StateCase{"RightThenMoveGoesDown",
+                  {Action(cmd::RotateRight90), Action(cmd::Move)},
+                  0,
+                  -1,
+                  -90,
+                  100,
+                  255,
+                  1,
+                  192,
+                  154},
         StateCase{"Turns",
-                  {Action(112), Action(113), Action(118), Action(117), Action(113)},
+                  {Action(cmd::RotateLeft45), Action(cmd::RotateLeft6), Action(cmd::RotateRight6),
+                   Action(cmd::RotateRight45), Action(cmd::RotateLeft6)},
                   0,
                   0,
                   6,
@@ -52,10 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   192,
                   122},
-        StateCase{"MuchLargerTwice", {Action(61), Action(61), Action(101)}, 4, 0, 0, 400, 255, 1, 320, 122},
-        StateCase{"MuchSmaller", {Action(62)}, 0, 0, 0, 50, 255, 1, 192, 122},
+        StateCase{"MuchLargerTwice",
+                  {Action(cmd::MuchLarger), Action(cmd::MuchLarger), Action(cmd::Move)},
+                  4,
+                  0,
+                  0,
+                  400,
+                  255,
+                  1,
+                  320,
+                  122},
+        StateCase{"MuchSmaller", {Action(cmd::MuchSmaller)}, 0, 0, 0, 50, 255, 1, 192, 122},
         StateCase{"LargerSmaller",
-                  {Action(63), Action(63), Action(64)},
+                  {Action(cmd::Larger), Action(cmd::Larger), Action(cmd::Smaller)},
                   0,
                   0,
                   0,
@@ -64,13 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   192,
                   122},
-        StateCase{
-            "LittleLargerSmaller", {Action(65), Action(65), Action(66)}, 0, 0, 0, 105, 255, 1, 192, 122},
-        StateCase{"ChangeSizeRelative", {Action(61), Action(6012, "50")}, 0, 0, 0, 100, 255, 1, 192, 122},
-        StateCase{
-            "ChangeSizeAbsolute", {Action(61), Action(6012, "50", "", 1)}, 0, 0, 0, 50, 255, 1, 192, 122},
+        StateCase{"LittleLargerSmaller",
+                  {Action(cmd::LittleLarger), Action(cmd::LittleLarger), Action(cmd::LittleSmaller)},
+                  0,
+                  0,
+                  0,
+                  105,
+                  255,
+                  1,
+                  192,
+                  122},
+        StateCase{"ChangeSizeRelative",
+                  {Action(cmd::MuchLarger), Action(cmd::ChangeSize, "50")},
+                  0,
+                  0,
+                  0,
+                  100,
+                  255,
+                  1,
+                  192,
+                  122},
+        StateCase{"ChangeSizeAbsolute",
+                  {Action(cmd::MuchLarger), Action(cmd::ChangeSize, "50", "", 1)},
+                  0,
+                  0,
+                  0,
+                  50,
+                  255,
+                  1,
+                  192,
+                  122},
         StateCase{"ChangeAngleRelativeIsLeftTurn",
-                  {Action(6013, "90"), Action(101)},
+                  {Action(cmd::ChangeAngle, "90"), Action(cmd::Move)},
                   0,
                   1,
                   90,
@@ -80,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   192,
                   90},
         StateCase{"ChangeAngleAbsoluteDown",
-                  {Action(111), Action(6013, "-90", "", 1), Action(101)},
+                  {Action(cmd::RotateLeft90), Action(cmd::ChangeAngle, "-90", "", 1), Action(cmd::Move)},
                   0,
                   -1,
                   -90,
@@ -89,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   192,
                   154},
-        StateCase{"PlaceAbsolute", {Action(6021, "1", "1", 1)}, 1, 1, 0, 100, 255, 1, 224, 90},
-        StateCase{"PlaceRelativeAlong", {Action(6021, "1", "0")}, 1, 0, 0, 100, 255, 1, 224, 122},
-        StateCase{"PlaceRelativeLeft", {Action(6021, "0", "1")}, 0, 1, 0, 100, 255, 1, 192, 90},
+        StateCase{"PlaceAbsolute", {Action(cmd::MoveToPlace, "1", "1", 1)}, 1, 1, 0, 100, 255, 1, 224, 90},
+        StateCase{"PlaceRelativeAlong", {Action(cmd::MoveToPlace, "1", "0")}, 1, 0, 0, 100, 255, 1, 224, 122},
+        StateCase{"PlaceRelativeLeft", {Action(cmd::MoveToPlace, "0", "1")}, 0, 1, 0, 100, 255, 1, 192, 90},
         StateCase{"PlaceRelativeTurnedAndLarger",
-                  {Action(111), Action(61), Action(6021, "1", "1")},
+                  {Action(cmd::RotateLeft90), Action(cmd::MuchLarger), Action(cmd::MoveToPlace, "1", "1")},
                   -2,
                   2,
                   90,
@@ -103,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   128,
                   58},
         StateCase{"MoveToCenterKeepsHeading",
-                  {Action(111), Action(101), Action(106)},
+                  {Action(cmd::RotateLeft90), Action(cmd::Move), Action(cmd::MoveToCenter)},
                   0,
                   0,
                   90,
@@ -112,13 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   192,
                   122},
-        StateCase{"Colours", {Action(2), Action(4)}, 0, 0, 0, 100, 0x00FFFF, 1, 192, 122},
-        StateCase{"LineWidthsByIcon", {Action(73), Action(72)}, 0, 0, 0, 100, 255, 3, 192, 122},
-        StateCase{"LineWidthHalfDown", {Action(5015, "2.5")}, 0, 0, 0, 100, 255, 2, 192, 122},
-        StateCase{"LineWidthHalfUp", {Action(5015, "3.5")}, 0, 0, 0, 100, 255, 4, 192, 122},
-        StateCase{"ChangeColorHex", {Action(5011, "  $FF00")}, 0, 0, 0, 100, 0x00FF00, 1, 192, 122},
+        StateCase{"Colours", {Action(cmd::Blue), Action(cmd::Yellow)}, 0, 0, 0, 100, 0x00FFFF, 1, 192, 122},
+        StateCase{"LineWidthsByIcon",
+                  {Action(cmd::ThickLines), Action(cmd::NormalLines)},
+                  0,
+                  0,
+                  0,
+                  100,
+                  255,
+                  3,
+                  192,
+                  122},
+        StateCase{"LineWidthHalfDown", {Action(cmd::ChangeLineWidth, "2.5")}, 0, 0, 0, 100, 255, 2, 192, 122},
+        StateCase{"LineWidthHalfUp", {Action(cmd::ChangeLineWidth, "3.5")}, 0, 0, 0, 100, 255, 4, 192, 122},
+        StateCase{
+            "ChangeColorHex", {Action(cmd::ChangeColor, "  $FF00")}, 0, 0, 0, 100, 0x00FF00, 1, 192, 122},
         StateCase{"SaveRestore",
-                  {Action(101), Action(5003, "a"), Action(111), Action(101), Action(5004, "a")},
+                  {Action(cmd::Move), Action(cmd::SaveEnvironment, "a"), Action(cmd::RotateLeft90),
+                   Action(cmd::Move), Action(cmd::RestoreEnvironment, "a")},
                   1,
                   0,
                   0,
@@ -128,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   224,
                   122},
         StateCase{"RestoreUnknownGoesHome",
-                  {Action(101), Action(6), Action(5004, "default")},
+                  {Action(cmd::Move), Action(cmd::Black), Action(cmd::RestoreEnvironment, "default")},
                   0,
                   0,
                   0,
@@ -162,31 +226,35 @@ TEST_P(ExactCases, RoundWhereStoredOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactCases,
     ::testing::Values(ExactCase{"SixDegreeTurnsThenMove",
-                                {Action(113), Action(113), Action(113), Action(101)},
+                                {Action(cmd::RotateLeft6), Action(cmd::RotateLeft6), Action(cmd::RotateLeft6),
+                                 Action(cmd::Move)},
                                 0x1.e6f0e13446p-1,
                                 0x1.3c6ef373p-2,
                                 18,
                                 100},
-                      ExactCase{"LittleSizeStepsThenLine",
-                                {Action(65), Action(65), Action(65), Action(66), Action(102)},
-                                0x1.1a3d70a3d6p+0,
-                                0,
-                                0,
-                                0x1.b8fffffffep+6},
+                      ExactCase{
+                          "LittleSizeStepsThenLine",
+                          {Action(cmd::LittleLarger), Action(cmd::LittleLarger), Action(cmd::LittleLarger),
+                           Action(cmd::LittleSmaller), Action(cmd::DrawLine)},
+                          0x1.1a3d70a3d6p+0,
+                          0,
+                          0,
+                          0x1.b8fffffffep+6},
                       ExactCase{"RelativePlaceAfterTurn",
-                                {Action(113), Action(6021, "1.3", "0.7")},
+                                {Action(cmd::RotateLeft6), Action(cmd::MoveToPlace, "1.3", "0.7")},
                                 0x1.383ed1a0a0p+0,
                                 0x1.aa02c34b48p-1,
                                 6,
                                 100},
                       ExactCase{"AngleFromDecimalThenBack",
-                                {Action(6013, "123.456"), Action(103)},
+                                {Action(cmd::ChangeAngle, "123.456"), Action(cmd::MoveBack)},
                                 0x1.1a43870d3ep-1,
                                 -0x1.ab2a9b25a4p-1,
                                 0x1.edd2f1aap+6,
                                 100},
                       ExactCase{"DiagonalPlaceThenRelativeSize",
-                                {Action(117), Action(63), Action(6021, "-2.1", "0.45"), Action(6012, "97.3")},
+                                {Action(cmd::RotateRight45), Action(cmd::Larger),
+                                 Action(cmd::MoveToPlace, "-2.1", "0.45"), Action(cmd::ChangeSize, "97.3")},
                                 -0x1.a666666666p+0,
                                 0x1.4666666666p+1,
                                 -45,
@@ -216,18 +284,19 @@ TEST_P(FigureCases, CoverTheirBoxWithRedInsideAndBlackOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FigureCases,
-    ::testing::Values(FigureCase{PictureId::Small, 201, QRect(QPoint(176, 106), QPoint(208, 138))},
-                      FigureCase{PictureId::Small, 202, QRect(QPoint(176, 106), QPoint(207, 137))},
-                      FigureCase{PictureId::Small, 203, QRect(QPoint(176, 114), QPoint(208, 130))},
-                      FigureCase{PictureId::Small, 204, QRect(QPoint(178, 106), QPoint(206, 130))},
-                      FigureCase{PictureId::Small, 205, QRect(QPoint(176, 114), QPoint(208, 130))},
-                      FigureCase{PictureId::Small, 206, QRect(QPoint(176, 118), QPoint(208, 126))},
-                      FigureCase{PictureId::Large, 201, QRect(QPoint(352, 212), QPoint(416, 276))},
-                      FigureCase{PictureId::Large, 202, QRect(QPoint(352, 212), QPoint(415, 275))},
-                      FigureCase{PictureId::Large, 206, QRect(QPoint(352, 236), QPoint(416, 252))}));
+    ::testing::Values(
+        FigureCase{PictureId::Small, cmd::DrawSquare, QRect(QPoint(176, 106), QPoint(208, 138))},
+        FigureCase{PictureId::Small, cmd::DrawCircle, QRect(QPoint(176, 106), QPoint(207, 137))},
+        FigureCase{PictureId::Small, cmd::DrawFlatTriangle, QRect(QPoint(176, 114), QPoint(208, 130))},
+        FigureCase{PictureId::Small, cmd::DrawTriangle, QRect(QPoint(178, 106), QPoint(206, 130))},
+        FigureCase{PictureId::Small, cmd::DrawRectangle, QRect(QPoint(176, 114), QPoint(208, 130))},
+        FigureCase{PictureId::Small, cmd::DrawFlatRectangle, QRect(QPoint(176, 118), QPoint(208, 126))},
+        FigureCase{PictureId::Large, cmd::DrawSquare, QRect(QPoint(352, 212), QPoint(416, 276))},
+        FigureCase{PictureId::Large, cmd::DrawCircle, QRect(QPoint(352, 212), QPoint(415, 275))},
+        FigureCase{PictureId::Large, cmd::DrawFlatRectangle, QRect(QPoint(352, 236), QPoint(416, 252))}));
 
 TEST_F(DrawTest, SquareHasBlackCornersAndRedInside) {
-  Exec(201);
+  Exec(cmd::DrawSquare);
   const struct {
     int x, y;
     int32_t color;
@@ -240,7 +309,7 @@ TEST_F(DrawTest, SquareHasBlackCornersAndRedInside) {
 }
 
 TEST_F(DrawTest, CircleTouchesEveryEdgeOfItsBox) {
-  Exec(202);
+  Exec(cmd::DrawCircle);
   for (const QPoint p : {QPoint(192, 106), QPoint(176, 122), QPoint(207, 122), QPoint(192, 137)})
     EXPECT_EQ(PixelAt(p.x(), p.y()), 0) << p.x() << "," << p.y();
   for (const QPoint p : {QPoint(176, 106), QPoint(207, 137), QPoint(192, 105), QPoint(208, 122)})
@@ -257,8 +326,8 @@ struct WidthCase {
 class LineWidthCases : public DrawTest, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(LineWidthCases, DrawLinesOfTheRoundedWidth) {
-  Exec(5015, GetParam().value);
-  Exec(102);
+  Exec(cmd::ChangeLineWidth, GetParam().value);
+  Exec(cmd::DrawLine);
   EXPECT_EQ(Var("x"), 1);  // the turtle moves even when nothing is drawn
   int thickness = 0;
   for (int y = 100; y < 145; ++y) thickness += PixelAt(208, y) == 255;
@@ -271,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LineWidthCases,
                                            WidthCase{"7", 7}, WidthCase{"0", 0}, WidthCase{"-3", 0}));
 
 TEST_F(DrawTest, ZeroWidthFiguresAreFilledWithoutOutline) {
-  Exec(5015, "0");
-  Exec(201);
+  Exec(cmd::ChangeLineWidth, "0");
+  Exec(cmd::DrawSquare);
   EXPECT_EQ(CountOf(0), 0);
   EXPECT_EQ(BoundsOf(255), QRect(QPoint(176, 106), QPoint(207, 137)));
 }
@@ -281,7 +350,9 @@ TEST_F(DrawTest, LinesToMouseRandomAndPlaceDrawFromOldToNewPlace) {
   const struct {
     Kids_Action action;
     QPoint end;
-  } cases[] = {{Action(6022, "2", "0", 1), {256, 122}}, {Action(502), {192, 90}}, {Action(104), {160, 90}}};
+  } cases[] = {{Action(cmd::LineToPlace, "2", "0", 1), {256, 122}},
+               {Action(cmd::LineToMouse), {192, 90}},
+               {Action(cmd::DrawLineBack), {160, 90}}};
   SetMousePosition(192, 90);
   QPoint start(192, 122);
   for (const auto& k : cases) {
@@ -302,7 +373,7 @@ TEST_F(DrawTest, RandomPlacesStayOnThePicture) {
     appRandom().Seed(12345);
     int minX = w, maxX = -1, minY = h, maxY = -1;
     for (int i = 0; i < 3000; ++i) {
-      Exec(i % 2 ? 302 : 303);
+      Exec(i % 2 ? cmd::RandomMove : cmd::RandomLine);
       const int px = TurtlePixelX(Real6(), Real6()), py = TurtlePixelY(Real6(), Real6());
       minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py),
       maxY = std::max(maxY, py);
@@ -318,31 +389,31 @@ TEST_F(DrawTest, RandomPlacesStayOnThePicture) {
 // ---------------------------------------------------------------- fill, clear
 
 TEST_F(DrawTest, FillTheAreaFillsTheConnectedArea) {
-  Exec(201);
-  Exec(2);
-  Exec(401);  // inside the square: red becomes blue
+  Exec(cmd::DrawSquare);
+  Exec(cmd::Blue);
+  Exec(cmd::FillArea);  // inside the square: red becomes blue
   EXPECT_EQ(PixelAt(192, 122), 0xFF0000);
   EXPECT_EQ(PixelAt(177, 137), 0xFF0000);
   EXPECT_EQ(PixelAt(176, 106), 0);
   EXPECT_EQ(CountOf(255), 0);
   EXPECT_EQ(Var("ccolor"), 0xFF0000);
   const QImage before = CurrentCanvas().image().copy();
-  Exec(401);  // the same colour again: nothing changes
+  Exec(cmd::FillArea);  // the same colour again: nothing changes
   EXPECT_EQ(CurrentCanvas().image(), before);
-  Exec(6021, "-5", "3", 1);
-  Exec(3);
-  Exec(401);  // outside: everything white turns green, the square stays
+  Exec(cmd::MoveToPlace, "-5", "3", 1);
+  Exec(cmd::Green);
+  Exec(cmd::FillArea);  // outside: everything white turns green, the square stays
   EXPECT_EQ(CountOf(0xFFFFFF), 0);
   EXPECT_EQ(CountOf(0xFF0000), 31 * 31);
   EXPECT_EQ(Var("ccolor"), 0x00FF00);
 }
 
 TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
-  Exec(201);
-  Exec(101);
-  Exec(5003, "here");
+  Exec(cmd::DrawSquare);
+  Exec(cmd::Move);
+  Exec(cmd::SaveEnvironment, "here");
   SetVar("frozen", 3);
-  Exec(402);
+  Exec(cmd::ClearImage);
   EXPECT_EQ(EnvironmentCount(), 1);
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
   EXPECT_EQ(Var("x"), 1);
@@ -351,7 +422,7 @@ TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
 }
 
 TEST_F(DrawTest, UnknownCodesOnlyRefreshColourUnderTurtle) {
-  Exec(201);
+  Exec(cmd::DrawSquare);
   const QImage before = CurrentCanvas().image().copy();
   for (int32_t code : {105, 114, 115, 0, 9999}) {
     SetVar("ccolor", 7);
@@ -360,7 +431,7 @@ TEST_F(DrawTest, UnknownCodesOnlyRefreshColourUnderTurtle) {
     EXPECT_EQ(CurrentCanvas().image(), before);
     EXPECT_EQ(Var("x"), 0);
   }
-  Exec(6021, "100", "0", 1);
+  Exec(cmd::MoveToPlace, "100", "0", 1);
   EXPECT_EQ(Var("ccolor"), -1);
 }
 
@@ -372,7 +443,7 @@ TEST_F(DrawTest, FrozenKeepsThePictureOffTheScreen) {
   for (const auto& k : cases) {
     SetVar("frozen", k.frozen);
     host.screenUpdates = 0;
-    Exec(102);
+    Exec(cmd::DrawLine);
     EXPECT_EQ(host.screenUpdates, k.updates) << static_cast<double>(k.frozen);
   }
 }
@@ -391,14 +462,14 @@ TEST_P(ColorTextCases, ReadWholeNumbersOnly) {
   const ColorTextCase& k = GetParam();
   if (k.value == kRefused) {
     try {
-      Exec(5011, k.text);
+      Exec(cmd::ChangeColor, k.text);
       FAIL() << "accepted " << k.text;
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(k.text) + "' is not a valid integer value");
     }
     EXPECT_EQ(Var("color"), 255);
   } else {
-    Exec(5011, k.text);
+    Exec(cmd::ChangeColor, k.text);
     EXPECT_EQ(Var("color"), k.value);
   }
 }
@@ -420,9 +491,9 @@ TEST_F(DrawTest, RelativePlaceEvaluatesEachValueTwiceInOrder) {
   const struct {
     int32_t code, absolute;
     std::vector<const char*> order;
-  } cases[] = {{6021, 0, {"1+(", "2+(", "1+(", "2+("}},
-               {6022, 0, {"1+(", "2+(", "1+(", "2+("}},
-               {6021, 1, {"1+(", "2+("}}};
+  } cases[] = {{cmd::MoveToPlace, 0, {"1+(", "2+(", "1+(", "2+("}},
+               {cmd::LineToPlace, 0, {"1+(", "2+(", "1+(", "2+("}},
+               {cmd::MoveToPlace, 1, {"1+(", "2+("}}};
   for (const auto& k : cases) {
     host.Clear();
     Exec(k.code, "1+(", "2+(", k.absolute);
@@ -435,9 +506,9 @@ TEST_F(DrawTest, RelativePlaceEvaluatesEachValueTwiceInOrder) {
 
 TEST_F(DrawTest, RelativePlaceDrawsANewRandomNumberForXAndForY) {
   // Heading 45 degrees: x and y both depend on both values.
-  Exec(112);
+  Exec(cmd::RotateLeft45);
   FixRandomSeed(99);
-  Exec(6021, "random*1000", "0");
+  Exec(cmd::MoveToPlace, "random*1000", "0");
   const Extended x = Var("x"), y = Var("y");
   FixRandomSeed(99);
   const int first = appRandom().Next(1000), second = appRandom().Next(1000);
@@ -449,14 +520,14 @@ TEST_F(DrawTest, RelativePlaceDrawsANewRandomNumberForXAndForY) {
 
 TEST_F(DrawTest, FullEnvironmentTableEndsTheRun) {
   runState().running = true;
-  for (int i = 0; i < 100; ++i) Exec(5003, std::to_string(i));
+  for (int i = 0; i < 100; ++i) Exec(cmd::SaveEnvironment, std::to_string(i));
   EXPECT_TRUE(runState().running);
   EXPECT_TRUE(host.boxes.empty());
-  Exec(5003, "one too many");
+  Exec(cmd::SaveEnvironment, "one too many");
   EXPECT_FALSE(runState().running);
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error: Too many different saved environments."});
   runState().running = true;
-  Exec(5003, "42");
+  Exec(cmd::SaveEnvironment, "42");
   EXPECT_TRUE(runState().running);
   runState().running = false;
 }
@@ -464,7 +535,7 @@ TEST_F(DrawTest, FullEnvironmentTableEndsTheRun) {
 TEST_F(DrawTest, ErrorsLeaveTheCursorOnThePicture) {
   SetCursorVisible(true);
   const QImage withCursor = CurrentCanvas().image().copy();
-  EXPECT_THROW(Exec(5011, "x"), RunError);
+  EXPECT_THROW(Exec(cmd::ChangeColor, "x"), RunError);
   EXPECT_EQ(CurrentCanvas().image(), withCursor);
   SetCursorVisible(false);
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);

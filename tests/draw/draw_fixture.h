@@ -11,14 +11,13 @@
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "env/environments.h"
+#include "interp/world.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "support/recording_host.h"
 #include "vars/variables.h"
 
 namespace tuvik::testing {
-
-// Starts the GUI application the font engine needs (once per program).
-void EnsureGuiApplication();
 
 inline Kids_Action Action(int32_t code, std::string value1 = "", std::string value2 = "",
                           int32_t absolute = 0) {
@@ -43,17 +42,12 @@ inline int32_t PixelAt(int x, int y) { return CurrentCanvas().Pixel(x, y); }
 inline void FreshPicture(PictureId id = PictureId::Small) {
   if (CursorVisible()) SetCursorVisible(false);
   SelectPicture(id);
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+  ResetSequence();
 }
 
 class DrawTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EnsureGuiApplication();
-    FreshPicture();
-  }
+  void SetUp() override { ResetWorld(&host); }
   RecordingHost host;
 };
 

@@ -50,7 +50,7 @@ TEST_F(DrawTest, TimesNewRomanResolvesToLiberationSerif) {
 }
 
 TEST_F(DrawTest, TextIsRedCentredAndTransparent) {
-  Exec(6041, "Tuvik");
+  Exec(cmd::Text, "Tuvik");
   const QRect ink = BoundsOf(255);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.center().x(), 192, 3);
@@ -67,25 +67,25 @@ TEST_F(DrawTest, TextIsRedCentredAndTransparent) {
 }
 
 TEST_F(DrawTest, TextKeepsWhatIsUnderItsLetters) {
-  Exec(2);
-  Exec(61);
-  Exec(61);
-  Exec(201);  // a large blue square under the text
-  Exec(1);
-  Exec(6041, "Tuvik");
+  Exec(cmd::Blue);
+  Exec(cmd::MuchLarger);
+  Exec(cmd::MuchLarger);
+  Exec(cmd::DrawSquare);  // a large blue square under the text
+  Exec(cmd::Red);
+  Exec(cmd::Text, "Tuvik");
   EXPECT_EQ(CountOf(0xFF0000) + CountOf(255) + CountOf(0) + CountOf(0xFFFFFF), 385 * 245);
   EXPECT_GT(CountOf(0xFF0000), 100 * 100);
 }
 
 TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
-  Exec(6042, "Tuvik");
+  Exec(cmd::RotatedText, "Tuvik");
   const QImage straight = CurrentCanvas().image().copy();
   FreshPicture();
-  Exec(6041, "Tuvik");
+  Exec(cmd::Text, "Tuvik");
   EXPECT_EQ(CurrentCanvas().image(), straight);  // heading right: the same as Text
   FreshPicture();
-  Exec(111);
-  Exec(6042, "Tuvik");
+  Exec(cmd::RotateLeft90);
+  Exec(cmd::RotatedText, "Tuvik");
   const QRect ink = BoundsOf(255);
   EXPECT_GT(ink.height(), 60);  // runs upward
   EXPECT_LT(ink.width(), 35);
@@ -94,8 +94,8 @@ TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
   // Upward: the first letters are at the bottom. Heavy letters first,
   // light dots last, so the ink gathers where the text begins.
   FreshPicture();
-  Exec(111);
-  Exec(6042, "WW....");
+  Exec(cmd::RotateLeft90);
+  Exec(cmd::RotatedText, "WW....");
   const QRect heavy = BoundsOf(255);
   double inkRows = 0;
   const int inkCount = CountOf(255);
@@ -123,11 +123,11 @@ TEST_F(DrawTest, TextShowsTheCharactersTheWindowStored) {
   for (const auto& k : cases) {
     EXPECT_EQ(CurrentCanvas().TextWidth(k.utf8), CurrentCanvas().TextWidth(k.oneBytePerCharacter)) << k.utf8;
     FreshPicture();
-    Exec(6041, k.utf8);
+    Exec(cmd::Text, k.utf8);
     const QImage drawn = CurrentCanvas().image().copy();
     EXPECT_GT(CountOf(255), 0);
     FreshPicture();
-    Exec(6041, k.oneBytePerCharacter);
+    Exec(cmd::Text, k.oneBytePerCharacter);
     EXPECT_EQ(CurrentCanvas().image(), drawn) << k.utf8;
   }
 }
@@ -145,7 +145,7 @@ TEST_P(FontSizeCases, FollowTheTurtleSizeAndPicture) {
   const FontCase& k = GetParam();
   FreshPicture(k.picture);
   SetVar("size", k.size);
-  Exec(6041, "Tuvik", "", k.absolute);
+  Exec(cmd::Text, "Tuvik", "", k.absolute);
   EXPECT_EQ(CurrentCanvas().fontSize(), k.points);
   EXPECT_EQ(CurrentCanvas().fontName(), "Times New Roman");
   EXPECT_EQ(CurrentCanvas().font().pixelSize(), FontPixels(k.points));
@@ -184,7 +184,7 @@ TEST_P(ImageCases, AreCentredOnTheTurtle) {
   const ImageCase& k = GetParam();
   FreshPicture(k.picture);
   SetVar("size", k.size);
-  Exec(6031, k.file, "", k.absolute);
+  Exec(cmd::LoadImage, k.file, "", k.absolute);
   EXPECT_TRUE(host.boxes.empty());
   const Canvas& c = CurrentCanvas();
   QRect drawn;
@@ -237,7 +237,7 @@ TEST_F(FilesTest, MissingImageShowsMessageAndGoesOn) {
   fs::create_directory("folder.bmp");
   for (const char* name : {"nope.bmp", "folder.bmp", ""}) {
     host.Clear();
-    Exec(6031, name);
+    Exec(cmd::LoadImage, name);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
   }
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
@@ -268,7 +268,7 @@ TEST_F(FilesTest, UnreadableImagesEndTheRunWithTheirError) {
                {"sock.bmp", "Cannot open file sock.bmp"}};
   for (const auto& k : cases) {
     try {
-      Exec(6031, k.name);
+      Exec(cmd::LoadImage, k.name);
       ADD_FAILURE() << k.name << " was accepted";
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), k.error);
@@ -283,8 +283,8 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureAsBitmap) {
   for (const PictureId id : {PictureId::Small, PictureId::Large}) {
     FreshPicture(id);
     SetCursorVisible(true);
-    Exec(201);
-    Exec(6032, "saved.png");  // a bitmap whatever the extension says
+    Exec(cmd::DrawSquare);
+    Exec(cmd::SaveImage, "saved.png");  // a bitmap whatever the extension says
     SetCursorVisible(false);
     std::ifstream file("saved.png", std::ios::binary);
     char magic[2] = {};
@@ -306,7 +306,7 @@ TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
                          "link.bmp",  "pipe.bmp"};
   for (const char* name : names) {
     try {
-      Exec(6032, name);
+      Exec(cmd::SaveImage, name);
       ADD_FAILURE() << name << " was written";
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Cannot create file ") + name);
@@ -338,9 +338,9 @@ TEST_F(FilesTest, HugeSizesCoverThePictureOrRaise) {
     FreshPicture();
     SetVar("size", k.size);
     if (k.raises) {
-      EXPECT_THROW(Exec(6031, k.file), RunError) << k.file;
+      EXPECT_THROW(Exec(cmd::LoadImage, k.file), RunError) << k.file;
     } else {
-      Exec(6031, k.file);
+      Exec(cmd::LoadImage, k.file);
     }
     EXPECT_EQ(PixelAt(0, 122), k.left) << k.file << " " << static_cast<double>(k.size);
     EXPECT_EQ(PixelAt(384, 122), k.right) << k.file << " " << static_cast<double>(k.size);
@@ -351,7 +351,7 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
   for (const Extended size : {1e4L, 1e6L}) {
     FreshPicture();
     SetVar("size", size);
-    Exec(6041, "I");  // the stem is wider than the picture
+    Exec(cmd::Text, "I");  // the stem is wider than the picture
     EXPECT_GT(CountOf(255), 0);
   }
 }

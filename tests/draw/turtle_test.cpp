@@ -19,8 +19,8 @@ TEST_P(ClearPictureCases, ResetsTurtleAndPictureVariables) {
   SetVar("x", 3);
   SetVar("frozen", 5);
   SetMousePosition(10, 10);
-  Exec(5);  // white
-  Exec(5003, "home");
+  Exec(cmd::White);  // white
+  Exec(cmd::SaveEnvironment, "home");
   SetCursorVisible(true);
   ClearPicture();
   EXPECT_EQ(EnvironmentCount(), 0);  // saved places are forgotten with the picture
@@ -82,12 +82,12 @@ TEST_F(DrawTest, CursorTipAtAngleNinetyIsStraightAbove) {
 
 TEST_F(DrawTest, CursorTwiceRestoresPictureExactly) {
   for (const char* angle : {"0", "33", "90", "217.5"}) {
-    Exec(2);
-    Exec(201);
-    Exec(6013, "17", "", 0);
-    Exec(102);
-    Exec(3);
-    Exec(202);
+    Exec(cmd::Blue);
+    Exec(cmd::DrawSquare);
+    Exec(cmd::ChangeAngle, "17", "", 0);
+    Exec(cmd::DrawLine);
+    Exec(cmd::Green);
+    Exec(cmd::DrawCircle);
     SetVar("angle", std::stold(angle));
     const QImage before = CurrentCanvas().image().copy();
     SetCursorVisible(true);
@@ -100,19 +100,19 @@ TEST_F(DrawTest, CursorTwiceRestoresPictureExactly) {
 TEST_F(DrawTest, ZeroLineWidthHidesTheCursorUntilAPositiveWidth) {
   SetCursorVisible(true);
   SetVar("linewidth", 0);
-  Exec(101);  // leaves the pen style "none" on the canvas
+  Exec(cmd::Move);  // leaves the pen style "none" on the canvas
   QImage blank(CurrentCanvas().image().size(), QImage::Format_RGB32);
   blank.fill(0xFFFFFFFFu);
   EXPECT_EQ(CurrentCanvas().image(), blank);
   SetVar("linewidth", 1);
-  Exec(101);
+  Exec(cmd::Move);
   EXPECT_NE(CurrentCanvas().image(), blank);
   SetCursorVisible(false);
   EXPECT_EQ(CurrentCanvas().image(), blank);
 }
 
 TEST_F(DrawTest, ColorUnderTurtleIgnoresCursorAndHiddenMoves) {
-  Exec(201);  // red square on the turtle
+  Exec(cmd::DrawSquare);  // red square on the turtle
   SetCursorVisible(true);
   EXPECT_EQ(ColorUnderTurtle(), 255);
   SetCursorVisible(false);
@@ -144,7 +144,7 @@ TEST_F(DrawTest, MousePositionGoesToVariablesInPictureUnits) {
     SetMousePosition(k.px, k.py);
     EXPECT_EQ(Var("xmouse"), k.xmouse);
     EXPECT_EQ(Var("ymouse"), k.ymouse);
-    Exec(501);
+    Exec(cmd::MoveToMouse);
     EXPECT_EQ(Var("x"), k.xmouse);
     EXPECT_EQ(Var("y"), k.ymouse);
   }
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CursorTipCases,
 
 TEST_F(DrawTest, ColourUnderTurtleIsReadWithoutTheCursor) {
   // So small that the cursor's arrow closes on the turtle's own pixel.
-  Exec(6012, "3", "", 1);
+  Exec(cmd::ChangeSize, "3", "", 1);
   SetCursorVisible(true);
   ASSERT_EQ(PixelAt(192, 122), 0);
   EXPECT_EQ(Var("ccolor"), 0xFFFFFF);

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/run_state.h"
 #include "draw/picture.h"
-#include "interp/run_state.h"
+#include "interp/world.h"
 #include "model/program_file.h"
 #include "program_builder.h"
 #include "support/recording_host.h"
@@ -25,12 +26,13 @@ using testing::Compare;
 using testing::Count;
 using testing::Init;
 using testing::InitN;
+using testing::MakeProgram;
 using testing::Mark;
 using testing::RecordingHost;
 using testing::RepeatN;
 using testing::SetProc;
 using testing::SetVar;
-using namespace testing;  // kRepeat2 and friends
+using namespace testing;  // cmd::Repeat2 and friends
 
 Extended Var(const char* name) {
   const Real6* v = FindVariable(name);
@@ -41,7 +43,7 @@ void ResetRunState() { runState() = RunState{}; }
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRunState(); }
+  void SetUp() override { ResetWorld(&host); }
   void TearDown() override { ResetRunState(); }
   RecordingHost host;
 };
@@ -77,7 +79,7 @@ const FlowCase kFlowCases[] = {
      123},
     {"NestedRepeatsMultiply",
      [] {
-       return P({Init(), Act(kRepeat2), Act(kRepeat3), Mark(1), Mark(2)});
+       return P({Init(), Act(cmd::Repeat2), Act(cmd::Repeat3), Mark(1), Mark(2)});
      },
      1111112},
     {"RepeatCountRoundsHalfDown",
@@ -97,12 +99,13 @@ const FlowCase kFlowCases[] = {
      2},
     {"RepeatNegativeSkipsBlock",
      [] {
-       return P({Init(), RepeatN("0-3"), Act(kBegin), Mark(1), Mark(2), Act(kEnd), Mark(3)});
+       return P(
+           {Init(), RepeatN("0-3"), Act(cmd::BeginBlock), Mark(1), Mark(2), Act(cmd::EndBlock), Mark(3)});
      },
      3},
     {"RepeatAsLastActionDoesNothing",
      [] {
-       return P({Init(), Mark(1), Act(kRepeat10)});
+       return P({Init(), Mark(1), Act(cmd::Repeat10)});
      },
      1},
     {"ConditionAsLastActionDoesNothing",
@@ -112,33 +115,34 @@ const FlowCase kFlowCases[] = {
      1},
     {"RepeatOfBlockRunsItInOrder",
      [] {
-       return P({Init(), Act(kRepeat2), Act(kBegin), Mark(1), Mark(2), Act(kEnd), Mark(3)});
+       return P(
+           {Init(), Act(cmd::Repeat2), Act(cmd::BeginBlock), Mark(1), Mark(2), Act(cmd::EndBlock), Mark(3)});
      },
      12123},
     {"FalseConditionSkipsNestedBlocks",
      [] {
-       return P({Init(), Compare("0"), Act(kBegin), Mark(1), Act(kBegin), Mark(2), Act(kEnd), Mark(3),
-                 Act(kEnd), Mark(4)});
+       return P({Init(), Compare("0"), Act(cmd::BeginBlock), Mark(1), Act(cmd::BeginBlock), Mark(2),
+                 Act(cmd::EndBlock), Mark(3), Act(cmd::EndBlock), Mark(4)});
      },
      4},
     {"TrueConditionRunsBlock",
      [] {
-       return P({Init(), Compare("1"), Act(kBegin), Mark(1), Mark(2), Act(kEnd), Mark(3)});
+       return P({Init(), Compare("1"), Act(cmd::BeginBlock), Mark(1), Mark(2), Act(cmd::EndBlock), Mark(3)});
      },
      123},
     {"StrayEndBlockIsNoOp",
      [] {
-       return P({Init(), Mark(1), Act(kEnd), Mark(2)});
+       return P({Init(), Mark(1), Act(cmd::EndBlock), Mark(2)});
      },
      12},
     {"OpenBlockRunsToEnd",
      [] {
-       return P({Init(), Act(kBegin), Mark(1), Mark(2)});
+       return P({Init(), Act(cmd::BeginBlock), Mark(1), Mark(2)});
      },
      12},
     {"SkippedOpenBlockSkipsToEnd",
      [] {
-       return P({Init(), Compare("0"), Act(kBegin), Mark(1), Mark(2)});
+       return P({Init(), Compare("0"), Act(cmd::BeginBlock), Mark(1), Mark(2)});
      },
      0},
     {"ConditionBodyIsOneStatement",
@@ -173,13 +177,13 @@ const FlowCase kFlowCases[] = {
      2},
     {"ExitEndsStartedProcedure",
      [] {
-       return P({Init(), Mark(1), Act(kExit), Mark(2)});
+       return P({Init(), Mark(1), Act(cmd::ExitProcedure), Mark(2)});
      },
      1},
     {"StopEndsRun",
      [] {
        Kids_Program p = P({Init(), Call(2), Mark(1)});
-       SetProc(p, 2, {Mark(2), Act(kStop), Mark(3)});
+       SetProc(p, 2, {Mark(2), Act(cmd::StopProgram), Mark(3)});
        return p;
      },
      2},
@@ -187,8 +191,8 @@ const FlowCase kFlowCases[] = {
      [] {
        Kids_Program p = P({Init(), Mark(1), Call(3), Mark(2)});
        SetProc(p, 3,
-               {Mark(3), Act(kBegin), Act(kRepeat5), Act(kBegin), Mark(4), Act(kExit), Act(kEnd), Act(kEnd),
-                Mark(5)});
+               {Mark(3), Act(cmd::BeginBlock), Act(cmd::Repeat5), Act(cmd::BeginBlock), Mark(4),
+                Act(cmd::ExitProcedure), Act(cmd::EndBlock), Act(cmd::EndBlock), Mark(5)});
        return p;
      },
      1342},
@@ -219,12 +223,12 @@ const FlowCase kFlowCases[] = {
      12},
     {"EmptyKeyValueIsFalse",
      [] {
-       return P({Init(), Act(kKey, ""), Mark(1), Mark(2)});
+       return P({Init(), Act(cmd::CheckKey, ""), Mark(1), Mark(2)});
      },
      2},
     {"ZeroByteKeyValueMatchesNoKey",
      [] {
-       return P({Init(), Act(kKey, std::string(1, '\0')), Mark(1), Mark(2)});
+       return P({Init(), Act(cmd::CheckKey, std::string(1, '\0')), Mark(1), Mark(2)});
      },
      12},
 };
@@ -270,7 +274,7 @@ TEST_F(EngineTest, CountBeyondTheSlotsStopsAtTheLastSlot) {
 
 TEST_F(EngineTest, SlowModeMarksAndWaitsBeforeEveryAction) {
   runState().slow = true;
-  RunProgram(MakeProgram({InitN(), Act(kRepeat10), Count()}), 1);
+  RunProgram(MakeProgram({InitN(), Act(cmd::Repeat10), Count()}), 1);
   std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}};
   for (int i = 0; i < 10; ++i) expected.emplace_back(1, 3);
   EXPECT_EQ(host.markers, expected);
@@ -305,7 +309,7 @@ struct SleepCase {
 class Sleep : public EngineTest, public ::testing::WithParamInterface<SleepCase> {};
 
 TEST_P(Sleep, WaitsRoundedMilliseconds) {
-  RunProgram(MakeProgram({Act(kSleep, GetParam().value)}), 1);
+  RunProgram(MakeProgram({Act(cmd::Sleep, GetParam().value)}), 1);
   EXPECT_EQ(host.waits, std::vector<int>{GetParam().waited});
 }
 
@@ -364,7 +368,7 @@ const StepCase kStepCases[] = {
     // A repeat and each execution of its body are separate steps.
     {"RepeatAndBodyAreSeparateSteps",
      [] {
-       return MakeProgram({InitN(), Act(kRepeat3), Count(), Count()});
+       return MakeProgram({InitN(), Act(cmd::Repeat3), Count(), Count()});
      },
      4,
      {{1, 1}, {1, 2}, {1, 3}, {1, 3}},
@@ -372,7 +376,7 @@ const StepCase kStepCases[] = {
     // The empty body of a final repeat is checked past the end: still a step.
     {"CheckPastTheEndIsAStep",
      [] {
-       return MakeProgram({InitN(), Act(kRepeat2)});
+       return MakeProgram({InitN(), Act(cmd::Repeat2)});
      },
      3,
      {{1, 1}, {1, 2}, {1, 3}},
@@ -409,7 +413,9 @@ TEST_P(Keys, KeyConditionConsumesMatchingKey) {
     if (first) runState().lastKey = GetParam().typed;
     first = false;
   };
-  RunProgram(MakeProgram({Init(), Act(kKey, "a"), Mark(1), Act(kKey, "abc"), Mark(2), Mark(3)}), 1);
+  RunProgram(
+      MakeProgram({Init(), Act(cmd::CheckKey, "a"), Mark(1), Act(cmd::CheckKey, "abc"), Mark(2), Mark(3)}),
+      1);
   EXPECT_EQ(Var("t"), GetParam().t);
 }
 
@@ -421,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, Keys,
 
 TEST_F(EngineTest, KeyTypedBeforeRunIsForgotten) {
   runState().lastKey = 'a';
-  RunProgram(MakeProgram({Init(), Act(kKey, "a"), Mark(1), Mark(2)}), 1);
+  RunProgram(MakeProgram({Init(), Act(cmd::CheckKey, "a"), Mark(1), Mark(2)}), 1);
   EXPECT_EQ(Var("t"), 2);
 }
 
@@ -435,7 +441,9 @@ class Mouse : public EngineTest, public ::testing::WithParamInterface<MouseCase>
 TEST_P(Mouse, ButtonConditionsReadTheFlags) {
   runState().leftButtonDown = GetParam().left;
   runState().rightButtonDown = GetParam().right;
-  RunProgram(MakeProgram({Init(), Act(2001), Mark(1), Act(2002), Mark(2), Act(2003), Mark(3)}), 1);
+  RunProgram(MakeProgram({Init(), Act(cmd::IfLeftMouseButton), Mark(1), Act(cmd::IfRightMouseButton), Mark(2),
+                          Act(cmd::IfNoMouseButton), Mark(3)}),
+             1);
   EXPECT_EQ(Var("t"), GetParam().t);
 }
 
@@ -467,8 +475,8 @@ void SetDeepProcedure(Kids_Program& p, int from, int to) {
   Kids_Proc& proc = p.proc(from);
   proc.actionCount = 0;
   for (int i = 0; i < 9; ++i) {
-    proc.action(++proc.actionCount) = Act(kRepeat2);
-    proc.action(++proc.actionCount) = Act(kBegin);
+    proc.action(++proc.actionCount) = Act(cmd::Repeat2);
+    proc.action(++proc.actionCount) = Act(cmd::BeginBlock);
     proc.action(++proc.actionCount) = Compare("1");
   }
   proc.action(++proc.actionCount) = Call(to);
@@ -514,7 +522,7 @@ TEST_F(EngineTest, SelfCallInsideOpenBlockIsBounded) {
   // Each round leaves one more block open; the engine ends the run with the
   // nesting message instead of growing without limit.
   Kids_Program p = MakeProgram({InitN(), Call(2)});
-  SetProc(p, 2, {Act(kBegin), Count(), Call(2)});
+  SetProc(p, 2, {Act(cmd::BeginBlock), Count(), Call(2)});
   RunProgram(p, 1);
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Procedures are nested too deep."});
   EXPECT_GT(Var("n"), 100000);
@@ -550,10 +558,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"RepeatDivisionByZero", RepeatN("1/0"), "Floating point division by zero"},
         ErrorCase{"RepeatTooLarge", RepeatN("3000000000"), "Invalid floating point operation"},
-        ErrorCase{"SleepTooLarge", Act(kSleep, "0-3000000000"), "Invalid floating point operation"},
+        ErrorCase{"SleepTooLarge", Act(cmd::Sleep, "0-3000000000"), "Invalid floating point operation"},
         ErrorCase{"CompareInvalid", Compare("0/0"), "Invalid floating point operation"},
-        ErrorCase{"ColorTextNotInteger", Act(5201, "12a"), "'12a' is not a valid integer value"},
-        ErrorCase{"ColorTextEmpty", Act(5201, ""), "'' is not a valid integer value"}),
+        ErrorCase{"ColorTextNotInteger", Act(cmd::CheckColor, "12a"), "'12a' is not a valid integer value"},
+        ErrorCase{"ColorTextEmpty", Act(cmd::CheckColor, ""), "'' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, ForeignExceptionBecomesRunError) {
@@ -604,8 +612,8 @@ TEST_P(Colors, ConditionReadsThePixelUnderTheTurtle) {
   Kids_Program p = MakeProgram({Init()});
   Kids_Proc& proc = p.proc(1);
   if (*c.paint) {
-    proc.action(++proc.actionCount) = Act(5011, c.paint);
-    proc.action(++proc.actionCount) = Act(201);  // Draw Square
+    proc.action(++proc.actionCount) = Act(cmd::ChangeColor, c.paint);
+    proc.action(++proc.actionCount) = Act(cmd::DrawSquare);  // Draw Square
   }
   proc.action(++proc.actionCount) = c.test;
   proc.action(++proc.actionCount) = Mark(1);
@@ -616,25 +624,27 @@ TEST_P(Colors, ConditionReadsThePixelUnderTheTurtle) {
 }
 
 const ColorCase kColorCases[] = {
-    {"RedExact", "255", Act(2101), true},
-    {"RedOffByOne", "254", Act(2101), false},
-    {"Blue", "16711680", Act(2102), true},
-    {"Green", "65280", Act(2103), true},
-    {"Yellow", "65535", Act(2104), true},
-    {"WhitePicture", "", Act(2105), true},
-    {"BlackSquare", "0", Act(2106), true},
-    {"BlackOnWhite", "", Act(2106), false},
-    {"YellowIsNotGreen", "65535", Act(2103), false},
-    {"CheckColorDecimal", "254", Act(5201, "254"), true},
-    {"CheckColorHex", "254", Act(5201, " $FE"), true},
-    {"CheckColorOther", "254", Act(5201, "255"), false},
+    {"RedExact", "255", Act(cmd::IfRed), true},
+    {"RedOffByOne", "254", Act(cmd::IfRed), false},
+    {"Blue", "16711680", Act(cmd::IfBlue), true},
+    {"Green", "65280", Act(cmd::IfGreen), true},
+    {"Yellow", "65535", Act(cmd::IfYellow), true},
+    {"WhitePicture", "", Act(cmd::IfWhite), true},
+    {"BlackSquare", "0", Act(cmd::IfBlack), true},
+    {"BlackOnWhite", "", Act(cmd::IfBlack), false},
+    {"YellowIsNotGreen", "65535", Act(cmd::IfGreen), false},
+    {"CheckColorDecimal", "254", Act(cmd::CheckColor, "254"), true},
+    {"CheckColorHex", "254", Act(cmd::CheckColor, " $FE"), true},
+    {"CheckColorOther", "254", Act(cmd::CheckColor, "255"), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Colors, ::testing::ValuesIn(kColorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, OutsideThePictureTheColourIsMinusOne) {
-  RunProgram(MakeProgram({Init(), Act(6021, "20", "0"), Act(5201, "-1"), Mark(1), Act(2105), Mark(2)}), 1);
+  RunProgram(MakeProgram({Init(), Act(cmd::MoveToPlace, "20", "0"), Act(cmd::CheckColor, "-1"), Mark(1),
+                          Act(cmd::IfWhite), Mark(2)}),
+             1);
   EXPECT_EQ(Var("t"), 1);
 }
 
@@ -685,10 +695,13 @@ class ProgramFiles : public EngineTest {
 };
 
 TEST_F(ProgramFiles, SelfRunningFileNestsNinetyNineTimesThenGoesOn) {
-  Write("self.tvk", MakeProgram({Count(), Act(5101, Path("self.tvk")), SetVar("m", "m+1")}));
+  Write("self.tvk",
+        MakeProgram({Count(), Act(cmd::ExecuteProgramFile, Path("self.tvk")), SetVar("m", "m+1")}));
   int deepest = 0;
   host.onEvents = [&] { deepest = std::max(deepest, ProgramLevel()); };
-  RunProgram(MakeProgram({InitN(), SetVar("m", "0"), Act(5101, Path("self.tvk")), SetVar("m", "m*1000")}), 1);
+  RunProgram(MakeProgram({InitN(), SetVar("m", "0"), Act(cmd::ExecuteProgramFile, Path("self.tvk")),
+                          SetVar("m", "m*1000")}),
+             1);
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Too many nested programs."});
   EXPECT_EQ(deepest, kMaxProgramLevel);
   EXPECT_EQ(Var("n"), 99);
@@ -696,10 +709,10 @@ TEST_F(ProgramFiles, SelfRunningFileNestsNinetyNineTimesThenGoesOn) {
 }
 
 TEST_F(ProgramFiles, FileRunsItsOwnProceduresAndSharesVariables) {
-  Kids_Program file = MakeProgram({Mark(5), Call(2), Act(kExit), Mark(7)});
+  Kids_Program file = MakeProgram({Mark(5), Call(2), Act(cmd::ExitProcedure), Mark(7)});
   SetProc(file, 2, {Mark(6)});
   Write("sub.tvk", file);
-  Kids_Program main = MakeProgram({Init(), Mark(1), Act(5101, Path("sub.tvk")), Mark(2)});
+  Kids_Program main = MakeProgram({Init(), Mark(1), Act(cmd::ExecuteProgramFile, Path("sub.tvk")), Mark(2)});
   SetProc(main, 2, {Mark(9)});
   RunProgram(main, 1);
   EXPECT_EQ(Var("t"), 1562);
@@ -708,7 +721,7 @@ TEST_F(ProgramFiles, FileRunsItsOwnProceduresAndSharesVariables) {
 }
 
 TEST_F(ProgramFiles, MissingFileIsReportedAndSkipped) {
-  RunProgram(MakeProgram({Init(), Mark(1), Act(5101, Path("none.tvk")), Mark(2)}), 1);
+  RunProgram(MakeProgram({Init(), Mark(1), Act(cmd::ExecuteProgramFile, Path("none.tvk")), Mark(2)}), 1);
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find program file: " + Path("none.tvk")});
   EXPECT_EQ(Var("t"), 12);
 }
@@ -716,7 +729,7 @@ TEST_F(ProgramFiles, MissingFileIsReportedAndSkipped) {
 TEST_F(ProgramFiles, SlowModeMarksOnlyTheEditedProgramButWaitsForEveryAction) {
   Write("sub.tvk", MakeProgram({Mark(5), Mark(6)}));
   runState().slow = true;
-  RunProgram(MakeProgram({Init(), Act(5101, Path("sub.tvk"))}), 1);
+  RunProgram(MakeProgram({Init(), Act(cmd::ExecuteProgramFile, Path("sub.tvk"))}), 1);
   EXPECT_EQ(host.markers, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
   EXPECT_EQ(host.waits, std::vector<int>(4, 200));
   EXPECT_EQ(Var("t"), 56);
@@ -729,7 +742,7 @@ TEST_F(ProgramFiles, CallDepthCountsOverAllLevels) {
   SetProc(file, 2, {Call(2), Mark(3)});
   Write("deep.tvk", file);
   Kids_Program main = MakeProgram({Init(), Call(2), Mark(1)});
-  SetProc(main, 2, {Act(5101, Path("deep.tvk")), Mark(2)});
+  SetProc(main, 2, {Act(cmd::ExecuteProgramFile, Path("deep.tvk")), Mark(2)});
   int deepest = 0;
   host.onEvents = [&] { deepest = std::max(deepest, CallDepth()); };
   RunProgram(main, 1);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/commands.h"
 #include "model/program.h"
 
 namespace tuvik::testing {
@@ -19,7 +20,7 @@ inline Kids_Action Act(int32_t code, std::string value1 = {}, std::string value2
 }
 
 inline Kids_Action SetVar(std::string name, std::string value) {
-  return Act(7001, std::move(name), std::move(value));
+  return Act(cmd::SetVariable, std::move(name), std::move(value));
 }
 // t := t * 10 + d
 inline Kids_Action Mark(int d) { return SetVar("t", "t*10+" + std::to_string(d)); }
@@ -29,13 +30,9 @@ inline Kids_Action Count() { return SetVar("n", "n+1"); }
 inline Kids_Action Init() { return SetVar("t", "0"); }
 inline Kids_Action InitN() { return SetVar("n", "0"); }
 
-inline Kids_Action Compare(std::string expression) { return Act(7002, std::move(expression)); }
-inline Kids_Action RepeatN(std::string count) { return Act(5301, std::move(count)); }
-inline Kids_Action Call(int procedure) { return Act(10000 + procedure); }
-
-constexpr int32_t kRepeat2 = 1011, kRepeat3 = 1012, kRepeat4 = 1013, kRepeat5 = 1014, kRepeat10 = 1015,
-                  kRepeat100 = 1016;
-constexpr int32_t kBegin = 3001, kEnd = 3002, kStop = 4001, kExit = 5501, kSleep = 5401, kKey = 5601;
+inline Kids_Action Compare(std::string expression) { return Act(cmd::CompareValues, std::move(expression)); }
+inline Kids_Action RepeatN(std::string count) { return Act(cmd::RepeatTimes, std::move(count)); }
+inline Kids_Action Call(int procedure) { return Act(cmd::CallProcedure1 + procedure - 1); }
 
 inline void SetProc(Kids_Program& p, int procedure, std::initializer_list<Kids_Action> actions) {
   Kids_Proc& proc = p.proc(procedure);

@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/run_state.h"
 #include "interp/engine.h"
-#include "interp/run_state.h"
+#include "interp/world.h"
 #include "program_builder.h"
 #include "support/recording_host.h"
 #include "vars/real6.h"
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SoundTest : public ::testing::Test {
  protected:
+  void SetUp() override { ResetWorld(&host); }
   testing::RecordingHost host;
 };
 
@@ -123,8 +125,9 @@ TEST_P(BadMidi, RaisesAndEndsPreviousMidi) {
 
 TEST_P(BadMidi, EndsTheRunWithAnError) {
   runState() = RunState{};
-  const Kids_Program p = testing::MakeProgram(
-      {testing::SetVar("t", "1"), testing::Act(5051, Sound(GetParam())), testing::SetVar("t", "2")});
+  const Kids_Program p =
+      testing::MakeProgram({testing::SetVar("t", "1"), testing::Act(cmd::PlaySound, Sound(GetParam())),
+                            testing::SetVar("t", "2")});
   EXPECT_THROW(RunProgram(p, 1), RunError);
   EXPECT_EQ(host.runsEnded, 1);
   EXPECT_FALSE(runState().running);

@@ -76,7 +76,7 @@ Kids_Program OldProgram() {
     Kids_Proc& proc = program.proc(n);
     proc.actionCount = 3;
     for (int i = 1; i <= kMaxActions; ++i)
-      proc.action(i) = {5401, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
+      proc.action(i) = {cmd::Sleep, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
   }
   return program;
 }
@@ -109,8 +109,8 @@ TEST(ProgramFileWrite, EmptyProgramIsTwentySixLines) {
 TEST(ProgramFileWrite, SquareAndSleepIsThirtyOneLines) {
   Kids_Program program;
   program.proc(1).actionCount = 2;
-  program.proc(1).action(1) = {201, 0, "", ""};
-  program.proc(1).action(2) = {5401, 0, "200", ""};
+  program.proc(1).action(1) = {cmd::DrawSquare, 0, "", ""};
+  program.proc(1).action(2) = {cmd::Sleep, 0, "200", ""};
   TempDir dir;
   ASSERT_NO_THROW(SaveProgram((dir / "example.tvk").string(), program));
   EXPECT_EQ(ReadBytes(dir / "example.tvk"),
@@ -161,7 +161,7 @@ Kids_Program EveryCode() {
     if (c.valued) {
       a.absolute = c.code % 2;
       a.value1 = "v1 of " + std::to_string(c.code);
-      a.value2 = c.code == 6021 || c.code == 7001 ? "second" : "";
+      a.value2 = c.code == cmd::MoveToPlace || c.code == cmd::SetVariable ? "second" : "";
     }
   }
   return program;
@@ -170,7 +170,7 @@ Kids_Program EveryCode() {
 Kids_Program OneValued(int32_t code, int32_t absolute, std::string value1, std::string value2) {
   Kids_Program program;
   program.proc(3).actionCount = 2;
-  program.proc(3).action(1) = {101, 0, "", ""};
+  program.proc(3).action(1) = {cmd::Move, 0, "", ""};
   program.proc(3).action(2) = {code, absolute, std::move(value1), std::move(value2)};
   return program;
 }
@@ -197,19 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, RoundTrip,
     ::testing::Values(
         RoundTripCase{"EveryCode", EveryCode},
-        RoundTripCase{"Blanks", [] { return OneValued(6041, 1, "  lead and trail  ", " "); }},
-        RoundTripCase{"LongValue", [] { return OneValued(7001, 0, "n", std::string(5000, '7')); }},
-        RoundTripCase{"LongFirstValue", [] { return OneValued(6042, 0, std::string(5000, 'w'), ""); }},
-        RoundTripCase{"EmptyValues", [] { return OneValued(7002, 0, "", ""); }},
+        RoundTripCase{"Blanks", [] { return OneValued(cmd::Text, 1, "  lead and trail  ", " "); }},
+        RoundTripCase{"LongValue",
+                      [] { return OneValued(cmd::SetVariable, 0, "n", std::string(5000, '7')); }},
+        RoundTripCase{"LongFirstValue",
+                      [] { return OneValued(cmd::RotatedText, 0, std::string(5000, 'w'), ""); }},
+        RoundTripCase{"EmptyValues", [] { return OneValued(cmd::CompareValues, 0, "", ""); }},
         RoundTripCase{"HighBytesAndTabs",
-                      [] { return OneValued(6041, 0, "caf\xe9\tna\xefve \x7f", "\x01"); }},
+                      [] { return OneValued(cmd::Text, 0, "caf\xe9\tna\xefve \x7f", "\x01"); }},
         RoundTripCase{"FullProcedures",
                       [] {
                         Kids_Program p;
                         for (Kids_Proc& proc : p.procs) {
                           proc.actionCount = kMaxActions;
                           for (int i = 1; i <= kMaxActions; ++i)
-                            proc.action(i) = {5301, 0, std::to_string(i), ""};
+                            proc.action(i) = {cmd::RepeatTimes, 0, std::to_string(i), ""};
                         }
                         return p;
                       }}),
@@ -252,28 +254,38 @@ TEST_P(LegacyConversion, BecomesTheVersionTwoAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LegacyConversion,
-    ::testing::Values(
-        LegacyCase{"old_5001", 5003, 0, "default", ""}, LegacyCase{"old_5002", 5004, 0, "default", ""},
-        LegacyCase{"save_env", 5003, 0, "my place", ""},
-        LegacyCase{"restore_env", 5004, 0, " two blanks ", ""},
-        LegacyCase{"sound_keeps_folder", 5051, 0, "C:\\sounds\\ding.wav", ""},
-        LegacyCase{"save_image", 6032, 0, "out.bmp", ""},
-        LegacyCase{"call_program", 5101, 0, "flower.tvk", ""}, LegacyCase{"color", 5011, 0, "255", ""},
-        LegacyCase{"line_width", 5015, 0, "3", ""}, LegacyCase{"check_color", 5201, 0, "65280", ""},
-        LegacyCase{"repeat_some", 5301, 0, "12", ""}, LegacyCase{"sleep_not_read", 5401, 0, "200", ""},
-        LegacyCase{"small_number", 5401, 0, "0.00250000000000128", ""},
-        // Below 0.0001 still positional, in digits that the evaluator reads
-        // back as the number read (its nearest 15 digits would not).
-        LegacyCase{"tiny_number", 5401, 0, "0.00004999999999986", ""},
-        LegacyCase{"old_5012", 6012, 0, "150", ""}, LegacyCase{"old_5013", 6013, 0, "0.5", ""},
-        LegacyCase{"old_5021", 6021, 0, "10", "-20"},
-        LegacyCase{"old_5022", 6022, 0, "0.100000000000023", "1000"},
-        LegacyCase{"old_5031", 6031, 0, "cat.bmp", ""}, LegacyCase{"old_5041", 6041, 0, "hello world", ""},
-        LegacyCase{"size_abs", 6012, 1, "50", ""}, LegacyCase{"angle", 6013, 0, "-90", ""},
-        LegacyCase{"move_abs", 6021, 1, "100", "200"}, LegacyCase{"line_first_not_read", 6022, 0, "0", "7"},
-        LegacyCase{"image_abs", 6031, 1, "c.bmp", ""}, LegacyCase{"key", 5601, 0, "q", ""},
-        LegacyCase{"text_abs", 6041, 1, "Hi there", ""}, LegacyCase{"rotated_text", 6042, 0, "spin", ""},
-        LegacyCase{"set_variable", 7001, 0, "", ""}, LegacyCase{"plain_command", 201, 0, "", ""}),
+    ::testing::Values(LegacyCase{"old_5001", cmd::SaveEnvironment, 0, "default", ""},
+                      LegacyCase{"old_5002", cmd::RestoreEnvironment, 0, "default", ""},
+                      LegacyCase{"save_env", cmd::SaveEnvironment, 0, "my place", ""},
+                      LegacyCase{"restore_env", cmd::RestoreEnvironment, 0, " two blanks ", ""},
+                      LegacyCase{"sound_keeps_folder", cmd::PlaySound, 0, "C:\\sounds\\ding.wav", ""},
+                      LegacyCase{"save_image", cmd::SaveImage, 0, "out.bmp", ""},
+                      LegacyCase{"call_program", cmd::ExecuteProgramFile, 0, "flower.tvk", ""},
+                      LegacyCase{"color", cmd::ChangeColor, 0, "255", ""},
+                      LegacyCase{"line_width", cmd::ChangeLineWidth, 0, "3", ""},
+                      LegacyCase{"check_color", cmd::CheckColor, 0, "65280", ""},
+                      LegacyCase{"repeat_some", cmd::RepeatTimes, 0, "12", ""},
+                      LegacyCase{"sleep_not_read", cmd::Sleep, 0, "200", ""},
+                      LegacyCase{"small_number", cmd::Sleep, 0, "0.00250000000000128", ""},
+                      // Below 0.0001 still positional, in digits that the evaluator reads
+                      // back as the number read (its nearest 15 digits would not).
+                      LegacyCase{"tiny_number", cmd::Sleep, 0, "0.00004999999999986", ""},
+                      LegacyCase{"old_5012", cmd::ChangeSize, 0, "150", ""},
+                      LegacyCase{"old_5013", cmd::ChangeAngle, 0, "0.5", ""},
+                      LegacyCase{"old_5021", cmd::MoveToPlace, 0, "10", "-20"},
+                      LegacyCase{"old_5022", cmd::LineToPlace, 0, "0.100000000000023", "1000"},
+                      LegacyCase{"old_5031", cmd::LoadImage, 0, "cat.bmp", ""},
+                      LegacyCase{"old_5041", cmd::Text, 0, "hello world", ""},
+                      LegacyCase{"size_abs", cmd::ChangeSize, 1, "50", ""},
+                      LegacyCase{"angle", cmd::ChangeAngle, 0, "-90", ""},
+                      LegacyCase{"move_abs", cmd::MoveToPlace, 1, "100", "200"},
+                      LegacyCase{"line_first_not_read", cmd::LineToPlace, 0, "0", "7"},
+                      LegacyCase{"image_abs", cmd::LoadImage, 1, "c.bmp", ""},
+                      LegacyCase{"key", cmd::CheckKey, 0, "q", ""},
+                      LegacyCase{"text_abs", cmd::Text, 1, "Hi there", ""},
+                      LegacyCase{"rotated_text", cmd::RotatedText, 0, "spin", ""},
+                      LegacyCase{"set_variable", cmd::SetVariable, 0, "", ""},
+                      LegacyCase{"plain_command", cmd::DrawSquare, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.fixture); });
 
 // Version-1 numbers become value texts that the evaluator, which knows no
@@ -449,50 +461,50 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LineFeedsOnly", Make::File, "VERSION\n2\n\nPROCEDURE\n0\n\n", Outcome::Refused,
                  "Unknown file type.", NoChange},
         LoadCase{"SecondProcedureMissing", Make::File, Header("2") + kOneSquare, Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"WrongProcedureWord", Make::File,
                  Header("2") + kOneSquare + "\r\nPROCEDURES\r\n0\r\n\r\n" + EmptyProcs(4), Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
+                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"CountAboveSlots", Make::File, Header("2") + kOneSquare + Proc("29") + EmptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"NegativeCount", Make::File, Header("2") + kOneSquare + Proc("-1") + EmptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{201, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"CtrlZEndsTheFile", Make::File,
                  Header("2") + kOneSquare + EmptyProcs(1) + "\x1a" + EmptyProcs(4), Outcome::Refused,
                  "Error readin file.",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, 0, "", ""}});
+                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
                    SetProc(p, 2, {});
                  }},
         LoadCase{"BadCode", Make::File,
                  Header("2") + kOneSquare + Proc("3", {"   101", "abc", "   101"}) + EmptyProcs(4),
                  Outcome::Raised, "",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, 0, "", ""}});
+                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
                    p.proc(2).actionCount = 3;
-                   p.proc(2).action(1) = {101, 0, "", ""};
+                   p.proc(2).action(1) = {cmd::Move, 0, "", ""};
                  }},
         LoadCase{"BadAbsolute", Make::File,
                  Header("2") + Proc("2", {"  6021", "yes", "1", "2"}) + EmptyProcs(5), Outcome::Raised, "",
                  [](Kids_Program& p) {
                    p.proc(1).actionCount = 2;
-                   p.proc(1).action(1) = {6021, 0, "0", "0"};
+                   p.proc(1).action(1) = {cmd::MoveToPlace, 0, "0", "0"};
                  }},
         LoadCase{"CodeTooLarge", Make::File, Header("2") + Proc("1", {"2147483648"}) + EmptyProcs(5),
                  Outcome::Raised, "", [](Kids_Program& p) { p.proc(1).actionCount = 1; }},
         LoadCase{"BadLegacyNumber", Make::File, Header("1") + Proc("1", {"5012 12x"}) + EmptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{6012, 0, "", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::ChangeSize, 0, "", ""}}); }},
         LoadCase{"HexIsNoLegacyNumber", Make::File, Header("1") + Proc("1", {"5011 $FF"}) + EmptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{5011, 0, "0", ""}}); }},
+                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::ChangeColor, 0, "0", ""}}); }},
         LoadCase{"BadVersionNumber", Make::File, "VERSION\r\ntwo\r\n", Outcome::Raised, "", NoChange},
         LoadCase{"CutShortInLastProcedure", Make::File,
                  Header("2") + kOneSquare + EmptyProcs(4) + Proc("2"), Outcome::Loaded, "",
                  [](Kids_Program& p) {
-                   SetProc(p, 1, {{201, 0, "", ""}});
+                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
                    for (int n = 2; n <= 5; ++n) SetProc(p, n, {});
                    SetProc(p, 6, {{0, 0, "", ""}, {0, 0, "", ""}});
                  }},
@@ -501,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::Loaded, "",
                  [](Kids_Program& p) {
                    for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{201, 0, "", ""}, {5401, 1, "250", ""}});
+                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}, {cmd::Sleep, 1, "250", ""}});
                  }},
         LoadCase{"CarriageReturnsOnly", Make::File,
                  "VERSION\r2\r\rPROCEDURE\r1\r\r  5003\r0\rhome\r\r" + std::string("\rPROCEDURE\r0\r\r") +
@@ -509,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::Loaded, "",
                  [](Kids_Program& p) {
                    for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{5003, 0, "home", ""}});
+                   SetProc(p, 1, {{cmd::SaveEnvironment, 0, "home", ""}});
                  }},
         LoadCase{"GarbageAfterCtrlZ", Make::File, Header("2") + EmptyProcs(6) + "\x1a\xff garbage",
                  Outcome::Loaded, "",
@@ -544,7 +556,7 @@ TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
     EXPECT_EQ(raised, c.raises);
     Kids_Program expected = OldProgram();
     if (c.loads) {
-      SetProc(expected, 1, {{201, 0, "", ""}});
+      SetProc(expected, 1, {{cmd::DrawSquare, 0, "", ""}});
       for (int n = 2; n <= 6; ++n) SetProc(expected, n, {});
     }
     EXPECT_EQ(Describe(program), Describe(expected));
@@ -582,7 +594,7 @@ TEST(SaveProgram, FailureRaisesAndLeavesEverythingAsItWas) {
   };
   Kids_Program program;
   program.proc(1).actionCount = 1;
-  program.proc(1).action(1).code = 101;
+  program.proc(1).action(1).code = cmd::Move;
   for (const auto& c : cases) {
     std::string raised;
     try {

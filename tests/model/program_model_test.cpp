@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -11,8 +12,26 @@ namespace tuvik {
 namespace {
 
 TEST(CommandTable, HoldsEightyThreeCodesOfWhichTwentyAreValued) {
-  const std::set<int32_t> valued = {5003, 5004, 5011, 5015, 5051, 5101, 5201, 5301, 5401, 5601,
-                                    6012, 6013, 6021, 6022, 6031, 6032, 6041, 6042, 7001, 7002};
+  const std::set<int32_t> valued = {cmd::SaveEnvironment,
+                                    cmd::RestoreEnvironment,
+                                    cmd::ChangeColor,
+                                    cmd::ChangeLineWidth,
+                                    cmd::PlaySound,
+                                    cmd::ExecuteProgramFile,
+                                    cmd::CheckColor,
+                                    cmd::RepeatTimes,
+                                    cmd::Sleep,
+                                    cmd::CheckKey,
+                                    cmd::ChangeSize,
+                                    cmd::ChangeAngle,
+                                    cmd::MoveToPlace,
+                                    cmd::LineToPlace,
+                                    cmd::LoadImage,
+                                    cmd::SaveImage,
+                                    cmd::Text,
+                                    cmd::RotatedText,
+                                    cmd::SetVariable,
+                                    cmd::CompareValues};
   const auto table = CommandTable();
   ASSERT_EQ(table.size(), 83u);
   std::set<int32_t> seen;
@@ -51,23 +70,43 @@ TEST_P(CommandHints, MatchThePalette) {
 
 constexpr uint8_t E = kPageEasy, N = kPageNormal, A = kPageAdvanced;
 INSTANTIATE_TEST_SUITE_P(Samples, CommandHints,
-                         ::testing::Values(HintCase{1, "Red", E | N}, HintCase{65, "Little Larger", N},
-                                           HintCase{203, "Draw Flat Triangle", E | N | A},
-                                           HintCase{204, "Draw Trangle", E | N | A},
-                                           HintCase{206, "Draw Flat Rectangle", E | N | A},
-                                           HintCase{2003, "If No Mousebutton", N | A},
-                                           HintCase{5501, "Exit current procedure", A},
-                                           HintCase{5601, "Check for pressed key", A},
-                                           HintCase{10006, "Call Procedure 6", E | N | A}),
+                         ::testing::Values(HintCase{cmd::Red, "Red", E | N},
+                                           HintCase{cmd::LittleLarger, "Little Larger", N},
+                                           HintCase{cmd::DrawFlatTriangle, "Draw Flat Triangle", E | N | A},
+                                           HintCase{cmd::DrawTriangle, "Draw Trangle", E | N | A},
+                                           HintCase{cmd::DrawFlatRectangle, "Draw Flat Rectangle", E | N | A},
+                                           HintCase{cmd::IfNoMouseButton, "If No Mousebutton", N | A},
+                                           HintCase{cmd::ExitProcedure, "Exit current procedure", A},
+                                           HintCase{cmd::CheckKey, "Check for pressed key", A},
+                                           HintCase{cmd::CallProcedure6, "Call Procedure 6", E | N | A}),
                          [](const auto& info) { return std::to_string(info.param.code); });
 
 TEST(CommandTable, ControllingCodesAreTheRepeatsAndConditions) {
-  std::set<int32_t> expected = {1011, 1012, 1013, 1014, 1015, 1016, 2001, 2002, 2003, 2101,
-                                2102, 2103, 2104, 2105, 2106, 5201, 5301, 5601, 7002};
+  std::set<int32_t> expected = {cmd::Repeat2,
+                                cmd::Repeat3,
+                                cmd::Repeat4,
+                                cmd::Repeat5,
+                                cmd::Repeat10,
+                                cmd::Repeat100,
+                                cmd::IfLeftMouseButton,
+                                cmd::IfRightMouseButton,
+                                cmd::IfNoMouseButton,
+                                cmd::IfRed,
+                                cmd::IfBlue,
+                                cmd::IfGreen,
+                                cmd::IfYellow,
+                                cmd::IfWhite,
+                                cmd::IfBlack,
+                                cmd::CheckColor,
+                                cmd::RepeatTimes,
+                                cmd::CheckKey,
+                                cmd::CompareValues};
   for (const CommandInfo& c : CommandTable())
     EXPECT_EQ(IsControllingCommand(c.code), expected.count(c.code) == 1) << c.code;
-  EXPECT_FALSE(IsControllingCommand(3001));
-  EXPECT_FALSE(IsControllingCommand(999));
+  EXPECT_FALSE(IsControllingCommand(cmd::BeginBlock));
+  // Numbers that are no command, around and beyond the table's ends.
+  for (int32_t code : {999, 0, -1, 1010, 10007, INT32_MIN, INT32_MAX})
+    EXPECT_FALSE(IsControllingCommand(code)) << code;
 }
 
 struct DefaultsCase {
@@ -89,21 +128,22 @@ TEST_P(DefaultValues, ReplaceWhateverTheActionHeld) {
   EXPECT_EQ(action.value2, GetParam().value2);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllValuedAndSome, DefaultValues,
-                         ::testing::Values(DefaultsCase{5003, "default", ""},
-                                           DefaultsCase{5004, "default", ""}, DefaultsCase{5011, "0", ""},
-                                           DefaultsCase{5015, "1", ""}, DefaultsCase{5051, "sound.wav", ""},
-                                           DefaultsCase{5101, "program.tvk", ""}, DefaultsCase{5201, "0", ""},
-                                           DefaultsCase{5301, "1", ""}, DefaultsCase{5401, "200", ""},
-                                           DefaultsCase{5601, "x", ""}, DefaultsCase{6012, "100", ""},
-                                           DefaultsCase{6013, "180", ""}, DefaultsCase{6021, "0", "0"},
-                                           DefaultsCase{6022, "0", "0"}, DefaultsCase{6031, "img.bmp", ""},
-                                           DefaultsCase{6032, "img.bmp", ""}, DefaultsCase{6041, "hello", ""},
-                                           DefaultsCase{6042, "hello", ""}, DefaultsCase{7001, "", ""},
-                                           DefaultsCase{7002, "", ""}, DefaultsCase{101, "", ""},
-                                           DefaultsCase{5501, "", ""}, DefaultsCase{5012, "", ""},
-                                           DefaultsCase{0, "", ""}),
-                         [](const auto& info) { return std::to_string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    AllValuedAndSome, DefaultValues,
+    ::testing::Values(
+        DefaultsCase{cmd::SaveEnvironment, "default", ""},
+        DefaultsCase{cmd::RestoreEnvironment, "default", ""}, DefaultsCase{cmd::ChangeColor, "0", ""},
+        DefaultsCase{cmd::ChangeLineWidth, "1", ""}, DefaultsCase{cmd::PlaySound, "sound.wav", ""},
+        DefaultsCase{cmd::ExecuteProgramFile, "program.tvk", ""}, DefaultsCase{cmd::CheckColor, "0", ""},
+        DefaultsCase{cmd::RepeatTimes, "1", ""}, DefaultsCase{cmd::Sleep, "200", ""},
+        DefaultsCase{cmd::CheckKey, "x", ""}, DefaultsCase{cmd::ChangeSize, "100", ""},
+        DefaultsCase{cmd::ChangeAngle, "180", ""}, DefaultsCase{cmd::MoveToPlace, "0", "0"},
+        DefaultsCase{cmd::LineToPlace, "0", "0"}, DefaultsCase{cmd::LoadImage, "img.bmp", ""},
+        DefaultsCase{cmd::SaveImage, "img.bmp", ""}, DefaultsCase{cmd::Text, "hello", ""},
+        DefaultsCase{cmd::RotatedText, "hello", ""}, DefaultsCase{cmd::SetVariable, "", ""},
+        DefaultsCase{cmd::CompareValues, "", ""}, DefaultsCase{cmd::Move, "", ""},
+        DefaultsCase{cmd::ExitProcedure, "", ""}, DefaultsCase{5012, "", ""}, DefaultsCase{0, "", ""}),
+    [](const auto& info) { return std::to_string(info.param.code); });
 
 TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   Kids_Program program;
@@ -118,9 +158,9 @@ TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   }
   // A newly placed action is action 1, whatever slot 1 held.
   Kids_Proc& first = program.proc(1);
-  first.action(++first.actionCount) = {201, 0, "", ""};
+  first.action(++first.actionCount) = {cmd::DrawSquare, 0, "", ""};
   EXPECT_EQ(first.actionCount, 1);
-  EXPECT_EQ(first.action(1).code, 201);
+  EXPECT_EQ(first.action(1).code, cmd::DrawSquare);
 }
 
 }  // namespace

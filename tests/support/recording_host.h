@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "interp/host.h"
+#include "base/host.h"
 
 namespace tuvik::testing {
 

@@ -14,8 +14,8 @@
 #include <map>
 #include <memory>
 
+#include "base/run_state.h"
 #include "draw/picture.h"
-#include "interp/run_state.h"
 #include "model/commands.h"
 #include "ui/info_form.h"
 #include "ui/palette_layout.h"

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/run_state.h"
 #include "draw/picture.h"
-#include "interp/run_state.h"
 #include "model/program_file.h"
 #include "ui/icons.h"
 #include "ui/main_form.h"

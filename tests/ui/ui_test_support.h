@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "interp/host.h"
+#include "base/host.h"
 #include "support/recording_host.h"
 #include "ui/icons.h"
 

@@ -144,5 +144,31 @@ TEST_F(VariableStoreTest, FullStoreRefusesNewNamesButKeepsSettingOldOnes) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+struct FrozenCase {
+  const char* name;
+  bool exists;
+  Extended value;
+  bool frozen;
+};
+
+void PrintTo(const FrozenCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenFrozenCases : public VariableStoreTest, public ::testing::WithParamInterface<FrozenCase> {};
+
+TEST_P(ScreenFrozenCases, OnlyAValueAboveZeroFreezes) {
+  const FrozenCase& c = GetParam();
+  if (c.exists) SetVariable("frozen", Real6::From(c.value));
+  EXPECT_EQ(ScreenFrozen(), c.frozen);
+  EXPECT_TRUE(host.boxes.empty());  // asking never shows the error box
+}
+
+INSTANTIATE_TEST_SUITE_P(Variables, ScreenFrozenCases,
+                         ::testing::Values(FrozenCase{"Missing", false, 0, false},
+                                           FrozenCase{"Zero", true, 0, false},
+                                           FrozenCase{"Negative", true, -1, false},
+                                           FrozenCase{"Tiny", true, 1e-30L, true},
+                                           FrozenCase{"One", true, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tuvik

@@ -1,4 +1,4 @@
-#include "interp/host.h"
+#include "base/host.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,13 +32,9 @@ Host* SetHost(Host* h) {
   return previous == &silentHost ? nullptr : previous;
 }
 
-void StderrHost::ShowMessage(const std::string& text) {
-  std::fprintf(stderr, "Tuvik: %s\n", text.c_str());
-}
+void StderrHost::ShowMessage(const std::string& text) { std::fprintf(stderr, "Tuvik: %s\n", text.c_str()); }
 
-void StderrHost::ShowError(const std::string& text) {
-  std::fprintf(stderr, "Error: %s\n", text.c_str());
-}
+void StderrHost::ShowError(const std::string& text) { std::fprintf(stderr, "Error: %s\n", text.c_str()); }
 
 Host::Answer StderrHost::AskYesNoCancel(const std::string& text) {
   std::fprintf(stderr, "Tuvik: %s\n", text.c_str());

@@ -1,4 +1,4 @@
-#include "interp/run_state.h"
+#include "base/run_state.h"
 
 namespace tuvik {
 

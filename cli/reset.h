@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tuvik::cli {
-
-// The reset sequence of a fresh start: variables, environments, picture.
-void ResetSequence();
-
-}  // namespace tuvik::cli
