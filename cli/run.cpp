@@ -172,6 +172,26 @@ int Run(int argc, char** argv) {
     ~Restore() { SetHost(nullptr); }
   } restore;
 
+  // The timeout counts from here: loading the program is part of the run.
+  if (timeout > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+    // A program that keeps "frozen" above 0 never lets the timeout in, and
+    // a load or an action may take long; give them a short grace period,
+    // then end the process.
+    const auto grace =
+        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(900);
+    std::thread([grace, start] {
+      while (std::chrono::steady_clock::now() - start < grace) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (runOver.load()) return;
+      }
+      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
+      std::fflush(stderr);
+      _exit(1);
+    }).detach();
+  }
+
   Kids_Program program;
   try {
     if (!LoadProgram(file, program)) return 2;
@@ -185,24 +205,6 @@ int Run(int argc, char** argv) {
   runState() = RunState{};
   interrupted = 0;
   std::signal(SIGINT, OnInterrupt);
-  if (timeout > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
-    // A program that keeps "frozen" above 0 never lets the timeout in; give
-    // it a grace period, then end the process.
-    const auto grace =
-        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::seconds(5);
-    std::thread([grace, start] {
-      while (std::chrono::steady_clock::now() - start < grace) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (runOver.load()) return;
-      }
-      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
-      std::fflush(stderr);
-      _exit(1);
-    }).detach();
-  }
-
   int status = 0;
   try {
     RunProgram(program, procedure);

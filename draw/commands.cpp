@@ -297,7 +297,7 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       LoadImage(action, t, c);
       break;
     case 6032:
-      SaveBitmapFile(c.image(), action.value1);
+      SaveImageFile(c.image(), action.value1);
       break;
     case 6041:
     case 6042:
