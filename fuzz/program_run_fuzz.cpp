@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 // Events and waits a run may see before it is stopped as the Stop button
 // would: one of each per action in slow mode, also with "frozen" set.
-constexpr int kBudget = 1500;
+constexpr int kBudget = 600;
 
 class NeverWaitingHost : public tuvik::Host {
  public:
@@ -94,7 +94,7 @@ std::string Wave(uint32_t rate, uint32_t dataSize) {
 
 // A placeable metafile whose header claims a picture of `units` square.
 std::string HugeMetafile(uint16_t units, uint16_t unitsPerInch) {
-  std::string s(22 + 18 + 6, '\0');
+  std::string s(22 + 18 + 14 + 6, '\0');
   Put32(s, 0, 0x9AC6CDD7u);
   Put16(s, 10, units);
   Put16(s, 12, units);
@@ -107,8 +107,13 @@ std::string HugeMetafile(uint16_t units, uint16_t unitsPerInch) {
   Put16(s, 24, 9);
   Put16(s, 26, 0x300);
   Put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
-  Put32(s, 34, 3);
-  Put32(s, 40, 3);  // the end record
+  Put32(s, 34, 7);
+  // A rectangle over the whole picture, then the end record.
+  Put32(s, 40, 7);
+  Put16(s, 44, 0x041B);
+  Put16(s, 46, units);
+  Put16(s, 48, units);
+  Put32(s, 54, 3);
   return s;
 }
 
