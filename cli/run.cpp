@@ -150,6 +150,28 @@ int Run(int argc, char** argv) {
   }
   if (file.empty()) return Usage("no program file");
 
+  RunHost runHost;
+  // The timeout counts from the start: loading the program is part of the
+  // run.
+  if (timeout > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+    // A program that keeps "frozen" above 0 never lets the timeout in, and
+    // a load or an action may take long; give them a short grace period,
+    // then end the process.
+    const auto grace =
+        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(500);
+    std::thread([grace, start] {
+      while (std::chrono::steady_clock::now() - start < grace) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (runOver.load()) return;
+      }
+      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
+      std::fflush(stderr);
+      _exit(1);
+    }).detach();
+  }
+
   // Text needs fonts, and fonts need an application object; no window is
   // shown, so the screenless platform serves unless the caller chose one.
   std::unique_ptr<QGuiApplication> app;
@@ -166,31 +188,10 @@ int Run(int argc, char** argv) {
     app = std::make_unique<QGuiApplication>(appArgc, appArgv);
   }
 
-  RunHost runHost;
   SetHost(&runHost);
   struct Restore {
     ~Restore() { SetHost(nullptr); }
   } restore;
-
-  // The timeout counts from here: loading the program is part of the run.
-  if (timeout > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
-    // A program that keeps "frozen" above 0 never lets the timeout in, and
-    // a load or an action may take long; give them a short grace period,
-    // then end the process.
-    const auto grace =
-        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(900);
-    std::thread([grace, start] {
-      while (std::chrono::steady_clock::now() - start < grace) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (runOver.load()) return;
-      }
-      std::fprintf(stderr, "tuvik-cli run: the program does not respond to the timeout; ended\n");
-      std::fflush(stderr);
-      _exit(1);
-    }).detach();
-  }
 
   Kids_Program program;
   try {

@@ -393,18 +393,11 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
 #include <cstring>
 
 #include "draw/picture_file.h"
+#include "support/hostile_files.h"
 
 namespace tuvik::testing {
 namespace {
 
-void Put16(std::string& s, size_t at, uint32_t v) {
-  s[at] = static_cast<char>(v & 0xFF);
-  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, size_t at, uint32_t v) {
-  Put16(s, at, v & 0xFFFF);
-  Put16(s, at + 2, v >> 16);
-}
 void PutBig32(std::string& s, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
@@ -481,21 +474,6 @@ std::string Gif(const QImage& image) {
   return s;
 }
 
-// Headers that claim 60000 x 60000 pixels (3.6 gigapixels) in a few bytes.
-std::string HugeBmp() {
-  std::string s(54 + 16, '\0');
-  s[0] = 'B';
-  s[1] = 'M';
-  Put32(s, 2, static_cast<uint32_t>(s.size()));
-  Put32(s, 10, 54);
-  Put32(s, 14, 40);
-  Put32(s, 18, 60000);
-  Put32(s, 22, 60000);
-  Put16(s, 26, 1);
-  Put16(s, 28, 24);
-  return s;
-}
-
 std::string HugePng() {
   std::string ihdr = "IHDR" + std::string(13, '\0');
   PutBig32(ihdr, 4, 60000);
@@ -542,32 +520,6 @@ std::string HugeJpeg() {
   return s + frame + "\xFF\xD9";
 }
 
-// A placeable metafile of 60 bytes whose header claims `units` square at
-// `unitsPerInch`; 30000 units at 96 a inch are 900 megapixels.
-std::string HugeWmf(uint16_t units, uint16_t unitsPerInch) {
-  std::string s(22 + 18 + 14 + 6, '\0');
-  Put32(s, 0, 0x9AC6CDD7u);
-  Put16(s, 10, units);
-  Put16(s, 12, units);
-  Put16(s, 14, unitsPerInch);
-  uint16_t sum = 0;
-  for (size_t i = 0; i < 20; i += 2)
-    sum ^= static_cast<uint16_t>(static_cast<uint8_t>(s[i]) | (static_cast<uint8_t>(s[i + 1]) << 8));
-  Put16(s, 20, sum);
-  Put16(s, 22, 1);
-  Put16(s, 24, 9);
-  Put16(s, 26, 0x300);
-  Put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
-  Put32(s, 34, 7);
-  // A rectangle over the whole picture, then the end record.
-  Put32(s, 40, 7);
-  Put16(s, 44, 0x041B);
-  Put16(s, 46, units);
-  Put16(s, 48, units);
-  Put32(s, 54, 3);
-  return s;
-}
-
 // The 40 x 24 enhanced metafile with bounds and frame of 45000 x 45000.
 std::string HugeEmf() {
   std::string s = ReadBytes(std::string(TUVIK_TEST_DATA) + "/images/red-rect-40x24.emf");
@@ -578,12 +530,7 @@ std::string HugeEmf() {
   return s;
 }
 
-void Sparse(const std::string& name, off_t size) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, size), 0);
-  ::close(fd);
-}
+void Sparse(const std::string& name, off_t size) { ASSERT_TRUE(MakeSparse(name, size)) << name; }
 
 long PeakMegabytes() {
   rusage usage{};
