@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "draw/picture.h"
 #include "interp/engine.h"
@@ -255,6 +256,26 @@ NeverWaitingHost& Setup() {
 }
 
 }  // namespace
+
+// Runs change the current folder to the pool's; corpus folders, inputs and
+// crash files named relative to the starting folder must stay where the
+// caller meant them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> kept;
+  static std::vector<char*> args;
+  bool prefixed = false;
+  for (int i = 0; i < *argc; ++i) {
+    const std::string a = (*argv)[i];
+    prefixed = prefixed || a.rfind("-artifact_prefix=", 0) == 0;
+    kept.push_back(i > 0 && !a.empty() && a[0] != '-' ? fs::absolute(a).string() : a);
+  }
+  if (!prefixed) kept.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+  for (std::string& a : kept) args.push_back(a.data());
+  args.push_back(nullptr);
+  *argc = static_cast<int>(kept.size());
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NeverWaitingHost& host = Setup();
