@@ -343,10 +343,14 @@ TEST_P(HostileRuns, EndInTimeWithinMemory) {
     Write("main.tvk", p);
     file = "main.tvk";
   }
+  // What starting the process costs here (a slow or sanitized build, a
+  // busy machine) is not the run's: an empty program shows it.
+  Write("empty.tvk", Kids_Program{});
+  const double start = RunCli(dir_, {"empty.tvk"}).seconds;
   const Result r = RunCli(dir_, {"--timeout", "2", file});
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err, c.err);
-  EXPECT_LT(r.seconds, 3.0);
+  EXPECT_LT(r.seconds, 2.0 + 1.0 + start);
   EXPECT_LT(r.peakMegabytes, 400);
 }
 
