@@ -36,8 +36,9 @@ Kind KindOf(const std::string& lowerExtension) {
   static const struct {
     const char* extension;
     Kind kind;
-  } kKinds[] = {{"bmp", Kind::Bitmap}, {"ico", Kind::Icon},  {"wmf", Kind::Metafile}, {"emf", Kind::EnhancedMetafile},
-                {"png", Kind::Png},    {"jpg", Kind::Jpeg},  {"jpeg", Kind::Jpeg},    {"gif", Kind::Gif}};
+  } kKinds[] = {
+      {"bmp", Kind::Bitmap}, {"ico", Kind::Icon}, {"wmf", Kind::Metafile}, {"emf", Kind::EnhancedMetafile},
+      {"png", Kind::Png},    {"jpg", Kind::Jpeg}, {"jpeg", Kind::Jpeg},    {"gif", Kind::Gif}};
   for (const auto& k : kKinds)
     if (lowerExtension == k.extension) return k.kind;
   return Kind::Unknown;
@@ -97,7 +98,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-
 // A placeable or plain Windows metafile to SVG through libwmf's SVG layer.
 // Empty on failure.
 QByteArray WmfToSvg(const QByteArray& data) {
@@ -115,7 +115,9 @@ QByteArray WmfToSvg(const QByteArray& data) {
   FILE* stream = open_memstream(&out, &outLength);
   bool ok = stream != nullptr;
   wmfD_Rect bbox{};
-  if (ok) ok = wmf_mem_open(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())), data.size()) == wmf_E_None;
+  if (ok)
+    ok = wmf_mem_open(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())),
+                      data.size()) == wmf_E_None;
   if (ok) ok = wmf_scan(api, 0, &bbox) == wmf_E_None;
   unsigned int width = 0, height = 0;
   if (ok) ok = wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None && width > 0 && height > 0;
@@ -146,7 +148,8 @@ QByteArray EmfToSvg(const QByteArray& data) {
   options.svgDelimiter = true;
   char* out = nullptr;
   size_t outLength = 0;
-  const int ok = emf2svg(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out, &outLength, &options);
+  const int ok = emf2svg(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out,
+                         &outLength, &options);
   QByteArray result;
   if (ok && out && outLength > 0) result = QByteArray(out, static_cast<qsizetype>(outLength));
   std::free(out);
@@ -237,7 +240,8 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
   if (vector_) {
     // Only the part of the target that lands on the device is rendered.
     const QPaintDevice* device = painter.device();
-    const QRectF seen = painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    const QRectF seen =
+        painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
     const QRect part = seen.toAlignedRect() & QRect(0, 0, w, h);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), RenderSvg(*vector_, QSize(w, h), part));
   } else if (w == width_ && h == height_) {

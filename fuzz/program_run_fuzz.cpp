@@ -181,8 +181,9 @@ void MakePool() {
   copy("u.mid", "sounds/damaged.mid");
   p.files["h.png"] = Encoded("png");
   p.files["i.jpg"] = Encoded("jpeg");
-  p.files["j.gif"] = Bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
-                            0x21, 0xF9, 4, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B});
+  p.files["j.gif"] = Bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
+                            0xFF, 0,    0,    0,    0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C, 0,    0,
+                            0,    0,    1,    0,    1,    0,    0, 2, 2, 0x44, 1,    0, 0x3B});
   p.files["k.bmp"] = HugeBitmap();
   p.files["l.wmf"] = HugeMetafile(30000, 96);
   p.files["m.wmf"] = HugeMetafile(30000, 1);

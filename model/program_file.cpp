@@ -361,9 +361,8 @@ bool SaveProgram(const std::string& fileName, const Kids_Program& program) {
     const fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
-  const int error = ReplaceFileSafely(target.string(), [&text](int fd) {
-    return WriteFully(fd, text.data(), text.size());
-  });
+  const int error = ReplaceFileSafely(target.string(),
+                                      [&text](int fd) { return WriteFully(fd, text.data(), text.size()); });
   if (error) RaiseOsError(error);
   return true;
 }

@@ -369,7 +369,10 @@ const HostileCase kHostileCases[] = {
     {"CraftedWaves", {Act(5051, "slow.wav"), Act(5051, "claims.wav")}, "", 0, ""},
     // A metafile stretched a millionfold, drawn again and again until the
     // timeout stops the run.
-    {"StretchedMetafileLoop", {Absolute(Act(6012, "1000000")), Act(118), Act(6031, "fine.wmf"), Act(10001)}, "", 0,
+    {"StretchedMetafileLoop",
+     {Absolute(Act(6012, "1000000")), Act(118), Act(6031, "fine.wmf"), Act(10001)},
+     "",
+     0,
      ""},
 };
 

@@ -298,8 +298,8 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureInTheNamedFormat) {
     const char* name;
     const char* magic;
     const char* format;
-  } cases[] = {{"saved.bmp", "BM", "BMP"},      {"saved.png", "\x89PNG", "PNG"}, {"SAVED.PnG", "\x89PNG", "PNG"},
-               {"saved.jpg", "BM", "BMP"},      {"saved", "BM", "BMP"},          {"saved.png.bmp", "BM", "BMP"},
+  } cases[] = {{"saved.bmp", "BM", "BMP"}, {"saved.png", "\x89PNG", "PNG"}, {"SAVED.PnG", "\x89PNG", "PNG"},
+               {"saved.jpg", "BM", "BMP"}, {"saved", "BM", "BMP"},          {"saved.png.bmp", "BM", "BMP"},
                {"x.pngx", "BM", "BMP"}};
   for (const auto& k : cases) {
     for (const PictureId id : {PictureId::Small, PictureId::Large}) {
@@ -439,7 +439,8 @@ std::string Gif(const QImage& image) {
   Put16(s, 6, static_cast<uint32_t>(image.width()));
   Put16(s, 8, static_cast<uint32_t>(image.height()));
   s[10] = static_cast<char>(0x81);  // a global table of four colours
-  for (QRgb c : palette) s += {static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))};
+  for (QRgb c : palette)
+    s += {static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))};
   std::string descriptor(10, '\0');
   descriptor[0] = 0x2C;
   Put16(descriptor, 5, static_cast<uint32_t>(image.width()));

@@ -197,24 +197,23 @@ TEST_P(CraftedWaves, PlayOrGiveTheDefaultTone) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sound, CraftedWaves,
-    ::testing::Values(WaveCase{"Pcm16Mono", 1, 1, 22050, 16, -1, false},
-                      WaveCase{"Pcm8Stereo", 1, 2, 8000, 8, -1, false},
-                      WaveCase{"Float32", 3, 2, 192000, 32, -1, false},
-                      WaveCase{"MuLaw", 7, 1, 8000, 8, -1, false},
-                      WaveCase{"OneHertz", 1, 1, 1, 16, -1, true},
-                      WaveCase{"BelowRange", 1, 1, 7999, 16, -1, true},
-                      WaveCase{"AboveRange", 1, 1, 192001, 16, -1, true},
-                      WaveCase{"HugeRate", 1, 2, 0xFFFFFFFFu, 16, -1, true},
-                      WaveCase{"FourGigabytes", 1, 1, 22050, 16, 0xFFFFFFF0ll, true},
-                      WaveCase{"OneByteTooMany", 1, 1, 22050, 16, 257, true},
-                      WaveCase{"NoChannels", 1, 0, 22050, 16, -1, true},
-                      WaveCase{"NineChannels", 1, 9, 22050, 16, -1, true},
-                      WaveCase{"Adpcm", 2, 1, 22050, 4, -1, true},
-                      WaveCase{"OddBits", 1, 1, 22050, 12, -1, true},
-                      WaveCase{"ZeroBits", 1, 1, 22050, 0, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sound, CraftedWaves,
+                         ::testing::Values(WaveCase{"Pcm16Mono", 1, 1, 22050, 16, -1, false},
+                                           WaveCase{"Pcm8Stereo", 1, 2, 8000, 8, -1, false},
+                                           WaveCase{"Float32", 3, 2, 192000, 32, -1, false},
+                                           WaveCase{"MuLaw", 7, 1, 8000, 8, -1, false},
+                                           WaveCase{"OneHertz", 1, 1, 1, 16, -1, true},
+                                           WaveCase{"BelowRange", 1, 1, 7999, 16, -1, true},
+                                           WaveCase{"AboveRange", 1, 1, 192001, 16, -1, true},
+                                           WaveCase{"HugeRate", 1, 2, 0xFFFFFFFFu, 16, -1, true},
+                                           WaveCase{"FourGigabytes", 1, 1, 22050, 16, 0xFFFFFFF0ll, true},
+                                           WaveCase{"OneByteTooMany", 1, 1, 22050, 16, 257, true},
+                                           WaveCase{"NoChannels", 1, 0, 22050, 16, -1, true},
+                                           WaveCase{"NineChannels", 1, 9, 22050, 16, -1, true},
+                                           WaveCase{"Adpcm", 2, 1, 22050, 4, -1, true},
+                                           WaveCase{"OddBits", 1, 1, 22050, 12, -1, true},
+                                           WaveCase{"ZeroBits", 1, 1, 22050, 0, -1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CraftedWaves, HostileFilesNeverReachTheMixer) {
   namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "model/program_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cstring>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -532,7 +531,8 @@ TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
     const char* name;
     off_t size;
     bool loads;
-  } cases[] = {{"exact.tvk", 16 << 20, true}, {"over.tvk", (16 << 20) + 1, false}, {"huge.tvk", 3ll << 30, false}};
+  } cases[] = {
+      {"exact.tvk", 16 << 20, true}, {"over.tvk", (16 << 20) + 1, false}, {"huge.tvk", 3ll << 30, false}};
   for (const auto& c : cases) {
     Sparse(dir / c.name, c.size);
     {
