@@ -199,9 +199,32 @@ int Run(int argc, char** argv) {
   }
   if (file.empty()) return Usage("no program file");
 
-  const auto app = StartHeadlessApplication();
-
+  // Ctrl-C from here on stops the run as Stop does, even while the program
+  // is still being loaded.
+  std::signal(SIGINT, OnInterrupt);
   RunHost runHost;
+  // The timeout counts from the start: loading the program is part of the
+  // run.
+  if (timeout > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+    // A program that keeps "frozen" above 0 never lets the timeout in, and
+    // a load or an action may take long; give them a short grace period,
+    // then end the process.
+    const auto grace =
+        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(500);
+    std::thread([grace, start] {
+      while (std::chrono::steady_clock::now() - start < grace) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (runOver.load()) return;
+      }
+      std::fprintf(stderr, "%s\n", kDoesNotRespond);
+      std::fflush(stderr);
+      _exit(1);
+    }).detach();
+  }
+
+  const auto app = StartHeadlessApplication();
   ResetWorld(&runHost);
   struct Restore {
     ~Restore() { SetHost(nullptr); }
@@ -230,26 +253,6 @@ int Run(int argc, char** argv) {
 
   if (seeded) FixRandomSeed(seed);
   SelectPicture(large ? PictureId::Large : PictureId::Small);
-  interrupted = 0;
-  std::signal(SIGINT, OnInterrupt);
-  if (timeout > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
-    // A program that keeps "frozen" above 0 never lets the timeout in; give
-    // it a grace period, then end the process.
-    const auto grace =
-        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::seconds(5);
-    std::thread([grace, start] {
-      while (std::chrono::steady_clock::now() - start < grace) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (runOver.load()) return;
-      }
-      std::fprintf(stderr, "%s\n", kDoesNotRespond);
-      std::fflush(stderr);
-      _exit(1);
-    }).detach();
-  }
-
   int status = 0;
   try {
     RunProgram(program, procedure);

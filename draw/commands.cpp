@@ -302,7 +302,7 @@ void RunCommand(const Kids_Action& action, TurtleState& t, Canvas& c) {
       LoadImage(action, t, c);
       break;
     case cmd::SaveImage:
-      SaveBitmapFile(c.image(), action.value1);
+      SaveImageFile(c.image(), action.value1);
       break;
     case cmd::Text:
     case cmd::RotatedText:

@@ -14,12 +14,74 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
+#include "model/safe_file.h"
 #include "vars/real6.h"
 
 namespace tuvik {
 
 namespace {
+
+// Bounds for what a picture file may cost. A larger file, or a picture
+// whose natural size is above the cap, is refused as not valid before any
+// large allocation: a header of a few bytes can claim gigapixels.
+constexpr int64_t kMaxPictureFileBytes = 256 * 1024 * 1024;
+constexpr int64_t kMaxPicturePixels = 64 * 1024 * 1024;
+constexpr int kDecodeLimitMegabytes = 256;  // 64 megapixels of 32 bits
+
+enum class Kind { Bitmap, Icon, Metafile, EnhancedMetafile, Png, Jpeg, Gif, Unknown };
+
+Kind KindOf(const std::string& lowerExtension) {
+  static const struct {
+    const char* extension;
+    Kind kind;
+  } kKinds[] = {
+      {"bmp", Kind::Bitmap}, {"ico", Kind::Icon}, {"wmf", Kind::Metafile}, {"emf", Kind::EnhancedMetafile},
+      {"png", Kind::Png},    {"jpg", Kind::Jpeg}, {"jpeg", Kind::Jpeg},    {"gif", Kind::Gif}};
+  for (const auto& k : kKinds)
+    if (lowerExtension == k.extension) return k.kind;
+  return Kind::Unknown;
+}
+
+const char* NotValidMessage(Kind kind) {
+  switch (kind) {
+    case Kind::Icon:
+      return "Icon image is not valid";
+    case Kind::Metafile:
+    case Kind::EnhancedMetafile:
+      return "Metafile is not valid";
+    default:
+      return "Bitmap image is not valid";
+  }
+}
+
+const char* ReaderFormat(Kind kind) {
+  switch (kind) {
+    case Kind::Icon:
+      return "ico";
+    case Kind::Png:
+      return "png";
+    case Kind::Jpeg:
+      return "jpeg";
+    case Kind::Gif:
+      return "gif";
+    default:
+      return "bmp";
+  }
+}
+
+bool WithinPixelCap(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPicturePixels && height <= kMaxPicturePixels &&
+         width * height <= kMaxPicturePixels;
+}
+
+// Qt's readers refuse on their own to allocate more than this; the SVG
+// renderer's embedded images go through the same readers.
+void LimitDecoders() {
+  static std::once_flag once;
+  std::call_once(once, [] { QImageReader::setAllocationLimit(kDecodeLimitMegabytes); });
+}
 
 // The extension as written, without its dot: what follows the last dot of
 // the last path element ("" when there is none).
@@ -36,13 +98,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
-QString FileName(const std::string& name) {
-  return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-}
-
 // A placeable or plain Windows metafile to SVG through libwmf's SVG layer.
 // Empty on failure.
-QByteArray WmfToSvg(QByteArray data) {
+QByteArray WmfToSvg(const QByteArray& data) {
   wmfAPI_Options options{};
   options.function = wmf_svg_function;
   const unsigned long flags =
@@ -57,7 +115,9 @@ QByteArray WmfToSvg(QByteArray data) {
   FILE* stream = open_memstream(&out, &outLength);
   bool ok = stream != nullptr;
   wmfD_Rect bbox{};
-  if (ok) ok = wmf_mem_open(api, reinterpret_cast<unsigned char*>(data.data()), data.size()) == wmf_E_None;
+  if (ok)
+    ok = wmf_mem_open(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())),
+                      data.size()) == wmf_E_None;
   if (ok) ok = wmf_scan(api, 0, &bbox) == wmf_E_None;
   unsigned int width = 0, height = 0;
   if (ok) ok = wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None && width > 0 && height > 0;
@@ -83,12 +143,13 @@ QByteArray WmfToSvg(QByteArray data) {
   return result;
 }
 
-QByteArray EmfToSvg(QByteArray data) {
+QByteArray EmfToSvg(const QByteArray& data) {
   generatorOptions options{};
   options.svgDelimiter = true;
   char* out = nullptr;
   size_t outLength = 0;
-  const int ok = emf2svg(data.data(), static_cast<size_t>(data.size()), &out, &outLength, &options);
+  const int ok = emf2svg(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out,
+                         &outLength, &options);
   QByteArray result;
   if (ok && out && outLength > 0) result = QByteArray(out, static_cast<qsizetype>(outLength));
   std::free(out);
@@ -97,12 +158,15 @@ QByteArray EmfToSvg(QByteArray data) {
 
 // The SVG renderer draws antialiased; a picture on the canvas must not
 // bring in half-transparent edge pixels, so coverage is made all or
-// nothing.
-QImage RenderSvg(QSvgRenderer& renderer, QSize size) {
-  QImage image(size, QImage::Format_ARGB32);
+// nothing. Only `part` of the picture rendered at `size` is made, so the
+// memory needed is that of the visible part, however large the picture is
+// stretched.
+QImage RenderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
+  QImage image(part.size(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
     QPainter p(&image);
+    p.translate(-part.x(), -part.y());
     renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
   }
   for (int y = 0; y < image.height(); ++y) {
@@ -115,39 +179,54 @@ QImage RenderSvg(QSvgRenderer& renderer, QSize size) {
 }  // namespace
 
 bool PictureFileExists(const std::string& name) {
+  // Following links: a link to a pipe or to /dev/zero is no picture file.
   struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 PictureFile PictureFile::Load(const std::string& name) {
   const std::string ext = Extension(name);
-  const std::string kind = Lower(ext);
-  if (kind != "bmp" && kind != "ico" && kind != "wmf" && kind != "emf")
-    throw RunError("Unknown picture file extension (." + ext + ")");
-  QFile file(FileName(name));
-  if (!file.open(QIODevice::ReadOnly)) throw RunError("Cannot open file " + name);
-  const QByteArray data = file.readAll();
-  file.close();
+  const Kind kind = KindOf(Lower(ext));
+  if (kind == Kind::Unknown) throw RunError("Unknown picture file extension (." + ext + ")");
+  const std::string notValid = NotValidMessage(kind);
+  std::string bytes;
+  if (const int error = ReadFileBounded(name, kMaxPictureFileBytes, bytes)) {
+    if (error == EFBIG) throw RunError(notValid);
+    throw RunError("Cannot open file " + name);
+  }
+  LimitDecoders();
+  // A view of the bytes read, not a second copy of them.
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   PictureFile picture;
-  if (kind == "bmp" || kind == "ico") {
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer, kind == "bmp" ? "bmp" : "ico");
+  if (kind != Kind::Metafile && kind != Kind::EnhancedMetafile) {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, ReaderFormat(kind));
+    // The header's size, when the format tells it, is checked before the
+    // pixels are decoded.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !WithinPixelCap(claimed.width(), claimed.height())) throw RunError(notValid);
     QImage image = reader.read();
-    if (image.isNull())
-      throw RunError(kind == "bmp" ? "Bitmap image is not valid" : "Icon image is not valid");
-    picture.raster_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !WithinPixelCap(image.width(), image.height())) throw RunError(notValid);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     picture.width_ = image.width();
     picture.height_ = image.height();
+    picture.raster_ = std::move(image);
     return picture;
   }
-  const QByteArray svg = kind == "wmf" ? WmfToSvg(data) : EmfToSvg(data);
+  const QByteArray svg = kind == Kind::Metafile ? WmfToSvg(data) : EmfToSvg(data);
+  data.clear();
+  bytes = std::string();
   auto renderer = svg.isEmpty() ? nullptr : std::make_shared<QSvgRenderer>(svg);
-  if (!renderer || !renderer->isValid() || renderer->defaultSize().isEmpty())
-    throw RunError("Metafile is not valid");
+  if (!renderer || !renderer->isValid()) throw RunError(notValid);
+  const QSize natural = renderer->defaultSize();
+  const QRectF box = renderer->viewBoxF();
+  if (!WithinPixelCap(natural.width(), natural.height()) || !std::isfinite(box.width()) ||
+      !std::isfinite(box.height()) || !std::isfinite(box.x()) || !std::isfinite(box.y()))
+    throw RunError(notValid);
   picture.vector_ = std::move(renderer);
-  picture.width_ = picture.vector_->defaultSize().width();
-  picture.height_ = picture.vector_->defaultSize().height();
+  picture.width_ = natural.width();
+  picture.height_ = natural.height();
   return picture;
 }
 
@@ -159,11 +238,12 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
   painter.translate(target.x(), target.y());
   painter.scale(target.width() < 0 ? -1 : 1, target.height() < 0 ? -1 : 1);
   if (vector_) {
-    // Rendered at the target size when that is small enough to hold in
-    // memory, else at the natural size and scaled like a bitmap.
-    const bool direct = static_cast<int64_t>(w) * h <= 16 * 1024 * 1024;
-    const QImage image = RenderSvg(*vector_, direct ? QSize(w, h) : QSize(width_, height_));
-    painter.drawImage(QRect(0, 0, w, h), image);
+    // Only the part of the target that lands on the device is rendered.
+    const QPaintDevice* device = painter.device();
+    const QRectF seen =
+        painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    const QRect part = seen.toAlignedRect() & QRect(0, 0, w, h);
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), RenderSvg(*vector_, QSize(w, h), part));
   } else if (w == width_ && h == height_) {
     painter.drawImage(QPoint(0, 0), raster_);
   } else {
@@ -172,20 +252,32 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
   painter.restore();
 }
 
-void SaveBitmapFile(const QImage& image, const std::string& name) {
-  const std::string error = "Cannot create file " + name;
+bool IsPngName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return base.size() >= 4 && Lower(base.substr(base.size() - 4)) == ".png";
+}
+
+void SavePictureFile(const QImage& image, const std::string& path) {
+  const char* format = IsPngName(path) ? "png" : "bmp";
+  const int error = ReplaceFileSafely(path, [&](int fd) {
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return EIO;
+    QImageWriter writer(&file, format);
+    errno = 0;
+    const bool written = writer.write(image) && file.flush();
+    const int writeError = errno;
+    file.close();
+    return written ? 0 : (writeError ? writeError : EIO);
+  });
+  if (error) throw RunError("Cannot create file " + path);
+}
+
+void SaveImageFile(const QImage& image, const std::string& name) {
+  // The command writes into the current folder only.
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-    throw RunError(error);
-  // Only a plain file is replaced: a link could lead out of the folder, and
-  // a pipe or device would hang or misbehave.
-  struct stat st {};
-  if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw RunError(error);
-  QFile file(FileName(name));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw RunError(error);
-  QImageWriter writer(&file, "bmp");
-  if (!writer.write(image)) throw RunError(error);
-  file.close();
-  if (file.error() != QFileDevice::NoError) throw RunError(error);
+    throw RunError("Cannot create file " + name);
+  SavePictureFile(image, name);
 }
 
 }  // namespace tuvik

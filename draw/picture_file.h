@@ -1,7 +1,8 @@
 #pragma once
-// Picture files: bitmaps and icons through Qt's readers, metafiles and
-// enhanced metafiles converted to SVG (libwmf, libemf2svg) and drawn with
-// QtSvg. Writing produces a Windows bitmap.
+// Picture files: bitmaps, icons, PNG, JPEG and GIF through Qt's readers,
+// metafiles and enhanced metafiles converted to SVG (libwmf, libemf2svg)
+// and drawn with QtSvg. Writing produces PNG for a name ending in ".png"
+// (any case), a Windows bitmap otherwise.
 
 #include <QByteArray>
 #include <QImage>
@@ -18,12 +19,15 @@ class PictureFile {
  public:
   // Loads an existing file, the format chosen by the extension (any case).
   // Raises RunError "Unknown picture file extension (.ext)", "Cannot open
-  // file NAME" or the format's own "... is not valid".
+  // file NAME" or the format's own "... is not valid". A file above 256 MB,
+  // or a picture whose natural size is above 64 megapixels, is not valid;
+  // it is refused before its pixels are allocated.
   static PictureFile Load(const std::string& name);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Draws into `target` (which may be mirrored: right < left).
+  // Draws into `target` (which may be mirrored: right < left). A metafile
+  // is rendered only as far as the target lands on the painter's device.
   void Render(QPainter& painter, const QRect& target) const;
 
  private:
@@ -33,12 +37,19 @@ class PictureFile {
   int height_ = 0;
 };
 
-// Writes `image` as a Windows bitmap to a bare file name in the current
-// folder, replacing an existing file. A name with a folder part, "." or
-// "..", or a failed write raises RunError "Cannot create file NAME".
-void SaveBitmapFile(const QImage& image, const std::string& name);
+// Writes `image` to `path` (PNG or BMP by the name), replacing an old
+// regular file safely: a temporary file in the same folder, flushed and
+// renamed over the name. A link, pipe, device or folder at `path`, a
+// read-only file or a failed write raises RunError "Cannot create file
+// PATH" and leaves what was there unchanged.
+void SavePictureFile(const QImage& image, const std::string& path);
 
-// Whether `name` is a plain file (not a folder) that exists.
+// "Save Image to File": as SavePictureFile for a bare name in the current
+// folder; a name with a folder part, "." or ".." raises RunError "Cannot
+// create file NAME".
+void SaveImageFile(const QImage& image, const std::string& name);
+
+// Whether `name` is a regular file that exists, after following links.
 bool PictureFileExists(const std::string& name);
 
 }  // namespace tuvik

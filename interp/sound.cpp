@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <vector>
 
 #include "base/host.h"
+#include "model/safe_file.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kWaveChannel = 0;
+// A larger sound file is refused unread.
+constexpr int64_t kMaxSoundFileBytes = 256 * 1024 * 1024;
 
 struct Player {
   bool tried = false;  // the device is opened on the first sound only
@@ -104,13 +106,51 @@ Mix_Chunk* DefaultTone() {
   return p.tone;
 }
 
+uint32_t Little32(const uint8_t* b) {
+  return uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
+}
+uint16_t Little16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
+
 // The wave player plays RIFF wave files only, whatever the mixer could
-// decode beyond them.
-bool LooksLikeWave(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  char head[12] = {};
-  if (!in.read(head, sizeof head)) return false;
-  return std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+// decode beyond them, and only those whose header describes sound the
+// mixer can convert without absurd allocations: PCM, float, A-law or
+// mu-law samples (also in the extensible form), 1 to 8 channels, 8000 to
+// 192000 samples a second, whole frames, and fmt and data chunks that lie
+// within the file. Anything else gets the default tone.
+bool IsPlayableWave(const std::string& file) {
+  const auto* b = reinterpret_cast<const uint8_t*>(file.data());
+  const size_t size = file.size();
+  if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return false;
+  bool haveFormat = false;
+  size_t at = 12;
+  while (at + 8 <= size) {
+    const uint32_t length = Little32(b + at + 4);
+    const uint8_t* body = b + at + 8;
+    if (length > size - at - 8) return false;
+    if (std::memcmp(b + at, "fmt ", 4) == 0) {
+      if (length < 16) return false;
+      uint16_t tag = Little16(body);
+      const uint16_t channels = Little16(body + 2);
+      const uint32_t rate = Little32(body + 4);
+      const uint16_t blockAlign = Little16(body + 12);
+      const uint16_t bits = Little16(body + 14);
+      if (tag == 0xFFFE) {  // extensible: the real format is the subformat's first two bytes
+        if (length < 40) return false;
+        tag = Little16(body + 24);
+      }
+      const bool pcm = tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+      const bool floating = tag == 3 && (bits == 32 || bits == 64);
+      const bool law = (tag == 6 || tag == 7) && bits == 8;
+      if (!(pcm || floating || law)) return false;
+      if (channels < 1 || channels > 8 || rate < 8000 || rate > 192000) return false;
+      if (blockAlign != channels * (bits / 8)) return false;
+      haveFormat = true;
+    } else if (std::memcmp(b + at, "data", 4) == 0) {
+      return haveFormat;
+    }
+    at += 8 + length + (length & 1);  // chunks are padded to even lengths
+  }
+  return false;
 }
 
 void PlayWave(const std::string& fileName) {
@@ -119,7 +159,12 @@ void PlayWave(const std::string& fileName) {
   if (!EnsureDevice()) return;
   Mix_HaltChannel(kWaveChannel);
   if (p.wave) Mix_FreeChunk(p.wave);
-  p.wave = LooksLikeWave(fileName) ? Mix_LoadWAV(fileName.c_str()) : nullptr;
+  // The checked bytes themselves go to the mixer: the file cannot change
+  // between the check and the load.
+  std::string bytes;
+  const bool playable = ReadFileBounded(fileName, kMaxSoundFileBytes, bytes) == 0 && IsPlayableWave(bytes);
+  p.wave = playable ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
+                    : nullptr;
   p.waveName = fileName;
   p.waveIsTone = p.wave == nullptr;
   Mix_Chunk* chunk = p.wave ? p.wave : DefaultTone();
@@ -135,21 +180,23 @@ uint32_t Big32(const uint8_t* b) {
 // least one track chunk. The mixer's synthesiser accepts anything and plays
 // silence, so damage has to be found here.
 bool IsPlayableMidi(const std::string& fileName) {
+  std::string bytes;
+  if (ReadFileBounded(fileName, kMaxSoundFileBytes, bytes) != 0) return false;
   if (!fluid_is_midifile(fileName.c_str())) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0) return false;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  const size_t dataSize = bytes.size();
+  if (dataSize < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
   const uint32_t headerLength = Big32(&data[4]);
-  if (headerLength < 6 || headerLength > data.size() - 8) return false;
+  if (headerLength < 6 || headerLength > dataSize - 8) return false;
   const unsigned format = (data[8] << 8) | data[9];
   const unsigned tracks = (data[10] << 8) | data[11];
   const unsigned division = (data[12] << 8) | data[13];
   if (format > 2 || tracks == 0 || division == 0) return false;
   size_t at = 8 + headerLength;
   unsigned found = 0;
-  while (at + 8 <= data.size()) {
+  while (at + 8 <= dataSize) {
     const uint32_t length = Big32(&data[at + 4]);
-    if (length > data.size() - at - 8) return false;
+    if (length > dataSize - at - 8) return false;
     if (std::memcmp(&data[at], "MTrk", 4) == 0) ++found;
     at += 8 + length;
   }

@@ -18,6 +18,7 @@
 #include "base/host.h"
 #include "model/commands.h"
 #include "vars/expression.h"
+#include "model/safe_file.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -32,6 +33,9 @@ constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file
 constexpr size_t kIntegerChars = 32;
 constexpr size_t kNumberChars = 64;
 constexpr Extended kNotRead = -1234;
+// Six procedures of 28 actions with long values take a few hundred KB; a
+// larger file is damaged or hostile and is not read into memory at all.
+constexpr int64_t kMaxProgramFileBytes = 16 * 1024 * 1024;
 
 [[noreturn]] void RaiseOsError(int error) { throw RunError(std::strerror(error)); }
 
@@ -155,20 +159,6 @@ class TextReader {
   size_t pos_ = 0;
 };
 
-std::string ReadWholeFile(const std::string& fileName) {
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (!f) RaiseOsError(errno);
-  std::string text;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(f);
-  const int error = errno;
-  std::fclose(f);
-  if (failed) RaiseOsError(error);
-  return text;
-}
-
 // Everything up to and including the last "\" or ":" is the folder part.
 std::string WithoutFolder(const std::string& name) {
   const size_t cut = name.find_last_of("\\:");
@@ -289,18 +279,6 @@ void WriteLine(std::string& out, const std::string& line) {
   out += "\r\n";
 }
 
-void WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseOsError(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-}
-
 }  // namespace
 
 bool LoadProgram(const std::string& fileName, Kids_Program& program) {
@@ -308,7 +286,19 @@ bool LoadProgram(const std::string& fileName, Kids_Program& program) {
     host().ShowMessage(kCannotFind + fileName);
     return false;
   }
-  TextReader in(ReadWholeFile(fileName));
+  std::string text;
+  if (const int error = ReadFileBounded(fileName, kMaxProgramFileBytes, text)) {
+    if (error == EFBIG) {
+      host().ShowMessage(kErrorReading);
+      return false;
+    }
+    if (error == EINVAL) {  // replaced by a pipe or a device since the check
+      host().ShowMessage(kCannotFind + fileName);
+      return false;
+    }
+    RaiseOsError(error);
+  }
+  TextReader in(std::move(text));
   const std::string header = in.ReadLine();
   in.SkipLine();
   const int32_t version = in.ReadInteger();
@@ -391,39 +381,9 @@ void SaveProgram(const std::string& fileName, const Kids_Program& program) {
     const fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temp = (folder / ".tuvik-save-XXXXXX").string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) RaiseOsError(errno);
-  try {
-    struct stat old {};
-    mode_t mode;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      mode = old.st_mode & 07777;
-    } else {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) RaiseOsError(errno);
-    WriteAll(fd, text);
-    if (::fsync(fd) != 0) RaiseOsError(errno);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    RaiseOsError(error);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    RaiseOsError(error);
-  }
+  const int error = ReplaceFileSafely(target.string(),
+                                      [&text](int fd) { return WriteFully(fd, text.data(), text.size()); });
+  if (error) RaiseOsError(error);
 }
 
 }  // namespace tuvik

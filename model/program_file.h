@@ -13,7 +13,9 @@ namespace tuvik {
 // that cannot be opened. A read that fails part-way leaves the procedures
 // read so far with their new contents and the rest with their old ones; the
 // engine relies on exactly that. An action count outside 0..28 counts as a
-// malformed procedure ("Error readin file.").
+// malformed procedure ("Error readin file."), and so does a file above
+// 16 MB, which is not read at all. Only a regular file (after following
+// links) is a program file; a pipe or device is "Cannot find program file".
 bool LoadProgram(const std::string& fileName, Kids_Program& program);
 
 // As LoadProgram, but reads into a copy and changes `program` only when the
@@ -22,8 +24,11 @@ bool LoadProgram(const std::string& fileName, Kids_Program& program);
 bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program);
 
 // Writes version 2 safely (temporary file in the same folder, flushed, then
-// renamed over the target); raises RunError with the file system's message
-// on failure, leaving any old file intact.
+// renamed over the target, and the folder flushed); raises RunError with the
+// file system's message on failure, leaving any old file intact. A link is
+// followed to the file it names; only a regular file the user may write, or
+// a new name, is replaced: a device or pipe raises "Operation not
+// permitted", a read-only file "Permission denied".
 void SaveProgram(const std::string& fileName, const Kids_Program& program);
 
 // The version-2 text of a program, exactly as SaveProgram writes it.

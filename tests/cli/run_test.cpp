@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "model/commands.h"
 #include "model/program.h"
 #include "model/program_file.h"
+#include "support/hostile_files.h"
 #include "support/recording_host.h"
 
 namespace tuvik {
@@ -42,6 +45,7 @@ struct Result {
   int status = -1;
   std::string out, err;
   double seconds = 0;
+  long peakMegabytes = 0;  // the child's largest resident size
 };
 
 // Runs tuvik-cli with `args` in `dir`; with interruptAfterMs > 0 sends
@@ -70,8 +74,10 @@ Result RunCli(const fs::path& dir, std::vector<std::string> args, int interruptA
     kill(pid, SIGINT);
   }
   int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  rusage usage{};
+  wait4(pid, &wstatus, 0, &usage);
   Result r;
+  r.peakMegabytes = usage.ru_maxrss / 1024;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   r.out = ReadAll(out);
@@ -381,6 +387,87 @@ INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](
   }
   return n;
 });
+
+// Hostile files given to a run: each run ends by itself within its
+// timeout and a second, stays under 400 MB, and says what a child can act
+// on. The timeout also covers loading the main program.
+Kids_Action Absolute(Kids_Action a) {
+  a.absolute = 1;
+  return a;
+}
+
+struct HostileCase {
+  const char* name;
+  std::vector<Kids_Action> actions;  // empty: the main program is `file` itself
+  const char* file;
+  int status;
+  const char* err;
+};
+
+class HostileRuns : public CliRun, public ::testing::WithParamInterface<HostileCase> {
+ protected:
+  void MakeFiles() {
+    const std::string d = dir_.string() + "/";
+    ASSERT_TRUE(testing::MakeSparse(d + "giant.tvk", 3ll << 30));
+    ASSERT_TRUE(testing::MakeSparse(d + "giant.bmp", 3ll << 30));
+    ASSERT_EQ(::mkfifo((d + "fifo.tvk").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((d + "fifo.bmp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero.tvk");
+    fs::create_symlink("/dev/zero", dir_ / "zero.bmp");
+    fs::create_symlink("/dev/zero", dir_ / "zero.wav");
+    testing::WriteFileBytes(d + "huge.wmf", testing::HugeWmf(30000, 96));
+    testing::WriteFileBytes(d + "huge.bmp", testing::HugeBmp());
+    testing::WriteFileBytes(d + "fine.wmf", testing::HugeWmf(40, 96));
+    testing::WriteFileBytes(d + "slow.wav", testing::WaveWithHeader(1, 256));
+    testing::WriteFileBytes(d + "claims.wav", testing::WaveWithHeader(22050, 0xFFFFFFF0u));
+  }
+};
+
+TEST_P(HostileRuns, EndInTimeWithinMemory) {
+  MakeFiles();
+  const HostileCase& c = GetParam();
+  std::string file = c.file;
+  if (!c.actions.empty()) {
+    Kids_Program p;
+    for (const auto& a : c.actions) p.proc(1).action(++p.proc(1).actionCount) = a;
+    Write("main.tvk", p);
+    file = "main.tvk";
+  }
+  // What starting the process costs here (a slow or sanitized build, a
+  // busy machine) is not the run's: an empty program shows it.
+  Write("empty.tvk", Kids_Program{});
+  const double start = RunCli(dir_, {"empty.tvk"}).seconds;
+  const Result r = RunCli(dir_, {"--timeout", "2", file});
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_LT(r.seconds, 2.0 + 1.0 + start);
+  EXPECT_LT(r.peakMegabytes, 400);
+}
+
+const HostileCase kHostileCases[] = {
+    {"GiantProgram", {}, "giant.tvk", 2, "Tuvik: Error readin file.\n"},
+    {"PipeProgram", {}, "fifo.tvk", 2, "Tuvik: Cannot find program file: fifo.tvk\n"},
+    {"EndlessProgram", {}, "zero.tvk", 2, "Tuvik: Cannot find program file: zero.tvk\n"},
+    {"GiantCalledProgram", {Act(5101, "giant.tvk")}, "", 0, "Tuvik: Error readin file.\n"},
+    {"PipeCalledProgram", {Act(5101, "fifo.tvk")}, "", 0, "Tuvik: Cannot find program file: fifo.tvk\n"},
+    {"HugeMetafile", {Act(6031, "huge.wmf")}, "", 1, "Error: Metafile is not valid\n"},
+    {"HugeBitmap", {Act(6031, "huge.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"GiantBitmap", {Act(6031, "giant.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"PipePicture", {Act(6031, "fifo.bmp")}, "", 0, "Tuvik: Cannot find image file: fifo.bmp\n"},
+    {"EndlessPicture", {Act(6031, "zero.bmp")}, "", 0, "Tuvik: Cannot find image file: zero.bmp\n"},
+    {"EndlessSound", {Act(5051, "zero.wav")}, "", 0, "Tuvik: Cannot find sound file: zero.wav\n"},
+    {"CraftedWaves", {Act(5051, "slow.wav"), Act(5051, "claims.wav")}, "", 0, ""},
+    // A metafile stretched a millionfold, drawn again and again until the
+    // timeout stops the run.
+    {"StretchedMetafileLoop",
+     {Absolute(Act(6012, "1000000")), Act(118), Act(6031, "fine.wmf"), Act(10001)},
+     "",
+     0,
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, HostileRuns, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tuvik

@@ -233,13 +233,28 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{
             "red-rect-40x24.emf", 100, 0, PictureId::Large, QRect(344, 220, 80, 48), 2, {360, 230}, kRed}));
 
+// Only a regular file, after following links, is a picture file: a pipe
+// would block the run and a link to an endless device would read forever.
 TEST_F(FilesTest, MissingImageShowsMessageAndGoesOn) {
   fs::create_directory("folder.bmp");
-  for (const char* name : {"nope.bmp", "folder.bmp", ""}) {
+  ASSERT_EQ(::mkfifo("fifo.bmp", 0600), 0);
+  fs::create_symlink("/dev/zero", "zero.bmp");
+  fs::create_symlink("fifo.bmp", "to-fifo.png");
+  fs::create_symlink("nothing-there.bmp", "dangling.bmp");
+  // A socket exists as a file but holds no picture.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (folder_ / "sock.bmp").string();
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const char* name :
+       {"nope.bmp", "folder.bmp", "", "fifo.bmp", "zero.bmp", "to-fifo.png", "dangling.bmp", "sock.bmp"}) {
     host.Clear();
     Exec(cmd::LoadImage, name);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
   }
+  ::close(fd);
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
 }
 
@@ -247,25 +262,23 @@ TEST_F(FilesTest, UnreadableImagesEndTheRunWithTheirError) {
   {
     std::ofstream("noext") << "x";
     std::ofstream("pic.tvk") << "x";
+    std::ofstream("pic.tiff") << "x";
+    std::ofstream("damaged.gif") << "GIF89a";
+    std::ofstream("damaged.JPG") << "\xFF\xD8\xFF";
   }
-  // A socket exists as a file but cannot be opened.
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = (folder_ / "sock.bmp").string();
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   const struct {
     const char* name;
     const char* error;
-  } cases[] = {{"picture.png", "Unknown picture file extension (.png)"},
+  } cases[] = {{"pic.tiff", "Unknown picture file extension (.tiff)"},
                {"pic.tvk", "Unknown picture file extension (.tvk)"},
                {"noext", "Unknown picture file extension (.)"},
                {"damaged.bmp", "Bitmap image is not valid"},
+               {"picture.png", "Bitmap image is not valid"},
+               {"damaged.gif", "Bitmap image is not valid"},
+               {"damaged.JPG", "Bitmap image is not valid"},
                {"damaged.ico", "Icon image is not valid"},
                {"damaged.wmf", "Metafile is not valid"},
-               {"damaged.emf", "Metafile is not valid"},
-               {"sock.bmp", "Cannot open file sock.bmp"}};
+               {"damaged.emf", "Metafile is not valid"}};
   for (const auto& k : cases) {
     try {
       Exec(cmd::LoadImage, k.name);
@@ -274,27 +287,37 @@ TEST_F(FilesTest, UnreadableImagesEndTheRunWithTheirError) {
       EXPECT_EQ(std::string(e.what()), k.error);
     }
   }
-  ::close(fd);
   EXPECT_TRUE(host.boxes.empty());
   EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
 }
 
-TEST_F(FilesTest, SaveImageWritesTheWholePictureAsBitmap) {
-  for (const PictureId id : {PictureId::Small, PictureId::Large}) {
-    FreshPicture(id);
-    SetCursorVisible(true);
-    Exec(cmd::DrawSquare);
-    Exec(cmd::SaveImage, "saved.png");  // a bitmap whatever the extension says
-    SetCursorVisible(false);
-    std::ifstream file("saved.png", std::ios::binary);
-    char magic[2] = {};
-    file.read(magic, 2);
-    EXPECT_EQ(std::string(magic, 2), "BM");
-    QImage saved("saved.png", "BMP");
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), CurrentCanvas().image().size());
-    // The cursor is off the picture while the command runs.
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), CurrentCanvas().image());
+// PNG for a name ending in ".png" in any case, a Windows bitmap for every
+// other name.
+TEST_F(FilesTest, SaveImageWritesTheWholePictureInTheNamedFormat) {
+  const struct {
+    const char* name;
+    const char* magic;
+    const char* format;
+  } cases[] = {{"saved.bmp", "BM", "BMP"}, {"saved.png", "\x89PNG", "PNG"}, {"SAVED.PnG", "\x89PNG", "PNG"},
+               {"saved.jpg", "BM", "BMP"}, {"saved", "BM", "BMP"},          {"saved.png.bmp", "BM", "BMP"},
+               {"x.pngx", "BM", "BMP"}};
+  for (const auto& k : cases) {
+    for (const PictureId id : {PictureId::Small, PictureId::Large}) {
+      FreshPicture(id);
+      SetCursorVisible(true);
+      Exec(cmd::DrawSquare);
+      Exec(cmd::SaveImage, k.name);
+      SetCursorVisible(false);
+      std::ifstream file(k.name, std::ios::binary);
+      std::string magic(std::string(k.magic).size(), '\0');
+      file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
+      EXPECT_EQ(magic, k.magic) << k.name;
+      QImage saved(k.name, k.format);
+      ASSERT_FALSE(saved.isNull()) << k.name;
+      EXPECT_EQ(saved.size(), CurrentCanvas().image().size());
+      // The cursor is off the picture while the command runs.
+      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), CurrentCanvas().image()) << k.name;
+    }
   }
 }
 
@@ -354,6 +377,406 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
     Exec(cmd::Text, "I");  // the stem is wider than the picture
     EXPECT_GT(CountOf(255), 0);
   }
+}
+
+}  // namespace
+}  // namespace tuvik::testing
+
+// ---------------------------------------------------------------- hostile picture files
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/sysmacros.h>
+
+#include <QBuffer>
+#include <cstring>
+
+#include "draw/picture_file.h"
+#include "support/hostile_files.h"
+
+namespace tuvik::testing {
+namespace {
+
+void PutBig32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void WriteBytes(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A GIF of `image`, whose pixels must use at most four colours. The codes
+// stay three bits wide: a clear code after every two pixels keeps the
+// decoder's table from growing.
+std::string Gif(const QImage& image) {
+  std::vector<QRgb> palette;
+  std::vector<int> indices;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y) | 0xFF000000u;
+      auto it = std::find(palette.begin(), palette.end(), c);
+      if (it == palette.end()) it = palette.insert(palette.end(), c);
+      indices.push_back(static_cast<int>(it - palette.begin()));
+    }
+  palette.resize(4, 0xFF000000u);
+  std::string s = "GIF89a";
+  s += std::string(7, '\0');
+  Put16(s, 6, static_cast<uint32_t>(image.width()));
+  Put16(s, 8, static_cast<uint32_t>(image.height()));
+  s[10] = static_cast<char>(0x81);  // a global table of four colours
+  for (QRgb c : palette)
+    s += {static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))};
+  std::string descriptor(10, '\0');
+  descriptor[0] = 0x2C;
+  Put16(descriptor, 5, static_cast<uint32_t>(image.width()));
+  Put16(descriptor, 7, static_cast<uint32_t>(image.height()));
+  s += descriptor;
+  s += '\x02';  // minimum code size: codes 4 (clear) and 5 (end)
+  std::string data;
+  uint32_t bits = 0;
+  int count = 0;
+  auto emit = [&](int code) {
+    bits |= static_cast<uint32_t>(code) << count;
+    count += 3;
+    while (count >= 8) {
+      data += static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  for (size_t i = 0; i < indices.size(); ++i) {
+    if (i % 2 == 0) emit(4);
+    emit(indices[i]);
+  }
+  emit(5);
+  if (count > 0) data += static_cast<char>(bits & 0xFF);
+  for (size_t at = 0; at < data.size(); at += 255) {
+    const std::string block = data.substr(at, 255);
+    s += static_cast<char>(block.size());
+    s += block;
+  }
+  s += '\0';
+  s += ';';
+  return s;
+}
+
+std::string HugePng() {
+  std::string ihdr = "IHDR" + std::string(13, '\0');
+  PutBig32(ihdr, 4, 60000);
+  PutBig32(ihdr, 8, 60000);
+  ihdr[12] = 8;  // 8 bits
+  ihdr[13] = 2;  // RGB
+  std::string s = "\x89PNG\r\n\x1A\n";
+  std::string length(4, '\0'), crc(4, '\0');
+  PutBig32(length, 0, 13);
+  PutBig32(crc, 0, Crc32(ihdr));
+  s += length + ihdr + crc;
+  std::string idat = "IDAT";
+  PutBig32(length, 0, 0);
+  PutBig32(crc, 0, Crc32(idat));
+  s += length + idat + crc;
+  return s;
+}
+
+std::string HugeGif() {
+  QImage tiny(2, 1, QImage::Format_RGB32);
+  tiny.fill(0xFFFF0000u);
+  std::string s = Gif(tiny);
+  Put16(s, 6, 60000);
+  Put16(s, 8, 60000);
+  Put16(s, 13 + 12 + 5, 60000);
+  Put16(s, 13 + 12 + 7, 60000);
+  return s;
+}
+
+std::string HugeJpeg() {
+  std::string s = "\xFF\xD8\xFF\xC0";
+  std::string frame(17, '\0');
+  frame[1] = 17;
+  frame[2] = 8;
+  frame[3] = static_cast<char>(60000 >> 8);
+  frame[4] = static_cast<char>(60000 & 0xFF);
+  frame[5] = static_cast<char>(60000 >> 8);
+  frame[6] = static_cast<char>(60000 & 0xFF);
+  frame[7] = 3;
+  for (int c = 0; c < 3; ++c) {
+    frame[8 + c * 3] = static_cast<char>(c + 1);
+    frame[9 + c * 3] = 0x11;
+  }
+  return s + frame + "\xFF\xD9";
+}
+
+// The 40 x 24 enhanced metafile with bounds and frame of 45000 x 45000.
+std::string HugeEmf() {
+  std::string s = ReadBytes(std::string(TUVIK_TEST_DATA) + "/images/red-rect-40x24.emf");
+  Put32(s, 16, 45000);
+  Put32(s, 20, 45000);
+  Put32(s, 32, 1190625);  // hundredths of a millimetre: 45000 pixels at 96 a inch
+  Put32(s, 36, 1190625);
+  return s;
+}
+
+void Sparse(const std::string& name, off_t size) { ASSERT_TRUE(MakeSparse(name, size)) << name; }
+
+long PeakMegabytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+// Pictures that claim more than 64 megapixels, or files above 256 MB, are
+// refused with their format's message before anything large is allocated.
+TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
+  WriteBytes("huge.bmp", HugeBmp());
+  WriteBytes("huge.png", HugePng());
+  WriteBytes("huge.gif", HugeGif());
+  WriteBytes("huge.jpg", HugeJpeg());
+  WriteBytes("huge.wmf", HugeWmf(30000, 96));
+  WriteBytes("inch.wmf", HugeWmf(20000, 1));
+  WriteBytes("huge.emf", HugeEmf());
+  Sparse("sparse.bmp", 300ll << 20);
+  Sparse("sparse.wmf", 300ll << 20);
+  Sparse("sparse.ico", 3ll << 30);
+  const struct {
+    const char* name;
+    const char* error;
+  } cases[] = {{"huge.bmp", "Bitmap image is not valid"}, {"huge.png", "Bitmap image is not valid"},
+               {"huge.gif", "Bitmap image is not valid"}, {"huge.jpg", "Bitmap image is not valid"},
+               {"huge.wmf", "Metafile is not valid"},     {"inch.wmf", "Metafile is not valid"},
+               {"huge.emf", "Metafile is not valid"},     {"sparse.bmp", "Bitmap image is not valid"},
+               {"sparse.wmf", "Metafile is not valid"},   {"sparse.ico", "Icon image is not valid"}};
+  EXPECT_LT(ReadBytes("huge.wmf").size(), 100u);
+  for (const auto& k : cases) {
+    for (const int32_t absolute : {0, 1}) {
+      try {
+        Exec(6031, k.name, "", absolute);
+        ADD_FAILURE() << k.name << " was drawn";
+      } catch (const RunError& e) {
+        EXPECT_EQ(std::string(e.what()), k.error) << k.name;
+      }
+    }
+  }
+  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_LT(PeakMegabytes(), 400);
+}
+
+// A metafile stretched far beyond the picture is rendered only where it is
+// seen, so its cost is that of the picture, not of the stretched size.
+TEST_F(FilesTest, StretchedMetafilesCostOnlyThePicture) {
+  for (const char* file : {"blue-rect-40x24.wmf", "red-rect-40x24.emf"}) {
+    for (const Extended size : {1e4L, 1e6L, -1e6L}) {
+      FreshPicture(PictureId::Large);
+      SetVar("size", size);
+      Exec(6031, file);
+      EXPECT_EQ(CountOf(0xFFFFFF), 0) << file << " " << static_cast<double>(size);
+    }
+  }
+  EXPECT_LT(PeakMegabytes(), 400);
+}
+
+// PNG and GIF draw exactly where and as large as the same bitmap does.
+struct FormatCase {
+  const char* file;
+  Extended size;
+  int32_t absolute;
+  PictureId picture;
+};
+
+class OtherFormats : public FilesTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(OtherFormats, DrawExactlyAsTheBitmap) {
+  const QImage source("red-blue-10x6.bmp", "BMP");
+  ASSERT_FALSE(source.isNull());
+  ASSERT_TRUE(source.save("red-blue-10x6.png", "PNG"));
+  WriteBytes("red-blue-10x6.gif", Gif(source));
+  const FormatCase& k = GetParam();
+  FreshPicture(k.picture);
+  SetVar("size", k.size);
+  Exec(6031, "red-blue-10x6.bmp", "", k.absolute);
+  const QImage expected = CurrentCanvas().image().copy();
+  FreshPicture(k.picture);
+  SetVar("size", k.size);
+  Exec(6031, k.file, "", k.absolute);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(CurrentCanvas().image(), expected);
+  EXPECT_NE(CountOf(0xFFFFFF), CurrentCanvas().width() * CurrentCanvas().height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OtherFormats,
+                         ::testing::Values(FormatCase{"red-blue-10x6.png", 100, 0, PictureId::Small},
+                                           FormatCase{"red-blue-10x6.png", 250, 0, PictureId::Small},
+                                           FormatCase{"red-blue-10x6.png", 300, 1, PictureId::Large},
+                                           FormatCase{"red-blue-10x6.gif", 100, 0, PictureId::Small},
+                                           FormatCase{"red-blue-10x6.gif", 150, 0, PictureId::Large},
+                                           FormatCase{"red-blue-10x6.gif", -200, 0, PictureId::Small}));
+
+// JPEG is lossy: the place and size are exact, the colour nearly so.
+TEST_F(FilesTest, JpegDrawsInPlace) {
+  QImage source(16, 8, QImage::Format_RGB32);
+  source.fill(0xFF0000FFu);  // blue
+  ASSERT_TRUE(source.save("blue.jpeg", "JPEG", 100));
+  fs::copy_file("blue.jpeg", "BLUE.JPG");
+  for (const char* file : {"blue.jpeg", "BLUE.JPG"}) {
+    FreshPicture();
+    SetVar("size", 200);
+    Exec(6031, file);
+    QRect drawn;
+    const Canvas& c = CurrentCanvas();
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x)
+        if (c.Pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
+    EXPECT_EQ(drawn, QRect(176, 114, 32, 16)) << file;
+    const int32_t centre = PixelAt(192, 122);
+    EXPECT_LE(centre & 0xFF, 8);
+    EXPECT_GE((centre >> 16) & 0xFF, 247);
+  }
+}
+
+// ---------------------------------------------------------------- saving pictures safely
+
+class SaveTargets : public FilesTest {
+ protected:
+  QImage Picture() const {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(0xFF00FF00u);
+    return image;
+  }
+  std::string Error(const std::string& path) const {
+    try {
+      SavePictureFile(Picture(), path);
+    } catch (const RunError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // Names in the folder besides `expected`: a temporary left behind shows.
+  size_t Entries() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
+};
+
+TEST_F(SaveTargets, WritesAnyPathInTheFormatOfItsName) {
+  fs::create_directory("sub");
+  const size_t before = Entries();
+  for (const char* path : {"sub/a.png", "sub/b.bmp"}) {
+    const std::string full = (folder_ / path).string();
+    EXPECT_EQ(Error(full), "");
+    QImage back(QString::fromStdString(full));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), Picture());
+  }
+  EXPECT_EQ(ReadBytes("sub/a.png").substr(1, 3), "PNG");
+  EXPECT_EQ(ReadBytes("sub/b.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 2);
+}
+
+// Only a regular file the user may write is replaced; everything else is
+// refused and left exactly as it was.
+TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
+  WriteBytes("readonly.bmp", "old");
+  ::chmod("readonly.bmp", 0444);
+  WriteBytes("target.bmp", "precious");
+  fs::create_symlink("target.bmp", "link.bmp");
+  fs::create_symlink("/dev/null", "null.bmp");
+  ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
+  fs::create_directory("folder.bmp");
+  std::vector<std::string> names = {"readonly.bmp", "link.bmp", "null.bmp", "fifo.png", "folder.bmp"};
+  if (::mknod("device.bmp", S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    names.push_back("device.bmp");
+  } else {
+    std::printf("not root: the device node case is skipped\n");
+  }
+  const size_t before = Entries();
+  for (const std::string& name : names) {
+    EXPECT_EQ(Error(name), "Cannot create file " + name);
+    EXPECT_THROW(Exec(6032, name), RunError) << name;
+  }
+  EXPECT_EQ(ReadBytes("readonly.bmp"), "old");
+  EXPECT_EQ(ReadBytes("target.bmp"), "precious");
+  EXPECT_TRUE(fs::is_symlink("link.bmp"));
+  EXPECT_TRUE(fs::is_fifo("fifo.png"));
+  EXPECT_TRUE(fs::is_character_file("null.bmp"));
+  if (names.back() == "device.bmp") EXPECT_TRUE(fs::is_character_file(fs::symlink_status("device.bmp")));
+  EXPECT_EQ(Entries(), before);
+}
+
+// On a full disk the old picture stays whole and no temporary is left.
+TEST_F(SaveTargets, FullDiskLeavesTheOldPicture) {
+  fs::create_directory("disk");
+  if (::mount("tuvik-test", "disk", "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno) << ")";
+  }
+  struct Unmount {
+    ~Unmount() { ::umount2("disk", MNT_DETACH); }
+  } unmount;
+  const QImage old = Picture();
+  ASSERT_TRUE(old.save("disk/old.bmp", "BMP"));
+  const std::string oldBytes = ReadBytes("disk/old.bmp");
+  QImage big(200, 200, QImage::Format_RGB32);  // 160 KB as a bitmap: more than the disk holds
+  big.fill(0xFFFF0000u);
+  try {
+    SavePictureFile(big, "disk/old.bmp");
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const RunError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file disk/old.bmp");
+  }
+  EXPECT_EQ(ReadBytes("disk/old.bmp"), oldBytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator("disk"), fs::directory_iterator()), 1);
+  // What fits is written.
+  SavePictureFile(old, "disk/new.png");
+  EXPECT_EQ(QImage("disk/new.png").convertToFormat(QImage::Format_RGB32), old);
+}
+
+// A picture of 64 megapixels is still a picture; one pixel more is not.
+// (Last in this file: decoding the picture at the cap takes a few hundred
+// megabytes, which the peak checks above must not see.)
+TEST_F(FilesTest, TheCapIsSixtyFourMegapixels) {
+  // One bit a pixel keeps the files at 8 MB; zero bytes are black pixels.
+  auto write = [](const char* name, uint32_t width, uint32_t height) {
+    const uint32_t row = (width + 31) / 32 * 4;
+    std::string header(62, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    Put32(header, 2, 62 + row * height);
+    Put32(header, 10, 62);
+    Put32(header, 14, 40);
+    Put32(header, 18, width);
+    Put32(header, 22, height);
+    Put16(header, 26, 1);
+    Put16(header, 28, 1);
+    Put32(header, 46, 2);
+    Put32(header, 58, 0x00FFFFFFu);  // colour 1 white, colour 0 black
+    Sparse(name, 62 + static_cast<off_t>(row) * height);
+    std::fstream f(name, std::ios::binary | std::ios::in | std::ios::out);
+    f.write(header.data(), static_cast<std::streamsize>(header.size()));
+  };
+  write("above.bmp", 8193, 8192);
+  write("at.bmp", 8192, 8192);
+  SetVar("size", 1);  // a hundredth: 82 x 82 pixels on the picture
+  EXPECT_THROW(Exec(6031, "above.bmp"), RunError);
+  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+  Exec(6031, "at.bmp");
+  EXPECT_EQ(BoundsOf(0), QRect(151, 81, 82, 82));
+  // The same cap for metafiles (empty ones: nothing to see, only to size).
+  WriteBytes("at.wmf", HugeWmf(8192, 96));
+  WriteBytes("above.wmf", HugeWmf(8193, 96));
+  EXPECT_NO_THROW(Exec(6031, "at.wmf"));
+  EXPECT_THROW(Exec(6031, "above.wmf"), RunError);
 }
 
 }  // namespace

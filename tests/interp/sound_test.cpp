@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -135,6 +137,118 @@ TEST_P(BadMidi, EndsTheRunWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Sound, BadMidi, ::testing::Values("damaged.mid", "notmidi.mid"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Crafted wave headers never reach the mixer: anything it could not
+// convert sensibly plays the default tone instead.
+struct WaveCase {
+  const char* name;
+  uint16_t format, channels;
+  uint32_t rate;
+  uint16_t bits;
+  int64_t dataClaim;  // bytes the data chunk claims; -1: what it holds
+  bool defaultTone;
+};
+
+std::string CraftedWave(const WaveCase& c) {
+  const uint32_t frame = c.channels * (c.bits / 8u);
+  std::string samples(256, '\0');
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>((i * 37) & 0x7F);
+  std::string s(44, '\0');
+  auto put16 = [&s](size_t at, uint32_t v) {
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](size_t at, uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  std::memcpy(&s[0], "RIFF", 4);
+  put32(4, static_cast<uint32_t>(36 + samples.size()));
+  std::memcpy(&s[8], "WAVEfmt ", 8);
+  put32(16, 16);
+  put16(20, c.format);
+  put16(22, c.channels);
+  put32(24, c.rate);
+  put32(28, c.rate * frame);
+  put16(32, frame);
+  put16(34, c.bits);
+  std::memcpy(&s[36], "data", 4);
+  put32(40, c.dataClaim < 0 ? static_cast<uint32_t>(samples.size()) : static_cast<uint32_t>(c.dataClaim));
+  return s + samples;
+}
+
+class CraftedWaves : public SoundTest, public ::testing::WithParamInterface<WaveCase> {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("tuvik-waves-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_P(CraftedWaves, PlayOrGiveTheDefaultTone) {
+  const WaveCase& c = GetParam();
+  const std::string file = (folder_ / (std::string(c.name) + ".wav")).string();
+  std::ofstream(file, std::ios::binary) << CraftedWave(c);
+  PlaySound(file);
+  const SoundStatus s = CurrentSound();
+  ASSERT_TRUE(s.deviceOpen);
+  EXPECT_EQ(s.wave, file);
+  EXPECT_EQ(s.waveIsDefaultTone, c.defaultTone);
+  EXPECT_TRUE(s.wavePlaying);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, CraftedWaves,
+                         ::testing::Values(WaveCase{"Pcm16Mono", 1, 1, 22050, 16, -1, false},
+                                           WaveCase{"Pcm8Stereo", 1, 2, 8000, 8, -1, false},
+                                           WaveCase{"Float32", 3, 2, 192000, 32, -1, false},
+                                           WaveCase{"MuLaw", 7, 1, 8000, 8, -1, false},
+                                           WaveCase{"OneHertz", 1, 1, 1, 16, -1, true},
+                                           WaveCase{"BelowRange", 1, 1, 7999, 16, -1, true},
+                                           WaveCase{"AboveRange", 1, 1, 192001, 16, -1, true},
+                                           WaveCase{"HugeRate", 1, 2, 0xFFFFFFFFu, 16, -1, true},
+                                           WaveCase{"FourGigabytes", 1, 1, 22050, 16, 0xFFFFFFF0ll, true},
+                                           WaveCase{"OneByteTooMany", 1, 1, 22050, 16, 257, true},
+                                           WaveCase{"NoChannels", 1, 0, 22050, 16, -1, true},
+                                           WaveCase{"NineChannels", 1, 9, 22050, 16, -1, true},
+                                           WaveCase{"Adpcm", 2, 1, 22050, 4, -1, true},
+                                           WaveCase{"OddBits", 1, 1, 22050, 12, -1, true},
+                                           WaveCase{"ZeroBits", 1, 1, 22050, 0, -1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CraftedWaves, HostileFilesNeverReachTheMixer) {
+  namespace fs = std::filesystem;
+  // No fmt chunk before the data; a file above 256 MB (sparse: a valid
+  // header, then nothing); a link to an endless device; a pipe.
+  std::string noFormat = CraftedWave({"x", 1, 1, 22050, 16, -1, false});
+  std::memcpy(&noFormat[12], "junk", 4);
+  std::ofstream(folder_ / "noformat.wav", std::ios::binary) << noFormat;
+  {
+    std::ofstream(folder_ / "sparse.wav", std::ios::binary) << CraftedWave({"x", 1, 1, 22050, 16, -1, false});
+    fs::resize_file(folder_ / "sparse.wav", 300ull << 20);
+  }
+  for (const char* name : {"noformat.wav", "sparse.wav"}) {
+    PlaySound((folder_ / name).string());
+    EXPECT_TRUE(CurrentSound().waveIsDefaultTone) << name;
+  }
+  fs::create_symlink("/dev/zero", folder_ / "zero.wav");
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.mid").c_str(), 0600), 0);
+  for (const char* name : {"zero.wav", "fifo.mid"}) {
+    host.Clear();
+    const std::string path = (folder_ / name).string();
+    PlaySound(path);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find sound file: " + path});
+  }
+  // A MIDI file above the bound is refused unread as a damaged one is.
+  fs::copy_file(Sound("arpeggio.mid"), folder_ / "big.mid");
+  fs::resize_file(folder_ / "big.mid", 300ull << 20);
+  EXPECT_THROW(PlaySound((folder_ / "big.mid").string()), RunError);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss / 1024, 400);
+}
 
 // With SDL's disk driver what would be heard is written to a file: the
 // samples show that a wave really played, and that a second wave cut the

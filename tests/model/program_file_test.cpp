@@ -1,10 +1,16 @@
 #include "model/program_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +21,7 @@
 #include <vector>
 
 #include "model/commands.h"
+#include "model/safe_file.h"
 #include "support/recording_host.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
@@ -608,6 +615,183 @@ TEST(SaveProgram, FailureRaisesAndLeavesEverythingAsItWas) {
   EXPECT_EQ(ReadBytes(dir / "other.tvk"), "precious too");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+// ---------------------------------------------------------------- hostile files
+
+void Sparse(const fs::path& path, off_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, size), 0);
+  ::close(fd);
+}
+
+// A program file above 16 MB is refused before it is read; one of exactly
+// 16 MB (a valid program padded at its end) still loads.
+TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
+  TempDir dir;
+  Kids_Program program;
+  program.proc(1).actionCount = 1;
+  program.proc(1).action(1).code = 201;
+  const std::string text = ProgramFileText(program);
+  const struct {
+    const char* name;
+    off_t size;
+    bool loads;
+  } cases[] = {
+      {"exact.tvk", 16 << 20, true}, {"over.tvk", (16 << 20) + 1, false}, {"huge.tvk", 3ll << 30, false}};
+  for (const auto& c : cases) {
+    Sparse(dir / c.name, c.size);
+    {
+      std::fstream f(dir / c.name, std::ios::binary | std::ios::in | std::ios::out);
+      f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    RecordingHost host;
+    Kids_Program target = OldProgram();
+    EXPECT_EQ(LoadProgram((dir / c.name).string(), target), c.loads) << c.name;
+    if (c.loads) {
+      EXPECT_TRUE(host.boxes.empty());
+      EXPECT_EQ(Describe(target), Describe(program));
+    } else {
+      EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error readin file."}) << c.name;
+      EXPECT_EQ(Describe(target), Describe(OldProgram()));
+    }
+  }
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss / 1024, 400);
+}
+
+// A pipe would block the load and a link to /dev/zero would read forever.
+TEST(LoadProgram, OnlyRegularFilesAreProgramFiles) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo.tvk").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.tvk");
+  fs::create_symlink(dir / "fifo.tvk", dir / "to-fifo.tvk");
+  for (const char* name : {"fifo.tvk", "zero.tvk", "to-fifo.tvk"}) {
+    RecordingHost host;
+    Kids_Program target = OldProgram();
+    const std::string path = (dir / name).string();
+    EXPECT_FALSE(LoadProgram(path, target));
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find program file: " + path});
+    EXPECT_EQ(Describe(target), Describe(OldProgram()));
+  }
+}
+
+// Saving replaces only a regular file the user may write, or makes a new
+// one; anything else raises the system's text and stays as it was.
+TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
+  TempDir dir;
+  WriteBytes(dir / "readonly.tvk", "old program");
+  ::chmod((dir / "readonly.tvk").c_str(), 0444);
+  ASSERT_EQ(::mkfifo((dir / "fifo.tvk").c_str(), 0600), 0);
+  struct Case {
+    fs::path target;
+    std::string error;
+  };
+  std::vector<Case> cases = {{dir / "readonly.tvk", "Permission denied"},
+                             {dir / "fifo.tvk", "Operation not permitted"}};
+  const bool device = ::mknod((dir / "device.tvk").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (device) {
+    cases.push_back({dir / "device.tvk", "Operation not permitted"});
+  } else {
+    std::printf("not root: the device node case is skipped\n");
+  }
+  Kids_Program program;
+  program.proc(1).actionCount = 1;
+  program.proc(1).action(1).code = 101;
+  const auto before = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+  for (const Case& c : cases) {
+    std::string raised;
+    try {
+      SaveProgram(c.target.string(), program);
+    } catch (const RunError& e) {
+      raised = e.what();
+    }
+    EXPECT_EQ(raised, c.error) << c.target;
+  }
+  EXPECT_EQ(ReadBytes(dir / "readonly.tvk"), "old program");
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.tvk"));
+  if (device) EXPECT_TRUE(fs::is_character_file(dir / "device.tvk"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), before);
+  // A link to a read-only file is refused as the file itself is.
+  fs::create_symlink(dir / "readonly.tvk", dir / "link.tvk");
+  EXPECT_THROW(SaveProgram((dir / "link.tvk").string(), program), RunError);
+  EXPECT_EQ(ReadBytes(dir / "readonly.tvk"), "old program");
+}
+
+// On a full disk the old program stays whole and no temporary is left.
+TEST(SaveProgram, FullDiskLeavesTheOldFile) {
+  TempDir dir;
+  const fs::path disk = dir / "disk";
+  fs::create_directory(disk);
+  if (::mount("tuvik-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno) << ")";
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{disk.string()};
+  Kids_Program small;
+  ASSERT_TRUE(SaveProgram((disk / "p.tvk").string(), small));
+  const std::string old = ReadBytes(disk / "p.tvk");
+  Kids_Program big;
+  for (int n = 1; n <= kProcedureCount; ++n) {
+    big.proc(n).actionCount = kMaxActions;
+    for (int i = 1; i <= kMaxActions; ++i) {
+      big.proc(n).action(i).code = 5401;
+      big.proc(n).action(i).value1 = std::string(1000, '1');  // about 170 KB in all
+    }
+  }
+  std::string raised;
+  try {
+    SaveProgram((disk / "p.tvk").string(), big);
+  } catch (const RunError& e) {
+    raised = e.what();
+  }
+  EXPECT_EQ(raised, "No space left on device");
+  EXPECT_EQ(ReadBytes(disk / "p.tvk"), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+}
+
+// The temporary lies in the target's folder, is made exclusively, and its
+// name is no program's (nor any picture's): one left by a crash is never
+// taken for the file it was to replace.
+TEST(SaveProgram, TemporaryFilesAreNoPrograms) {
+  TempDir dir;
+  WriteBytes(dir / "p.tvk", "old");
+  std::string temp;
+  const int error = ReplaceFileSafely((dir / "p.tvk").string(), [&temp](int fd) {
+    char path[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+    if (n > 0) temp.assign(path, static_cast<size_t>(n));
+    return ENOSPC;  // as a full disk would
+  });
+  EXPECT_EQ(error, ENOSPC);
+  ASSERT_FALSE(temp.empty());
+  EXPECT_EQ(fs::path(temp).parent_path(), fs::canonical(dir.path()));
+  EXPECT_TRUE(IsSafeSaveTemporary(temp));
+  EXPECT_NE(fs::path(temp).extension(), ".tvk");
+  EXPECT_EQ(fs::path(temp).filename().string()[0], '.');
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(ReadBytes(dir / "p.tvk"), "old");
+  for (const char* name : {"p.tvk", ".tuvik-save-abcdef.tvk", ".tuvik-save-abc.part", "x.part"})
+    EXPECT_FALSE(IsSafeSaveTemporary(name)) << name;
+  EXPECT_TRUE(IsSafeSaveTemporary("/a/b/.tuvik-save-Ab12xZ.part"));
+}
+
+// The new name survives: the program is complete after the save, with the
+// permissions a new file gets.
+TEST(SaveProgram, NewFilesGetTheUsualPermissions) {
+  TempDir dir;
+  const mode_t mask = ::umask(022);
+  Kids_Program program;
+  ASSERT_TRUE(SaveProgram((dir / "new.tvk").string(), program));
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "new.tvk").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(ReadBytes(dir / "new.tvk"), ProgramFileText(program));
 }
 
 }  // namespace

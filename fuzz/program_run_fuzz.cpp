@@ -1,0 +1,307 @@
+// Runs arbitrary bytes as a whole program: the bytes are the program file,
+// loaded as the window would and run in slow mode for a bounded number of
+// actions by a host that never waits. The working folder holds a small
+// pool of real, damaged and hostile pictures, sounds and programs under
+// short names, so that runs reach the picture, sound and program readers.
+// Whatever a run does, it must end, stay within memory and leave the
+// engine idle.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "draw/picture.h"
+#include "interp/engine.h"
+#include "base/host.h"
+#include "base/run_state.h"
+#include "model/program_file.h"
+#include "vars/random.h"
+#include "vars/real6.h"
+
+#ifndef TUVIK_FUZZ_POOL
+#error "TUVIK_FUZZ_POOL names the folder of the pool's real files"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Events and waits a run may see before it is stopped as the Stop button
+// would: one of each per action in slow mode, also with "frozen" set.
+constexpr int kBudget = 600;
+
+class NeverWaitingHost : public tuvik::Host {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void ProcessEvents() override { Spend(); }
+  void Wait(int) override { Spend(); }
+  void Reset() { left_ = kBudget; }
+
+ private:
+  void Spend() {
+    if (--left_ > 0) return;
+    tuvik::runState().running = false;
+    tuvik::runState().paused = false;
+  }
+  int left_ = kBudget;
+};
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(static_cast<char>(v));
+  return s;
+}
+
+void Put16(std::string& s, size_t at, uint32_t v) {
+  s[at] = static_cast<char>(v & 0xFF);
+  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+void Put32(std::string& s, size_t at, uint32_t v) {
+  Put16(s, at, v & 0xFFFF);
+  Put16(s, at + 2, v >> 16);
+}
+
+// A wave header with the given rate and claimed data size, and a little data.
+std::string Wave(uint32_t rate, uint32_t dataSize) {
+  std::string s(44 + 64, '\0');
+  std::memcpy(&s[0], "RIFF", 4);
+  Put32(s, 4, static_cast<uint32_t>(s.size() - 8));
+  std::memcpy(&s[8], "WAVEfmt ", 8);
+  Put32(s, 16, 16);
+  Put16(s, 20, 1);
+  Put16(s, 22, 1);
+  Put32(s, 24, rate);
+  Put32(s, 28, rate * 2);
+  Put16(s, 32, 2);
+  Put16(s, 34, 16);
+  std::memcpy(&s[36], "data", 4);
+  Put32(s, 40, dataSize);
+  return s;
+}
+
+// A placeable metafile whose header claims a picture of `units` square.
+std::string HugeMetafile(uint16_t units, uint16_t unitsPerInch) {
+  std::string s(22 + 18 + 14 + 6, '\0');
+  Put32(s, 0, 0x9AC6CDD7u);
+  Put16(s, 10, units);
+  Put16(s, 12, units);
+  Put16(s, 14, unitsPerInch);
+  uint16_t sum = 0;
+  for (size_t i = 0; i < 20; i += 2)
+    sum ^= static_cast<uint16_t>(static_cast<uint8_t>(s[i]) | (static_cast<uint8_t>(s[i + 1]) << 8));
+  Put16(s, 20, sum);
+  Put16(s, 22, 1);
+  Put16(s, 24, 9);
+  Put16(s, 26, 0x300);
+  Put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
+  Put32(s, 34, 7);
+  // A rectangle over the whole picture, then the end record.
+  Put32(s, 40, 7);
+  Put16(s, 44, 0x041B);
+  Put16(s, 46, units);
+  Put16(s, 48, units);
+  Put32(s, 54, 3);
+  return s;
+}
+
+// A bitmap header claiming 60000 x 60000 pixels of 24 bits.
+std::string HugeBitmap() {
+  std::string s(54 + 16, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<uint32_t>(s.size()));
+  Put32(s, 10, 54);
+  Put32(s, 14, 40);
+  Put32(s, 18, 60000);
+  Put32(s, 22, 60000);
+  Put16(s, 26, 1);
+  Put16(s, 28, 24);
+  return s;
+}
+
+std::string Encoded(const char* format) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(0xFF2040C0u);
+  image.setPixel(1, 1, 0xFFFF0000u);
+  QByteArray data;
+  {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+  }
+  return data.toStdString();
+}
+
+// The pool's files by name; each run starts from exactly these.
+struct Pool {
+  std::map<std::string, std::string> files;
+  std::map<std::string, ino_t> inodes;
+};
+
+Pool& pool() {
+  static Pool p;
+  return p;
+}
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0) pool().inodes[name] = st.st_ino;
+}
+
+void MakePool() {
+  Pool& p = pool();
+  auto copy = [&](const char* as, const char* from) {
+    std::ifstream in(fs::path(TUVIK_FUZZ_POOL) / from, std::ios::binary);
+    p.files[as] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  copy("a.bmp", "images/red-blue-10x6.bmp");
+  copy("b.ico", "images/green-red-16.ico");
+  copy("c.wmf", "images/blue-rect-40x24.wmf");
+  copy("d.emf", "images/red-rect-40x24.emf");
+  copy("e.bmp", "images/damaged.bmp");
+  copy("f.wmf", "images/damaged.wmf");
+  copy("g.emf", "images/damaged.emf");
+  copy("s.wav", "sounds/beep-660hz.wav");
+  copy("t.mid", "sounds/arpeggio.mid");
+  copy("u.mid", "sounds/damaged.mid");
+  p.files["h.png"] = Encoded("png");
+  p.files["i.jpg"] = Encoded("jpeg");
+  p.files["j.gif"] = Bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
+                            0xFF, 0,    0,    0,    0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C, 0,    0,
+                            0,    0,    1,    0,    1,    0,    0, 2, 2, 0x44, 1,    0, 0x3B});
+  p.files["k.bmp"] = HugeBitmap();
+  p.files["l.wmf"] = HugeMetafile(30000, 96);
+  p.files["m.wmf"] = HugeMetafile(30000, 1);
+  p.files["v.wav"] = Wave(1, 64);
+  p.files["w.wav"] = Wave(22050, 0xFFFFFFF0u);
+  p.files["x.wav"] = Wave(22050, 64);
+  p.files["q.tvk"] = "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  6031\r\n0\r\na.bmp\r\n\r\n";
+  for (int n = 2; n <= 6; ++n) p.files["q.tvk"] += "\r\nPROCEDURE\r\n0\r\n\r\n";
+  for (const auto& [name, bytes] : p.files) WriteFile(name, bytes);
+  // Hostile names: a pipe, a link to an endless device, a sparse giant.
+  ::mkfifo("p.bmp", 0600);
+  ::symlink("/dev/zero", "z.bmp");
+  ::symlink("/dev/zero", "z.wav");
+  ::symlink("/dev/zero", "z.tvk");
+  {
+    const int fd = ::open("y.bmp", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+      if (::ftruncate(fd, 300ll * 1024 * 1024) != 0) std::perror("ftruncate");
+      ::close(fd);
+    }
+  }
+}
+
+// Puts the pool back as it was: a run may save pictures over its files or
+// beside them.
+void RestorePool() {
+  static const std::map<std::string, bool> kept = {{"p.bmp", true}, {"z.bmp", true}, {"z.wav", true},
+                                                   {"z.tvk", true}, {"y.bmp", true}, {"r.tvk", true}};
+  for (const auto& entry : fs::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (!pool().files.count(name) && !kept.count(name)) {
+      std::error_code ec;
+      fs::remove_all(entry.path(), ec);
+    }
+  }
+  for (const auto& [name, bytes] : pool().files) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 || st.st_ino != pool().inodes[name]) {
+      ::unlink(name.c_str());
+      WriteFile(name, bytes);
+    }
+  }
+}
+
+NeverWaitingHost& Setup() {
+  static NeverWaitingHost* host = [] {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static int argc = 1;
+    static char name[] = "program_run_fuzz";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+    std::string folder = (fs::temp_directory_path() / "tuvik-run-fuzz-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+      std::perror(folder.c_str());
+      std::abort();
+    }
+    fs::current_path(folder);
+    MakePool();
+    static const std::string remove = folder;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(remove, ec);
+    });
+    tuvik::FixRandomSeed(7);
+    auto* h = new NeverWaitingHost;
+    tuvik::SetHost(h);
+    return h;
+  }();
+  return *host;
+}
+
+}  // namespace
+
+// Runs change the current folder to the pool's; corpus folders, inputs and
+// crash files named relative to the starting folder must stay where the
+// caller meant them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> kept;
+  static std::vector<char*> args;
+  bool prefixed = false;
+  for (int i = 0; i < *argc; ++i) {
+    const std::string a = (*argv)[i];
+    prefixed = prefixed || a.rfind("-artifact_prefix=", 0) == 0;
+    kept.push_back(i > 0 && !a.empty() && a[0] != '-' ? fs::absolute(a).string() : a);
+  }
+  if (!prefixed) kept.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+  for (std::string& a : kept) args.push_back(a.data());
+  args.push_back(nullptr);
+  *argc = static_cast<int>(kept.size());
+  *argv = args.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  NeverWaitingHost& host = Setup();
+  RestorePool();
+  // The program is its own file too, so that it can run itself.
+  {
+    std::ofstream out("r.tvk", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  tuvik::Kids_Program program;
+  bool loaded = false;
+  try {
+    loaded = tuvik::LoadProgram("r.tvk", program);
+  } catch (const tuvik::RunError&) {
+  }
+  if (!loaded) return 0;
+  // The length picks the picture, so both sizes are exercised.
+  tuvik::SelectPicture(size & 1 ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+  tuvik::runState() = tuvik::RunState{};
+  tuvik::runState().slow = true;
+  host.Reset();
+  try {
+    tuvik::RunProgram(program, 1);
+  } catch (const tuvik::RunError&) {
+  }
+  if (tuvik::runState().running) std::abort();
+  return 0;
+}
