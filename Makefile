@@ -5,8 +5,12 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
+# The lint step (clang-format and clang-tidy) in `make test`; 0 skips it.
+TUVIK_LINT ?= 0
+# Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer).
+LINT_DIRS  ?= base model vars env draw listing interp cli ui tests bench tools
 
-.PHONY: all setup build run test test-main test-asan asan fuzz bench clean format
+.PHONY: all setup build build-tests run test lint asan fuzz bench clean format
 
 all: build
 
@@ -20,14 +24,32 @@ build: setup
 run: build
 	$(BUILD)/tuvik $(ARGS)
 
-# The normal build with every test, then the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build asan
+# The build with every test and warnings as errors.
+build-tests: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVIK_TESTS=ON -DTUVIK_WERROR=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Format and lint first (they are the quickest to fail), then every test,
+# then the core and window tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the X screen tests run only in the normal build).
+test: build-tests lint asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^x11[.]'
+
+lint: build-tests
+ifeq ($(TUVIK_LINT),0)
+	@echo "lint skipped (TUVIK_LINT=0)"
+else
+	@echo "== clang-format"
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@echo "== clang-tidy"
+	@git ls-files $(addsuffix /*.cpp,$(LINT_DIRS)) | sed 's|^|$(CURDIR)/|' > $(BUILD)/lint-files.txt
+	@nice -n 5 run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet $$(cat $(BUILD)/lint-files.txt) > $(BUILD)/lint.log 2>&1 \
+	  || { grep -E 'warning:|error:' $(BUILD)/lint.log | sort -u; echo "clang-tidy failed: $(BUILD)/lint.log"; exit 1; }
+endif
 
 asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_CORE_ONLY=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_TESTS=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # libFuzzer with clang; each target runs FUZZ_SECONDS and grows its corpus.
@@ -38,7 +60,9 @@ fuzz: setup
 	  echo "== $$n"; mkdir -p fuzz/corpus/$$n; \
 	  $(FUZZ_BUILD)/$$n -max_total_time=$(FUZZ_SECONDS) -max_len=4096 fuzz/corpus/$$n || exit 1; done
 
-bench: build
+bench: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVIK_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tuvik_bench
 	$(BUILD)/tuvik_bench
 
 format:
