@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/commands.h"
+
 namespace tuvik {
 
 namespace {
@@ -72,7 +74,7 @@ class ListingBuilder {
       --indent_;
       return next;
     }
-    if (action.code == 3001) return ListBlock(proc, i);
+    if (action.code == cmd::BeginBlock) return ListBlock(proc, i);
     return i + 1;
   }
 
@@ -81,7 +83,7 @@ class ListingBuilder {
   int ListBlock(const Kids_Proc& proc, int i) {
     ++indent_;
     int j = i + 1;
-    while (j <= Count(proc) && proc.action(j).code != 3002) j = ListAction(proc, j);
+    while (j <= Count(proc) && proc.action(j).code != cmd::EndBlock) j = ListAction(proc, j);
     --indent_;
     if (j <= Count(proc)) ActionLine(proc.action(j));
     return j + 1;

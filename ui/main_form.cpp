@@ -16,6 +16,7 @@
 #include <map>
 
 #include "draw/picture.h"
+#include "draw/picture_file.h"
 #include "env/environments.h"
 #include "interp/engine.h"
 #include "base/host.h"
@@ -156,13 +157,22 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
   });
 
   SelectPicture(PictureId::Small);
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+  ResetSequence();
   dragSource_ = {};
   SetCursorVisible(true);
   NewBtnClick();
-  if (arguments.size() > 1) LoadIntoEditor(FromQt(arguments.at(1)));
+  if (arguments.size() > 1) {
+    // A program opened from the command line finds its pictures, sounds and
+    // programs beside it, as one chosen in the Load dialog does.
+    const QFileInfo file(arguments.at(1));
+    if (file.isFile()) {
+      const QString path = file.absoluteFilePath();
+      EnterFolderOf(path);
+      LoadIntoEditor(FromQt(path));
+    } else {
+      LoadIntoEditor(FromQt(arguments.at(1)));
+    }
+  }
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
@@ -185,9 +195,15 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
     return dialog.selectedFiles().first();
   };
   chooseSaveImage_ = [this](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Bitmap files (*.bmp)");
+    QFileDialog dialog(this, QString(), QString(), "Bitmap files (*.bmp);;PNG files (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("bmp");
+    const bool png = offered.endsWith(".png", Qt::CaseInsensitive);
+    if (png) dialog.selectNameFilter("PNG files (*.png)");
+    dialog.setDefaultSuffix(png ? "png" : "bmp");
+    // A name typed without an extension gets the one of the type chosen.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      dialog.setDefaultSuffix(filter.contains("*.png") ? "png" : "bmp");
+    });
     dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -343,9 +359,7 @@ void TMainForm::LoadIntoEditor(const std::string& fileName) {
   if (!ReportingErrors([&] { loaded = editor_->Load(fileName); }) || !loaded) return;
   ShowProcedure(1);
   PlaceStepMarker(1, 1);
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+  ResetSequence();
   UpdatePicture();
 }
 
@@ -541,9 +555,7 @@ void TMainForm::FormKeyPress(char key) { runState().lastKey = key; }
 void TMainForm::NewBtnClick() {
   if (changed() && !AskToSave()) return;
   editor_->Clear();
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+  ResetSequence();
   UpdatePicture();
   ShowProcedure(1);
   PlaceStepMarker(1, 1);
@@ -581,8 +593,8 @@ void TMainForm::SaveImgBtnClick() {
   lastImageName_ = *name;
   // The picture in view: Full Screen is released during a run while the
   // large picture stays shown, so ask the pictures, not the button.
-  const QImage& image = PictureImage(CurrentPicture());
-  if (!image.save(*name, "BMP")) host().ShowError("Cannot create file " + FromQt(*name));
+  // PNG for a name ending in ".png", a bitmap for any other; written safely.
+  ReportingErrors([&] { SavePictureFile(PictureImage(CurrentPicture()), FromQt(*name)); });
 }
 
 void TMainForm::HelpBtnClick() {

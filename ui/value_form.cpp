@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/commands.h"
 #include "ui/icons.h"
 #include "ui/picture_box.h"
 #include "ui/text.h"
@@ -133,32 +134,32 @@ TValueForm::TValueForm(QWidget* parent)
 
 void TValueForm::EditActionValues(Kids_Action& action) {
   switch (action.code) {
-    case 5003:
-    case 5004:
-    case 5015:
-    case 5301:
-    case 5401:
-    case 5601:
-    case 6012:
-    case 6013:
-    case 6041:
-    case 6042:
-    case 7002:
+    case cmd::SaveEnvironment:
+    case cmd::RestoreEnvironment:
+    case cmd::ChangeLineWidth:
+    case cmd::RepeatTimes:
+    case cmd::Sleep:
+    case cmd::CheckKey:
+    case cmd::ChangeSize:
+    case cmd::ChangeAngle:
+    case cmd::Text:
+    case cmd::RotatedText:
+    case cmd::CompareValues:
       EditOneValue(action);
       break;
-    case 6021:
-    case 6022:
-    case 7001:
+    case cmd::MoveToPlace:
+    case cmd::LineToPlace:
+    case cmd::SetVariable:
       EditTwoValues(action);
       break;
-    case 5051:
-    case 5101:
-    case 6031:
-    case 6032:
+    case cmd::PlaySound:
+    case cmd::ExecuteProgramFile:
+    case cmd::LoadImage:
+    case cmd::SaveImage:
       EditFileValue(action);
       break;
-    case 5011:
-    case 5201:
+    case cmd::ChangeColor:
+    case cmd::CheckColor:
       EditColorValue(action);
       break;
     default:
@@ -175,33 +176,33 @@ void TValueForm::EditColorValue(Kids_Action& action) {
 void TValueForm::EditOneValue(Kids_Action& action) {
   const char* prompt = "";
   switch (action.code) {
-    case 5003:
-    case 5004:
+    case cmd::SaveEnvironment:
+    case cmd::RestoreEnvironment:
       prompt = "Environment name:";
       break;
-    case 5015:
+    case cmd::ChangeLineWidth:
       prompt = "Line Width:";
       break;
-    case 5301:
+    case cmd::RepeatTimes:
       prompt = "Number of Repeats:";
       break;
-    case 5401:
+    case cmd::Sleep:
       prompt = "Sleep Time (ms):";
       break;
-    case 5601:
+    case cmd::CheckKey:
       prompt = "Character:";
       break;
-    case 6012:
+    case cmd::ChangeSize:
       prompt = "Size Increase (%):";
       break;
-    case 6013:
+    case cmd::ChangeAngle:
       prompt = "Rotation (degrees):";
       break;
-    case 6041:
-    case 6042:
+    case cmd::Text:
+    case cmd::RotatedText:
       prompt = "Text:";
       break;
-    case 7002:
+    case cmd::CompareValues:
       prompt = "Condition:";
       break;
     default:
@@ -214,7 +215,7 @@ void TValueForm::EditOneValue(Kids_Action& action) {
   mesgLbl2_->hide();
   valueEdit2_->hide();
   const bool absolute =
-      action.code == 6012 || action.code == 6013 || action.code == 6041 || action.code == 6042;
+      action.code == cmd::ChangeSize || action.code == cmd::ChangeAngle || action.code == cmd::Text || action.code == cmd::RotatedText;
   absoluteCheck_->setVisible(absolute);
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
@@ -226,7 +227,7 @@ void TValueForm::EditOneValue(Kids_Action& action) {
 }
 
 void TValueForm::EditTwoValues(Kids_Action& action) {
-  if (action.code == 7001) {
+  if (action.code == cmd::SetVariable) {
     mesgLbl1_->setText("Variable name:");
     mesgLbl2_->setText("Value:");
     absoluteCheck_->hide();
@@ -253,28 +254,29 @@ void TValueForm::EditTwoValues(Kids_Action& action) {
 
 void TValueForm::EditFileValue(Kids_Action& action) {
   switch (action.code) {
-    case 5051:
+    case cmd::PlaySound:
       mesgLbl1_->setText("Sound filename:");
       absoluteCheck_->hide();
       filter_ = "All (*.wav, *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid";
       break;
-    case 5101:
+    case cmd::ExecuteProgramFile:
       mesgLbl1_->setText("Program filename:");
       absoluteCheck_->hide();
       filter_ = "Tuvik Files|*.tvk";
       break;
-    case 6031:
+    case cmd::LoadImage:
       mesgLbl1_->setText("Image filename:");
       absoluteCheck_->show();
       filter_ =
-          "All (*.bmp, *.ico, *.wmf, *.emf)|*.bmp;*.ico;*.wmf;*.emf|Bitmaps (*.bmp)|*.bmp|Icons "
-          "(*.ico)|*.ico|"
-          "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf";
+          "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif)|*.bmp;*.ico;*.wmf;*.emf;*.png;*.jpg;*.jpeg;*.gif|"
+          "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+          "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf|"
+          "PNG pictures (*.png)|*.png|JPEG pictures (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF pictures (*.gif)|*.gif";
       break;
     default:  // 6032
       mesgLbl1_->setText("Image filename:");
       absoluteCheck_->hide();
-      filter_ = "Bitmaps (*.bmp)|*.bmp|";
+      filter_ = "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png";
       break;
   }
   valueEdit1_->setText(ToQt(action.value1));

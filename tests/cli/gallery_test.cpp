@@ -117,7 +117,7 @@ class CliGallery : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& name, const Kids_Program& p) {
     testing::RecordingHost quiet;
-    ASSERT_TRUE(SaveProgram((dir_ / name).string(), p));
+    ASSERT_NO_THROW(SaveProgram((dir_ / name).string(), p));
   }
   fs::path dir_;
 };

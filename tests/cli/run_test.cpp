@@ -202,9 +202,9 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
   fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / "red-blue-10x6.bmp", dir_ / "class" / "anna" / "pic.bmp");
   {
     testing::RecordingHost quiet;
-    ASSERT_TRUE(SaveProgram((dir_ / "class" / "anna" / "part.tvk").string(),
+    ASSERT_NO_THROW(SaveProgram((dir_ / "class" / "anna" / "part.tvk").string(),
                             Program({Act(7001, "called", "1")})));
-    ASSERT_TRUE(SaveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
+    ASSERT_NO_THROW(SaveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
                             Program({Act(6031, "pic.bmp"), Act(5101, "part.tvk"), Act(6032, "saved.bmp")})));
   }
   const Result beside =

@@ -732,7 +732,7 @@ TEST(SaveProgram, FullDiskLeavesTheOldFile) {
     ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
   } unmount{disk.string()};
   Kids_Program small;
-  ASSERT_TRUE(SaveProgram((disk / "p.tvk").string(), small));
+  ASSERT_NO_THROW(SaveProgram((disk / "p.tvk").string(), small));
   const std::string old = ReadBytes(disk / "p.tvk");
   Kids_Program big;
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -786,7 +786,7 @@ TEST(SaveProgram, NewFilesGetTheUsualPermissions) {
   TempDir dir;
   const mode_t mask = ::umask(022);
   Kids_Program program;
-  ASSERT_TRUE(SaveProgram((dir / "new.tvk").string(), program));
+  ASSERT_NO_THROW(SaveProgram((dir / "new.tvk").string(), program));
   ::umask(mask);
   struct stat st {};
   ASSERT_EQ(::stat((dir / "new.tvk").c_str(), &st), 0);

@@ -525,14 +525,19 @@ class EditingTest : public QObject {
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<QString>("file");  // inside a fresh folder
     QTest::addColumn<QSize>("size");    // invalid: nothing can be written
-    QTest::newRow("small picture") << false << "picture.bmp" << QSize(385, 245);
-    QTest::newRow("full screen") << true << "picture.bmp" << QSize(769, 489);
-    QTest::newRow("folder missing") << false << "missing/picture.bmp" << QSize();
+    QTest::addColumn<QByteArray>("format");  // what the file's bytes are
+    QTest::newRow("small picture") << false << "picture.bmp" << QSize(385, 245) << QByteArray("BMP");
+    QTest::newRow("full screen") << true << "picture.bmp" << QSize(769, 489) << QByteArray("BMP");
+    QTest::newRow("png name") << false << "picture.png" << QSize(385, 245) << QByteArray("PNG");
+    QTest::newRow("png in capitals") << true << "PICTURE.PNG" << QSize(769, 489) << QByteArray("PNG");
+    QTest::newRow("other name") << false << "picture.jpg" << QSize(385, 245) << QByteArray("BMP");
+    QTest::newRow("folder missing") << false << "missing/picture.bmp" << QSize() << QByteArray("BMP");
   }
   void saveImage() {
     QFETCH(bool, fullScreen);
     QFETCH(QString, file);
     QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
     QTemporaryDir dir;
     const QString name = dir.filePath(file);
     QStringList offered;
@@ -544,8 +549,14 @@ class EditingTest : public QObject {
     form_->SaveImgBtnClick();
     form_->SaveImgBtnClick();
     QCOMPARE(offered, (QStringList{"example.bmp", name}));
-    const QImage written(name, "BMP");
+    const QImage written(name, format.constData());
     QCOMPARE(written.size(), size.isValid() ? size : QSize(0, 0));
+    if (size.isValid()) {
+      QFile bytes(name);
+      QVERIFY(bytes.open(QIODevice::ReadOnly));
+      const QByteArray magic = format == "PNG" ? QByteArray("\x89PNG") : QByteArray("BM");
+      QCOMPARE(bytes.read(magic.size()), magic);
+    }
     const std::vector<std::string> errors(size.isValid() ? 0 : 2, "Cannot create file " + name.toStdString());
     QCOMPARE(host_->Errors(), errors);
   }

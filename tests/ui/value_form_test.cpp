@@ -246,10 +246,14 @@ class ValueFormTest : public QObject {
                                          "Midi files (*.mid) (*.mid)"};
     QTest::newRow("5101") << 5101 << QStringList{"Tuvik Files (*.tvk)"};
     QTest::newRow("6031") << 6031
-                          << QStringList{"All (*.bmp, *.ico, *.wmf, *.emf) (*.bmp *.ico *.wmf *.emf)",
+                          << QStringList{"All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif) (*.bmp *.ico *.wmf "
+                                         "*.emf *.png *.jpg *.jpeg *.gif)",
                                          "Bitmaps (*.bmp) (*.bmp)", "Icons (*.ico) (*.ico)",
-                                         "Metafiles (*.wmf) (*.wmf)", "Enhanced Metafiles (*.emf) (*.emf)"};
-    QTest::newRow("6032") << 6032 << QStringList{"Bitmaps (*.bmp) (*.bmp)"};
+                                         "Metafiles (*.wmf) (*.wmf)", "Enhanced Metafiles (*.emf) (*.emf)",
+                                         "PNG pictures (*.png) (*.png)",
+                                         "JPEG pictures (*.jpg, *.jpeg) (*.jpg *.jpeg)",
+                                         "GIF pictures (*.gif) (*.gif)"};
+    QTest::newRow("6032") << 6032 << QStringList{"Bitmaps (*.bmp) (*.bmp)", "PNG pictures (*.png) (*.png)"};
   }
   void fileButton() {
     QFETCH(int, code);
