@@ -252,7 +252,7 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
   painter.restore();
 }
 
-bool IsPngName(const std::string& path) {
+static bool IsPngName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   return base.size() >= 4 && Lower(base.substr(base.size() - 4)) == ".png";

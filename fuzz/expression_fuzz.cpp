@@ -10,6 +10,9 @@
 #include "vars/random.h"
 #include "vars/variables.h"
 
+// The entry points libFuzzer calls.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool once = [] {
     tuvik::SetHost(nullptr);  // the silent default: boxes go nowhere

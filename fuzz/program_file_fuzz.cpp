@@ -43,6 +43,9 @@ bool Load(const std::string& name, tuvik::Kids_Program& program) {
 
 }  // namespace
 
+// The entry points libFuzzer calls.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& name = ScratchFile();
   Write(name, data, size);

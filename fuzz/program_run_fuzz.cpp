@@ -261,6 +261,10 @@ NeverWaitingHost& Setup() {
 // Runs change the current folder to the pool's; corpus folders, inputs and
 // crash files named relative to the starting folder must stay where the
 // caller meant them.
+// The entry points libFuzzer calls.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static std::vector<std::string> kept;
   static std::vector<char*> args;

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
                                            PictureCase{"out.png", "\x89PNG", {}, 385, 245, 192, 122},
                                            PictureCase{"OUT.PNG", "\x89PNG", {}, 385, 245, 192, 122},
                                            PictureCase{"big.bmp", "BM", {"--large"}, 769, 489, 384, 244}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 TEST_F(CliRun, VariablesInStoreOrder) {
   Write("vars.tvk", Program({Act(cmd::Move), Act(cmd::SetVariable, "apples", "2+3"),
@@ -305,7 +305,7 @@ const StatusCase kStatusCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // --report-timeout says so only when the timeout, not the program, ended it.
 TEST_F(CliRun, ReportTimeoutTellsWhetherTheTimeoutEndedTheRun) {
@@ -380,8 +380,8 @@ TEST_P(Examples, RunsAndDraws) {
   EXPECT_GT(painted, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](const auto& info) {
-  std::string n = info.param;
+INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](const auto& row) {
+  std::string n = row.param;
   for (char& ch : n) {
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   }
@@ -467,7 +467,7 @@ const HostileCase kHostileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, HostileRuns, ::testing::ValuesIn(kHostileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tuvik
