@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "model/program.h"
+
 namespace tuvik::cli {
 
 struct Command {
@@ -18,5 +20,8 @@ int Run(int argc, char** argv);
 int Gallery(int argc, char** argv);
 
 const std::vector<Command>& Commands();
+
+// Reads a program file into a fresh program; false after telling stderr why.
+bool ReadProgramFile(const char* fileName, Kids_Program& program);
 
 }  // namespace tuvik::cli

@@ -9,7 +9,6 @@
 
 namespace tuvik::cli {
 
-bool ReadProgramFile(const char* fileName, Kids_Program& program);  // list.cpp
 
 int Convert(int argc, char** argv) {
   if (argc != 2) {

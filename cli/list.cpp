@@ -12,8 +12,6 @@
 
 namespace tuvik::cli {
 
-// Reads a program file into a fresh program; false after telling stderr why.
-// Shared with convert.
 bool ReadProgramFile(const char* fileName, Kids_Program& program) {
   StderrHost stderrHost;
   Host* previous = SetHost(&stderrHost);

@@ -139,12 +139,12 @@ class Runner {
         if (stack_.size() > base) Receive(stack_.back(), done);
         continue;
       }
-      const int level = f.level;
-      const int procedure = f.procedure;
+      const int frameLevel = f.level;
+      const int frameProcedure = f.procedure;
       if (f.kind == Frame::Kind::Repeat) --f.remaining;
       // `f` may be invalidated from here on: ExecuteAction can push frames.
       int result = 0;
-      if (ExecuteAction(level, procedure, want, result)) Receive(stack_.back(), result);
+      if (ExecuteAction(frameLevel, frameProcedure, want, result)) Receive(stack_.back(), result);
     }
   }
 

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{{"--seed", "3", "#random*1000<1000"}, 0, "1\n", ""},
                       EvalCase{{}, 2, "", "usage: tuvik-cli eval [--seed N] TEXT\n"},
                       EvalCase{{"--seed", "x", "1"}, 2, "", "tuvik-cli eval: --seed wants a whole number\n"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST(CliEval, SameSeedGivesTheSameRandomValue) {
   for (const char* seed : {"7", "12345"}) {

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "usage: tuvik-cli convert IN OUT\n",
                 ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Failed reads of files made on the spot: the message on stderr, status 2,
 // nothing written.

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloodFills,
                                            FillCase{"Dense", 400, 3, {3, 3}},
                                            FillCase{"Diagonals", 480, 4, {60, 50}},
                                            FillCase{"Corner", 200, 5, {96, 60}}),
-                         [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.title; });
+                         [](const ::testing::TestParamInfo<FillCase>& row) { return row.param.title; });
 
 TEST(CanvasFill, OtherColourOutsideOrSameBrushChangeNothing) {
   QImage image = White(20, 10);

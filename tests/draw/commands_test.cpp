@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   192,
                   122}),
-    [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.title); });
+    [](const ::testing::TestParamInfo<StateCase>& row) { return std::string(row.param.title); });
 
 // Every stored field is rounded to the six-byte real while the arithmetic
 // between stores runs at extended precision; the expected values come from
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0x1.4666666666p+1,
                                 -45,
                                 0x1.1334b9bea0p+7}),
-    [](const ::testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.title); });
+    [](const ::testing::TestParamInfo<ExactCase>& row) { return std::string(row.param.title); });
 
 // ---------------------------------------------------------------- figures
 

@@ -711,7 +711,9 @@ TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
   EXPECT_TRUE(fs::is_symlink("link.bmp"));
   EXPECT_TRUE(fs::is_fifo("fifo.png"));
   EXPECT_TRUE(fs::is_character_file("null.bmp"));
-  if (names.back() == "device.bmp") EXPECT_TRUE(fs::is_character_file(fs::symlink_status("device.bmp")));
+  if (names.back() == "device.bmp") {
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("device.bmp")));
+  }
   EXPECT_EQ(Entries(), before);
 }
 

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ResetForgetsEverything",
              {Move(5, 5, 1, 2, 255, 1), Save("A"), Reset(), Move(9, 9, 9, 9, 0, 2), Restore("A")},
              {0, 0, 0, 1, 0, 2, 0}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
+    [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.title); });
 
 TEST(Environments, ResetSetsTheVariablesInOrder) {
   testing::RecordingHost host;

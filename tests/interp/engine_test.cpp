@@ -234,7 +234,7 @@ const FlowCase kFlowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Flow, ::testing::ValuesIn(kFlowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, EmptyProcedureResetsAndEnds) {
   RunProgram(Kids_Program{}, 1);
@@ -316,7 +316,7 @@ TEST_P(Sleep, WaitsRoundedMilliseconds) {
 INSTANTIATE_TEST_SUITE_P(Engine, Sleep,
                          ::testing::Values(SleepCase{"150", 150}, SleepCase{"2.5", 2}, SleepCase{"3.5", 4},
                                            SleepCase{"0-20", 0}, SleepCase{"0", 0}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 // --- pause, single step and stop ----------------------------------------------
 
@@ -384,7 +384,7 @@ const StepCase kStepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Stepping, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, ResumeFromPauseRunsToTheEnd) {
   runState().paused = true;
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, Keys,
                          ::testing::Values(KeyCase{"LowerMatchesOnce", 'a', 13},
                                            KeyCase{"CaseCounts", 'A', 3}, KeyCase{"OtherKey", 'b', 3},
                                            KeyCase{"NoKey", 0, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, KeyTypedBeforeRunIsForgotten) {
   runState().lastKey = 'a';
@@ -450,7 +450,7 @@ TEST_P(Mouse, ButtonConditionsReadTheFlags) {
 INSTANTIATE_TEST_SUITE_P(Engine, Mouse,
                          ::testing::Values(MouseCase{false, false, 3}, MouseCase{true, false, 1},
                                            MouseCase{false, true, 2}, MouseCase{true, true, 12}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 // --- nesting limits ----------------------------------------------------------------
 
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   SetDeepProcedure(p, 3, 2);
                                   return p;
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, SelfCallInsideOpenBlockIsBounded) {
   // Each round leaves one more block open; the engine ends the run with the
@@ -562,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CompareInvalid", Compare("0/0"), "Invalid floating point operation"},
         ErrorCase{"ColorTextNotInteger", Act(cmd::CheckColor, "12a"), "'12a' is not a valid integer value"},
         ErrorCase{"ColorTextEmpty", Act(cmd::CheckColor, ""), "'' is not a valid integer value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, ForeignExceptionBecomesRunError) {
   int passes = 0;
@@ -639,7 +639,7 @@ const ColorCase kColorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Colors, ::testing::ValuesIn(kColorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, OutsideThePictureTheColourIsMinusOne) {
   RunProgram(MakeProgram({Init(), Act(cmd::MoveToPlace, "20", "0"), Act(cmd::CheckColor, "-1"), Mark(1),

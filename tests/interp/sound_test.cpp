@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"noext", ""}, ExtensionCase{"dir.mid\\file", ""},
                       ExtensionCase{"c.mid:file", ""}, ExtensionCase{"c:\\dir.x\\song.Mid", ".mid"},
                       ExtensionCase{"dir.d/file", ".d/file"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -91,7 +91,7 @@ TEST_P(Waves, PlaysOnTheWaveChannel) {
 INSTANTIATE_TEST_SUITE_P(Sound, Waves,
                          ::testing::Values(PlayCase{"beep-660hz.wav", false}, PlayCase{"beep-as.mp3", false},
                                            PlayCase{"not-a-wave.wav", true}, PlayCase{"arpeggio.midi", true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 TEST_F(SoundTest, NewWaveReplacesPreviousWave) {
   PlaySound(Sound("long-440hz.wav"));
@@ -114,7 +114,7 @@ TEST_P(Midi, PlaysBesideTheWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, Midi, ::testing::Values("arpeggio.mid", "arpeggio.MID"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 class BadMidi : public SoundTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -136,7 +136,7 @@ TEST_P(BadMidi, EndsTheRunWithAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, BadMidi, ::testing::Values("damaged.mid", "notmidi.mid"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 // Crafted wave headers never reach the mixer: anything it could not
 // convert sensibly plays the default tone instead.
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Sound, CraftedWaves,
                                            WaveCase{"Adpcm", 2, 1, 22050, 4, -1, true},
                                            WaveCase{"OddBits", 1, 1, 22050, 12, -1, true},
                                            WaveCase{"ZeroBits", 1, 1, 22050, 0, -1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CraftedWaves, HostileFilesNeverReachTheMixer) {
   namespace fs = std::filesystem;

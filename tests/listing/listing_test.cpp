@@ -8,6 +8,8 @@
 
 namespace tuvik {
 
+// How gtest shows a listing line in a failure.
+void PrintTo(const ListingLine& l, std::ostream* os);
 void PrintTo(const ListingLine& l, std::ostream* os) {
   static const char* const kStyles[] = {"plain", "bold", "italic"};
   *os << "{" << l.indent << ", " << kStyles[static_cast<int>(l.style)] << ", \"" << l.text << "\"}";
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < kMaxActions; ++i) body.push_back({2 + i, I, "repeat 2 times"});
                       return Concat(Framed(1, {{2, P, "move one step"}}), Framed(3, body));
                     }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct LineCase {
   Kids_Action action;
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{Act(cmd::SetVariable, "x", "x+1"), P, "set variable x to x+1"},
                       LineCase{Act(cmd::SetVariable, "{2}", "{1}"), P, "set variable {2} to {1}"},
                       LineCase{Act(cmd::CompareValues, "x>3"), I, "if x>3 then"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 }  // namespace
 }  // namespace tuvik

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodeField,
                                            CodeFieldCase{5401, "  5401"}, CodeFieldCase{10001, " 10001"},
                                            CodeFieldCase{0, "     0"}, CodeFieldCase{-12, "   -12"},
                                            CodeFieldCase{1234567, "1234567"}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 // ---------------------------------------------------------------- round trips
 
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         return p;
                       }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- version 1
 
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LegacyCase{"rotated_text", cmd::RotatedText, 0, "spin", ""},
                       LegacyCase{"set_variable", cmd::SetVariable, 0, "", ""},
                       LegacyCase{"plain_command", cmd::DrawSquare, 0, "", ""}),
-    [](const auto& info) { return std::string(info.param.fixture); });
+    [](const auto& row) { return std::string(row.param.fixture); });
 
 // Version-1 numbers become value texts that the evaluator, which knows no
 // exponent, reads back as the number read.
@@ -320,7 +320,9 @@ TEST_P(LegacyNumberText, IsPlainAndReadsBack) {
   const Real6 read = Real6::From(std::strtold(c.number, nullptr));
   for (const std::string& text : {program.proc(1).action(1).value1, program.proc(1).action(2).value2}) {
     SCOPED_TRACE(text);
-    if (c.expected) EXPECT_EQ(text, c.expected);
+    if (c.expected) {
+      EXPECT_EQ(text, c.expected);
+    }
     // Sign, digits, at most one point; no exponent, at most 15 significant digits.
     ASSERT_FALSE(text.empty());
     size_t i = text[0] == '-' ? 1 : 0;
@@ -341,7 +343,9 @@ TEST_P(LegacyNumberText, IsPlainAndReadsBack) {
         point == std::string::npos ? text.size() - 1 - text.find_last_not_of('0') : 0;
     EXPECT_LE(significant - static_cast<int>(trailingZeros), 15);
     // An integral value stays a plain integer.
-    if (std::truncl(read.value()) == read.value()) EXPECT_EQ(point, std::string::npos);
+    if (std::truncl(read.value()) == read.value()) {
+      EXPECT_EQ(point, std::string::npos);
+    }
 
     const Real6 back = EvaluateExpression(text);
     if (c.exact) {
@@ -379,9 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyNumberCase{"1E20", nullptr, false}, LegacyNumberCase{"1.7E38", nullptr, false},
         LegacyNumberCase{"-1.7E38", nullptr, false}, LegacyNumberCase{"1E-30", nullptr, true},
         LegacyNumberCase{"3.3E-35", nullptr, false}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char* p = info.param.number; *p; ++p)
+      for (const char* p = row.param.number; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : (*p == '-' ? 'm' : '_');
       return name;
     });
@@ -535,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Kids_Program& p) {
                    for (int n = 1; n <= 6; ++n) SetProc(p, n, {});
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
   RecordingHost host;
@@ -712,7 +716,9 @@ TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
   }
   EXPECT_EQ(ReadBytes(dir / "readonly.tvk"), "old program");
   EXPECT_TRUE(fs::is_fifo(dir / "fifo.tvk"));
-  if (device) EXPECT_TRUE(fs::is_character_file(dir / "device.tvk"));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(dir / "device.tvk"));
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), before);
   // A link to a read-only file is refused as the file itself is.
   fs::create_symlink(dir / "readonly.tvk", dir / "link.tvk");

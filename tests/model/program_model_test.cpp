@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, CommandHints,
                                            HintCase{cmd::ExitProcedure, "Exit current procedure", A},
                                            HintCase{cmd::CheckKey, "Check for pressed key", A},
                                            HintCase{cmd::CallProcedure6, "Call Procedure 6", E | N | A}),
-                         [](const auto& info) { return std::to_string(info.param.code); });
+                         [](const auto& row) { return std::to_string(row.param.code); });
 
 TEST(CommandTable, ControllingCodesAreTheRepeatsAndConditions) {
   std::set<int32_t> expected = {cmd::Repeat2,
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{cmd::RotatedText, "hello", ""}, DefaultsCase{cmd::SetVariable, "", ""},
         DefaultsCase{cmd::CompareValues, "", ""}, DefaultsCase{cmd::Move, "", ""},
         DefaultsCase{cmd::ExitProcedure, "", ""}, DefaultsCase{5012, "", ""}, DefaultsCase{0, "", ""}),
-    [](const auto& info) { return std::to_string(info.param.code); });
+    [](const auto& row) { return std::to_string(row.param.code); });
 
 TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
   Kids_Program program;

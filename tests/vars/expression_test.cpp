@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExprCase{"2=>2", 0, 3, "2=>2"}, ExprCase{"1.2.3", R(1 + kOneTenth * 2), 4, "1.2.3"},
                       ExprCase{"Pi", 0, 1, "Pi"}, ExprCase{"2x", 2, 2, "2x"}, ExprCase{"x2", 0, 2, "x2"},
                       ExprCase{"-(", 0, 3, "-("}),
-    [](const auto& info) { return "row" + std::to_string(info.index); });
+    [](const auto& row) { return "row" + std::to_string(row.index); });
 
 // Further texts: blanks, positions after blank removal, comparisons,
 // rounding at every step, and the value of what was read before an error.
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"x#", 0, 2, "x#"}, ExprCase{"1e5", 1, 2, "1e5"}, ExprCase{"2**3", 0, 3, "2**3"},
         ExprCase{"3==3", 0, 3, "3==3"}, ExprCase{"\"", 0, 1, "\""}, ExprCase{"1+2+", 3, 5, "1+2+"},
         ExprCase{"0.0000000001*0.0000000001*0.0000000001*0.0000000001", 0, 0, ""}),
-    [](const auto& info) { return "row" + std::to_string(info.index); });
+    [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct FaultCase {
   std::string text;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"0-99999999999999999999*99999999999999999999", kFloatOverflow},
                       FaultCase{std::string(5000, '(') + "1", kStackOverflow},
                       FaultCase{std::string(5000, '-') + "1", kStackOverflow}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 class ExpressionTest : public ::testing::Test {
  protected:
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AssignCase{"Speed", "speed", 0, {"variable speed  does not exist."}},
                       AssignCase{"", "0.1", R(0.1L), {}}, AssignCase{"x", "x+1", 1, {}},
                       AssignCase{"pi", "pi*2", R(2 * R(3.14159265358979323846L)), {}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(ExpressionTest, NamesWithBlanksDigitsOrCapitalsCanBeSetButNotRead) {
   for (const std::string name : {"my var", "v2", "Big"}) {

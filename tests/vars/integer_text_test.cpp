@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1.5", false, 0}, IntegerCase{"-", false, 0}, IntegerCase{"$", false, 0},
                       IntegerCase{"0x10", false, 0}, IntegerCase{"$FF0000", true, 0xFF0000},
                       IntegerCase{"-1", true, -1}, IntegerCase{"-$5", false, 0}, IntegerCase{"red", false, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 }  // namespace
 }  // namespace tuvik

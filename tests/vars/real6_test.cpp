@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"largest kept", P2(126) * (2 - P2(-39)), P2(126) * (2 - P2(-39))},
                       RoundCase{"just below largest rounds down to it", P2(126) * (2 - P2(-39) - P2(-41)),
                                 P2(126) * (2 - P2(-39))}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 struct RaiseCase {
   const char* what;

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Variables, ScreenFrozenCases,
                                            FrozenCase{"Negative", true, -1, false},
                                            FrozenCase{"Tiny", true, 1e-30L, true},
                                            FrozenCase{"One", true, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tuvik
