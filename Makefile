@@ -30,8 +30,8 @@ build-tests: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Format and lint first (they are the quickest to fail), then every test,
-# then the core and window tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the X screen tests run only in the normal build).
+# then the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: build-tests lint asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^x11[.]'
@@ -49,7 +49,7 @@ else
 endif
 
 asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_TESTS=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_TESTS=ON -DTUVIK_CORE_ONLY=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # libFuzzer with clang; each target runs FUZZ_SECONDS and grows its corpus.

@@ -212,8 +212,9 @@ class TextCache {
   template <typename Make>
   T* Find(std::string_view text, Make make) {
     Recent& r = recent_[(reinterpret_cast<uintptr_t>(text.data()) >> 4) % kRecent];
+    // An empty view may carry no address at all, which memcmp must not see.
     if (r.data == text.data() && r.key != nullptr && r.key->size() == text.size() &&
-        std::memcmp(r.key->data(), text.data(), text.size()) == 0)
+        (text.empty() || std::memcmp(r.key->data(), text.data(), text.size()) == 0))
       return r.value;
     auto it = map_.find(text);
     if (it == map_.end()) {

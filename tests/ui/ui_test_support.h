@@ -61,19 +61,20 @@ inline bool CellShows(const QImage& strip, int position, int code) {
   return cell == expected;
 }
 
-// Runs `act` on the next modal dialog once it is open (from inside its own
-// event loop).
-inline void OnNextModal(std::function<void(QWidget*)> act) {
-  auto tries = std::make_shared<int>(0);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [act, tries, poll]() {
+// Looks for the modal window every 10 ms, 200 times at most; each look
+// schedules the next, so nothing keeps itself alive once done.
+inline void PollForModal(std::function<void(QWidget*)> act, int tries) {
+  QTimer::singleShot(tries == 0 ? 0 : 10, [act = std::move(act), tries]() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       act(modal);
-    } else if (++*tries < 200) {
-      QTimer::singleShot(10, *poll);
+    } else if (tries + 1 < 200) {
+      PollForModal(act, tries + 1);
     }
-  };
-  QTimer::singleShot(0, *poll);
+  });
 }
+
+// Runs `act` on the next modal dialog once it is open (from inside its own
+// event loop).
+inline void OnNextModal(std::function<void(QWidget*)> act) { PollForModal(std::move(act), 0); }
 
 }  // namespace tuvik::uitest
