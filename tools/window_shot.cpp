@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   tuvik::ui::WindowHost host;
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
