@@ -54,8 +54,9 @@ void figure(Canvas& c, std::initializer_list<std::pair<Extended, Extended>> corn
 
 void randomPlace(TurtleState& t, const Canvas& c) {
   const int w = c.width(), h = c.height();
-  t.x = toReal6(appRandom().next(w) - (w / 2));
-  t.y = toReal6(appRandom().next(h) - (h / 2));
+  const int halfWidth = w / 2, halfHeight = h / 2;  // whole pixels, rounded down
+  t.x = toReal6(appRandom().next(w) - halfWidth);
+  t.y = toReal6(appRandom().next(h) - halfHeight);
 }
 
 void drawText(const Action& action, TurtleState& t, Canvas& c) {

@@ -230,8 +230,10 @@ void clearPicture() {
   resetEnvironments();
   const int width = c.width(), height = c.height();
   p.scale = toReal6(width > 500 ? 64 : 32);
-  p.originX = toReal6(width / 2);
-  p.originY = toReal6(height / 2);
+  // The origin is on a whole pixel: half the size, rounded down.
+  const int originX = width / 2, originY = height / 2;
+  p.originX = toReal6(originX);
+  p.originY = toReal6(originY);
   turtleToVariables();
   setVariable("pwidth", toReal6(width / static_cast<Extended>(p.scale)));
   setVariable("pheight", toReal6(height / static_cast<Extended>(p.scale)));

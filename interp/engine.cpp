@@ -85,7 +85,7 @@ struct Frame {
   enum class Kind : uint8_t { Call, Block, Repeat } kind;
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
-  int8_t procedure = 1;
+  uint8_t procedure = 1;  // 1..6
   int pos = 1;        // Call, Block: the next position; Repeat: the body's position
   int remaining = 0;  // Repeat: executions still to come
   int result = 0;     // Call: the position the calling action returns; Repeat: last body result
@@ -179,7 +179,7 @@ class Runner {
     f.kind = Frame::Kind::Call;
     f.programFile = programFile;
     f.level = static_cast<int16_t>(level);
-    f.procedure = static_cast<int8_t>(procedure);
+    f.procedure = static_cast<uint8_t>(procedure);
     f.pos = 1;
     f.result = returnPos;
     stack_.push_back(f);
@@ -202,7 +202,7 @@ class Runner {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
-    f.procedure = static_cast<int8_t>(procedure);
+    f.procedure = static_cast<uint8_t>(procedure);
     f.pos = position;
     stack_.push_back(f);
   }
@@ -211,7 +211,7 @@ class Runner {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
-    f.procedure = static_cast<int8_t>(procedure);
+    f.procedure = static_cast<uint8_t>(procedure);
     f.pos = bodyPosition;
     f.remaining = count;
     stack_.push_back(f);
@@ -420,7 +420,8 @@ void runProgram(const Program& program, int procedure) {
   Engine& e = engine();
   if (e.inRun) return;
   if (procedure < 1 || procedure > kProcedureCount) procedure = 1;
-  const Program copy = program;  // the caller may edit its program while we run
+  // The caller may edit its program while we run.
+  const Program copy = program;  // NOLINT(performance-unnecessary-copy-initialization)
   Host& h = host();
   RunState& rs = runState();
   e.inRun = true;

@@ -98,7 +98,8 @@ Mix_Chunk* defaultTone() {
   for (int i = 0; i < kSamples; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double freq = i < kSamples / 2 ? 880.0 : 660.0;
-    const double fade = 1.0 - static_cast<double>(i % (kSamples / 2)) / (kSamples / 2);
+    constexpr int kHalf = kSamples / 2;
+    const double fade = 1.0 - static_cast<double>(i % kHalf) / kHalf;
     const double s = std::sin(2 * std::numbers::pi * freq * t) * fade * 0.4;
     put16(44 + static_cast<size_t>(i) * 2, static_cast<uint16_t>(static_cast<int16_t>(s * 32767)));
   }

@@ -110,7 +110,7 @@ void ListingWindow::showListing(const std::vector<ListingLine>& lines) {
   printText_->moveCursor(QTextCursor::Start);
 }
 
-void ListingWindow::PrintTo(QPrinter& printer) const {
+void ListingWindow::printOn(QPrinter& printer) const {
   printer.setDocName(QString());
   printer.setFullPage(false);
   // Laid out again for the printer on a page that is the whole printable
@@ -131,13 +131,13 @@ void ListingWindow::PrintTo(QPrinter& printer) const {
 void ListingWindow::onPrintClicked() {
   if (hasPrinter_()) {
     QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
+    printOn(printer);
     if (printer.printerState() == QPrinter::Error) host().showError("The listing could not be printed.");
   } else if (const std::optional<QString> name = choosePdf_(); name && !name->isEmpty()) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*name);
-    PrintTo(printer);
+    printOn(printer);
     if (printer.printerState() == QPrinter::Error) host().showError("Cannot create file " + fromQt(*name));
   } else {
     return;  // declined: the window stays open with its listing

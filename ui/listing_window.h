@@ -32,7 +32,7 @@ class ListingWindow : public QWidget {
   // the line's text in its style.
   void showListing(const std::vector<ListingLine>& lines);
   // Prints the whole text on `printer` under an empty job title.
-  void PrintTo(QPrinter& printer) const;
+  void printOn(QPrinter& printer) const;
 
   void onPrintClicked();
   void onQuitClicked();

@@ -274,7 +274,7 @@ TEST_P(Status, ExitStatusAndMessage) {
   const StatusCase& c = GetParam();
   write("prog.tvk", c.program);
   std::vector<std::string> args = c.args;
-  args.push_back("prog.tvk");
+  args.emplace_back("prog.tvk");
   const Result r = runCli(dir_, args);
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err.substr(0, std::string(c.stderrStart).size()), c.stderrStart) << r.err;

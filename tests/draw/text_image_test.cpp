@@ -697,7 +697,7 @@ TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
   fs::create_directory("folder.bmp");
   std::vector<std::string> names = {"readonly.bmp", "link.bmp", "null.bmp", "fifo.png", "folder.bmp"};
   if (::mknod("device.bmp", S_IFCHR | 0666, makedev(1, 3)) == 0) {
-    names.push_back("device.bmp");
+    names.emplace_back("device.bmp");
   } else {
     std::printf("not root: the device node case is skipped\n");
   }

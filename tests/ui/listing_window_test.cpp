@@ -261,7 +261,7 @@ class ListingWindowTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("long.pdf"));
-    form.PrintTo(printer);
+    form.printOn(printer);
     QProcess p;
     p.start("pdftotext", {dir.filePath("long.pdf"), "-"});
     QVERIFY(p.waitForFinished(30000));
@@ -280,7 +280,7 @@ class ListingWindowTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("direct.pdf"));
     printer.setDocName("something");
-    form.PrintTo(printer);
+    form.printOn(printer);
     QCOMPARE(printer.docName(), QString());  // an empty job title
     QProcess p;
     p.start("pdftotext", {"-bbox", dir.filePath("direct.pdf"), "-"});
