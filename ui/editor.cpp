@@ -1,6 +1,10 @@
 #include "ui/editor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/program_file.h"
+#include "ui/edit_commands.h"
 #include "ui/geometry.h"
 
 namespace tuvik::ui {
@@ -9,20 +13,10 @@ int InsertionIndex(int x) { return x < kCellWidth / 2 ? 0 : (x - kCellWidth / 2)
 
 int CellAt(int x) { return x / kCellWidth + 1; }
 
-Editor::Editor(QObject* parent) : QObject(parent) {}
+namespace {
 
-void Editor::setCurrentProcedure(int n) {
-  currentProcedure_ = n;
-  Q_EMIT currentProcedureChanged(n);
-}
-
-void Editor::Touch(int n) {
-  changed_ = true;
-  Q_EMIT procedureChanged(n);
-}
-
-bool Editor::Insert(int n, int index, const Kids_Action& action) {
-  Kids_Proc& proc = program_.proc(n);
+// The action becomes action min(index, count) + 1; false when full.
+bool InsertInto(Kids_Proc& proc, int index, const Kids_Action& action) {
   if (proc.actionCount >= kMaxActions) return false;
   if (proc.actionCount < index) {
     proc.action(proc.actionCount + 1) = action;
@@ -31,50 +25,128 @@ bool Editor::Insert(int n, int index, const Kids_Action& action) {
     proc.action(index + 1) = action;
   }
   ++proc.actionCount;
-  Touch(n);
+  return true;
+}
+
+void DeleteFrom(Kids_Proc& proc, int p) {
+  for (int i = p + 1; i <= proc.actionCount; ++i) proc.action(i - 1) = proc.action(i);
+  --proc.actionCount;
+}
+
+bool IsEmpty(const Kids_Program& program) {
+  return std::all_of(program.procs.begin(), program.procs.end(),
+                     [](const Kids_Proc& proc) { return proc.actionCount == 0; });
+}
+
+}  // namespace
+
+Editor::Editor(QObject* parent) : QObject(parent), history_(new QUndoStack(this)) {
+  history_->setUndoLimit(kUndoLimit);
+  connect(history_, &QUndoStack::cleanChanged, this, &Editor::documentChanged);
+  connect(history_, &QUndoStack::indexChanged, this, &Editor::documentChanged);
+}
+
+void Editor::setCurrentProcedure(int n) {
+  currentProcedure_ = n;
+  Q_EMIT currentProcedureChanged(n);
+}
+
+void Editor::setChanged(bool changed) {
+  if (changed) {
+    history_->resetClean();
+  } else {
+    history_->setClean();
+  }
+}
+
+void Editor::restoreProcedure(int n, const Kids_Proc& proc) {
+  program_.proc(n) = proc;
+  recorded_.proc(n) = proc;
+  Q_EMIT procedureChanged(n);
+}
+
+void Editor::restoreProgram(const Kids_Program& program, const std::string& fileName) {
+  program_ = program;
+  recorded_ = program;
+  fileName_ = fileName;
+  for (int n = 1; n <= kProcedureCount; ++n) Q_EMIT procedureChanged(n);
+  Q_EMIT documentChanged();
+}
+
+void Editor::record(const QString& text, const Kids_Program& after, std::initializer_list<int> procedures) {
+  std::vector<ProcedureChange> changes;
+  for (int n : procedures) {
+    const bool seen = std::any_of(changes.begin(), changes.end(),
+                                  [n](const ProcedureChange& change) { return change.procedure == n; });
+    if (!seen) changes.push_back({n, program_.proc(n), after.proc(n)});
+  }
+  history_->push(new ProcedureEdit(*this, text, std::move(changes)));
+}
+
+bool Editor::Insert(int n, int index, const Kids_Action& action) {
+  Kids_Program after = program_;
+  if (!InsertInto(after.proc(n), index, action)) return false;
+  record(tr("Insert"), after, {n});
   return true;
 }
 
 void Editor::Delete(int n, int p) {
-  Kids_Proc& proc = program_.proc(n);
-  if (p > proc.actionCount || p < 1) return;
-  for (int i = p + 1; i <= proc.actionCount; ++i) proc.action(i - 1) = proc.action(i);
-  --proc.actionCount;
-  Touch(n);
+  if (p > program_.proc(n).actionCount || p < 1) return;
+  Kids_Program after = program_;
+  DeleteFrom(after.proc(n), p);
+  record(tr("Delete"), after, {n});
 }
 
 bool Editor::Move(int s, int p, int n, int index, bool copy) {
-  const Kids_Action moved = program_.proc(s).action(p);
-  if (!Insert(n, index, moved)) return false;
-  if (copy) return true;
+  Kids_Program after = program_;
+  if (!InsertInto(after.proc(n), index, program_.proc(s).action(p))) return false;
   // Inserting in front of the source within its own procedure pushed it one
   // place back; inserting right behind it and deleting p + 1 removes the
   // copy again, so the order stays.
-  Delete(s, n == s && index <= p ? p + 1 : p);
+  if (!copy) DeleteFrom(after.proc(s), n == s && index <= p ? p + 1 : p);
+  record(copy ? tr("Copy") : tr("Move"), after, {n, s});
   return true;
 }
 
-void Editor::ActionEdited(int n, int /*p*/) { Touch(n); }
+void Editor::ActionEdited(int n, int /*p*/) {
+  // The action already holds its new values: the step goes from the
+  // program as the history last left it.
+  const Kids_Program after = program_;
+  program_.proc(n) = recorded_.proc(n);
+  record(tr("Change Values"), after, {n});
+}
+
+void Editor::changeAction(int n, int p, const Kids_Action& action) {
+  Kids_Program after = program_;
+  after.proc(n).action(p) = action;
+  record(tr("Change Values"), after, {n});
+}
 
 void Editor::Clear() {
-  ClearProgram(program_);
-  for (int n = 1; n <= kProcedureCount; ++n) Q_EMIT procedureChanged(n);
-  changed_ = false;
-  fileName_.clear();
+  Kids_Program after = program_;
+  ClearProgram(after);
+  if (IsEmpty(program_) && fileName_.empty()) {
+    // Nothing to take back: only the strips are drawn afresh.
+    restoreProgram(after, {});
+  } else {
+    history_->push(new ProgramReplacement(*this, tr("New"), {program_, fileName_}, {after, {}}));
+  }
+  history_->setClean();
 }
 
 bool Editor::Load(const std::string& fileName) {
-  if (!LoadProgramKeeping(fileName, program_)) return false;
-  for (int n = 1; n <= kProcedureCount; ++n) Q_EMIT procedureChanged(n);
-  changed_ = false;
-  fileName_ = fileName;
+  Kids_Program loaded = program_;
+  if (!LoadProgramKeeping(fileName, loaded)) return false;
+  history_->push(new ProgramReplacement(*this, tr("Load"), {program_, fileName_}, {loaded, fileName}));
+  history_->setClean();
   return true;
 }
 
 void Editor::Save(const std::string& fileName) {
   SaveProgram(fileName, program_);
-  changed_ = false;
   fileName_ = fileName;
+  history_->setClean();
+  Q_EMIT documentChanged();
 }
 
 }  // namespace tuvik::ui

@@ -145,6 +145,13 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       p.drawLine(QPointF(4, 4), QPointF(16, 16));
       p.drawLine(QPointF(16, 4), QPointF(4, 16));
       break;
+    case Glyph::Undo:
+      // An arrow turning back to the left over the top; Redo is its mirror.
+      ArcArrow(p, QPointF(10, 12), 6, -30, 215, 2.6, QColor(0, 90, 220), 6.5);
+      break;
+    case Glyph::Redo:
+      ArcArrow(p, QPointF(10, 12), 6, 210, -215, 2.6, QColor(0, 90, 220), 6.5);
+      break;
   }
 }
 

@@ -15,15 +15,16 @@
 #include <exception>
 #include <map>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/picture.h"
 #include "draw/picture_file.h"
 #include "env/environments.h"
 #include "interp/engine.h"
-#include "base/host.h"
-#include "base/run_state.h"
 #include "listing/listing.h"
 #include "model/commands.h"
 #include "ui/editor_views.h"
+#include "ui/file_folders.h"
 #include "ui/geometry.h"
 #include "ui/info_form.h"
 #include "ui/palette_layout.h"
@@ -31,6 +32,7 @@
 #include "ui/print_form.h"
 #include "ui/text.h"
 #include "ui/value_form.h"
+#include "ui/window_caption.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -111,7 +113,7 @@ void EnterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absol
 
 TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
-  setWindowTitle("Tuvik: Sketchbench");
+  setWindowTitle(kWindowTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -155,6 +157,9 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
     for (QWidget* b : border_) b->hide();
     if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
   });
+  connect(editor_, &Editor::documentChanged, this, &TMainForm::updateCaption);
+  connect(&editor_->history(), &QUndoStack::canUndoChanged, this, &TMainForm::updateHistoryButtons);
+  connect(&editor_->history(), &QUndoStack::canRedoChanged, this, &TMainForm::updateHistoryButtons);
 
   SelectPicture(PictureId::Small);
   ResetSequence();
@@ -173,13 +178,18 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
       LoadIntoEditor(FromQt(arguments.at(1)));
     }
   }
+  // The history begins with the window: nothing of the start-up to undo.
+  editor_->clearHistory();
+  updateCaption();
+  updateHistoryButtons();
+  buildShortcuts();
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
   qApp->installEventFilter(this);
 
   chooseOpen_ = [this](const QString&) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
@@ -187,7 +197,7 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
     return dialog.selectedFiles().first();
   };
   chooseSave_ = [this](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
     if (!offered.isEmpty()) dialog.selectFile(offered);
@@ -220,7 +230,8 @@ void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) 
   printForm_ = print;
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable) {
+QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph,
+                                   bool checkable) {
   auto* button = new QToolButton(findChild<QFrame*>("Panel6"));
   button->setObjectName(name);
   button->setToolTip(hint);
@@ -233,7 +244,8 @@ QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left,
 }
 
 void TMainForm::ConnectButton(QToolButton* button, void (TMainForm::*handler)()) {
-  connect(button, &QToolButton::clicked, this, [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
+  connect(button, &QToolButton::clicked, this,
+          [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
 }
 
 void TMainForm::BuildButtonBar() {
@@ -253,6 +265,8 @@ void TMainForm::BuildButtonBar() {
       MakeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
   helpBtn_ = MakeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
   quitBtn_ = MakeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
+  undoBtn_ = MakeButton("UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
+  redoBtn_ = MakeButton("RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -267,6 +281,7 @@ void TMainForm::BuildButtonBar() {
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
   for (int left : {656, 696, 736})
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
+  new BevelLine(bar, "Bevel7", QRect(kUndoBevelLeft, -4, 2, 41), false);
 
   ConnectButton(newBtn_, &TMainForm::NewBtnClick);
   ConnectButton(loadBtn_, &TMainForm::LoadBtnClick);
@@ -282,6 +297,8 @@ void TMainForm::BuildButtonBar() {
   ConnectButton(stopBtn_, &TMainForm::StopBtnClick);
   ConnectButton(cursorBtn_, &TMainForm::CursorBtnClick);
   ConnectButton(screenBtn_, &TMainForm::ScreenBtnClick);
+  ConnectButton(undoBtn_, &TMainForm::onUndoClicked);
+  ConnectButton(redoBtn_, &TMainForm::onRedoClicked);
 }
 
 void TMainForm::BuildPalette(QFrame* panel5) {
@@ -312,7 +329,8 @@ void TMainForm::BuildPalette(QFrame* panel5) {
       const QString name =
           first ? QStringLiteral("task%1").arg(cell.code)
                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
-      auto* icon = new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
+      auto* icon =
+          new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
       if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
       connect(icon, &PaletteIcon::iconPressed, this, &TMainForm::OnIconPressed);
       connect(icon, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);
@@ -523,14 +541,20 @@ void TMainForm::OnPointerOverPicture(QPoint at, Qt::MouseButtons held) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // Between two presses of one key comes its release.
+  if (event->type() == QEvent::KeyRelease) lastKeyEvent_ = nullptr;
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
     // A key climbs from the focused control to its parents; see it once.
+    // Quick presses may share an address and a time stamp (a modifier
+    // and the key it modifies), so the keys tell them apart too.
     if (widget != nullptr && widget->window() == this &&
-        !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
+        !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_ && ke->keyCombination() == lastKeys_)) {
       lastKeyEvent_ = ke;
       lastKeyTime_ = ke->timestamp();
+      lastKeys_ = ke->keyCombination();
+      if (handleShortcut(*ke)) return true;
       FormKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
@@ -566,6 +590,7 @@ void TMainForm::LoadBtnClick() {
   const std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return;
   EnterFolderOf(*name);
+  rememberFolder(*name);
   LoadIntoEditor(FromQt(*name));
 }
 
@@ -575,6 +600,7 @@ TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
   const std::optional<QString> name = chooseSave_(ToQt(editor_->fileName()));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
   EnterFolderOf(*name);
+  rememberFolder(*name);
   if (!ReportingErrors([&] { editor_->Save(FromQt(*name)); })) return SaveOutcome::Failed;
   return SaveOutcome::Saved;
 }
@@ -674,6 +700,8 @@ void TMainForm::RunStarted() {
   screenBtn_->setChecked(false);
   screenBtn_->setEnabled(false);
   sleepBtn_->setEnabled(true);
+  inRun_ = true;
+  updateHistoryButtons();
 }
 
 void TMainForm::RunEnded() {
@@ -683,6 +711,50 @@ void TMainForm::RunEnded() {
                                                     helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
+  inRun_ = false;
+  updateHistoryButtons();
+}
+
+// ---------------------------------------------------------------------------
+// Undo and Redo, shortcuts, caption
+
+void TMainForm::onUndoClicked() { editor_->undo(); }
+void TMainForm::onRedoClicked() { editor_->redo(); }
+
+void TMainForm::updateHistoryButtons() {
+  if (undoBtn_ == nullptr) return;
+  undoBtn_->setEnabled(!inRun_ && editor_->history().canUndo());
+  redoBtn_->setEnabled(!inRun_ && editor_->history().canRedo());
+}
+
+void TMainForm::updateCaption() { setWindowTitle(windowCaption(editor_->fileName(), editor_->changed())); }
+
+QString TMainForm::dialogFolder() const { return tuvik::ui::dialogFolder(ToQt(editor_->fileName())); }
+
+void TMainForm::buildShortcuts() {
+  // A shortcut clicks its button, so it does exactly what the button does
+  // and nothing while the button is disabled.
+  const auto click = [](QToolButton* button) { return [button] { button->click(); }; };
+  shortcuts_ = {
+      {Qt::CTRL | Qt::Key_N, "NewBtn", ShortcutTime::Idle, click(newBtn_)},
+      {Qt::CTRL | Qt::Key_O, "LoadBtn", ShortcutTime::Idle, click(loadBtn_)},
+      {Qt::CTRL | Qt::Key_S, "SaveBtn", ShortcutTime::Idle, click(saveBtn_)},
+      {Qt::CTRL | Qt::Key_P, "PrintBtn", ShortcutTime::Idle, click(printBtn_)},
+      {Qt::CTRL | Qt::Key_Z, "UndoBtn", ShortcutTime::Idle, click(undoBtn_)},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
+      {Qt::CTRL | Qt::Key_Y, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
+      // Starts a run, or changes the speed of one like the buttons.
+      {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn_)},
+      {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn_)},
+  };
+}
+
+bool TMainForm::handleShortcut(const QKeyEvent& event) {
+  bool taken = false;
+  const Shortcut* row = findShortcut(shortcuts_, pressedKeys(event), inRun_ || runState().running, taken);
+  // Halfway through a drag the program under it must stay as it is.
+  if (row != nullptr && dragState_ == DragState::Idle) row->act();
+  return taken;
 }
 
 void TMainForm::RepaintNow() {

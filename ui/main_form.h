@@ -13,6 +13,7 @@
 #include "model/program.h"
 #include "ui/editor.h"
 #include "ui/icons.h"
+#include "ui/shortcuts.h"
 
 class QButtonGroup;
 class QFrame;
@@ -92,6 +93,13 @@ class TMainForm : public QWidget {
   void SleepBtnClick();
   void CursorBtnClick();
   void ScreenBtnClick();
+  void onUndoClicked();
+  void onRedoClicked();
+
+  // The keyboard shortcuts, one row per key combination.
+  const ShortcutTable& shortcuts() const { return shortcuts_; }
+  // The folder the Load and Save dialogs open in.
+  QString dialogFolder() const;
 
   // Keys seen before the focused control sees them.
   void FormKeyDown(int key);
@@ -126,6 +134,12 @@ class TMainForm : public QWidget {
   QToolButton* MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
   void ConnectButton(QToolButton* button, void (TMainForm::*handler)());
   void RunWith(bool slow);
+  void buildShortcuts();
+  // A key of the shortcut table: acted on when it may, and kept from the
+  // running program either way. False for any other key.
+  bool handleShortcut(const QKeyEvent& event);
+  void updateCaption();
+  void updateHistoryButtons();
   void OnPointerOverPicture(QPoint at, Qt::MouseButtons held);
 
   // The drag, fed by the palette icons and the strips.
@@ -150,6 +164,8 @@ class TMainForm : public QWidget {
   bool refused_ = false;
   bool closeConfirmed_ = false;
   bool screenWasDown_ = false;
+  bool inRun_ = false;  // from the run's start until its end, paused or not
+  ShortcutTable shortcuts_;
   QString lastImageName_ = QStringLiteral("example.bmp");
 
   DragState dragState_ = DragState::Idle;
@@ -158,6 +174,7 @@ class TMainForm : public QWidget {
   bool cursorOverridden_ = false;
   const QKeyEvent* lastKeyEvent_ = nullptr;
   quint64 lastKeyTime_ = 0;
+  QKeyCombination lastKeys_;
 
   std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
@@ -182,6 +199,8 @@ class TMainForm : public QWidget {
   QToolButton* stepBtn_ = nullptr;
   QToolButton* sleepBtn_ = nullptr;
   QToolButton* stopBtn_ = nullptr;
+  QToolButton* undoBtn_ = nullptr;
+  QToolButton* redoBtn_ = nullptr;
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;

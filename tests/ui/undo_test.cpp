@@ -1,0 +1,665 @@
+// The history of the editor in the window: every kind of edit undone and
+// redone with the program, its file name and the changed flag; the close
+// question after undoing; the Undo and Redo buttons around a run; the
+// keyboard shortcuts idle and during a run; the caption; the folders the
+// file dialogs open in.
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/run_state.h"
+#include "model/program_file.h"
+#include "ui/file_folders.h"
+#include "ui/geometry.h"
+#include "ui/main_form.h"
+#include "ui/picture_box.h"
+#include "ui/print_form.h"
+#include "ui/value_form.h"
+#include "ui/window_caption.h"
+#include "ui/window_host.h"
+#include "ui_test_support.h"
+#include "vars/variables.h"
+
+using tuvik::Host;
+using tuvik::Kids_Action;
+using tuvik::Kids_Program;
+using tuvik::ui::PictureBox;
+using tuvik::ui::TMainForm;
+
+namespace {
+
+Kids_Action MakeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
+  Kids_Action a;
+  a.code = code;
+  tuvik::SetDefaultValues(a);
+  if (value1 != nullptr) a.value1 = value1;
+  if (value2 != nullptr) a.value2 = value2;
+  return a;
+}
+
+QList<int> Codes(const tuvik::Kids_Proc& proc) {
+  QList<int> codes;
+  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
+  return codes;
+}
+
+// Equal in every shown action and its values.
+bool SamePrograms(const Kids_Program& a, const Kids_Program& b) {
+  for (int n = 1; n <= tuvik::kProcedureCount; ++n) {
+    if (a.proc(n).actionCount != b.proc(n).actionCount) return false;
+    for (int i = 1; i <= a.proc(n).actionCount; ++i)
+      if (!(a.proc(n).action(i) == b.proc(n).action(i))) return false;
+  }
+  return true;
+}
+
+QPoint Cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
+
+double N() {
+  const tuvik::Real6* n = tuvik::FindVariable("n");
+  return n != nullptr ? static_cast<double>(n->value()) : -1;
+}
+
+// Counts its actions in n for a long time.
+const char* const kLong = "100000000";
+
+}  // namespace
+
+class UndoTest : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Edit {
+    const char* name;
+    std::function<void(UndoTest&)> gesture;
+    QList<int> codes1;  // procedure 1 after the edit
+    QList<int> codes2;  // procedure 2 after the edit
+    bool newName;       // the edit gives the program the name of b.tvk (true) or none
+    bool keepsName;     // the edit leaves the file name as it was
+  };
+
+ private:
+  QString startFolder_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<tuvik::ui::WindowHost> window_;
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<tuvik::ui::TValueForm> valueForm_;
+  std::unique_ptr<tuvik::ui::TPrintForm> printForm_;
+  int opened_ = 0;
+  std::vector<QString> offeredToSave_;
+
+  PictureBox* Strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
+  PictureBox* Trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
+  PictureBox* PaletteIcon(int code) {
+    for (auto* box : form_->findChildren<PictureBox*>())
+      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
+    return nullptr;
+  }
+  QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+  QString FilePath(const char* name) const { return dir_->filePath(name); }
+
+  // Writes a program file of these procedures.
+  void WriteProgram(const char* name, const std::vector<std::vector<Kids_Action>>& procedures) {
+    Kids_Program program;
+    for (size_t n = 0; n < procedures.size(); ++n)
+      for (const Kids_Action& a : procedures[n]) {
+        tuvik::Kids_Proc& proc = program.proc(static_cast<int>(n + 1));
+        proc.action(++proc.actionCount) = a;
+      }
+    tuvik::SaveProgram(FilePath(name).toStdString(), program);
+  }
+
+  // The forms made with the window go before it.
+  void CloseWindow() {
+    if (form_ != nullptr) form_->setChanged(false);
+    printForm_.reset();
+    valueForm_.reset();
+    form_.reset();
+  }
+
+  void MakeWindow() {
+    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    window_->SetMainForm(form_.get());
+    valueForm_ = std::make_unique<tuvik::ui::TValueForm>(form_.get());
+    printForm_ = std::make_unique<tuvik::ui::TPrintForm>(form_.get());
+    form_->SetForms(nullptr, valueForm_.get(), printForm_.get());
+    form_->SetOpenChooser([this](const QString&) -> std::optional<QString> {
+      ++opened_;
+      return FilePath("b.tvk");
+    });
+    form_->SetSaveChooser([this](const QString& offered) -> std::optional<QString> {
+      offeredToSave_.push_back(offered);
+      return FilePath("saved.tvk");
+    });
+    form_->show();
+    form_->activateWindow();
+  }
+
+  // Procedure 1: Draw Square, Draw Square?, Sleep 300; procedure 2: one
+  // action; loaded from a.tvk, so named and unchanged.
+  void LoadStart() {
+    form_->LoadIntoEditor(FilePath("a.tvk").toStdString());
+    QCOMPARE(Codes(form_->program().proc(1)), (QList<int>{201, 202, 5401}));
+    QVERIFY(!form_->changed());
+  }
+
+  void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+  }
+
+  void CheckStrips() {
+    for (int n = 1; n <= 2; ++n) {
+      const tuvik::Kids_Proc& proc = form_->program().proc(n);
+      for (int i = 1; i <= proc.actionCount; ++i)
+        QVERIFY2(tuvik::uitest::CellShows(form_->StripImage(n), i, proc.action(i).code),
+                 qPrintable(QString("strip %1 cell %2").arg(n).arg(i)));
+    }
+  }
+
+  void SetCounter() {
+    for (const Kids_Action& a :
+         {MakeAction(7001, "n", "0"), MakeAction(5301, kLong), MakeAction(7001, "n", "n+1")})
+      form_->InsertAction(1, form_->program().proc(1).actionCount, a);
+  }
+
+  // Clicks `start` and performs `ticks` from inside the run, one per timer
+  // tick. False when a watchdog had to stop the run.
+  bool Run(const std::function<void()>& start, std::vector<std::function<void()>> ticks) {
+    auto index = std::make_shared<size_t>(0);
+    QTimer timer;
+    timer.setInterval(30);
+    QObject::connect(&timer, &QTimer::timeout, [this, index, ticks]() {
+      if (*index >= ticks.size()) return;
+      ticks[(*index)++]();
+      if (QTest::currentTestFailed()) form_->StopBtnClick();
+    });
+    bool watchdog = false;
+    QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
+      if (tuvik::runState().running) {
+        watchdog = true;
+        form_->StopBtnClick();
+      }
+    });
+    timer.start();
+    start();
+    timer.stop();
+    return !watchdog && *index == ticks.size();
+  }
+
+ public:
+  static std::vector<Edit> Edits() {
+    return {
+        {"palette drop",
+         [](UndoTest& t) {
+           tuvik::uitest::Drag(t.PaletteIcon(206), {12, 12}, t.Strip(2), {40, 12});
+         },
+         {201, 202, 5401},
+         {203, 206},
+         false,
+         true},
+        {"move along a strip",
+         [](UndoTest& t) {
+           tuvik::uitest::Drag(t.Strip(1), Cell(1), t.Strip(1), {70, 12});
+         },
+         {202, 5401, 201},
+         {203},
+         false,
+         true},
+        {"move to another strip",
+         [](UndoTest& t) {
+           tuvik::uitest::Drag(t.Strip(1), Cell(2), t.Strip(2), {5, 12});
+         },
+         {201, 5401},
+         {202, 203},
+         false,
+         true},
+        {"Ctrl-copy",
+         [](UndoTest& t) {
+           tuvik::uitest::Drag(t.Strip(1), Cell(3), t.Strip(1), {5, 12}, Qt::ControlModifier);
+         },
+         {5401, 201, 202, 5401},
+         {203},
+         false,
+         true},
+        {"drop on the trash",
+         [](UndoTest& t) {
+           tuvik::uitest::Drag(t.Strip(1), Cell(1), t.Trash(), {28, 100});
+         },
+         {202, 5401},
+         {203},
+         false,
+         true},
+        {"value changed by right-click",
+         [](UndoTest& t) {
+           tuvik::uitest::OnNextModal([](QWidget* modal) {
+             auto* edit = modal->findChild<QLineEdit*>("ValueEdit1");
+             edit->setText("750");
+             QTest::keyClick(edit, Qt::Key_Return);
+           });
+           QTest::mouseClick(t.Strip(1), Qt::RightButton, {}, Cell(3));
+           QCOMPARE(t.form_->program().proc(1).action(3).value1, std::string("750"));
+         },
+         {201, 202, 5401},
+         {203},
+         false,
+         true},
+        {"New",
+         [](UndoTest& t) {
+           t.form_->InsertAction(3, 0, MakeAction(201));
+           t.host_->answers.push_back(Host::Answer::No);
+           t.Button("NewBtn")->click();
+         },
+         {},
+         {},
+         false,
+         false},
+        {"Load",
+         [](UndoTest& t) {
+           t.form_->InsertAction(3, 0, MakeAction(201));
+           t.host_->answers.push_back(Host::Answer::No);
+           t.Button("LoadBtn")->click();
+         },
+         {101},
+         {5401, 201},
+         true,
+         false},
+    };
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    startFolder_ = QDir::currentPath();
+    QSettings().remove(tuvik::ui::kLastFolderKey);
+  }
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    WriteProgram("a.tvk", {{MakeAction(201), MakeAction(202), MakeAction(5401, "300")}, {MakeAction(203)}});
+    WriteProgram("b.tvk", {{MakeAction(101, "40")}, {MakeAction(5401, "9"), MakeAction(201)}});
+    window_ = std::make_unique<tuvik::ui::WindowHost>();
+    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
+    opened_ = 0;
+    offeredToSave_.clear();
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tuvik::runState() = {};
+  }
+  void cleanup() {
+    QDir::setCurrent(startFolder_);
+    CloseWindow();
+    host_.reset();
+    window_.reset();
+    dir_.reset();
+    QSettings().remove(tuvik::ui::kLastFolderKey);
+    tuvik::runState() = {};
+  }
+
+  void startsWithNothingToUndo() {
+    QVERIFY(!Button("UndoBtn")->isEnabled());
+    QVERIFY(!Button("RedoBtn")->isEnabled());
+    QVERIFY(!form_->changed());
+  }
+
+  void editUndoRedo_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<Edit> edits = Edits();
+    for (size_t i = 0; i < edits.size(); ++i) QTest::newRow(edits[i].name) << static_cast<int>(i);
+  }
+  void editUndoRedo() {
+    QFETCH(int, row);
+    const Edit edit = Edits()[static_cast<size_t>(row)];
+    LoadStart();
+    const Kids_Program loaded = form_->program();
+    const std::string aName = FilePath("a.tvk").toStdString();
+    // What the gesture starts from (New and Load first change procedure 3).
+    edit.gesture(*this);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Codes(form_->program().proc(1)), edit.codes1);
+    QCOMPARE(Codes(form_->program().proc(2)), edit.codes2);
+    const Kids_Program after = form_->program();
+    const std::string afterName = form_->currentFileName();
+    QCOMPARE(afterName, edit.keepsName ? aName
+                        : edit.newName ? FilePath("b.tvk").toStdString()
+                                       : std::string());
+    // New and Load leave a program as it is on disk; the other edits change it.
+    const bool replaces = !edit.keepsName;
+    QCOMPARE(form_->changed(), !replaces);
+    QVERIFY(Button("UndoBtn")->isEnabled());
+    QVERIFY(!Button("RedoBtn")->isEnabled());
+
+    Button("UndoBtn")->click();
+    if (replaces) {
+      // Back to the program that was being edited, procedure 3 and all,
+      // under its own name; it is not the one last loaded, so changed.
+      Kids_Program edited = loaded;
+      edited.proc(3).actionCount = 1;
+      edited.proc(3).action(1) = MakeAction(201);
+      QVERIFY(SamePrograms(form_->program(), edited));
+      QVERIFY(form_->changed());
+    } else {
+      QVERIFY(SamePrograms(form_->program(), loaded));
+      QVERIFY(!form_->changed());
+    }
+    QCOMPARE(form_->currentFileName(), aName);
+    QVERIFY(Button("RedoBtn")->isEnabled());
+    CheckStrips();
+
+    Button("RedoBtn")->click();
+    QVERIFY(SamePrograms(form_->program(), after));
+    QCOMPARE(form_->currentFileName(), afterName);
+    QCOMPARE(form_->changed(), !replaces);
+    QVERIFY(!Button("RedoBtn")->isEnabled());
+    CheckStrips();
+  }
+
+  // Undo and Redo walk many steps back and forth exactly.
+  void longHistory() {
+    std::vector<Kids_Program> states{form_->program()};
+    for (int i = 0; i < 250; ++i) {
+      const int n = 1 + i % 6;
+      const int count = form_->program().proc(n).actionCount;
+      if (count == tuvik::kMaxActions || (i % 7 == 6 && count > 0)) {
+        form_->DeleteAction(n, 1);
+      } else {
+        form_->InsertAction(n, i % 3, MakeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
+      }
+      states.push_back(form_->program());
+    }
+    for (int i = 250; i > 0; --i) {
+      QVERIFY(Button("UndoBtn")->isEnabled());
+      Button("UndoBtn")->click();
+      QVERIFY2(SamePrograms(form_->program(), states[static_cast<size_t>(i - 1)]),
+               qPrintable(QString::number(i)));
+    }
+    QVERIFY(!Button("UndoBtn")->isEnabled());
+    QVERIFY(!form_->changed());
+    for (int i = 1; i <= 250; ++i) Button("RedoBtn")->click();
+    QVERIFY(SamePrograms(form_->program(), states.back()));
+  }
+
+  void closeAfterUndo_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("edit, undo") << "edit undo" << false;
+    QTest::newRow("edit, edit, undo") << "edit edit undo" << true;
+    QTest::newRow("edit, undo, redo") << "edit undo redo" << true;
+    QTest::newRow("edit, save, edit, undo") << "edit save edit undo" << false;
+    QTest::newRow("edit, save, undo") << "edit save undo" << true;
+    QTest::newRow("edit, undo, other edit") << "edit undo edit" << true;
+    QTest::newRow("edit, undo, other edit, undo") << "edit undo edit undo" << false;
+  }
+  void closeAfterUndo() {
+    QFETCH(QString, steps);
+    QFETCH(bool, asks);
+    LoadStart();
+    for (const QString& step : steps.split(' ')) {
+      if (step == "edit") form_->InsertAction(1, 0, MakeAction(206));
+      if (step == "undo") Key(Qt::Key_Z, Qt::ControlModifier);
+      if (step == "redo") Key(Qt::Key_Y, Qt::ControlModifier);
+      if (step == "save") Button("SaveBtn")->click();
+    }
+    QCOMPARE(form_->changed(), asks);
+    host_->answers.push_back(Host::Answer::Cancel);
+    form_->close();
+    QCOMPARE(host_->Questions().size(), size_t{asks ? 1u : 0u});
+    QCOMPARE(form_->isVisible(), asks);
+  }
+
+  void buttons() {
+    for (const auto& [name, left, tip] : {std::tuple{"UndoBtn", tuvik::ui::kUndoBtnLeft, "Undo"},
+                                          std::tuple{"RedoBtn", tuvik::ui::kRedoBtnLeft, "Redo"}}) {
+      QToolButton* b = Button(name);
+      QVERIFY(b != nullptr);
+      QCOMPARE(b->geometry(), tuvik::ui::ButtonRect(left));
+      QCOMPARE(b->toolTip(), QString(tip));
+      QVERIFY(!b->icon().isNull());
+    }
+    // The free space between Stop and Save Picture holds them.
+    QCOMPARE(tuvik::ui::kUndoBtnLeft, 384);
+    QCOMPARE(tuvik::ui::kRedoBtnLeft, 416);
+    QVERIFY(tuvik::ui::kStopBtnLeft + tuvik::ui::kButtonSize < tuvik::ui::kUndoBtnLeft - 8);
+    QVERIFY(tuvik::ui::kRedoBtnLeft + tuvik::ui::kButtonSize < tuvik::ui::kSaveImgBtnLeft);
+  }
+
+  // Disabled through a run and a pause even with steps to undo and redo.
+  void buttonsDuringRun() {
+    SetCounter();
+    form_->InsertAction(2, 0, MakeAction(201));
+    Button("UndoBtn")->click();
+    QVERIFY(Button("UndoBtn")->isEnabled());
+    QVERIFY(Button("RedoBtn")->isEnabled());
+    std::vector<std::pair<bool, bool>> seen;
+    const auto look = [this, &seen] {
+      seen.emplace_back(Button("UndoBtn")->isEnabled(), Button("RedoBtn")->isEnabled());
+    };
+    QVERIFY(Run([this] { Button("FastBtn")->click(); }, {look, [this] { Button("SleepBtn")->click(); }, look,
+                                                         [this] { Button("StopBtn")->click(); }}));
+    QCOMPARE(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
+    QVERIFY(Button("UndoBtn")->isEnabled());
+    QVERIFY(Button("RedoBtn")->isEnabled());
+    QVERIFY(!tuvik::runState().running);
+  }
+
+  void shortcutsWhileIdle_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "new";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "load";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "save";
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << "print";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "undo";
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "redo";
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "redo";
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "fast";
+    QTest::newRow("Shift+F5") << int(Qt::Key_F5) << int(Qt::ShiftModifier) << "slow";
+    QTest::newRow("Z alone") << int(Qt::Key_Z) << 0 << "none";
+  }
+  void shortcutsWhileIdle() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    LoadStart();
+    // Procedure 1 counts to 3; procedure 3 holds an action that Undo can
+    // take back and Redo bring again.
+    form_->InsertAction(1, 0, MakeAction(7001, "n", "1"));
+    form_->InsertAction(3, 0, MakeAction(206));
+    form_->InsertAction(3, 0, MakeAction(206));
+    Button("UndoBtn")->click();
+    form_->setChanged(false);
+    const Kids_Program before = form_->program();
+    tuvik::runState().lastKey = 'q';
+    tuvik::SetVariable("n", tuvik::Real6::From(0));
+
+    Key(key, static_cast<Qt::KeyboardModifiers>(modifiers));
+
+    QCOMPARE(Codes(form_->program().proc(1)).isEmpty(), effect == "new");
+    QCOMPARE(opened_, effect == "load" ? 1 : 0);
+    QCOMPARE(offeredToSave_,
+             effect == "save" ? std::vector<QString>{FilePath("a.tvk")} : std::vector<QString>{});
+    QCOMPARE(printForm_->isVisible(), effect == "print");
+    if (effect == "undo") QCOMPARE(Codes(form_->program().proc(3)), QList<int>{});
+    if (effect == "redo") QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{206, 206}));
+    if (effect == "none" || effect == "fast" || effect == "slow")
+      QVERIFY(SamePrograms(form_->program(), before));
+    const bool ran = effect == "fast" || effect == "slow";
+    // New and Load start the variables afresh; only a run sets n to 1.
+    if (ran) QCOMPARE(N(), 1.0);
+    if (!ran && effect != "new" && effect != "load") QCOMPARE(N(), 0.0);
+    if (ran) QCOMPARE(tuvik::runState().slow, effect == "slow");
+    // A shortcut is no typed key; a plain letter is one.
+    QCOMPARE(tuvik::runState().lastKey, effect == "none" ? 'z' : ran ? '\0' : 'q');
+  }
+
+  // During a run F5 and Shift+F5 change the speed, the editing and file
+  // shortcuts do nothing, and none of them reaches the program as a key.
+  void shortcutsDuringRun() {
+    SetCounter();
+    form_->setChanged(false);
+    const Kids_Program before = form_->program();
+    std::vector<bool> slow;
+    std::vector<char> keys;
+    const auto look = [&] {
+      slow.push_back(tuvik::runState().slow);
+      keys.push_back(tuvik::runState().lastKey);
+    };
+    QVERIFY(
+        Run([this] { Button("SlowBtn")->click(); },
+            {
+                [&] { Key(Qt::Key_F5); },
+                [&] {
+                  look();
+                  QVERIFY(Button("FastBtn")->isChecked());
+                  Key(Qt::Key_A);
+                },
+                [&] {
+                  look();
+                  Key(Qt::Key_F5, Qt::ShiftModifier);
+                },
+                [&] {
+                  look();
+                  QVERIFY(Button("SlowBtn")->isChecked());
+                  Button("SleepBtn")->click();
+                  for (const auto& [k, m] :
+                       {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
+                        std::pair{Qt::Key_S, Qt::ControlModifier}, std::pair{Qt::Key_P, Qt::ControlModifier},
+                        std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Y, Qt::ControlModifier}})
+                    Key(k, m);
+                },
+                [&] {
+                  look();
+                  QVERIFY(tuvik::runState().paused);
+                  Key(Qt::Key_F5);
+                },
+                [&] {
+                  look();
+                  QVERIFY(!tuvik::runState().paused);
+                  Key(Qt::Key_Escape);
+                },
+            }));
+    QCOMPARE(slow, (std::vector<bool>{false, false, true, true, false}));
+    QCOMPARE(keys, (std::vector<char>{'\0', 'a', 'a', 'a', 'a'}));
+    QVERIFY(!tuvik::runState().running);
+    QVERIFY(SamePrograms(form_->program(), before));
+    QCOMPARE(opened_, 0);
+    QVERIFY(offeredToSave_.empty());
+    QVERIFY(!printForm_->isVisible());
+  }
+
+  void captionText_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("new") << "" << false << "Tuvik: Sketchbench";
+    QTest::newRow("new, changed") << "" << true << "Tuvik: Sketchbench *";
+    QTest::newRow("saved") << "/home/kid/flower.tvk" << false << "Tuvik: Sketchbench - flower.tvk";
+    QTest::newRow("changed") << "/home/kid/flower.tvk" << true << "Tuvik: Sketchbench - flower.tvk *";
+    QTest::newRow("no folder") << "flower.tvk" << true << "Tuvik: Sketchbench - flower.tvk *";
+  }
+  void captionText() {
+    QFETCH(QString, file);
+    QFETCH(bool, changed);
+    QFETCH(QString, caption);
+    QCOMPARE(tuvik::ui::windowCaption(file.toStdString(), changed), caption);
+  }
+
+  void captionFollows() {
+    const QString plain = "Tuvik: Sketchbench";
+    QCOMPARE(form_->windowTitle(), plain);
+    std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {[&] { form_->InsertAction(1, 0, MakeAction(201)); }, plain + " *"},
+        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain},
+        {[&] { Key(Qt::Key_Y, Qt::ControlModifier); }, plain + " *"},
+        {[&] { Key(Qt::Key_S, Qt::ControlModifier); }, plain + " - saved.tvk"},
+        {[&] { form_->InsertAction(1, 0, MakeAction(202)); }, plain + " - saved.tvk *"},
+        {[&] {
+           host_->answers.push_back(Host::Answer::No);
+           Key(Qt::Key_O, Qt::ControlModifier);
+         },
+         plain + " - b.tvk"},
+        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
+        {[&] {
+           host_->answers.push_back(Host::Answer::No);
+           Key(Qt::Key_N, Qt::ControlModifier);
+         },
+         plain},
+        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
+        {[&] { Key(Qt::Key_Y, Qt::ControlModifier); }, plain},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      steps[i].first();
+      QVERIFY2(form_->windowTitle() == steps[i].second,
+               qPrintable(QString("step %1: %2").arg(i + 1).arg(form_->windowTitle())));
+    }
+  }
+
+  void foldersRemembered() {
+    QTemporaryDir other;
+    // Nothing remembered yet: the current folder.
+    QDir::setCurrent(other.path());
+    QCOMPARE(form_->dialogFolder(), QDir::currentPath());
+    QDir::setCurrent(startFolder_);
+
+    // A program loaded through the dialog: its folder, and remembered.
+    Key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(form_->dialogFolder(), dir_->path());
+    QCOMPARE(QSettings().value(tuvik::ui::kLastFolderKey).toString(), dir_->path());
+
+    // Another start, with a new program: the remembered folder.
+    CloseWindow();
+    QDir::setCurrent(startFolder_);
+    MakeWindow();
+    QCOMPARE(form_->dialogFolder(), dir_->path());
+
+    // A program from elsewhere: its own folder, though another is remembered.
+    QVERIFY(QFile::copy(FilePath("b.tvk"), other.filePath("c.tvk")));
+    form_->LoadIntoEditor(other.filePath("c.tvk").toStdString());
+    QCOMPARE(form_->dialogFolder(), other.path());
+
+    // Saving remembers the folder saved in.
+    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> { return other.filePath("d.tvk"); });
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QSettings().value(tuvik::ui::kLastFolderKey).toString(), other.path());
+
+    // A remembered folder that is gone is passed over.
+    QSettings().setValue(tuvik::ui::kLastFolderKey, dir_->filePath("gone"));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form_->dialogFolder(), QDir::currentPath());
+  }
+
+  // The real dialogs open in that folder.
+  void dialogsOpenThere_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Load") << "LoadBtn";
+    QTest::newRow("Save") << "SaveBtn";
+  }
+  void dialogsOpenThere() {
+    QFETCH(QString, button);
+    CloseWindow();
+    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    window_->SetMainForm(form_.get());
+    form_->show();
+    form_->LoadIntoEditor(FilePath("a.tvk").toStdString());
+    QString shown;
+    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) shown = dialog->directory().absolutePath();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    Button(button.toLatin1().constData())->click();
+    QCOMPARE(shown, QDir(dir_->path()).absolutePath());
+  }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
