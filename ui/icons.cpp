@@ -147,10 +147,10 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       break;
     case Glyph::Undo:
       // An arrow turning back to the left over the top; Redo is its mirror.
-      ArcArrow(p, QPointF(10, 12), 6, -30, 215, 2.6, QColor(0, 90, 220), 6.5);
+      ArcArrow(p, QPointF(10, 11.5), 6.5, -35, 220, 3, QColor(0, 90, 220), 7);
       break;
     case Glyph::Redo:
-      ArcArrow(p, QPointF(10, 12), 6, 210, -215, 2.6, QColor(0, 90, 220), 6.5);
+      ArcArrow(p, QPointF(10, 11.5), 6.5, 215, -220, 3, QColor(0, 90, 220), 7);
       break;
   }
 }
