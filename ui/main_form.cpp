@@ -15,12 +15,12 @@
 #include <exception>
 #include <map>
 
-#include "base/host.h"
-#include "base/run_state.h"
 #include "draw/picture.h"
 #include "draw/picture_file.h"
 #include "env/environments.h"
 #include "interp/engine.h"
+#include "base/host.h"
+#include "base/run_state.h"
 #include "listing/listing.h"
 #include "model/commands.h"
 #include "ui/editor_views.h"
@@ -230,8 +230,7 @@ void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) 
   printForm_ = print;
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph,
-                                   bool checkable) {
+QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable) {
   auto* button = new QToolButton(findChild<QFrame*>("Panel6"));
   button->setObjectName(name);
   button->setToolTip(hint);
@@ -244,8 +243,7 @@ QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left,
 }
 
 void TMainForm::ConnectButton(QToolButton* button, void (TMainForm::*handler)()) {
-  connect(button, &QToolButton::clicked, this,
-          [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
+  connect(button, &QToolButton::clicked, this, [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
 }
 
 void TMainForm::BuildButtonBar() {
@@ -329,8 +327,7 @@ void TMainForm::BuildPalette(QFrame* panel5) {
       const QString name =
           first ? QStringLiteral("task%1").arg(cell.code)
                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
-      auto* icon =
-          new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
+      auto* icon = new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
       if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
       connect(icon, &PaletteIcon::iconPressed, this, &TMainForm::OnIconPressed);
       connect(icon, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);

@@ -96,7 +96,7 @@ class TMainForm : public QWidget {
   void onUndoClicked();
   void onRedoClicked();
 
-  // The keyboard shortcuts, one row per key combination.
+  // The keyboard shortcuts: the keys, what they do and when.
   const ShortcutTable& shortcuts() const { return shortcuts_; }
   // The folder the Load and Save dialogs open in.
   QString dialogFolder() const;

@@ -70,15 +70,23 @@ filled() {
   done
   echo "$cells"
 }
-[ "$(filled)" = 123456 ] || fail "after the drags the strip holds cells $(filled)"
+# expect_cells CELLS WHEN: waits up to 4 s for the strip to hold CELLS.
+expect_cells() {
+  local now=""
+  for _ in $(seq 1 20); do
+    now=$(filled)
+    [ "$now" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "$2 the strip holds cells $now, not $1"
+}
+expect_cells 123456 "after the drags"
 xdotool key ctrl+z
 sleep 0.2
 xdotool key ctrl+z
-sleep 0.3
-[ "$(filled)" = 1234 ] || fail "after two undos the strip holds cells $(filled)"
+expect_cells 1234 "after two undos"
 xdotool key ctrl+y
-sleep 0.3
-[ "$(filled)" = 12345 ] || fail "after a redo the strip holds cells $(filled)"
+expect_cells 12345 "after a redo"
 
 strip_shot() {  # SHOT OUT: strip 1 of the window at x, y
   convert "$1" -crop "${StripWidth}x${StripHeight}+$((x + StripLeft))+$((y + Panel4Top + StripTop))" +repage \
@@ -107,11 +115,15 @@ wait "$pid" 2>/dev/null
 "$tuvik" square.tvk >out 2>&1 &
 pid=$!
 wait_for_main_window
-sleep 0.8
-import -window root shot.png
-strip_shot shot.png loaded.png
-n=$(compare -metric AE strip.png loaded.png null: 2>&1 | cut -d' ' -f1)
-[ "$n" = 0 ] || fail "the strip differs from the loaded one in $n pixels"
+ok=0
+for _ in $(seq 1 20); do
+  sleep 0.25
+  import -window root shot.png || continue
+  strip_shot shot.png loaded.png
+  n=$(compare -metric AE strip.png loaded.png null: 2>&1 | cut -d' ' -f1)
+  if [ "$n" = 0 ]; then ok=1; break; fi
+done
+[ "$ok" = 1 ] || fail "the strip differs from the loaded one in $n pixels"
 kill "$pid"
 wait "$pid" 2>/dev/null
 echo "PASS"
