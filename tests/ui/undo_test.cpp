@@ -39,7 +39,7 @@ using tuvik::ui::TMainForm;
 
 namespace {
 
-Kids_Action MakeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
+Kids_Action makeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
   Kids_Action a;
   a.code = code;
   tuvik::SetDefaultValues(a);
@@ -48,14 +48,14 @@ Kids_Action MakeAction(int code, const char* value1 = nullptr, const char* value
   return a;
 }
 
-QList<int> Codes(const tuvik::Kids_Proc& proc) {
+QList<int> codes(const tuvik::Kids_Proc& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
 }
 
 // Equal in every shown action and its values.
-bool SamePrograms(const Kids_Program& a, const Kids_Program& b) {
+bool samePrograms(const Kids_Program& a, const Kids_Program& b) {
   for (int n = 1; n <= tuvik::kProcedureCount; ++n) {
     if (a.proc(n).actionCount != b.proc(n).actionCount) return false;
     for (int i = 1; i <= a.proc(n).actionCount; ++i)
@@ -64,9 +64,9 @@ bool SamePrograms(const Kids_Program& a, const Kids_Program& b) {
   return true;
 }
 
-QPoint Cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
+QPoint cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
-double N() {
+double counted() {
   const tuvik::Real6* n = tuvik::FindVariable("n");
   return n != nullptr ? static_cast<double>(n->value()) : -1;
 }
@@ -100,36 +100,36 @@ class UndoTest : public QObject {
   int opened_ = 0;
   std::vector<QString> offeredToSave_;
 
-  PictureBox* Strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
-  PictureBox* Trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
-  PictureBox* PaletteIcon(int code) {
+  PictureBox* strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
+  PictureBox* trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
+  PictureBox* paletteIcon(int code) {
     for (auto* box : form_->findChildren<PictureBox*>())
       if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
     return nullptr;
   }
-  QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
-  QString FilePath(const char* name) const { return dir_->filePath(name); }
+  QToolButton* button(const char* name) { return form_->findChild<QToolButton*>(name); }
+  QString filePath(const char* name) const { return dir_->filePath(name); }
 
   // Writes a program file of these procedures.
-  void WriteProgram(const char* name, const std::vector<std::vector<Kids_Action>>& procedures) {
+  void writeProgram(const char* name, const std::vector<std::vector<Kids_Action>>& procedures) {
     Kids_Program program;
     for (size_t n = 0; n < procedures.size(); ++n)
       for (const Kids_Action& a : procedures[n]) {
         tuvik::Kids_Proc& proc = program.proc(static_cast<int>(n + 1));
         proc.action(++proc.actionCount) = a;
       }
-    tuvik::SaveProgram(FilePath(name).toStdString(), program);
+    tuvik::SaveProgram(filePath(name).toStdString(), program);
   }
 
   // The forms made with the window go before it.
-  void CloseWindow() {
+  void closeWindow() {
     if (form_ != nullptr) form_->setChanged(false);
     printForm_.reset();
     valueForm_.reset();
     form_.reset();
   }
 
-  void MakeWindow() {
+  void makeWindow() {
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
     window_->SetMainForm(form_.get());
     valueForm_ = std::make_unique<tuvik::ui::TValueForm>(form_.get());
@@ -137,11 +137,11 @@ class UndoTest : public QObject {
     form_->SetForms(nullptr, valueForm_.get(), printForm_.get());
     form_->SetOpenChooser([this](const QString&) -> std::optional<QString> {
       ++opened_;
-      return FilePath("b.tvk");
+      return filePath("b.tvk");
     });
     form_->SetSaveChooser([this](const QString& offered) -> std::optional<QString> {
       offeredToSave_.push_back(offered);
-      return FilePath("saved.tvk");
+      return filePath("saved.tvk");
     });
     form_->show();
     form_->activateWindow();
@@ -149,17 +149,17 @@ class UndoTest : public QObject {
 
   // Procedure 1: Draw Square, Draw Square?, Sleep 300; procedure 2: one
   // action; loaded from a.tvk, so named and unchanged.
-  void LoadStart() {
-    form_->LoadIntoEditor(FilePath("a.tvk").toStdString());
-    QCOMPARE(Codes(form_->program().proc(1)), (QList<int>{201, 202, 5401}));
+  void loadStart() {
+    form_->LoadIntoEditor(filePath("a.tvk").toStdString());
+    QCOMPARE(codes(form_->program().proc(1)), (QList<int>{201, 202, 5401}));
     QVERIFY(!form_->changed());
   }
 
-  void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+  void pressKey(int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key), modifiers);
   }
 
-  void CheckStrips() {
+  void checkStrips() {
     for (int n = 1; n <= 2; ++n) {
       const tuvik::Kids_Proc& proc = form_->program().proc(n);
       for (int i = 1; i <= proc.actionCount; ++i)
@@ -168,15 +168,15 @@ class UndoTest : public QObject {
     }
   }
 
-  void SetCounter() {
+  void setCounter() {
     for (const Kids_Action& a :
-         {MakeAction(7001, "n", "0"), MakeAction(5301, kLong), MakeAction(7001, "n", "n+1")})
+         {makeAction(7001, "n", "0"), makeAction(5301, kLong), makeAction(7001, "n", "n+1")})
       form_->InsertAction(1, form_->program().proc(1).actionCount, a);
   }
 
   // Clicks `start` and performs `ticks` from inside the run, one per timer
   // tick. False when a watchdog had to stop the run.
-  bool Run(const std::function<void()>& start, std::vector<std::function<void()>> ticks) {
+  bool run(const std::function<void()>& start, std::vector<std::function<void()>> ticks) {
     auto index = std::make_shared<size_t>(0);
     QTimer timer;
     timer.setInterval(30);
@@ -199,11 +199,11 @@ class UndoTest : public QObject {
   }
 
  public:
-  static std::vector<Edit> Edits() {
+  static std::vector<Edit> edits() {
     return {
         {"palette drop",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.PaletteIcon(206), {12, 12}, t.Strip(2), {40, 12});
+           tuvik::uitest::Drag(t.paletteIcon(206), {12, 12}, t.strip(2), {40, 12});
          },
          {201, 202, 5401},
          {203, 206},
@@ -211,7 +211,7 @@ class UndoTest : public QObject {
          true},
         {"move along a strip",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.Strip(1), Cell(1), t.Strip(1), {70, 12});
+           tuvik::uitest::Drag(t.strip(1), cell(1), t.strip(1), {70, 12});
          },
          {202, 5401, 201},
          {203},
@@ -219,7 +219,7 @@ class UndoTest : public QObject {
          true},
         {"move to another strip",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.Strip(1), Cell(2), t.Strip(2), {5, 12});
+           tuvik::uitest::Drag(t.strip(1), cell(2), t.strip(2), {5, 12});
          },
          {201, 5401},
          {202, 203},
@@ -227,7 +227,7 @@ class UndoTest : public QObject {
          true},
         {"Ctrl-copy",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.Strip(1), Cell(3), t.Strip(1), {5, 12}, Qt::ControlModifier);
+           tuvik::uitest::Drag(t.strip(1), cell(3), t.strip(1), {5, 12}, Qt::ControlModifier);
          },
          {5401, 201, 202, 5401},
          {203},
@@ -235,7 +235,7 @@ class UndoTest : public QObject {
          true},
         {"drop on the trash",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.Strip(1), Cell(1), t.Trash(), {28, 100});
+           tuvik::uitest::Drag(t.strip(1), cell(1), t.trash(), {28, 100});
          },
          {202, 5401},
          {203},
@@ -248,7 +248,7 @@ class UndoTest : public QObject {
              edit->setText("750");
              QTest::keyClick(edit, Qt::Key_Return);
            });
-           QTest::mouseClick(t.Strip(1), Qt::RightButton, {}, Cell(3));
+           QTest::mouseClick(t.strip(1), Qt::RightButton, {}, cell(3));
            QCOMPARE(t.form_->program().proc(1).action(3).value1, std::string("750"));
          },
          {201, 202, 5401},
@@ -257,9 +257,9 @@ class UndoTest : public QObject {
          true},
         {"New",
          [](UndoTest& t) {
-           t.form_->InsertAction(3, 0, MakeAction(201));
+           t.form_->InsertAction(3, 0, makeAction(201));
            t.host_->answers.push_back(Host::Answer::No);
-           t.Button("NewBtn")->click();
+           t.button("NewBtn")->click();
          },
          {},
          {},
@@ -267,9 +267,9 @@ class UndoTest : public QObject {
          false},
         {"Load",
          [](UndoTest& t) {
-           t.form_->InsertAction(3, 0, MakeAction(201));
+           t.form_->InsertAction(3, 0, makeAction(201));
            t.host_->answers.push_back(Host::Answer::No);
-           t.Button("LoadBtn")->click();
+           t.button("LoadBtn")->click();
          },
          {101},
          {5401, 201},
@@ -285,19 +285,19 @@ class UndoTest : public QObject {
   }
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    WriteProgram("a.tvk", {{MakeAction(201), MakeAction(202), MakeAction(5401, "300")}, {MakeAction(203)}});
-    WriteProgram("b.tvk", {{MakeAction(101, "40")}, {MakeAction(5401, "9"), MakeAction(201)}});
+    writeProgram("a.tvk", {{makeAction(201), makeAction(202), makeAction(5401, "300")}, {makeAction(203)}});
+    writeProgram("b.tvk", {{makeAction(101, "40")}, {makeAction(5401, "9"), makeAction(201)}});
     window_ = std::make_unique<tuvik::ui::WindowHost>();
     host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
     opened_ = 0;
     offeredToSave_.clear();
-    MakeWindow();
+    makeWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tuvik::runState() = {};
   }
   void cleanup() {
     QDir::setCurrent(startFolder_);
-    CloseWindow();
+    closeWindow();
     host_.reset();
     window_.reset();
     dir_.reset();
@@ -306,61 +306,61 @@ class UndoTest : public QObject {
   }
 
   void startsWithNothingToUndo() {
-    QVERIFY(!Button("UndoBtn")->isEnabled());
-    QVERIFY(!Button("RedoBtn")->isEnabled());
+    QVERIFY(!button("UndoBtn")->isEnabled());
+    QVERIFY(!button("RedoBtn")->isEnabled());
     QVERIFY(!form_->changed());
   }
 
   void editUndoRedo_data() {
     QTest::addColumn<int>("row");
-    const std::vector<Edit> edits = Edits();
-    for (size_t i = 0; i < edits.size(); ++i) QTest::newRow(edits[i].name) << static_cast<int>(i);
+    const std::vector<Edit> all = edits();
+    for (size_t i = 0; i < all.size(); ++i) QTest::newRow(all[i].name) << static_cast<int>(i);
   }
   void editUndoRedo() {
     QFETCH(int, row);
-    const Edit edit = Edits()[static_cast<size_t>(row)];
-    LoadStart();
+    const Edit edit = edits()[static_cast<size_t>(row)];
+    loadStart();
     const Kids_Program loaded = form_->program();
-    const std::string aName = FilePath("a.tvk").toStdString();
+    const std::string aName = filePath("a.tvk").toStdString();
     // What the gesture starts from (New and Load first change procedure 3).
     edit.gesture(*this);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(Codes(form_->program().proc(1)), edit.codes1);
-    QCOMPARE(Codes(form_->program().proc(2)), edit.codes2);
+    QCOMPARE(codes(form_->program().proc(1)), edit.codes1);
+    QCOMPARE(codes(form_->program().proc(2)), edit.codes2);
     const Kids_Program after = form_->program();
     const std::string afterName = form_->currentFileName();
     QCOMPARE(afterName, edit.keepsName ? aName
-                        : edit.newName ? FilePath("b.tvk").toStdString()
+                        : edit.newName ? filePath("b.tvk").toStdString()
                                        : std::string());
     // New and Load leave a program as it is on disk; the other edits change it.
     const bool replaces = !edit.keepsName;
     QCOMPARE(form_->changed(), !replaces);
-    QVERIFY(Button("UndoBtn")->isEnabled());
-    QVERIFY(!Button("RedoBtn")->isEnabled());
+    QVERIFY(button("UndoBtn")->isEnabled());
+    QVERIFY(!button("RedoBtn")->isEnabled());
 
-    Button("UndoBtn")->click();
+    button("UndoBtn")->click();
     if (replaces) {
       // Back to the program that was being edited, procedure 3 and all,
       // under its own name; it is not the one last loaded, so changed.
       Kids_Program edited = loaded;
       edited.proc(3).actionCount = 1;
-      edited.proc(3).action(1) = MakeAction(201);
-      QVERIFY(SamePrograms(form_->program(), edited));
+      edited.proc(3).action(1) = makeAction(201);
+      QVERIFY(samePrograms(form_->program(), edited));
       QVERIFY(form_->changed());
     } else {
-      QVERIFY(SamePrograms(form_->program(), loaded));
+      QVERIFY(samePrograms(form_->program(), loaded));
       QVERIFY(!form_->changed());
     }
     QCOMPARE(form_->currentFileName(), aName);
-    QVERIFY(Button("RedoBtn")->isEnabled());
-    CheckStrips();
+    QVERIFY(button("RedoBtn")->isEnabled());
+    checkStrips();
 
-    Button("RedoBtn")->click();
-    QVERIFY(SamePrograms(form_->program(), after));
+    button("RedoBtn")->click();
+    QVERIFY(samePrograms(form_->program(), after));
     QCOMPARE(form_->currentFileName(), afterName);
     QCOMPARE(form_->changed(), !replaces);
-    QVERIFY(!Button("RedoBtn")->isEnabled());
-    CheckStrips();
+    QVERIFY(!button("RedoBtn")->isEnabled());
+    checkStrips();
   }
 
   // Undo and Redo walk many steps back and forth exactly.
@@ -372,20 +372,20 @@ class UndoTest : public QObject {
       if (count == tuvik::kMaxActions || (i % 7 == 6 && count > 0)) {
         form_->DeleteAction(n, 1);
       } else {
-        form_->InsertAction(n, i % 3, MakeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
+        form_->InsertAction(n, i % 3, makeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
       }
       states.push_back(form_->program());
     }
     for (int i = 250; i > 0; --i) {
-      QVERIFY(Button("UndoBtn")->isEnabled());
-      Button("UndoBtn")->click();
-      QVERIFY2(SamePrograms(form_->program(), states[static_cast<size_t>(i - 1)]),
+      QVERIFY(button("UndoBtn")->isEnabled());
+      button("UndoBtn")->click();
+      QVERIFY2(samePrograms(form_->program(), states[static_cast<size_t>(i - 1)]),
                qPrintable(QString::number(i)));
     }
-    QVERIFY(!Button("UndoBtn")->isEnabled());
+    QVERIFY(!button("UndoBtn")->isEnabled());
     QVERIFY(!form_->changed());
-    for (int i = 1; i <= 250; ++i) Button("RedoBtn")->click();
-    QVERIFY(SamePrograms(form_->program(), states.back()));
+    for (int i = 1; i <= 250; ++i) button("RedoBtn")->click();
+    QVERIFY(samePrograms(form_->program(), states.back()));
   }
 
   void closeAfterUndo_data() {
@@ -402,12 +402,12 @@ class UndoTest : public QObject {
   void closeAfterUndo() {
     QFETCH(QString, steps);
     QFETCH(bool, asks);
-    LoadStart();
+    loadStart();
     for (const QString& step : steps.split(' ')) {
-      if (step == "edit") form_->InsertAction(1, 0, MakeAction(206));
-      if (step == "undo") Key(Qt::Key_Z, Qt::ControlModifier);
-      if (step == "redo") Key(Qt::Key_Y, Qt::ControlModifier);
-      if (step == "save") Button("SaveBtn")->click();
+      if (step == "edit") form_->InsertAction(1, 0, makeAction(206));
+      if (step == "undo") pressKey(Qt::Key_Z, Qt::ControlModifier);
+      if (step == "redo") pressKey(Qt::Key_Y, Qt::ControlModifier);
+      if (step == "save") button("SaveBtn")->click();
     }
     QCOMPARE(form_->changed(), asks);
     host_->answers.push_back(Host::Answer::Cancel);
@@ -419,7 +419,7 @@ class UndoTest : public QObject {
   void buttons() {
     for (const auto& [name, left, tip] : {std::tuple{"UndoBtn", tuvik::ui::kUndoBtnLeft, "Undo"},
                                           std::tuple{"RedoBtn", tuvik::ui::kRedoBtnLeft, "Redo"}}) {
-      QToolButton* b = Button(name);
+      QToolButton* b = button(name);
       QVERIFY(b != nullptr);
       QCOMPARE(b->geometry(), tuvik::ui::ButtonRect(left));
       QCOMPARE(b->toolTip(), QString(tip));
@@ -434,20 +434,20 @@ class UndoTest : public QObject {
 
   // Disabled through a run and a pause even with steps to undo and redo.
   void buttonsDuringRun() {
-    SetCounter();
-    form_->InsertAction(2, 0, MakeAction(201));
-    Button("UndoBtn")->click();
-    QVERIFY(Button("UndoBtn")->isEnabled());
-    QVERIFY(Button("RedoBtn")->isEnabled());
+    setCounter();
+    form_->InsertAction(2, 0, makeAction(201));
+    button("UndoBtn")->click();
+    QVERIFY(button("UndoBtn")->isEnabled());
+    QVERIFY(button("RedoBtn")->isEnabled());
     std::vector<std::pair<bool, bool>> seen;
     const auto look = [this, &seen] {
-      seen.emplace_back(Button("UndoBtn")->isEnabled(), Button("RedoBtn")->isEnabled());
+      seen.emplace_back(button("UndoBtn")->isEnabled(), button("RedoBtn")->isEnabled());
     };
-    QVERIFY(Run([this] { Button("FastBtn")->click(); }, {look, [this] { Button("SleepBtn")->click(); }, look,
-                                                         [this] { Button("StopBtn")->click(); }}));
+    QVERIFY(run([this] { button("FastBtn")->click(); }, {look, [this] { button("SleepBtn")->click(); }, look,
+                                                         [this] { button("StopBtn")->click(); }}));
     QCOMPARE(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
-    QVERIFY(Button("UndoBtn")->isEnabled());
-    QVERIFY(Button("RedoBtn")->isEnabled());
+    QVERIFY(button("UndoBtn")->isEnabled());
+    QVERIFY(button("RedoBtn")->isEnabled());
     QVERIFY(!tuvik::runState().running);
   }
 
@@ -470,33 +470,33 @@ class UndoTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, effect);
-    LoadStart();
+    loadStart();
     // Procedure 1 counts to 3; procedure 3 holds an action that Undo can
     // take back and Redo bring again.
-    form_->InsertAction(1, 0, MakeAction(7001, "n", "1"));
-    form_->InsertAction(3, 0, MakeAction(206));
-    form_->InsertAction(3, 0, MakeAction(206));
-    Button("UndoBtn")->click();
+    form_->InsertAction(1, 0, makeAction(7001, "n", "1"));
+    form_->InsertAction(3, 0, makeAction(206));
+    form_->InsertAction(3, 0, makeAction(206));
+    button("UndoBtn")->click();
     form_->setChanged(false);
     const Kids_Program before = form_->program();
     tuvik::runState().lastKey = 'q';
     tuvik::SetVariable("n", tuvik::Real6::From(0));
 
-    Key(key, static_cast<Qt::KeyboardModifiers>(modifiers));
+    pressKey(key, static_cast<Qt::KeyboardModifiers>(modifiers));
 
-    QCOMPARE(Codes(form_->program().proc(1)).isEmpty(), effect == "new");
+    QCOMPARE(codes(form_->program().proc(1)).isEmpty(), effect == "new");
     QCOMPARE(opened_, effect == "load" ? 1 : 0);
     QCOMPARE(offeredToSave_,
-             effect == "save" ? std::vector<QString>{FilePath("a.tvk")} : std::vector<QString>{});
+             effect == "save" ? std::vector<QString>{filePath("a.tvk")} : std::vector<QString>{});
     QCOMPARE(printForm_->isVisible(), effect == "print");
-    if (effect == "undo") QCOMPARE(Codes(form_->program().proc(3)), QList<int>{});
-    if (effect == "redo") QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{206, 206}));
+    if (effect == "undo") QCOMPARE(codes(form_->program().proc(3)), QList<int>{});
+    if (effect == "redo") QCOMPARE(codes(form_->program().proc(3)), (QList<int>{206, 206}));
     if (effect == "none" || effect == "fast" || effect == "slow")
-      QVERIFY(SamePrograms(form_->program(), before));
+      QVERIFY(samePrograms(form_->program(), before));
     const bool ran = effect == "fast" || effect == "slow";
     // New and Load start the variables afresh; only a run sets n to 1.
-    if (ran) QCOMPARE(N(), 1.0);
-    if (!ran && effect != "new" && effect != "load") QCOMPARE(N(), 0.0);
+    if (ran) QCOMPARE(counted(), 1.0);
+    if (!ran && effect != "new" && effect != "load") QCOMPARE(counted(), 0.0);
     if (ran) QCOMPARE(tuvik::runState().slow, effect == "slow");
     // A shortcut is no typed key; a plain letter is one.
     QCOMPARE(tuvik::runState().lastKey, effect == "none" ? 'z' : ran ? '\0' : 'q');
@@ -505,7 +505,7 @@ class UndoTest : public QObject {
   // During a run F5 and Shift+F5 change the speed, the editing and file
   // shortcuts do nothing, and none of them reaches the program as a key.
   void shortcutsDuringRun() {
-    SetCounter();
+    setCounter();
     form_->setChanged(false);
     const Kids_Program before = form_->program();
     std::vector<bool> slow;
@@ -515,43 +515,43 @@ class UndoTest : public QObject {
       keys.push_back(tuvik::runState().lastKey);
     };
     QVERIFY(
-        Run([this] { Button("SlowBtn")->click(); },
+        run([this] { button("SlowBtn")->click(); },
             {
-                [&] { Key(Qt::Key_F5); },
+                [&] { pressKey(Qt::Key_F5); },
                 [&] {
                   look();
-                  QVERIFY(Button("FastBtn")->isChecked());
-                  Key(Qt::Key_A);
+                  QVERIFY(button("FastBtn")->isChecked());
+                  pressKey(Qt::Key_A);
                 },
                 [&] {
                   look();
-                  Key(Qt::Key_F5, Qt::ShiftModifier);
+                  pressKey(Qt::Key_F5, Qt::ShiftModifier);
                 },
                 [&] {
                   look();
-                  QVERIFY(Button("SlowBtn")->isChecked());
-                  Button("SleepBtn")->click();
+                  QVERIFY(button("SlowBtn")->isChecked());
+                  button("SleepBtn")->click();
                   for (const auto& [k, m] :
                        {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
                         std::pair{Qt::Key_S, Qt::ControlModifier}, std::pair{Qt::Key_P, Qt::ControlModifier},
                         std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Y, Qt::ControlModifier}})
-                    Key(k, m);
+                    pressKey(k, m);
                 },
                 [&] {
                   look();
                   QVERIFY(tuvik::runState().paused);
-                  Key(Qt::Key_F5);
+                  pressKey(Qt::Key_F5);
                 },
                 [&] {
                   look();
                   QVERIFY(!tuvik::runState().paused);
-                  Key(Qt::Key_Escape);
+                  pressKey(Qt::Key_Escape);
                 },
             }));
     QCOMPARE(slow, (std::vector<bool>{false, false, true, true, false}));
     QCOMPARE(keys, (std::vector<char>{'\0', 'a', 'a', 'a', 'a'}));
     QVERIFY(!tuvik::runState().running);
-    QVERIFY(SamePrograms(form_->program(), before));
+    QVERIFY(samePrograms(form_->program(), before));
     QCOMPARE(opened_, 0);
     QVERIFY(offeredToSave_.empty());
     QVERIFY(!printForm_->isVisible());
@@ -578,24 +578,24 @@ class UndoTest : public QObject {
     const QString plain = "Tuvik: Sketchbench";
     QCOMPARE(form_->windowTitle(), plain);
     std::vector<std::pair<std::function<void()>, QString>> steps = {
-        {[&] { form_->InsertAction(1, 0, MakeAction(201)); }, plain + " *"},
-        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain},
-        {[&] { Key(Qt::Key_Y, Qt::ControlModifier); }, plain + " *"},
-        {[&] { Key(Qt::Key_S, Qt::ControlModifier); }, plain + " - saved.tvk"},
-        {[&] { form_->InsertAction(1, 0, MakeAction(202)); }, plain + " - saved.tvk *"},
+        {[&] { form_->InsertAction(1, 0, makeAction(201)); }, plain + " *"},
+        {[&] { pressKey(Qt::Key_Z, Qt::ControlModifier); }, plain},
+        {[&] { pressKey(Qt::Key_Y, Qt::ControlModifier); }, plain + " *"},
+        {[&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, plain + " - saved.tvk"},
+        {[&] { form_->InsertAction(1, 0, makeAction(202)); }, plain + " - saved.tvk *"},
         {[&] {
            host_->answers.push_back(Host::Answer::No);
-           Key(Qt::Key_O, Qt::ControlModifier);
+           pressKey(Qt::Key_O, Qt::ControlModifier);
          },
          plain + " - b.tvk"},
-        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
+        {[&] { pressKey(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
         {[&] {
            host_->answers.push_back(Host::Answer::No);
-           Key(Qt::Key_N, Qt::ControlModifier);
+           pressKey(Qt::Key_N, Qt::ControlModifier);
          },
          plain},
-        {[&] { Key(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
-        {[&] { Key(Qt::Key_Y, Qt::ControlModifier); }, plain},
+        {[&] { pressKey(Qt::Key_Z, Qt::ControlModifier); }, plain + " - saved.tvk *"},
+        {[&] { pressKey(Qt::Key_Y, Qt::ControlModifier); }, plain},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
       steps[i].first();
@@ -612,51 +612,51 @@ class UndoTest : public QObject {
     QDir::setCurrent(startFolder_);
 
     // A program loaded through the dialog: its folder, and remembered.
-    Key(Qt::Key_O, Qt::ControlModifier);
+    pressKey(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(form_->dialogFolder(), dir_->path());
     QCOMPARE(QSettings().value(tuvik::ui::kLastFolderKey).toString(), dir_->path());
 
     // Another start, with a new program: the remembered folder.
-    CloseWindow();
+    closeWindow();
     QDir::setCurrent(startFolder_);
-    MakeWindow();
+    makeWindow();
     QCOMPARE(form_->dialogFolder(), dir_->path());
 
     // A program from elsewhere: its own folder, though another is remembered.
-    QVERIFY(QFile::copy(FilePath("b.tvk"), other.filePath("c.tvk")));
+    QVERIFY(QFile::copy(filePath("b.tvk"), other.filePath("c.tvk")));
     form_->LoadIntoEditor(other.filePath("c.tvk").toStdString());
     QCOMPARE(form_->dialogFolder(), other.path());
 
     // Saving remembers the folder saved in.
     form_->SetSaveChooser([&](const QString&) -> std::optional<QString> { return other.filePath("d.tvk"); });
-    Key(Qt::Key_S, Qt::ControlModifier);
+    pressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(QSettings().value(tuvik::ui::kLastFolderKey).toString(), other.path());
 
     // A remembered folder that is gone is passed over.
     QSettings().setValue(tuvik::ui::kLastFolderKey, dir_->filePath("gone"));
-    Key(Qt::Key_N, Qt::ControlModifier);
+    pressKey(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(form_->dialogFolder(), QDir::currentPath());
   }
 
   // The real dialogs open in that folder.
   void dialogsOpenThere_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("control");
     QTest::newRow("Load") << "LoadBtn";
     QTest::newRow("Save") << "SaveBtn";
   }
   void dialogsOpenThere() {
-    QFETCH(QString, button);
-    CloseWindow();
+    QFETCH(QString, control);
+    closeWindow();
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
     window_->SetMainForm(form_.get());
     form_->show();
-    form_->LoadIntoEditor(FilePath("a.tvk").toStdString());
+    form_->LoadIntoEditor(filePath("a.tvk").toStdString());
     QString shown;
     tuvik::uitest::OnNextModal([&](QWidget* modal) {
       if (auto* dialog = qobject_cast<QFileDialog*>(modal)) shown = dialog->directory().absolutePath();
       static_cast<QDialog*>(modal)->reject();
     });
-    Button(button.toLatin1().constData())->click();
+    button(control.toLatin1().constData())->click();
     QCOMPARE(shown, QDir(dir_->path()).absolutePath());
   }
 };
