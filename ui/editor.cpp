@@ -46,6 +46,10 @@ Editor::Editor(QObject* parent) : QObject(parent), history_(new QUndoStack(this)
   connect(history_, &QUndoStack::indexChanged, this, &Editor::documentChanged);
 }
 
+// The history empties itself as it goes and says so; by then the window
+// listening to it is half gone.
+Editor::~Editor() { history_->disconnect(); }
+
 void Editor::setCurrentProcedure(int n) {
   currentProcedure_ = n;
   Q_EMIT currentProcedureChanged(n);

@@ -27,6 +27,7 @@ class Editor : public QObject {
   Q_OBJECT
  public:
   explicit Editor(QObject* parent = nullptr);
+  ~Editor() override;
 
   // Mutable for the value dialog, which edits one action in place; call
   // ActionEdited afterwards.
