@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -20,15 +20,15 @@ int main(int argc, char** argv) {
   tuvik::ui::WindowHost host;
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
   if (argc > 3 && QByteArray(argv[3]) == "edited") {
-    tuvik::Kids_Action action;
+    tuvik::Action action;
     action.code = 201;
-    form.InsertAction(1, 0, action);
-    form.InsertAction(1, 0, action);
+    form.insertActionAt(1, 0, action);
+    form.insertActionAt(1, 0, action);
     form.onUndoClicked();
   }
   QApplication::processEvents();

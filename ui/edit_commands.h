@@ -1,7 +1,7 @@
 #pragma once
 // The edits the history can take back and do again. Each keeps what it
 // changed as it was before and after (the procedures an edit touched, or the
-// whole program with its file name for New and Load), so undoing and redoing
+// whole program with its file name for New and load), so undoing and redoing
 // give exactly the earlier program whatever the edit did.
 
 #include <QUndoCommand>
@@ -19,8 +19,8 @@ inline constexpr int kUndoLimit = 500;
 
 struct ProcedureChange {
   int procedure = 0;
-  Kids_Proc before;
-  Kids_Proc after;
+  Procedure before;
+  Procedure after;
 };
 
 // An insert, a move, a copy, a delete or a change of values.
@@ -35,11 +35,11 @@ class ProcedureEdit : public QUndoCommand {
   std::vector<ProcedureChange> changes_;
 };
 
-// A program put in place of the edited one, with its file name: New, Load.
+// A program put in place of the edited one, with its file name: New, load.
 class ProgramReplacement : public QUndoCommand {
  public:
   struct State {
-    Kids_Program program;
+    Program program;
     std::string fileName;
   };
   ProgramReplacement(Editor& editor, const QString& text, State before, State after);

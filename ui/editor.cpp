@@ -9,14 +9,14 @@
 
 namespace tuvik::ui {
 
-int InsertionIndex(int x) { return x < kCellWidth / 2 ? 0 : (x - kCellWidth / 2) / kCellWidth + 1; }
+int insertionIndex(int x) { return x < kCellWidth / 2 ? 0 : (x - kCellWidth / 2) / kCellWidth + 1; }
 
-int CellAt(int x) { return x / kCellWidth + 1; }
+int cellAt(int x) { return x / kCellWidth + 1; }
 
 namespace {
 
 // The action becomes action min(index, count) + 1; false when full.
-bool InsertInto(Kids_Proc& proc, int index, const Kids_Action& action) {
+bool insertInto(Procedure& proc, int index, const Action& action) {
   if (proc.actionCount >= kMaxActions) return false;
   if (proc.actionCount < index) {
     proc.action(proc.actionCount + 1) = action;
@@ -28,14 +28,14 @@ bool InsertInto(Kids_Proc& proc, int index, const Kids_Action& action) {
   return true;
 }
 
-void DeleteFrom(Kids_Proc& proc, int p) {
+void deleteFrom(Procedure& proc, int p) {
   for (int i = p + 1; i <= proc.actionCount; ++i) proc.action(i - 1) = proc.action(i);
   --proc.actionCount;
 }
 
-bool IsEmpty(const Kids_Program& program) {
-  return std::all_of(program.procs.begin(), program.procs.end(),
-                     [](const Kids_Proc& proc) { return proc.actionCount == 0; });
+bool isEmpty(const Program& program) {
+  return std::all_of(program.procedures.begin(), program.procedures.end(),
+                     [](const Procedure& proc) { return proc.actionCount == 0; });
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ void Editor::setChanged(bool changed) {
   }
 }
 
-void Editor::restoreProcedure(int n, const Kids_Proc& proc) {
-  program_.proc(n) = proc;
-  recorded_.proc(n) = proc;
+void Editor::restoreProcedure(int n, const Procedure& proc) {
+  program_.procedure(n) = proc;
+  recorded_.procedure(n) = proc;
   Q_EMIT procedureChanged(n);
 }
 
-void Editor::restoreProgram(const Kids_Program& program, const std::string& fileName) {
+void Editor::restoreProgram(const Program& program, const std::string& fileName) {
   program_ = program;
   recorded_ = program;
   fileName_ = fileName;
@@ -77,59 +77,59 @@ void Editor::restoreProgram(const Kids_Program& program, const std::string& file
   Q_EMIT documentChanged();
 }
 
-void Editor::record(const QString& text, const Kids_Program& after, std::initializer_list<int> procedures) {
+void Editor::record(const QString& text, const Program& after, std::initializer_list<int> procedures) {
   std::vector<ProcedureChange> changes;
   for (int n : procedures) {
     const bool seen = std::any_of(changes.begin(), changes.end(),
                                   [n](const ProcedureChange& change) { return change.procedure == n; });
-    if (!seen) changes.push_back({n, program_.proc(n), after.proc(n)});
+    if (!seen) changes.push_back({n, program_.procedure(n), after.procedure(n)});
   }
   history_->push(new ProcedureEdit(*this, text, std::move(changes)));
 }
 
-bool Editor::Insert(int n, int index, const Kids_Action& action) {
-  Kids_Program after = program_;
-  if (!InsertInto(after.proc(n), index, action)) return false;
+bool Editor::insert(int n, int index, const Action& action) {
+  Program after = program_;
+  if (!insertInto(after.procedure(n), index, action)) return false;
   record(tr("Insert"), after, {n});
   return true;
 }
 
-void Editor::Delete(int n, int p) {
-  if (p > program_.proc(n).actionCount || p < 1) return;
-  Kids_Program after = program_;
-  DeleteFrom(after.proc(n), p);
+void Editor::remove(int n, int p) {
+  if (p > program_.procedure(n).actionCount || p < 1) return;
+  Program after = program_;
+  deleteFrom(after.procedure(n), p);
   record(tr("Delete"), after, {n});
 }
 
-bool Editor::Move(int s, int p, int n, int index, bool copy) {
-  Kids_Program after = program_;
-  if (!InsertInto(after.proc(n), index, program_.proc(s).action(p))) return false;
+bool Editor::moveAction(int s, int p, int n, int index, bool copy) {
+  Program after = program_;
+  if (!insertInto(after.procedure(n), index, program_.procedure(s).action(p))) return false;
   // Inserting in front of the source within its own procedure pushed it one
   // place back; inserting right behind it and deleting p + 1 removes the
   // copy again, so the order stays.
-  if (!copy) DeleteFrom(after.proc(s), n == s && index <= p ? p + 1 : p);
+  if (!copy) deleteFrom(after.procedure(s), n == s && index <= p ? p + 1 : p);
   record(copy ? tr("Copy") : tr("Move"), after, {n, s});
   return true;
 }
 
-void Editor::ActionEdited(int n, int /*p*/) {
+void Editor::actionEdited(int n, int /*p*/) {
   // The action already holds its new values: the step goes from the
   // program as the history last left it.
-  const Kids_Program after = program_;
-  program_.proc(n) = recorded_.proc(n);
+  const Program after = program_;
+  program_.procedure(n) = recorded_.procedure(n);
   record(tr("Change Values"), after, {n});
 }
 
-void Editor::changeAction(int n, int p, const Kids_Action& action) {
-  Kids_Program after = program_;
-  after.proc(n).action(p) = action;
+void Editor::changeAction(int n, int p, const Action& action) {
+  Program after = program_;
+  after.procedure(n).action(p) = action;
   record(tr("Change Values"), after, {n});
 }
 
-void Editor::Clear() {
-  Kids_Program after = program_;
-  ClearProgram(after);
-  if (IsEmpty(program_) && fileName_.empty()) {
+void Editor::clear() {
+  Program after = program_;
+  clearProgram(after);
+  if (isEmpty(program_) && fileName_.empty()) {
     // Nothing to take back: only the strips are drawn afresh.
     restoreProgram(after, {});
   } else {
@@ -138,16 +138,16 @@ void Editor::Clear() {
   history_->setClean();
 }
 
-bool Editor::Load(const std::string& fileName) {
-  Kids_Program loaded = program_;
-  if (!LoadProgramKeeping(fileName, loaded)) return false;
+bool Editor::load(const std::string& fileName) {
+  Program loaded = program_;
+  if (!loadProgramKeeping(fileName, loaded)) return false;
   history_->push(new ProgramReplacement(*this, tr("Load"), {program_, fileName_}, {loaded, fileName}));
   history_->setClean();
   return true;
 }
 
-void Editor::Save(const std::string& fileName) {
-  SaveProgram(fileName, program_);
+void Editor::save(const std::string& fileName) {
+  saveProgram(fileName, program_);
   fileName_ = fileName;
   history_->setClean();
   Q_EMIT documentChanged();

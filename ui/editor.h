@@ -19,9 +19,9 @@ namespace tuvik::ui {
 // Where a drop at x on a strip inserts: the number of cells whose middle
 // lies left of x, so the left half of a cell inserts in front of its action
 // and the right half behind it.
-int InsertionIndex(int x);
+int insertionIndex(int x);
 // The 1-based cell under x on a strip.
-int CellAt(int x);
+int cellAt(int x);
 
 class Editor : public QObject {
   Q_OBJECT
@@ -30,10 +30,10 @@ class Editor : public QObject {
   ~Editor() override;
 
   // Mutable for the value dialog, which edits one action in place; call
-  // ActionEdited afterwards.
-  Kids_Program& program() { return program_; }
-  const Kids_Program& program() const { return program_; }
-  const Kids_Proc& procedure(int n) const { return program_.proc(n); }
+  // actionEdited afterwards.
+  Program& program() { return program_; }
+  const Program& program() const { return program_; }
+  const Procedure& procedure(int n) const { return program_.procedure(n); }
 
   bool changed() const { return !history_->isClean(); }
   // False makes the present state the saved one; true marks the program
@@ -43,33 +43,33 @@ class Editor : public QObject {
   int currentProcedure() const { return currentProcedure_; }
   void setCurrentProcedure(int n);
 
-  bool IsFull(int n) const { return program_.proc(n).actionCount >= kMaxActions; }
+  bool isFull(int n) const { return program_.procedure(n).actionCount >= kMaxActions; }
 
   // Puts `action` at insertion index `index` of procedure n; an index past
   // the end appends. False, with nothing changed, when the procedure is full.
-  bool Insert(int n, int index, const Kids_Action& action);
+  bool insert(int n, int index, const Action& action);
   // Removes action p (1-based) of procedure n; nothing when there is none.
-  void Delete(int n, int p);
+  void remove(int n, int p);
   // Takes action p of procedure s to insertion index `index` of procedure n,
   // keeping the source with `copy`. A move within one procedure keeps the
   // order when the action lands next to itself. False, with nothing changed,
   // when procedure n is full.
-  bool Move(int s, int p, int n, int index, bool copy);
+  bool moveAction(int s, int p, int n, int index, bool copy);
   // Action p of procedure n was changed in place.
-  void ActionEdited(int n, int p);
+  void actionEdited(int n, int p);
   // Gives action p of procedure n these values; counts as an edit even when
   // they are the same.
-  void changeAction(int n, int p, const Kids_Action& action);
+  void changeAction(int n, int p, const Action& action);
 
   // An empty program without a name, unchanged.
-  void Clear();
+  void clear();
   // Reads a program file; on success it replaces the program, unchanged,
   // under that name. False or a raised error leave everything as it was.
   // Undoing a Load brings back the program before it with its file name.
-  bool Load(const std::string& fileName);
+  bool load(const std::string& fileName);
   // Writes the program; on success it is unchanged under the new name.
   // Raises on failure and then keeps the flag and the name.
-  void Save(const std::string& fileName);
+  void save(const std::string& fileName);
 
   QUndoStack& history() { return *history_; }
   void undo() { history_->undo(); }
@@ -89,16 +89,16 @@ class Editor : public QObject {
   friend class ProgramReplacement;
 
   // The history's hands: they put a remembered state in place.
-  void restoreProcedure(int n, const Kids_Proc& proc);
-  void restoreProgram(const Kids_Program& program, const std::string& fileName);
+  void restoreProcedure(int n, const Procedure& proc);
+  void restoreProgram(const Program& program, const std::string& fileName);
   // Records procedure n as `after` was made from the program as it is now.
-  void record(const QString& text, const Kids_Program& after, std::initializer_list<int> procedures);
+  void record(const QString& text, const Program& after, std::initializer_list<int> procedures);
 
   QUndoStack* history_;
-  Kids_Program program_;
+  Program program_;
   // The program as the history last left it; an action changed in place
   // is told from it.
-  Kids_Program recorded_;
+  Program recorded_;
   std::string fileName_;
   int currentProcedure_ = 1;
 };

@@ -8,7 +8,7 @@ namespace tuvik::ui {
 
 QString windowCaption(const std::string& fileName, bool changed) {
   QString caption = QString::fromLatin1(kWindowTitle);
-  if (!fileName.empty()) caption += QStringLiteral(" - ") + QFileInfo(ToQt(fileName)).fileName();
+  if (!fileName.empty()) caption += QStringLiteral(" - ") + QFileInfo(toQt(fileName)).fileName();
   if (changed) caption += QStringLiteral(" *");
   return caption;
 }

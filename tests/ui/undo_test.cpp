@@ -22,44 +22,44 @@
 #include "model/program_file.h"
 #include "ui/file_folders.h"
 #include "ui/geometry.h"
-#include "ui/main_form.h"
+#include "ui/listing_window.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
-#include "ui/print_form.h"
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 #include "ui/window_caption.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
+using tuvik::Action;
 using tuvik::Host;
-using tuvik::Kids_Action;
-using tuvik::Kids_Program;
+using tuvik::Program;
+using tuvik::ui::MainWindow;
 using tuvik::ui::PictureBox;
-using tuvik::ui::TMainForm;
 
 namespace {
 
-Kids_Action makeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
-  Kids_Action a;
+Action makeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
+  Action a;
   a.code = code;
-  tuvik::SetDefaultValues(a);
+  tuvik::setDefaultValues(a);
   if (value1 != nullptr) a.value1 = value1;
   if (value2 != nullptr) a.value2 = value2;
   return a;
 }
 
-QList<int> codes(const tuvik::Kids_Proc& proc) {
+QList<int> codes(const tuvik::Procedure& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
 }
 
 // Equal in every shown action and its values.
-bool samePrograms(const Kids_Program& a, const Kids_Program& b) {
+bool samePrograms(const Program& a, const Program& b) {
   for (int n = 1; n <= tuvik::kProcedureCount; ++n) {
-    if (a.proc(n).actionCount != b.proc(n).actionCount) return false;
-    for (int i = 1; i <= a.proc(n).actionCount; ++i)
-      if (!(a.proc(n).action(i) == b.proc(n).action(i))) return false;
+    if (a.procedure(n).actionCount != b.procedure(n).actionCount) return false;
+    for (int i = 1; i <= a.procedure(n).actionCount; ++i)
+      if (!(a.procedure(n).action(i) == b.procedure(n).action(i))) return false;
   }
   return true;
 }
@@ -67,7 +67,7 @@ bool samePrograms(const Kids_Program& a, const Kids_Program& b) {
 QPoint cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
 double counted() {
-  const tuvik::Real6* n = tuvik::FindVariable("n");
+  const tuvik::Real6* n = tuvik::findVariable("n");
   return n != nullptr ? static_cast<double>(n->value()) : -1;
 }
 
@@ -94,9 +94,9 @@ class UndoTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<tuvik::ui::WindowHost> window_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
-  std::unique_ptr<tuvik::ui::TValueForm> valueForm_;
-  std::unique_ptr<tuvik::ui::TPrintForm> printForm_;
+  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
+  std::unique_ptr<tuvik::ui::ListingWindow> printForm_;
   int opened_ = 0;
   std::vector<QString> offeredToSave_;
 
@@ -111,14 +111,14 @@ class UndoTest : public QObject {
   QString filePath(const char* name) const { return dir_->filePath(name); }
 
   // Writes a program file of these procedures.
-  void writeProgram(const char* name, const std::vector<std::vector<Kids_Action>>& procedures) {
-    Kids_Program program;
+  void writeProgram(const char* name, const std::vector<std::vector<Action>>& procedures) {
+    Program program;
     for (size_t n = 0; n < procedures.size(); ++n)
-      for (const Kids_Action& a : procedures[n]) {
-        tuvik::Kids_Proc& proc = program.proc(static_cast<int>(n + 1));
+      for (const Action& a : procedures[n]) {
+        tuvik::Procedure& proc = program.procedure(static_cast<int>(n + 1));
         proc.action(++proc.actionCount) = a;
       }
-    tuvik::SaveProgram(filePath(name).toStdString(), program);
+    tuvik::saveProgram(filePath(name).toStdString(), program);
   }
 
   // The forms made with the window go before it.
@@ -130,16 +130,16 @@ class UndoTest : public QObject {
   }
 
   void makeWindow() {
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    window_->SetMainForm(form_.get());
-    valueForm_ = std::make_unique<tuvik::ui::TValueForm>(form_.get());
-    printForm_ = std::make_unique<tuvik::ui::TPrintForm>(form_.get());
-    form_->SetForms(nullptr, valueForm_.get(), printForm_.get());
-    form_->SetOpenChooser([this](const QString&) -> std::optional<QString> {
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
+    valueForm_ = std::make_unique<tuvik::ui::ValueDialog>(form_.get());
+    printForm_ = std::make_unique<tuvik::ui::ListingWindow>(form_.get());
+    form_->setForms(nullptr, valueForm_.get(), printForm_.get());
+    form_->setOpenChooser([this](const QString&) -> std::optional<QString> {
       ++opened_;
       return filePath("b.tvk");
     });
-    form_->SetSaveChooser([this](const QString& offered) -> std::optional<QString> {
+    form_->setSaveChooser([this](const QString& offered) -> std::optional<QString> {
       offeredToSave_.push_back(offered);
       return filePath("saved.tvk");
     });
@@ -150,8 +150,8 @@ class UndoTest : public QObject {
   // Procedure 1: Draw Square, Draw Square?, Sleep 300; procedure 2: one
   // action; loaded from a.tvk, so named and unchanged.
   void loadStart() {
-    form_->LoadIntoEditor(filePath("a.tvk").toStdString());
-    QCOMPARE(codes(form_->program().proc(1)), (QList<int>{201, 202, 5401}));
+    form_->loadIntoEditor(filePath("a.tvk").toStdString());
+    QCOMPARE(codes(form_->program().procedure(1)), (QList<int>{201, 202, 5401}));
     QVERIFY(!form_->changed());
   }
 
@@ -161,17 +161,17 @@ class UndoTest : public QObject {
 
   void checkStrips() {
     for (int n = 1; n <= 2; ++n) {
-      const tuvik::Kids_Proc& proc = form_->program().proc(n);
+      const tuvik::Procedure& proc = form_->program().procedure(n);
       for (int i = 1; i <= proc.actionCount; ++i)
-        QVERIFY2(tuvik::uitest::CellShows(form_->StripImage(n), i, proc.action(i).code),
+        QVERIFY2(tuvik::uitest::cellShows(form_->stripImage(n), i, proc.action(i).code),
                  qPrintable(QString("strip %1 cell %2").arg(n).arg(i)));
     }
   }
 
   void setCounter() {
-    for (const Kids_Action& a :
+    for (const Action& a :
          {makeAction(7001, "n", "0"), makeAction(5301, kLong), makeAction(7001, "n", "n+1")})
-      form_->InsertAction(1, form_->program().proc(1).actionCount, a);
+      form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
   }
 
   // Clicks `start` and performs `ticks` from inside the run, one per timer
@@ -183,13 +183,13 @@ class UndoTest : public QObject {
     QObject::connect(&timer, &QTimer::timeout, [this, index, ticks]() {
       if (*index >= ticks.size()) return;
       ticks[(*index)++]();
-      if (QTest::currentTestFailed()) form_->StopBtnClick();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
     });
     bool watchdog = false;
     QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
       if (tuvik::runState().running) {
         watchdog = true;
-        form_->StopBtnClick();
+        form_->onStopClicked();
       }
     });
     timer.start();
@@ -203,7 +203,7 @@ class UndoTest : public QObject {
     return {
         {"palette drop",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.paletteIcon(206), {12, 12}, t.strip(2), {40, 12});
+           tuvik::uitest::drag(t.paletteIcon(206), {12, 12}, t.strip(2), {40, 12});
          },
          {201, 202, 5401},
          {203, 206},
@@ -211,7 +211,7 @@ class UndoTest : public QObject {
          true},
         {"move along a strip",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.strip(1), cell(1), t.strip(1), {70, 12});
+           tuvik::uitest::drag(t.strip(1), cell(1), t.strip(1), {70, 12});
          },
          {202, 5401, 201},
          {203},
@@ -219,7 +219,7 @@ class UndoTest : public QObject {
          true},
         {"move to another strip",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.strip(1), cell(2), t.strip(2), {5, 12});
+           tuvik::uitest::drag(t.strip(1), cell(2), t.strip(2), {5, 12});
          },
          {201, 5401},
          {202, 203},
@@ -227,7 +227,7 @@ class UndoTest : public QObject {
          true},
         {"Ctrl-copy",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.strip(1), cell(3), t.strip(1), {5, 12}, Qt::ControlModifier);
+           tuvik::uitest::drag(t.strip(1), cell(3), t.strip(1), {5, 12}, Qt::ControlModifier);
          },
          {5401, 201, 202, 5401},
          {203},
@@ -235,7 +235,7 @@ class UndoTest : public QObject {
          true},
         {"drop on the trash",
          [](UndoTest& t) {
-           tuvik::uitest::Drag(t.strip(1), cell(1), t.trash(), {28, 100});
+           tuvik::uitest::drag(t.strip(1), cell(1), t.trash(), {28, 100});
          },
          {202, 5401},
          {203},
@@ -243,13 +243,13 @@ class UndoTest : public QObject {
          true},
         {"value changed by right-click",
          [](UndoTest& t) {
-           tuvik::uitest::OnNextModal([](QWidget* modal) {
+           tuvik::uitest::onNextModal([](QWidget* modal) {
              auto* edit = modal->findChild<QLineEdit*>("ValueEdit1");
              edit->setText("750");
              QTest::keyClick(edit, Qt::Key_Return);
            });
            QTest::mouseClick(t.strip(1), Qt::RightButton, {}, cell(3));
-           QCOMPARE(t.form_->program().proc(1).action(3).value1, std::string("750"));
+           QCOMPARE(t.form_->program().procedure(1).action(3).value1, std::string("750"));
          },
          {201, 202, 5401},
          {203},
@@ -257,7 +257,7 @@ class UndoTest : public QObject {
          true},
         {"New",
          [](UndoTest& t) {
-           t.form_->InsertAction(3, 0, makeAction(201));
+           t.form_->insertActionAt(3, 0, makeAction(201));
            t.host_->answers.push_back(Host::Answer::No);
            t.button("NewBtn")->click();
          },
@@ -267,7 +267,7 @@ class UndoTest : public QObject {
          false},
         {"Load",
          [](UndoTest& t) {
-           t.form_->InsertAction(3, 0, makeAction(201));
+           t.form_->insertActionAt(3, 0, makeAction(201));
            t.host_->answers.push_back(Host::Answer::No);
            t.button("LoadBtn")->click();
          },
@@ -320,14 +320,14 @@ class UndoTest : public QObject {
     QFETCH(int, row);
     const Edit edit = edits()[static_cast<size_t>(row)];
     loadStart();
-    const Kids_Program loaded = form_->program();
+    const Program loaded = form_->program();
     const std::string aName = filePath("a.tvk").toStdString();
     // What the gesture starts from (New and Load first change procedure 3).
     edit.gesture(*this);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(codes(form_->program().proc(1)), edit.codes1);
-    QCOMPARE(codes(form_->program().proc(2)), edit.codes2);
-    const Kids_Program after = form_->program();
+    QCOMPARE(codes(form_->program().procedure(1)), edit.codes1);
+    QCOMPARE(codes(form_->program().procedure(2)), edit.codes2);
+    const Program after = form_->program();
     const std::string afterName = form_->currentFileName();
     QCOMPARE(afterName, edit.keepsName ? aName
                         : edit.newName ? filePath("b.tvk").toStdString()
@@ -342,9 +342,9 @@ class UndoTest : public QObject {
     if (replaces) {
       // Back to the program that was being edited, procedure 3 and all,
       // under its own name; it is not the one last loaded, so changed.
-      Kids_Program edited = loaded;
-      edited.proc(3).actionCount = 1;
-      edited.proc(3).action(1) = makeAction(201);
+      Program edited = loaded;
+      edited.procedure(3).actionCount = 1;
+      edited.procedure(3).action(1) = makeAction(201);
       QVERIFY(samePrograms(form_->program(), edited));
       QVERIFY(form_->changed());
     } else {
@@ -365,14 +365,14 @@ class UndoTest : public QObject {
 
   // Undo and Redo walk many steps back and forth exactly.
   void longHistory() {
-    std::vector<Kids_Program> states{form_->program()};
+    std::vector<Program> states{form_->program()};
     for (int i = 0; i < 250; ++i) {
       const int n = 1 + i % 6;
-      const int count = form_->program().proc(n).actionCount;
+      const int count = form_->program().procedure(n).actionCount;
       if (count == tuvik::kMaxActions || (i % 7 == 6 && count > 0)) {
-        form_->DeleteAction(n, 1);
+        form_->deleteAction(n, 1);
       } else {
-        form_->InsertAction(n, i % 3, makeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
+        form_->insertActionAt(n, i % 3, makeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
       }
       states.push_back(form_->program());
     }
@@ -404,7 +404,7 @@ class UndoTest : public QObject {
     QFETCH(bool, asks);
     loadStart();
     for (const QString& step : steps.split(' ')) {
-      if (step == "edit") form_->InsertAction(1, 0, makeAction(206));
+      if (step == "edit") form_->insertActionAt(1, 0, makeAction(206));
       if (step == "undo") pressKey(Qt::Key_Z, Qt::ControlModifier);
       if (step == "redo") pressKey(Qt::Key_Y, Qt::ControlModifier);
       if (step == "save") button("SaveBtn")->click();
@@ -421,7 +421,7 @@ class UndoTest : public QObject {
                                           std::tuple{"RedoBtn", tuvik::ui::kRedoBtnLeft, "Redo"}}) {
       QToolButton* b = button(name);
       QVERIFY(b != nullptr);
-      QCOMPARE(b->geometry(), tuvik::ui::ButtonRect(left));
+      QCOMPARE(b->geometry(), tuvik::ui::buttonRect(left));
       QCOMPARE(b->toolTip(), QString(tip));
       QVERIFY(!b->icon().isNull());
     }
@@ -435,7 +435,7 @@ class UndoTest : public QObject {
   // Disabled through a run and a pause even with steps to undo and redo.
   void buttonsDuringRun() {
     setCounter();
-    form_->InsertAction(2, 0, makeAction(201));
+    form_->insertActionAt(2, 0, makeAction(201));
     button("UndoBtn")->click();
     QVERIFY(button("UndoBtn")->isEnabled());
     QVERIFY(button("RedoBtn")->isEnabled());
@@ -473,24 +473,24 @@ class UndoTest : public QObject {
     loadStart();
     // Procedure 1 counts to 3; procedure 3 holds an action that Undo can
     // take back and Redo bring again.
-    form_->InsertAction(1, 0, makeAction(7001, "n", "1"));
-    form_->InsertAction(3, 0, makeAction(206));
-    form_->InsertAction(3, 0, makeAction(206));
+    form_->insertActionAt(1, 0, makeAction(7001, "n", "1"));
+    form_->insertActionAt(3, 0, makeAction(206));
+    form_->insertActionAt(3, 0, makeAction(206));
     button("UndoBtn")->click();
     form_->setChanged(false);
-    const Kids_Program before = form_->program();
+    const Program before = form_->program();
     tuvik::runState().lastKey = 'q';
-    tuvik::SetVariable("n", tuvik::Real6::From(0));
+    tuvik::setVariable("n", tuvik::Real6::from(0));
 
     pressKey(key, static_cast<Qt::KeyboardModifiers>(modifiers));
 
-    QCOMPARE(codes(form_->program().proc(1)).isEmpty(), effect == "new");
+    QCOMPARE(codes(form_->program().procedure(1)).isEmpty(), effect == "new");
     QCOMPARE(opened_, effect == "load" ? 1 : 0);
     QCOMPARE(offeredToSave_,
              effect == "save" ? std::vector<QString>{filePath("a.tvk")} : std::vector<QString>{});
     QCOMPARE(printForm_->isVisible(), effect == "print");
-    if (effect == "undo") QCOMPARE(codes(form_->program().proc(3)), QList<int>{});
-    if (effect == "redo") QCOMPARE(codes(form_->program().proc(3)), (QList<int>{206, 206}));
+    if (effect == "undo") QCOMPARE(codes(form_->program().procedure(3)), QList<int>{});
+    if (effect == "redo") QCOMPARE(codes(form_->program().procedure(3)), (QList<int>{206, 206}));
     if (effect == "none" || effect == "fast" || effect == "slow")
       QVERIFY(samePrograms(form_->program(), before));
     const bool ran = effect == "fast" || effect == "slow";
@@ -507,7 +507,7 @@ class UndoTest : public QObject {
   void shortcutsDuringRun() {
     setCounter();
     form_->setChanged(false);
-    const Kids_Program before = form_->program();
+    const Program before = form_->program();
     std::vector<bool> slow;
     std::vector<char> keys;
     const auto look = [&] {
@@ -578,11 +578,11 @@ class UndoTest : public QObject {
     const QString plain = "Tuvik: Sketchbench";
     QCOMPARE(form_->windowTitle(), plain);
     std::vector<std::pair<std::function<void()>, QString>> steps = {
-        {[&] { form_->InsertAction(1, 0, makeAction(201)); }, plain + " *"},
+        {[&] { form_->insertActionAt(1, 0, makeAction(201)); }, plain + " *"},
         {[&] { pressKey(Qt::Key_Z, Qt::ControlModifier); }, plain},
         {[&] { pressKey(Qt::Key_Y, Qt::ControlModifier); }, plain + " *"},
         {[&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, plain + " - saved.tvk"},
-        {[&] { form_->InsertAction(1, 0, makeAction(202)); }, plain + " - saved.tvk *"},
+        {[&] { form_->insertActionAt(1, 0, makeAction(202)); }, plain + " - saved.tvk *"},
         {[&] {
            host_->answers.push_back(Host::Answer::No);
            pressKey(Qt::Key_O, Qt::ControlModifier);
@@ -624,11 +624,11 @@ class UndoTest : public QObject {
 
     // A program from elsewhere: its own folder, though another is remembered.
     QVERIFY(QFile::copy(filePath("b.tvk"), other.filePath("c.tvk")));
-    form_->LoadIntoEditor(other.filePath("c.tvk").toStdString());
+    form_->loadIntoEditor(other.filePath("c.tvk").toStdString());
     QCOMPARE(form_->dialogFolder(), other.path());
 
     // Saving remembers the folder saved in.
-    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> { return other.filePath("d.tvk"); });
+    form_->setSaveChooser([&](const QString&) -> std::optional<QString> { return other.filePath("d.tvk"); });
     pressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(QSettings().value(tuvik::ui::kLastFolderKey).toString(), other.path());
 
@@ -647,12 +647,12 @@ class UndoTest : public QObject {
   void dialogsOpenThere() {
     QFETCH(QString, control);
     closeWindow();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    window_->SetMainForm(form_.get());
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
     form_->show();
-    form_->LoadIntoEditor(filePath("a.tvk").toStdString());
+    form_->loadIntoEditor(filePath("a.tvk").toStdString());
     QString shown;
-    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+    tuvik::uitest::onNextModal([&](QWidget* modal) {
       if (auto* dialog = qobject_cast<QFileDialog*>(modal)) shown = dialog->directory().absolutePath();
       static_cast<QDialog*>(modal)->reject();
     });
