@@ -1,7 +1,9 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
-// With "running" the controls are in their state during a run.
+// With "running" the controls are in their state during a run; with
+// "edited" two actions were added and one of them undone, so that both
+// Undo and Redo are enabled.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -22,6 +24,13 @@ int main(int argc, char** argv) {
   host.setMainForm(&form);
   form.show();
   if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
+  if (argc > 3 && QByteArray(argv[3]) == "edited") {
+    tuvik::Action action;
+    action.code = 201;
+    form.insertActionAt(1, 0, action);
+    form.insertActionAt(1, 0, action);
+    form.onUndoClicked();
+  }
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

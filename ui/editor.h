@@ -2,9 +2,14 @@
 // The edited program and the rules for changing it, without any widget:
 // inserting, deleting, moving and copying actions, the limit of actions per
 // procedure, the current procedure, the changed flag and the file name.
+// Every edit, New and Load go through the history, so each can be undone
+// and redone; the program counts as changed whenever the history stands
+// elsewhere than where it was last loaded, saved or made new.
 // Views repaint from the signals.
 
 #include <QObject>
+#include <QUndoStack>
+#include <initializer_list>
 #include <string>
 
 #include "model/program.h"
@@ -22,6 +27,7 @@ class Editor : public QObject {
   Q_OBJECT
  public:
   explicit Editor(QObject* parent = nullptr);
+  ~Editor() override;
 
   // Mutable for the value dialog, which edits one action in place; call
   // actionEdited afterwards.
@@ -29,8 +35,10 @@ class Editor : public QObject {
   const Program& program() const { return program_; }
   const Procedure& procedure(int n) const { return program_.procedure(n); }
 
-  bool changed() const { return changed_; }
-  void setChanged(bool changed) { changed_ = changed; }
+  bool changed() const { return !history_->isClean(); }
+  // False makes the present state the saved one; true marks the program
+  // changed until it is next loaded, saved or made new.
+  void setChanged(bool changed);
   const std::string& fileName() const { return fileName_; }
   int currentProcedure() const { return currentProcedure_; }
   void setCurrentProcedure(int n);
@@ -49,26 +57,48 @@ class Editor : public QObject {
   bool moveAction(int s, int p, int n, int index, bool copy);
   // Action p of procedure n was changed in place.
   void actionEdited(int n, int p);
+  // Gives action p of procedure n these values; counts as an edit even when
+  // they are the same.
+  void changeAction(int n, int p, const Action& action);
 
   // An empty program without a name, unchanged.
   void clear();
   // Reads a program file; on success it replaces the program, unchanged,
   // under that name. False or a raised error leave everything as it was.
+  // Undoing a Load brings back the program before it with its file name.
   bool load(const std::string& fileName);
   // Writes the program; on success it is unchanged under the new name.
   // Raises on failure and then keeps the flag and the name.
   void save(const std::string& fileName);
 
+  QUndoStack& history() { return *history_; }
+  void undo() { history_->undo(); }
+  void redo() { history_->redo(); }
+  // Forgets every step; the present state counts as the saved one.
+  void clearHistory() { history_->clear(); }
+
  Q_SIGNALS:
   // Procedure n holds other actions or values than before.
   void procedureChanged(int n);
   void currentProcedureChanged(int n);
+  // The file name or the changed flag may be different.
+  void documentChanged();
 
  private:
-  void touch(int n);
+  friend class ProcedureEdit;
+  friend class ProgramReplacement;
 
+  // The history's hands: they put a remembered state in place.
+  void restoreProcedure(int n, const Procedure& proc);
+  void restoreProgram(const Program& program, const std::string& fileName);
+  // Records procedure n as `after` was made from the program as it is now.
+  void record(const QString& text, const Program& after, std::initializer_list<int> procedures);
+
+  QUndoStack* history_;
   Program program_;
-  bool changed_ = false;
+  // The program as the history last left it; an action changed in place
+  // is told from it.
+  Program recorded_;
   std::string fileName_;
   int currentProcedure_ = 1;
 };

@@ -145,6 +145,13 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       p.drawLine(QPointF(4, 4), QPointF(16, 16));
       p.drawLine(QPointF(16, 4), QPointF(4, 16));
       break;
+    case Glyph::Undo:
+      // An arrow turning back to the left over the top; Redo is its mirror.
+      arcArrow(p, QPointF(10, 11.5), 6.5, -35, 220, 3, QColor(0, 90, 220), 7);
+      break;
+    case Glyph::Redo:
+      arcArrow(p, QPointF(10, 11.5), 6.5, 215, -220, 3, QColor(0, 90, 220), 7);
+      break;
   }
 }
 

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setOrganizationName("Tuvik");
   QApplication::setApplicationName("Tuvik");
   tuvik::ui::WindowHost host;
 

@@ -24,6 +24,7 @@
 #include "listing/listing.h"
 #include "model/commands.h"
 #include "ui/editor_views.h"
+#include "ui/file_folders.h"
 #include "ui/geometry.h"
 #include "ui/info_dialog.h"
 #include "ui/listing_window.h"
@@ -31,6 +32,7 @@
 #include "ui/picture_box.h"
 #include "ui/text.h"
 #include "ui/value_dialog.h"
+#include "ui/window_caption.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -111,7 +113,7 @@ void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absol
 
 MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
-  setWindowTitle("Tuvik: Sketchbench");
+  setWindowTitle(kWindowTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -155,6 +157,9 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
     for (QWidget* b : border_) b->hide();
     if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
   });
+  connect(editor_, &Editor::documentChanged, this, &MainWindow::updateCaption);
+  connect(&editor_->history(), &QUndoStack::canUndoChanged, this, &MainWindow::updateHistoryButtons);
+  connect(&editor_->history(), &QUndoStack::canRedoChanged, this, &MainWindow::updateHistoryButtons);
 
   selectPicture(PictureId::Small);
   resetSequence();
@@ -173,13 +178,18 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
       loadIntoEditor(fromQt(arguments.at(1)));
     }
   }
+  // The history begins with the window: nothing of the start-up to undo.
+  editor_->clearHistory();
+  updateCaption();
+  updateHistoryButtons();
+  buildShortcuts();
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
   qApp->installEventFilter(this);
 
   chooseOpen_ = [this](const QString&) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
@@ -187,7 +197,7 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
     return dialog.selectedFiles().first();
   };
   chooseSave_ = [this](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
     if (!offered.isEmpty()) dialog.selectFile(offered);
@@ -255,6 +265,8 @@ void MainWindow::buildButtonBar() {
       makeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
   helpBtn_ = makeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
   quitBtn_ = makeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
+  undoBtn_ = makeButton("UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
+  redoBtn_ = makeButton("RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -269,6 +281,7 @@ void MainWindow::buildButtonBar() {
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
   for (int left : {656, 696, 736})
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
+  new BevelLine(bar, "Bevel7", QRect(kUndoBevelLeft, -4, 2, 41), false);
 
   connectButton(newBtn_, &MainWindow::onNewClicked);
   connectButton(loadBtn_, &MainWindow::onLoadClicked);
@@ -284,6 +297,8 @@ void MainWindow::buildButtonBar() {
   connectButton(stopBtn_, &MainWindow::onStopClicked);
   connectButton(cursorBtn_, &MainWindow::onCursorClicked);
   connectButton(screenBtn_, &MainWindow::onScreenClicked);
+  connectButton(undoBtn_, &MainWindow::onUndoClicked);
+  connectButton(redoBtn_, &MainWindow::onRedoClicked);
 }
 
 void MainWindow::buildPalette(QFrame* panel5) {
@@ -526,14 +541,20 @@ void MainWindow::onPointerOverPicture(QPoint at, Qt::MouseButtons held) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Between two presses of one key comes its release.
+  if (event->type() == QEvent::KeyRelease) lastKeyEvent_ = nullptr;
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
     // A key climbs from the focused control to its parents; see it once.
+    // Quick presses may share an address and a time stamp (a modifier
+    // and the key it modifies), so the keys tell them apart too.
     if (widget != nullptr && widget->window() == this &&
-        !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
+        !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_ && ke->keyCombination() == lastKeys_)) {
       lastKeyEvent_ = ke;
       lastKeyTime_ = ke->timestamp();
+      lastKeys_ = ke->keyCombination();
+      if (handleShortcut(*ke)) return true;
       onKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
@@ -569,6 +590,7 @@ void MainWindow::onLoadClicked() {
   const std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return;
   enterFolderOf(*name);
+  rememberFolder(*name);
   loadIntoEditor(fromQt(*name));
 }
 
@@ -578,6 +600,7 @@ MainWindow::SaveOutcome MainWindow::saveWithDialog() {
   const std::optional<QString> name = chooseSave_(toQt(editor_->fileName()));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
   enterFolderOf(*name);
+  rememberFolder(*name);
   if (!reportingErrors([&] { editor_->save(fromQt(*name)); })) return SaveOutcome::Failed;
   return SaveOutcome::Saved;
 }
@@ -677,6 +700,8 @@ void MainWindow::runStarted() {
   screenBtn_->setChecked(false);
   screenBtn_->setEnabled(false);
   sleepBtn_->setEnabled(true);
+  inRun_ = true;
+  updateHistoryButtons();
 }
 
 void MainWindow::runEnded() {
@@ -686,6 +711,50 @@ void MainWindow::runEnded() {
                                                     helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
+  inRun_ = false;
+  updateHistoryButtons();
+}
+
+// ---------------------------------------------------------------------------
+// Undo and Redo, shortcuts, caption
+
+void MainWindow::onUndoClicked() { editor_->undo(); }
+void MainWindow::onRedoClicked() { editor_->redo(); }
+
+void MainWindow::updateHistoryButtons() {
+  if (undoBtn_ == nullptr) return;
+  undoBtn_->setEnabled(!inRun_ && editor_->history().canUndo());
+  redoBtn_->setEnabled(!inRun_ && editor_->history().canRedo());
+}
+
+void MainWindow::updateCaption() { setWindowTitle(windowCaption(editor_->fileName(), editor_->changed())); }
+
+QString MainWindow::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_->fileName())); }
+
+void MainWindow::buildShortcuts() {
+  // A shortcut clicks its button, so it does exactly what the button does
+  // and nothing while the button is disabled.
+  const auto click = [](QToolButton* button) { return [button] { button->click(); }; };
+  shortcuts_ = {
+      {Qt::CTRL | Qt::Key_N, "NewBtn", ShortcutTime::Idle, click(newBtn_)},
+      {Qt::CTRL | Qt::Key_O, "LoadBtn", ShortcutTime::Idle, click(loadBtn_)},
+      {Qt::CTRL | Qt::Key_S, "SaveBtn", ShortcutTime::Idle, click(saveBtn_)},
+      {Qt::CTRL | Qt::Key_P, "PrintBtn", ShortcutTime::Idle, click(printBtn_)},
+      {Qt::CTRL | Qt::Key_Z, "UndoBtn", ShortcutTime::Idle, click(undoBtn_)},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
+      {Qt::CTRL | Qt::Key_Y, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
+      // Starts a run, or changes the speed of one like the buttons.
+      {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn_)},
+      {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn_)},
+  };
+}
+
+bool MainWindow::handleShortcut(const QKeyEvent& event) {
+  bool taken = false;
+  const Shortcut* row = findShortcut(shortcuts_, pressedKeys(event), inRun_ || runState().running, taken);
+  // Halfway through a drag the program under it must stay as it is.
+  if (row != nullptr && dragState_ == DragState::Idle) row->act();
+  return taken;
 }
 
 void MainWindow::repaintNow() {

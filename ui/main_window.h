@@ -13,6 +13,7 @@
 #include "model/program.h"
 #include "ui/editor.h"
 #include "ui/icons.h"
+#include "ui/shortcuts.h"
 
 class QButtonGroup;
 class QFrame;
@@ -92,6 +93,13 @@ class MainWindow : public QWidget {
   void onSleepClicked();
   void onCursorClicked();
   void onScreenClicked();
+  void onUndoClicked();
+  void onRedoClicked();
+
+  // The keyboard shortcuts: the keys, what they do and when.
+  const ShortcutTable& shortcuts() const { return shortcuts_; }
+  // The folder the Load and Save dialogs open in.
+  QString dialogFolder() const;
 
   // Keys seen before the focused control sees them.
   void onKeyDown(int key);
@@ -126,6 +134,12 @@ class MainWindow : public QWidget {
   QToolButton* makeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
   void connectButton(QToolButton* button, void (MainWindow::*handler)());
   void runWith(bool slow);
+  void buildShortcuts();
+  // A key of the shortcut table: acted on when it may, and kept from the
+  // running program either way. False for any other key.
+  bool handleShortcut(const QKeyEvent& event);
+  void updateCaption();
+  void updateHistoryButtons();
   void onPointerOverPicture(QPoint at, Qt::MouseButtons held);
 
   // The drag, fed by the palette icons and the strips.
@@ -150,6 +164,8 @@ class MainWindow : public QWidget {
   bool refused_ = false;
   bool closeConfirmed_ = false;
   bool screenWasDown_ = false;
+  bool inRun_ = false;  // from the run's start until its end, paused or not
+  ShortcutTable shortcuts_;
   QString lastImageName_ = QStringLiteral("example.bmp");
 
   DragState dragState_ = DragState::Idle;
@@ -158,6 +174,7 @@ class MainWindow : public QWidget {
   bool cursorOverridden_ = false;
   const QKeyEvent* lastKeyEvent_ = nullptr;
   quint64 lastKeyTime_ = 0;
+  QKeyCombination lastKeys_;
 
   std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
@@ -182,6 +199,8 @@ class MainWindow : public QWidget {
   QToolButton* stepBtn_ = nullptr;
   QToolButton* sleepBtn_ = nullptr;
   QToolButton* stopBtn_ = nullptr;
+  QToolButton* undoBtn_ = nullptr;
+  QToolButton* redoBtn_ = nullptr;
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;

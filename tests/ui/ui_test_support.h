@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -17,6 +18,13 @@
 #include "ui/icons.h"
 
 namespace tuvik::uitest {
+
+// Window tests never touch the user's settings: the window's QSettings
+// read and write under the test folders instead.
+inline const bool kSettingsInTestMode = [] {
+  QStandardPaths::setTestModeEnabled(true);
+  return true;
+}();
 
 // The recording host of every test program, for the window tests too.
 using TestHost = tuvik::testing::RecordingHost;

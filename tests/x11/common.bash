@@ -41,7 +41,7 @@ in_xvfb() {
 wait_for_main_window() {
   win=""
   for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench$' 2>/dev/null | head -1)
+    win=$(xdotool search --onlyvisible --name '^Tuvik: Sketchbench( - .*)?( \*)?$' 2>/dev/null | head -1)
     [ -n "$win" ] && break
     sleep 0.1
   done
