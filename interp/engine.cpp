@@ -15,6 +15,7 @@
 #include "interp/sound.h"
 #include "model/commands.h"
 #include "model/program_file.h"
+#include "model/scope.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 #include "vars/real6.h"
@@ -60,23 +61,8 @@ int Count(const Kids_Proc& proc) {
 }
 
 // The position after the statement that begins at `position`, executing
-// nothing. Nesting here is bounded by the 28 actions of one procedure.
-int SkipBlock(const Kids_Proc& proc, int position);
-
-int SkipAction(const Kids_Proc& proc, int position) {
-  const int count = Count(proc);
-  while (position <= count && IsControllingCommand(proc.action(position).code)) ++position;
-  if (position > count) return position;
-  if (proc.action(position).code == cmd::BeginBlock) return SkipBlock(proc, position + 1);
-  return position + 1;
-}
-
-int SkipBlock(const Kids_Proc& proc, int position) {
-  while (position <= Count(proc) && proc.action(position).code != cmd::EndBlock) {
-    position = SkipAction(proc, position);
-  }
-  return position + 1;
-}
+// nothing; the strips underline the same statements.
+int SkipAction(const Kids_Proc& proc, int position) { return statementEnd(proc, position); }
 
 // One frame of the explicit stack. A frame either asks for the statement at
 // `pos` to be executed (its result comes back through Receive) or finishes
@@ -224,6 +210,7 @@ class Runner {
     Host& h = host();
     const Kids_Proc& proc = engine().program(level).proc(procedure);
     for (;;) {
+      if (level == 1) h.ActionReached(procedure, position);
       if (!ScreenFrozen()) h.ProcessEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;

@@ -38,6 +38,11 @@ void RecordingHost::PlaceStepMarker(int procedure, int position) {
   if (behind_ != nullptr) behind_->PlaceStepMarker(procedure, position);
 }
 
+void RecordingHost::ActionReached(int procedure, int position) {
+  reached = {procedure, position};
+  if (behind_ != nullptr) behind_->ActionReached(procedure, position);
+}
+
 void RecordingHost::UpdateScreen() {
   ++screenUpdates;
   if (behind_ != nullptr) behind_->UpdateScreen();
@@ -70,6 +75,7 @@ void RecordingHost::Clear() {
   boxes.clear();
   waits.clear();
   markers.clear();
+  reached = {0, 0};
   eventPasses = screenUpdates = runsStarted = runsEnded = 0;
 }
 
