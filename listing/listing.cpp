@@ -90,14 +90,9 @@ class ListingBuilder {
   }
 
   void ActionLine(const Kids_Action& action) {
-    const CommandInfo* info = FindCommand(action.code);
-    if (!info) {
-      AddListingLine(LineStyle::Italic, kUnknownCommand);
-      return;
-    }
-    const char* pattern =
-        action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
-    AddListingLine(info->listStyle, Expand(pattern, action));
+    ListingLine line = actionListingLine(action);
+    line.indent = indent_;
+    lines_.push_back(std::move(line));
   }
 
   void AddListingLine(LineStyle style, std::string text) {
@@ -109,6 +104,13 @@ class ListingBuilder {
 };
 
 }  // namespace
+
+ListingLine actionListingLine(const Kids_Action& action) {
+  const CommandInfo* info = FindCommand(action.code);
+  if (!info) return {0, LineStyle::Italic, kUnknownCommand};
+  const char* pattern = action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
+  return {0, info->listStyle, Expand(pattern, action)};
+}
 
 std::vector<ListingLine> BuildListing(const Kids_Program& program) { return ListingBuilder().Build(program); }
 

@@ -19,4 +19,7 @@ struct ListingLine {
 
 std::vector<ListingLine> BuildListing(const Kids_Program& program);
 
+// The line that lists one action, without its indent.
+ListingLine actionListingLine(const Kids_Action& action);
+
 }  // namespace tuvik

@@ -29,6 +29,7 @@
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
 #include "ui/print_form.h"
+#include "ui/run_marks.h"
 #include "ui/text.h"
 #include "ui/value_form.h"
 #include "vars/variables.h"
@@ -149,8 +150,10 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
   for (LivePicture* picture : {smallImage_, largeImage_})
     connect(picture, &LivePicture::pointer, this, &TMainForm::OnPointerOverPicture);
 
-  connect(editor_, &Editor::procedureChanged, this,
-          [this](int n) { procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n)); });
+  connect(editor_, &Editor::procedureChanged, this, [this](int n) {
+    procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n));
+    runMarks_->edited();
+  });
   connect(editor_, &Editor::currentProcedureChanged, this, [this](int n) {
     for (QWidget* b : border_) b->hide();
     if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
@@ -345,6 +348,7 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
   stepImg_->SetPixmap(&StepMarkerPicture());
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
+  runMarks_ = std::make_unique<RunMarks>(procImg_, stepImg_, [this](int n, int a) { PlaceStepMarker(n, a); });
 }
 
 // ---------------------------------------------------------------------------
@@ -381,11 +385,18 @@ void TMainForm::PlaceStepMarker(int n, int a) {
   const QRect strip = procImg_[static_cast<size_t>(n - 1)]->geometry();
   const QRect before = stepImg_->geometry();
   stepImg_->move(strip.left() + 24 * a - 16, strip.top() - 5);
+  // A run that ended took it off the strips.
+  stepImg_->show();
+  runMarks_->markerPlaced(n, a);
   // The marker is placed just before the wait of slow mode or a single
   // step, during which no events are processed: paint it now, so the child
   // sees which action is about to run.
   if (stepImg_->isVisible()) stepImg_->parentWidget()->repaint(before.united(stepImg_->geometry()));
 }
+
+void TMainForm::ActionReached(int n, int a) { runMarks_->actionReached(n, a); }
+
+void TMainForm::PointAtRunError() { runMarks_->pointAtError(); }
 
 // ---------------------------------------------------------------------------
 // Drag and drop: the palette icons and the strips report the mouse; a drag
@@ -626,8 +637,17 @@ void TMainForm::RunWith(bool slow) {
   stepBtn_->setEnabled(false);
   runState().slow = slow;
   runState().paused = false;
+  runMarks_->runModeChanged();
   if (!runState().running) {
-    ReportingErrors([this] { RunProgram(editor_->program(), editor_->currentProcedure()); });
+    ReportingErrors([this] {
+      try {
+        RunProgram(editor_->program(), editor_->currentProcedure());
+      } catch (...) {
+        // The run has ended; its box is shown next, pointing at the action.
+        PointAtRunError();
+        throw;
+      }
+    });
   }
   stepBtn_->setEnabled(false);
 }
@@ -647,6 +667,7 @@ void TMainForm::SleepBtnClick() {
   stepBtn_->setEnabled(true);
   runState().paused = true;
   saveImgBtn_->setEnabled(true);
+  runMarks_->runModeChanged();
 }
 
 void TMainForm::CursorBtnClick() {
@@ -674,6 +695,7 @@ void TMainForm::RunStarted() {
   screenBtn_->setChecked(false);
   screenBtn_->setEnabled(false);
   sleepBtn_->setEnabled(true);
+  runMarks_->runStarted();
 }
 
 void TMainForm::RunEnded() {
@@ -683,6 +705,7 @@ void TMainForm::RunEnded() {
                                                     helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
+  runMarks_->runEnded();
 }
 
 void TMainForm::RepaintNow() {

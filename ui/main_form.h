@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ namespace tuvik::ui {
 
 class LivePicture;
 class PictureBox;
+class RunMarks;
 class StripView;
 class TInfoForm;
 class TPrintForm;
@@ -76,6 +78,11 @@ class TMainForm : public QWidget {
   bool AskToSave();
   void PlaceStepMarker(int n, int a);
   const QImage& StripImage(int n) const;
+  // The run has come to action a of strip n (frames it while paused).
+  void ActionReached(int n, int a);
+  // A box is about to report an error of that action: the marker moves to
+  // it and its cell is framed in red until the next run or edit.
+  void PointAtRunError();
 
   // Button bar.
   void NewBtnClick();
@@ -162,6 +169,7 @@ class TMainForm : public QWidget {
   std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepImg_ = nullptr;
+  std::unique_ptr<RunMarks> runMarks_;
   PictureBox* trashBtn_ = nullptr;
   LivePicture* smallImage_ = nullptr;
   LivePicture* largeImage_ = nullptr;

@@ -23,6 +23,18 @@ QWidget* BoxParent(TMainForm* form) {
   return nullptr;
 }
 
+// Counts the passes over events in progress, however they are left.
+class EventPass {
+ public:
+  explicit EventPass(int& depth) : depth_(depth) { ++depth_; }
+  ~EventPass() { --depth_; }
+  EventPass(const EventPass&) = delete;
+  EventPass& operator=(const EventPass&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 WindowHost::WindowHost() : previous_(SetHost(this)) {
@@ -32,7 +44,12 @@ WindowHost::WindowHost() : previous_(SetHost(this)) {
 }
 WindowHost::~WindowHost() { SetHost(previous_); }
 
+void WindowHost::PointAtRunError() {
+  if (inRun_ && eventDepth_ == 0 && form_ != nullptr) form_->PointAtRunError();
+}
+
 void WindowHost::ShowMessage(const std::string& text) {
+  PointAtRunError();
   FlushScreen();
   QMessageBox box(QMessageBox::NoIcon, "Tuvik", ToQt(text), QMessageBox::Ok, BoxParent(form_));
   box.setTextFormat(Qt::PlainText);
@@ -40,6 +57,7 @@ void WindowHost::ShowMessage(const std::string& text) {
 }
 
 void WindowHost::ShowError(const std::string& text) {
+  PointAtRunError();
   FlushScreen();
   QMessageBox box(QMessageBox::Critical, "Error", ToQt(text), QMessageBox::Ok, BoxParent(form_));
   box.setTextFormat(Qt::PlainText);
@@ -69,6 +87,7 @@ void WindowHost::ProcessEvents() {
     // The engine keeps asking while paused: show the picture as it stands,
     // then sleep until the user does something instead of spinning.
     FlushScreen();
+    const EventPass pass(eventDepth_);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
@@ -82,6 +101,7 @@ void WindowHost::ProcessEvents() {
     lastRepaint_ = now;
     if (form_ != nullptr) form_->UpdatePicture();
   }
+  const EventPass pass(eventDepth_);
   QCoreApplication::processEvents();
 }
 
@@ -104,6 +124,10 @@ void WindowHost::PlaceStepMarker(int procedure, int position) {
   if (form_ != nullptr) form_->PlaceStepMarker(procedure, position);
 }
 
+void WindowHost::ActionReached(int procedure, int position) {
+  if (form_ != nullptr) form_->ActionReached(procedure, position);
+}
+
 void WindowHost::UpdateScreen() {
   // Only noted here; ProcessEvents and the moments a run holds decide when
   // it is painted.
@@ -111,10 +135,12 @@ void WindowHost::UpdateScreen() {
 }
 
 void WindowHost::RunStarted() {
+  inRun_ = true;
   if (form_ != nullptr) form_->RunStarted();
 }
 
 void WindowHost::RunEnded() {
+  inRun_ = false;
   if (form_ != nullptr) form_->RunEnded();
   FlushScreen();
 }
