@@ -391,6 +391,34 @@ class StripsTest : public QObject {
     QVERIFY(FramedCells(kWhite).empty());
   }
 
+  // A box of a handler that runs inside the run's pass over events (a
+  // picture that cannot be saved while paused, say) is not the program's:
+  // the marker stays. A box of the run itself points.
+  void onlyTheRunsBoxesPoint() {
+    tuvik::SetHost(window_.get());
+    const auto closeBox = []() {
+      tuvik::uitest::OnNextModal(
+          [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+    };
+    form_->PlaceStepMarker(1, 1);
+    window_->RunStarted();
+    window_->ActionReached(2, 3);
+    closeBox();
+    QTimer::singleShot(0, form_.get(), [this]() { window_->ShowError("Cannot write the picture"); });
+    window_->ProcessEvents();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(MarkerCell(), Frame(1, 1));
+    QVERIFY(FramedCells(kRed).empty());
+    closeBox();
+    window_->ShowMessage("Too many nested programs.");
+    QCOMPARE(MarkerCell(), Frame(2, 3));
+    QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 3}}));
+    window_->RunEnded();
+    tuvik::SetHost(host_.get());
+    QCOMPARE(MarkerCell(), Frame(2, 3));
+    QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 3}}));
+  }
+
   // Paused, the action about to run is framed; a single step runs it and
   // frames the next, while the marker stands over the one that ran.
   void frameWhilePaused() {
