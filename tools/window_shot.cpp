@@ -1,11 +1,20 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
-// With "running" the controls are in their state during a run.
+//        QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png PROGRAM.tvk paused|failed N P
+// With "running" the controls are in their state during a run; with
+// "paused" a run waits before action P of strip N, with "failed" a run has
+// ended with an error of that action.
+// For a high-density picture, give the offscreen screen a device-pixel
+// ratio of 2: QT_QPA_PLATFORM=offscreen:configfile=SCREEN.json, where the
+// file holds {"screens": [{"name": "s", "x": 0, "y": 0, "width": 2000,
+// "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
+#include "base/run_state.h"
 #include "ui/main_form.h"
 #include "ui/window_host.h"
 
@@ -21,7 +30,20 @@ int main(int argc, char** argv) {
   tuvik::ui::TMainForm form(arguments);
   host.SetMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  const QByteArray state = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+  if (state == "running") form.RunStarted();
+  if ((state == "paused" || state == "failed") && argc > 5) {
+    const int n = std::atoi(argv[4]);
+    const int p = std::atoi(argv[5]);
+    if (n < 1 || n > 6 || p < 1) return 2;
+    host.RunStarted();
+    tuvik::runState().paused = state == "paused";
+    host.ActionReached(n, p);
+    if (state == "failed") {
+      host.RunEnded();
+      form.PointAtRunError();
+    }
+  }
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

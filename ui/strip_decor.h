@@ -26,7 +26,7 @@ inline constexpr int kBandRowCount = 3;
 
 inline constexpr QColor kRepeatBandColor{255, 140, 0};
 inline constexpr QColor kConditionBandColor{0, 200, 0};
-inline constexpr QColor kStepFrameColor{255, 255, 255};
+inline constexpr QColor kStepFrameColor{0, 80, 255};
 inline constexpr QColor kErrorFrameColor{255, 0, 0};
 
 QColor bandColor(ScopeKind kind);

@@ -48,7 +48,7 @@ const QColor kGrey(128, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kRepeat(255, 140, 0);
 const QColor kCondition(0, 200, 0);
-const QColor kWhite(255, 255, 255);
+const QColor kStepBlue(0, 80, 255);
 const QColor kRed(255, 0, 0);
 
 // Strip columns: action i's cell runs from 1 + 24 (i - 1) to 24 i.
@@ -343,7 +343,7 @@ class StripsTest : public QObject {
       QCOMPARE(framesAtBox, (std::vector<Frame>{{3, 3}}));
       QCOMPARE(MarkerCell(), Frame(3, 3));
       QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{3, 3}}));
-      QVERIFY(FramedCells(kWhite).empty());
+      QVERIFY(FramedCells(kStepBlue).empty());
     };
     failingRun();
     QCOMPARE(host_->Errors(), std::vector<std::string>{"Floating point division by zero"});
@@ -388,7 +388,7 @@ class StripsTest : public QObject {
     QCOMPARE(frames, (std::vector<Frame>{{2, 2}, {2, 4}}));
     QCOMPARE(MarkerCell(), Frame(2, 4));
     QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 4}}));
-    QVERIFY(FramedCells(kWhite).empty());
+    QVERIFY(FramedCells(kStepBlue).empty());
   }
 
   // A box of a handler that runs inside the run's pass over events (a
@@ -425,7 +425,7 @@ class StripsTest : public QObject {
     SetProgram(1, {{cmd::Move}, {cmd::Move}, {cmd::RotateLeft6}, {cmd::CallProcedure1}});
     std::vector<Frame> framed, marked;
     const auto look = [&]() {
-      const std::vector<Frame> white = FramedCells(kWhite);
+      const std::vector<Frame> white = FramedCells(kStepBlue);
       QCOMPARE(white.size(), size_t{1});
       framed.push_back(white.front());
       marked.push_back(MarkerCell());
@@ -438,7 +438,7 @@ class StripsTest : public QObject {
                     look,
                     [&]() { form_->findChild<QToolButton*>("FastBtn")->click(); },
                     [&]() {
-                      QVERIFY(FramedCells(kWhite).empty());
+                      QVERIFY(FramedCells(kStepBlue).empty());
                       form_->findChild<QToolButton*>("StopBtn")->click();
                     }});
     QCOMPARE(framed.size(), size_t{3});
@@ -447,7 +447,7 @@ class StripsTest : public QObject {
       QCOMPARE(marked[i], framed[i - 1]);
       QCOMPARE(framed[i].second, framed[i - 1].second % 4 + 1);
     }
-    QVERIFY(FramedCells(kWhite).empty());
+    QVERIFY(FramedCells(kStepBlue).empty());
     QCOMPARE(MarkerCell(), Frame(0, 0));
   }
 
@@ -461,14 +461,14 @@ class StripsTest : public QObject {
       // Events are seen before each action; the first may come before the
       // run has placed the marker.
       if (MarkerCell().first != 4) return;
-      const std::vector<Frame> white = FramedCells(kWhite);
+      const std::vector<Frame> white = FramedCells(kStepBlue);
       framed.push_back(white.size() == 1 ? white.front() : Frame(-1, -1));
       marked.push_back(MarkerCell());
     };
     Run("SlowBtn", {look, look});
     QVERIFY(!marked.empty());
     QCOMPARE(framed, marked);
-    QVERIFY(FramedCells(kWhite).empty());
+    QVERIFY(FramedCells(kStepBlue).empty());
     QCOMPARE(MarkerCell(), Frame(0, 0));
     form_->PlaceStepMarker(1, 1);
     form_->findChild<QToolButton*>("FastBtn")->click();
