@@ -108,7 +108,8 @@ class ListingBuilder {
 ListingLine actionListingLine(const Kids_Action& action) {
   const CommandInfo* info = FindCommand(action.code);
   if (!info) return {0, LineStyle::Italic, kUnknownCommand};
-  const char* pattern = action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
+  const char* pattern =
+      action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
   return {0, info->listStyle, Expand(pattern, action)};
 }
 

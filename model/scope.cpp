@@ -19,7 +19,9 @@ int blockEnd(const Kids_Proc& proc, int position) {
   return position + 1;
 }
 
-bool isRepeat(int32_t code) { return (code >= cmd::Repeat2 && code <= cmd::Repeat100) || code == cmd::RepeatTimes; }
+bool isRepeat(int32_t code) {
+  return (code >= cmd::Repeat2 && code <= cmd::Repeat100) || code == cmd::RepeatTimes;
+}
 
 }  // namespace
 

@@ -77,8 +77,9 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
   image_.setDevicePixelRatio(density);
   image_.fill(kStripGrey);
   SetImage(&image_);
+  const int rowsUnder = kFirstBandRow + kBandRowCount - place.height();
   bandRow_ = new BandRowView(parent, name + QStringLiteral("Bands"),
-                             QRect(place.left(), place.bottom() + 1, place.width(), kFirstBandRow + kBandRowCount - place.height()));
+                             QRect(place.left(), place.bottom() + 1, place.width(), rowsUnder));
 }
 
 void StripView::Redraw(const Kids_Proc& proc) {

@@ -23,7 +23,8 @@ void RunMarks::setErrorFrame(Place place) {
   if (place == error_) return;
   if (error_.procedure != 0) strips_[static_cast<size_t>(error_.procedure - 1)]->setErrorFrame(0);
   error_ = place;
-  if (error_.procedure != 0) strips_[static_cast<size_t>(error_.procedure - 1)]->setErrorFrame(error_.position);
+  if (error_.procedure != 0)
+    strips_[static_cast<size_t>(error_.procedure - 1)]->setErrorFrame(error_.position);
 }
 
 void RunMarks::actionReached(int n, int p) {

@@ -16,7 +16,8 @@ class StripView;
 class RunMarks {
  public:
   // `placeMarker` moves the step marker above a cell (and shows it).
-  RunMarks(const std::array<StripView*, 6>& strips, QWidget* marker, std::function<void(int, int)> placeMarker);
+  RunMarks(const std::array<StripView*, 6>& strips, QWidget* marker,
+           std::function<void(int, int)> placeMarker);
 
   // The run has come to action p of strip n; while paused it waits there.
   void actionReached(int n, int p);

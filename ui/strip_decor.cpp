@@ -18,7 +18,9 @@ int cellLeft(int position) { return 1 + kCellWidth * (position - 1); }
 
 }  // namespace
 
-QColor bandColor(ScopeKind kind) { return kind == ScopeKind::Repeat ? kRepeatBandColor : kConditionBandColor; }
+QColor bandColor(ScopeKind kind) {
+  return kind == ScopeKind::Repeat ? kRepeatBandColor : kConditionBandColor;
+}
 
 BandRows bandRows(const Scope& scope) {
   if (scope.depth == 0) return {kFirstBandRow, kBandRowCount - 1};
@@ -36,7 +38,8 @@ void paintBands(QPainter& painter, const std::vector<Scope>& scopes, int top) {
   // holds it on the shared row.
   std::vector<const Scope*> order;
   for (const Scope& s : scopes) order.push_back(&s);
-  std::stable_sort(order.begin(), order.end(), [](const Scope* a, const Scope* b) { return a->depth < b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Scope* a, const Scope* b) { return a->depth < b->depth; });
   for (const Scope* s : order) {
     const auto [from, to] = bandColumns(*s);
     const BandRows rows = bandRows(*s);

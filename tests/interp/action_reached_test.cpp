@@ -77,9 +77,11 @@ TEST_F(ActionReached, ErrorsBelongToTheActionThatRaisedThem) {
       {"fatal error", testing::MakeProgram({Init(), Mark(1), RepeatN("1/0"), Mark(2)}), {{1, 3}}},
       {"in a called procedure", calls, {{3, 2}}},
       {"boxes that let the run go on, then a fatal one", bodies, {{1, 5}, {1, 5}, {1, 7}}},
-      {"missing program file", testing::MakeProgram({Init(), Act(cmd::ExecuteProgramFile, path("none.tvk"))}),
+      {"missing program file",
+       testing::MakeProgram({Init(), Act(cmd::ExecuteProgramFile, path("none.tvk"))}),
        {{1, 2}}},
-      {"inside a program file", testing::MakeProgram({Init(), Mark(1), Act(cmd::ExecuteProgramFile, path("bad.tvk"))}),
+      {"inside a program file",
+       testing::MakeProgram({Init(), Mark(1), Act(cmd::ExecuteProgramFile, path("bad.tvk"))}),
        {{1, 3}}},
   };
   for (const Case& c : cases) {

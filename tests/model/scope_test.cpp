@@ -1,3 +1,5 @@
+#include "model/scope.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,7 +8,6 @@
 
 #include "model/commands.h"
 #include "model/program.h"
-#include "model/scope.h"
 
 namespace tuvik {
 
@@ -65,11 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"RepeatInsideABlockInsideARepeat",
                   {Repeat5, BeginBlock, Repeat3, DrawLine, RotateLeft45, EndBlock},
                   {scope(1, 6, 0, R), scope(3, 4, 1, R)}},
-        ScopeCase{"ConditionsOfEveryKind",
-                  {IfLeftMouseButton, Move, CheckColor, Move, CheckKey, Move, CompareValues, Move, IfBlack, Move},
-                  {scope(1, 2, 0, C), scope(3, 4, 0, C), scope(5, 6, 0, C), scope(7, 8, 0, C), scope(9, 10, 0, C)}},
-        ScopeCase{"RepeatSomeTimesIsARepeat", {RepeatTimes, Move, Repeat100, Move}, {scope(1, 2, 0, R), scope(3, 4, 0, R)}},
-        ScopeCase{"ConditionAroundARepeat", {IfNoMouseButton, Repeat10, DrawLine}, {scope(1, 3, 0, C), scope(2, 3, 1, R)}},
+        ScopeCase{
+            "ConditionsOfEveryKind",
+            {IfLeftMouseButton, Move, CheckColor, Move, CheckKey, Move, CompareValues, Move, IfBlack, Move},
+            {scope(1, 2, 0, C), scope(3, 4, 0, C), scope(5, 6, 0, C), scope(7, 8, 0, C), scope(9, 10, 0, C)}},
+        ScopeCase{"RepeatSomeTimesIsARepeat",
+                  {RepeatTimes, Move, Repeat100, Move},
+                  {scope(1, 2, 0, R), scope(3, 4, 0, R)}},
+        ScopeCase{"ConditionAroundARepeat",
+                  {IfNoMouseButton, Repeat10, DrawLine},
+                  {scope(1, 3, 0, C), scope(2, 3, 1, R)}},
         ScopeCase{"BeginBlockWithoutEndBlockRunsToTheEnd",
                   {Repeat2, BeginBlock, DrawLine, RotateRight90},
                   {scope(1, 4, 0, R, true)}},
@@ -105,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementEnd,
                                            EndCase{{BeginBlock, Move, EndBlock, Move}, 1, 4},
                                            EndCase{{EndBlock, Move}, 1, 2},
                                            // Past the end, and a chain that runs off it.
-                                           EndCase{{Move}, 2, 2},
-                                           EndCase{{Move, IfRed, Repeat2}, 2, 4},
+                                           EndCase{{Move}, 2, 2}, EndCase{{Move, IfRed, Repeat2}, 2, 4},
                                            // An unclosed block ends one beyond its missing End Block.
                                            EndCase{{BeginBlock, Move, Move}, 1, 5},
                                            EndCase{{Move, BeginBlock, BeginBlock, EndBlock}, 2, 6}));

@@ -124,8 +124,9 @@ class StripsTest : public QObject {
       for (int p = 1; p <= tuvik::kMaxActions; ++p) {
         const int left = 24 * (p - 1), right = 24 * p + 1;
         bool all = true;
-        for (const QPoint at : {QPoint(left, 12), QPoint(left + 1, 3), QPoint(right, 20), QPoint(right - 1, 12),
-                                QPoint(left + 12, 0), QPoint(left + 5, 1), QPoint(left + 12, 25), QPoint(left + 20, 24)})
+        for (const QPoint at :
+             {QPoint(left, 12), QPoint(left + 1, 3), QPoint(right, 20), QPoint(right - 1, 12),
+              QPoint(left + 12, 0), QPoint(left + 5, 1), QPoint(left + 12, 25), QPoint(left + 20, 24)})
           all = all && strip.pixelColor(at) == color;
         if (all) cells.emplace_back(n, p);
       }
@@ -184,20 +185,26 @@ class StripsTest : public QObject {
         << 2 << std::vector<Row>{{cmd::Move}, {cmd::Repeat2}, {cmd::Repeat3}, {cmd::DrawSquare}, {cmd::Move}}
         << std::vector<Band>{{false, 2, 4, kRepeat}, {true, 3, 4, kRepeat}};
     QTest::newRow("repeat before a block")
-        << 3
-        << std::vector<Row>{{cmd::Repeat4}, {cmd::BeginBlock}, {cmd::DrawLine}, {cmd::RotateRight90}, {cmd::EndBlock},
-                            {cmd::DrawCircle}}
+        << 3 << std::vector<Row>{{cmd::Repeat4},       {cmd::BeginBlock}, {cmd::DrawLine},
+                                 {cmd::RotateRight90}, {cmd::EndBlock},   {cmd::DrawCircle}}
         << std::vector<Band>{{false, 1, 5, kRepeat}};
     QTest::newRow("conditions, one inside a block of another")
-        << 6
-        << std::vector<Row>{{cmd::IfRed}, {cmd::Move}, {cmd::Move}, {cmd::CompareValues, "x>1"}, {cmd::BeginBlock},
-                            {cmd::IfLeftMouseButton}, {cmd::DrawLine}, {cmd::EndBlock}}
+        << 6 << std::vector<Row>{{cmd::IfRed},      {cmd::Move},
+                                 {cmd::Move},       {cmd::CompareValues, "x>1"},
+                                 {cmd::BeginBlock}, {cmd::IfLeftMouseButton},
+                                 {cmd::DrawLine},   {cmd::EndBlock}}
         << std::vector<Band>{{false, 1, 2, kCondition}, {false, 4, 8, kCondition}, {true, 6, 7, kCondition}};
     QTest::newRow("deeper levels share the row under the strip")
         << 4
-        << std::vector<Row>{{cmd::Repeat2}, {cmd::IfBlue}, {cmd::RepeatTimes, "3"}, {cmd::Repeat5}, {cmd::Move}}
-        << std::vector<Band>{
-               {false, 1, 5, kRepeat}, {true, 2, 5, kCondition}, {true, 3, 5, kRepeat}, {true, 4, 5, kRepeat}};
+        << std::vector<Row>{{cmd::Repeat2},
+                            {cmd::IfBlue},
+                            {cmd::RepeatTimes, "3"},
+                            {cmd::Repeat5},
+                            {cmd::Move}}
+        << std::vector<Band>{{false, 1, 5, kRepeat},
+                             {true, 2, 5, kCondition},
+                             {true, 3, 5, kRepeat},
+                             {true, 4, 5, kRepeat}};
     QTest::newRow("block never closed runs to the strip's end")
         << 5 << std::vector<Row>{{cmd::Move}, {cmd::Repeat3}, {cmd::BeginBlock}, {cmd::DrawLine}, {cmd::Move}}
         << std::vector<Band>{{false, 2, 0, kRepeat}};
@@ -229,7 +236,8 @@ class StripsTest : public QObject {
           QFAIL(qPrintable(QString("row %1, x %2: %3 instead of %4")
                                .arg(24 + r)
                                .arg(x)
-                               .arg(shot.at(x, 24 + r).name(), rows[static_cast<size_t>(r)][static_cast<size_t>(x)].name())));
+                               .arg(shot.at(x, 24 + r).name(),
+                                    rows[static_cast<size_t>(r)][static_cast<size_t>(x)].name())));
     const QImage image = Strip(strip)->image();
     for (size_t i = 0; i < program.size(); ++i)
       QVERIFY(tuvik::uitest::CellShows(image, static_cast<int>(i) + 1, program[i].code));
@@ -260,7 +268,8 @@ class StripsTest : public QObject {
                                      << "Move to a Place\nmove absolutely to (10 , x*2)";
     QTest::newRow("place, relative") << Row{cmd::LineToPlace, "5", "0"}
                                      << "Line to a Place\ndraw a line relative to (5 , 0)";
-    QTest::newRow("key") << Row{cmd::CheckKey, "abc"} << "Check for pressed key\nif last key pressed is \"a\" then";
+    QTest::newRow("key") << Row{cmd::CheckKey, "abc"}
+                         << "Check for pressed key\nif last key pressed is \"a\" then";
     QTest::newRow("repeat") << Row{cmd::RepeatTimes, "n+1"} << "Repeat some Times\nrepeat n+1 times";
     QTest::newRow("no values") << Row{cmd::DrawTriangle} << "Draw Trangle\ndraw a filled flat triangle";
     QTest::newRow("no command") << Row{4711} << "UNKNOWN COMMAND";
@@ -351,9 +360,9 @@ class StripsTest : public QObject {
     // The next run starts without it (procedure 2 loops until stopped).
     QTest::mouseClick(Child("Proc2Btn"), Qt::LeftButton);
     Run("FastBtn", {[&]() {
-      QVERIFY(FramedCells(kRed).empty());
-      form_->findChild<QToolButton*>("StopBtn")->click();
-    }});
+          QVERIFY(FramedCells(kRed).empty());
+          form_->findChild<QToolButton*>("StopBtn")->click();
+        }});
     QVERIFY(FramedCells(kRed).empty());
     QCOMPARE(MarkerCell(), Frame(0, 0));
 
@@ -368,7 +377,10 @@ class StripsTest : public QObject {
   // the marker stays at the last of them, framed.
   void errorBoxesDuringTheRun() {
     tuvik::SetHost(window_.get());  // real boxes, closed from inside
-    SetProgram(2, {{cmd::Move}, {cmd::SetVariable, "x", "1+"}, {cmd::Move}, {cmd::ExecuteProgramFile, "none.tvk"},
+    SetProgram(2, {{cmd::Move},
+                   {cmd::SetVariable, "x", "1+"},
+                   {cmd::Move},
+                   {cmd::ExecuteProgramFile, "none.tvk"},
                    {cmd::Move}});
     QTest::mouseClick(Child("Proc2Btn"), Qt::LeftButton);
     std::vector<Frame> markers, frames;
@@ -430,12 +442,9 @@ class StripsTest : public QObject {
       framed.push_back(white.front());
       marked.push_back(MarkerCell());
     };
-    Run("FastBtn", {[&]() { form_->findChild<QToolButton*>("SleepBtn")->click(); },
-                    look,
-                    [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); },
-                    look,
-                    [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); },
-                    look,
+    Run("FastBtn", {[&]() { form_->findChild<QToolButton*>("SleepBtn")->click(); }, look,
+                    [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
+                    [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("FastBtn")->click(); },
                     [&]() {
                       QVERIFY(FramedCells(kStepBlue).empty());
