@@ -56,6 +56,8 @@ void RunMarks::pointAtError() {
 void RunMarks::runStarted() {
   inRun_ = true;
   reached_ = {};
+  // The marker pointed at the last run's error; a fast run would leave it there.
+  if (error_.procedure != 0) marker_->hide();
   setErrorFrame({});
   setStepFrame({});
 }

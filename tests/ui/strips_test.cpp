@@ -361,6 +361,7 @@ class StripsTest : public QObject {
     QTest::mouseClick(Child("Proc2Btn"), Qt::LeftButton);
     Run("FastBtn", {[&]() {
           QVERIFY(FramedCells(kRed).empty());
+          QCOMPARE(MarkerCell(), Frame(0, 0));
           form_->findChild<QToolButton*>("StopBtn")->click();
         }});
     QVERIFY(FramedCells(kRed).empty());
