@@ -17,9 +17,10 @@ struct ListingLine {
   bool operator==(const ListingLine&) const = default;
 };
 
-std::vector<ListingLine> BuildListing(const Kids_Program& program);
+std::vector<ListingLine> buildListing(const Program& program);
 
 // The line that lists one action, without its indent.
-ListingLine actionListingLine(const Kids_Action& action);
+ListingLine actionListingLine(const Action& action);
+
 
 }  // namespace tuvik

@@ -15,7 +15,7 @@ namespace tuvik {
 // the last action is returned as it is. A Begin Block without its End Block
 // takes the rest of the procedure, and its statement then ends at
 // count + 2, one beyond the place its End Block would have.
-int statementEnd(const Kids_Proc& proc, int position);
+int statementEnd(const Procedure& proc, int position);
 
 enum class ScopeKind { Repeat, Condition };
 
@@ -35,6 +35,6 @@ struct Scope {
 
 // Every controlling action's scope, by owner position. A controlling action
 // at the end of its procedure governs nothing and has no scope.
-std::vector<Scope> scopesOf(const Kids_Proc& proc);
+std::vector<Scope> scopesOf(const Procedure& proc);
 
 }  // namespace tuvik

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "base/run_state.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -27,21 +27,21 @@ int main(int argc, char** argv) {
   tuvik::ui::WindowHost host;
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
   form.show();
   const QByteArray state = argc > 3 ? QByteArray(argv[3]) : QByteArray();
-  if (state == "running") form.RunStarted();
+  if (state == "running") form.runStarted();
   if ((state == "paused" || state == "failed") && argc > 5) {
     const int n = std::atoi(argv[4]);
     const int p = std::atoi(argv[5]);
     if (n < 1 || n > 6 || p < 1) return 2;
-    host.RunStarted();
+    host.runStarted();
     tuvik::runState().paused = state == "paused";
-    host.ActionReached(n, p);
+    host.actionReached(n, p);
     if (state == "failed") {
-      host.RunEnded();
-      form.PointAtRunError();
+      host.runEnded();
+      form.pointAtRunError();
     }
   }
   QApplication::processEvents();

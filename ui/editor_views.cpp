@@ -38,7 +38,8 @@ void PaintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  Pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(), event->modifiers());
+  pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(),
+          event->modifiers());
 }
 
 void DragSourceView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -56,15 +57,15 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     return;
   }
-  PaintGreyedWhenDisabled(this, [this](QPainter& painter) { Paint(painter); });
+  PaintGreyedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
 }
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  SetPixmap(&CommandIcon(code));
+  setPixmap(&commandIcon(code));
 }
 
-void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
+void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
   Q_EMIT iconPressed(tag(), global);
 }
 
@@ -76,20 +77,20 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
   image_ = QImage(qRound(place.width() * density), qRound(place.height() * density), QImage::Format_RGB32);
   image_.setDevicePixelRatio(density);
   image_.fill(kStripGrey);
-  SetImage(&image_);
+  setImage(&image_);
   const int rowsUnder = kFirstBandRow + kBandRowCount - place.height();
   bandRow_ = new BandRowView(parent, name + QStringLiteral("Bands"),
                              QRect(place.left(), place.bottom() + 1, place.width(), rowsUnder));
 }
 
-void StripView::Redraw(const Kids_Proc& proc) {
+void StripView::redraw(const Procedure& proc) {
   QPainter painter(&image_);
   // A one-pixel black frame around a grey inside.
   painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
   painter.fillRect(QRect(1, 1, width() - 2, height() - 2), kStripGrey);
   for (int i = 1; i <= proc.actionCount; ++i) {
-    const Kids_Action& action = proc.action(i);
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, CommandIcon(action.code));
+    const Action& action = proc.action(i);
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(action.code));
     if (const std::optional<QColor> swatch = swatchColor(action)) paintSwatch(painter, i, *swatch);
     toolTips_[static_cast<size_t>(i - 1)] = actionToolTip(action);
   }
@@ -102,7 +103,7 @@ void StripView::Redraw(const Kids_Proc& proc) {
 }
 
 QString StripView::toolTipAt(QPoint local) const {
-  const int p = CellAt(local.x());
+  const int p = cellAt(local.x());
   if (local.x() < 0 || p > actionCount_) return {};
   return toolTips_[static_cast<size_t>(p - 1)];
 }
@@ -116,7 +117,7 @@ bool StripView::event(QEvent* event) {
     event->ignore();
   } else {
     // Kept while the pointer stays on the cell; another cell asks anew.
-    QToolTip::showText(help->globalPos(), text, this, cellFrameRect(CellAt(help->pos().x())));
+    QToolTip::showText(help->globalPos(), text, this, cellFrameRect(cellAt(help->pos().x())));
   }
   return true;
 }
@@ -167,10 +168,11 @@ void BandRowView::paintEvent(QPaintEvent*) {
   }
 }
 
-int StripView::InsertionIndexAt(QPoint global) const { return InsertionIndex(mapFromGlobal(global).x()); }
+int StripView::insertionIndexAt(QPoint global) const { return insertionIndex(mapFromGlobal(global).x()); }
 
-void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const int p = CellAt(local.x());
+void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                        Qt::KeyboardModifiers modifiers) {
+  const int p = cellAt(local.x());
   if (p > actionCount_) return;
   if (button == Qt::RightButton) {
     Q_EMIT actionRightClicked(procedure(), p);
@@ -181,20 +183,24 @@ void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt:
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  SetPixmap(&ProcedureButtonPicture(procedure));
+  setPixmap(&procedureButtonPicture(procedure));
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ProcedureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked(tag());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked(tag());
 }
 
-LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place) : PictureBox(parent, name, place) {
+LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place)
+    : PictureBox(parent, name, place) {
   setMouseTracking(true);
 }
 
-void LivePicture::mousePressEvent(QMouseEvent* event) { Q_EMIT pointer(event->position().toPoint(), event->buttons()); }
+void LivePicture::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT pointer(event->position().toPoint(), event->buttons());
+}
 // A quick second click arrives as a double click instead of a press.
 void LivePicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 void LivePicture::mouseMoveEvent(QMouseEvent* event) { mousePressEvent(event); }

@@ -27,7 +27,8 @@ class DragSourceView : public PictureBox {
 
  protected:
   // A press of any button; `local` is in the control's pixels.
-  virtual void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) = 0;
+  virtual void pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers) = 0;
 
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a quick double click arrives as a double click
@@ -49,7 +50,7 @@ class PaletteIcon : public DragSourceView {
   void iconPressed(int code, QPoint global);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 };
 
 // The row under a strip, where the bands of the deepest nesting run; it
@@ -77,10 +78,10 @@ class StripView : public DragSourceView {
   StripView(QWidget* parent, const QString& name, QRect place, int procedure);
 
   int procedure() const { return tag(); }
-  void Redraw(const Kids_Proc& proc);
+  void redraw(const Procedure& proc);
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
-  int InsertionIndexAt(QPoint global) const;
+  int insertionIndexAt(QPoint global) const;
   // The tooltip of the action under `local`; empty beyond the last action.
   QString toolTipAt(QPoint local) const;
   const std::vector<Scope>& scopes() const { return scopes_; }
@@ -99,7 +100,7 @@ class StripView : public DragSourceView {
   void actionRightClicked(int procedure, int position);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
   bool event(QEvent* event) override;
   // The frames go over the strip as it is shown, greyed during a run or not.
   void paintEvent(QPaintEvent* event) override;

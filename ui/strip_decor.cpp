@@ -47,10 +47,10 @@ void paintBands(QPainter& painter, const std::vector<Scope>& scopes, int top) {
   }
 }
 
-std::optional<QColor> swatchColor(const Kids_Action& action) {
+std::optional<QColor> swatchColor(const Action& action) {
   if (action.code != cmd::ChangeColor && action.code != cmd::CheckColor) return std::nullopt;
   try {
-    return QColor::fromRgb(ColorToRgb(ParseIntegerText(action.value1)));
+    return QColor::fromRgb(colorToRgb(parseIntegerText(action.value1)));
   } catch (const std::exception&) {
     // Not a colour number yet: the run will say so; the strip shows the icon alone.
     return std::nullopt;
@@ -69,10 +69,10 @@ void paintSwatch(QPainter& painter, int position, QColor color) {
   painter.fillRect(r.adjusted(1, 1, -1, -1), color);
 }
 
-QString actionToolTip(const Kids_Action& action) {
-  const CommandInfo* info = FindCommand(action.code);
-  const QString line = ToQt(actionListingLine(action).text);
-  return info != nullptr ? ToQt(info->hint) + QLatin1Char('\n') + line : line;
+QString actionToolTip(const Action& action) {
+  const CommandInfo* info = findCommand(action.code);
+  const QString line = toQt(actionListingLine(action).text);
+  return info != nullptr ? toQt(info->hint) + QLatin1Char('\n') + line : line;
 }
 
 QRect cellFrameRect(int position) { return {cellLeft(position) - 1, 0, kCellWidth + 2, kStripHeight}; }

@@ -47,13 +47,13 @@ void paintBands(QPainter& painter, const std::vector<Scope>& scopes, int top);
 
 // The colour a colour action holds: Change Color and Check for a Color
 // with a valid colour number. Nothing for any other action.
-std::optional<QColor> swatchColor(const Kids_Action& action);
+std::optional<QColor> swatchColor(const Action& action);
 // The swatch square over the lower right of cell `position`'s icon.
 QRect swatchRect(int position);
 void paintSwatch(QPainter& painter, int position, QColor color);
 
 // The command's hint and, below it, the action's line of the listing.
-QString actionToolTip(const Kids_Action& action);
+QString actionToolTip(const Action& action);
 
 // A two-pixel frame around cell `position`: in the grey between the icons
 // and along the strip's top and bottom rows, clear of the icon itself.

@@ -21,24 +21,24 @@ namespace tuvik {
 namespace {
 
 using Place = std::pair<int, int>;
-using testing::Act;
-using testing::Call;
-using testing::Compare;
-using testing::Init;
-using testing::Mark;
+using testing::act;
+using testing::call;
+using testing::compare;
+using testing::init;
+using testing::mark;
 using testing::RecordingHost;
-using testing::RepeatN;
-using testing::SetProc;
-using testing::SetVar;
+using testing::repeatN;
+using testing::setProc;
+using testing::setVar;
 
-class ActionReached : public ::testing::Test {
+class actionReached : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetWorld(&host_);
+    resetWorld(&host_);
     dir_ = std::filesystem::temp_directory_path() / ("tuvik-reached-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     // A file whose first action fails: its action is not the edited program's.
-    SaveProgram(path("bad.tvk"), testing::MakeProgram({Mark(5), Compare("0/0")}));
+    saveProgram(path("bad.tvk"), testing::makeProgram({mark(5), compare("0/0")}));
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
@@ -48,11 +48,11 @@ class ActionReached : public ::testing::Test {
 
   // Runs procedure 1 and gives the place reached at every box, and at the
   // error that ended the run (last, when there is one).
-  std::vector<Place> placesOfBoxes(const Kids_Program& program) {
+  std::vector<Place> placesOfBoxes(const Program& program) {
     std::vector<Place> places;
     host_.onBox = [&](const testing::Box&) { places.push_back(host_.reached); };
     try {
-      RunProgram(program, 1);
+      runProgram(program, 1);
     } catch (const RunError&) {
       places.push_back(host_.reached);
     }
@@ -63,25 +63,25 @@ class ActionReached : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(ActionReached, ErrorsBelongToTheActionThatRaisedThem) {
+TEST_F(actionReached, ErrorsBelongToTheActionThatRaisedThem) {
   struct Case {
     const char* name;
-    Kids_Program program;
+    Program program;
     std::vector<Place> places;
   };
-  Kids_Program calls = testing::MakeProgram({Init(), Call(3), Mark(1)});
-  SetProc(calls, 3, {Mark(2), RepeatN("1/0")});
-  Kids_Program bodies = testing::MakeProgram({Init(), Act(cmd::Repeat2), Act(cmd::BeginBlock), Mark(1),
-                                              SetVar("x", "1+"), Act(cmd::EndBlock), Compare("0/0")});
+  Program calls = testing::makeProgram({init(), call(3), mark(1)});
+  setProc(calls, 3, {mark(2), repeatN("1/0")});
+  Program bodies = testing::makeProgram({init(), act(cmd::Repeat2), act(cmd::BeginBlock), mark(1),
+                                              setVar("x", "1+"), act(cmd::EndBlock), compare("0/0")});
   const std::vector<Case> cases = {
-      {"fatal error", testing::MakeProgram({Init(), Mark(1), RepeatN("1/0"), Mark(2)}), {{1, 3}}},
+      {"fatal error", testing::makeProgram({init(), mark(1), repeatN("1/0"), mark(2)}), {{1, 3}}},
       {"in a called procedure", calls, {{3, 2}}},
       {"boxes that let the run go on, then a fatal one", bodies, {{1, 5}, {1, 5}, {1, 7}}},
       {"missing program file",
-       testing::MakeProgram({Init(), Act(cmd::ExecuteProgramFile, path("none.tvk"))}),
+       testing::makeProgram({init(), act(cmd::ExecuteProgramFile, path("none.tvk"))}),
        {{1, 2}}},
       {"inside a program file",
-       testing::MakeProgram({Init(), Mark(1), Act(cmd::ExecuteProgramFile, path("bad.tvk"))}),
+       testing::makeProgram({init(), mark(1), act(cmd::ExecuteProgramFile, path("bad.tvk"))}),
        {{1, 3}}},
   };
   for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST_F(ActionReached, ErrorsBelongToTheActionThatRaisedThem) {
 
 // While paused the run waits at the place it last reported, past the last
 // action too; a single step then moves the marker there.
-TEST_F(ActionReached, PauseWaitsAtTheReportedPlace) {
+TEST_F(actionReached, PauseWaitsAtTheReportedPlace) {
   std::vector<Place> waitingAt;
   runState().paused = true;
   host_.onEvents = [&] {
@@ -103,7 +103,7 @@ TEST_F(ActionReached, PauseWaitsAtTheReportedPlace) {
     }
   };
   // The repeat at the end repeats an empty body: two steps past the end.
-  RunProgram(testing::MakeProgram({Init(), Mark(1), Act(cmd::Repeat2)}), 1);
+  runProgram(testing::makeProgram({init(), mark(1), act(cmd::Repeat2)}), 1);
   EXPECT_EQ(waitingAt, (std::vector<Place>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 4}}));
   EXPECT_EQ(host_.markers, waitingAt);
 }

@@ -23,8 +23,8 @@ namespace {
 constexpr ScopeKind R = ScopeKind::Repeat;
 constexpr ScopeKind C = ScopeKind::Condition;
 
-Kids_Proc procOf(const std::vector<int32_t>& codes) {
-  Kids_Proc proc;
+Procedure procOf(const std::vector<int32_t>& codes) {
+  Procedure proc;
   for (const int32_t code : codes) proc.action(++proc.actionCount).code = code;
   return proc;
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementEnd,
 // A count the record cannot hold is read as the nearest one it can; no
 // slot beyond the table is read.
 TEST(ScopesOfBadCounts, StayInsideTheTable) {
-  Kids_Proc proc = procOf({Repeat2, BeginBlock});
+  Procedure proc = procOf({Repeat2, BeginBlock});
   proc.actionCount = -3;
   EXPECT_TRUE(scopesOf(proc).empty());
   EXPECT_EQ(statementEnd(proc, 1), 1);

@@ -16,13 +16,13 @@
 #include "model/commands.h"
 #include "ui/editor_views.h"
 #include "ui/geometry.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 
-using tuvik::Kids_Action;
+using tuvik::Action;
 using tuvik::ui::StripView;
-using tuvik::ui::TMainForm;
+using tuvik::ui::MainWindow;
 namespace cmd = tuvik::cmd;
 
 namespace {
@@ -34,10 +34,10 @@ struct Row {
   int absolute = 0;
 };
 
-Kids_Action MakeAction(const Row& row) {
-  Kids_Action a;
+Action makeAction(const Row& row) {
+  Action a;
   a.code = row.code;
-  tuvik::SetDefaultValues(a);
+  tuvik::setDefaultValues(a);
   if (row.value1 != nullptr) a.value1 = row.value1;
   if (row.value2 != nullptr) a.value2 = row.value2;
   a.absolute = row.absolute;
@@ -51,9 +51,9 @@ const QColor kCondition(0, 200, 0);
 const QColor kStepBlue(0, 80, 255);
 const QColor kRed(255, 0, 0);
 
-// Strip columns: action i's cell runs from 1 + 24 (i - 1) to 24 i.
-int CellMiddle(int i) { return 13 + 24 * (i - 1); }
-int CellEnd(int i) { return 24 * i; }
+// stripView columns: action i's cell runs from 1 + 24 (i - 1) to 24 i.
+int cellMiddle(int i) { return 13 + 24 * (i - 1); }
+int cellEnd(int i) { return 24 * i; }
 
 // A band as a child sees it: on strip rows 24 and 25 when outermost, on
 // row 26 (under the strip) when nested; from under the middle of the
@@ -87,29 +87,29 @@ class StripsTest : public QObject {
  private:
   std::unique_ptr<tuvik::ui::WindowHost> window_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
-  QWidget* Child(const char* name) { return form_->findChild<QWidget*>(name); }
-  StripView* Strip(int n) { return form_->findChild<StripView*>(QString("ProcImg%1").arg(n)); }
-  QWidget* Marker() { return Child("StepImg"); }
+  QWidget* child(const char* name) { return form_->findChild<QWidget*>(name); }
+  StripView* stripView(int n) { return form_->findChild<StripView*>(QString("ProcImg%1").arg(n)); }
+  QWidget* marker() { return child("StepImg"); }
 
-  void SetProgram(int n, const std::vector<Row>& rows) {
-    while (form_->program().proc(n).actionCount > 0) form_->DeleteAction(n, 1);
-    for (const Row& r : rows) form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(r));
+  void setProgram(int n, const std::vector<Row>& rows) {
+    while (form_->program().procedure(n).actionCount > 0) form_->deleteAction(n, 1);
+    for (const Row& r : rows) form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(r));
     form_->setChanged(false);
   }
 
-  Shot Take(int n) {
-    QWidget* panel = Child("Panel4");
-    return {panel->grab().toImage(), Strip(n)->geometry().topLeft()};
+  Shot take(int n) {
+    QWidget* panel = child("Panel4");
+    return {panel->grab().toImage(), stripView(n)->geometry().topLeft()};
   }
 
   // The cell the marker's tip stands over, or {0, 0} while it is hidden.
-  Frame MarkerCell() {
-    if (!Marker()->isVisible()) return {0, 0};
-    const QPoint tip = Marker()->geometry().topLeft() + QPoint(4, 0);
+  Frame markerCell() {
+    if (!marker()->isVisible()) return {0, 0};
+    const QPoint tip = marker()->geometry().topLeft() + QPoint(4, 0);
     for (int n = 1; n <= 6; ++n) {
-      const QRect strip = Strip(n)->geometry();
+      const QRect strip = stripView(n)->geometry();
       if (tip.y() == strip.top() - 5) return {n, (tip.x() - strip.left()) / 24 + 1};
     }
     return {-1, -1};
@@ -117,10 +117,10 @@ class StripsTest : public QObject {
 
   // Which strip cells carry a frame of `color`, read from the pixels: the
   // two-pixel edges in the grey around the icon.
-  std::vector<Frame> FramedCells(const QColor& color) {
+  std::vector<Frame> framedCells(const QColor& color) {
     std::vector<Frame> cells;
     for (int n = 1; n <= 6; ++n) {
-      const QImage strip = Strip(n)->grab().toImage();
+      const QImage strip = stripView(n)->grab().toImage();
       for (int p = 1; p <= tuvik::kMaxActions; ++p) {
         const int left = 24 * (p - 1), right = 24 * p + 1;
         bool all = true;
@@ -135,17 +135,17 @@ class StripsTest : public QObject {
   }
 
   // Clicks `start` and, from inside the run, performs one tick every 30 ms.
-  void Run(const char* start, std::vector<std::function<void()>> ticks) {
+  void run(const char* start, std::vector<std::function<void()>> ticks) {
     auto index = std::make_shared<size_t>(0);
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(30);
     QObject::connect(timer.get(), &QTimer::timeout, [this, index, ticks]() {
       if (*index >= ticks.size()) return;
       ticks[(*index)++]();
-      if (QTest::currentTestFailed()) form_->StopBtnClick();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
     });
     QTimer::singleShot(20000, form_.get(), [this]() {
-      if (tuvik::runState().running) form_->StopBtnClick();
+      if (tuvik::runState().running) form_->onStopClicked();
     });
     timer->start();
     form_->findChild<QToolButton*>(start)->click();
@@ -157,8 +157,8 @@ class StripsTest : public QObject {
   void init() {
     window_ = std::make_unique<tuvik::ui::WindowHost>();
     host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    window_->SetMainForm(form_.get());
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tuvik::runState() = {};
@@ -215,9 +215,9 @@ class StripsTest : public QObject {
     QFETCH(int, strip);
     QFETCH(std::vector<Row>, program);
     QFETCH(std::vector<Band>, bands);
-    const QColor background = Take(strip).at(-2, 26);  // left of the strip, under its edge
-    SetProgram(strip, program);
-    const Shot shot = Take(strip);
+    const QColor background = take(strip).at(-2, 26);  // left of the strip, under its edge
+    setProgram(strip, program);
+    const Shot shot = take(strip);
     // Expected rows 24 to 31 of the strip, column by column.
     std::vector<std::vector<QColor>> rows(8, std::vector<QColor>(tuvik::ui::kStripWidth, background));
     for (int x = 0; x < tuvik::ui::kStripWidth; ++x) {
@@ -225,8 +225,8 @@ class StripsTest : public QObject {
       rows[1][static_cast<size_t>(x)] = kBlack;
     }
     for (const Band& b : bands) {
-      const int end = b.last == 0 ? tuvik::ui::kStripWidth - 2 : CellEnd(b.last);
-      for (int x = CellMiddle(b.owner); x <= end; ++x)
+      const int end = b.last == 0 ? tuvik::ui::kStripWidth - 2 : cellEnd(b.last);
+      for (int x = cellMiddle(b.owner); x <= end; ++x)
         for (const int row : b.nested ? std::vector<int>{26} : std::vector<int>{24, 25})
           rows[static_cast<size_t>(row - 24)][static_cast<size_t>(x)] = b.color;
     }
@@ -238,26 +238,26 @@ class StripsTest : public QObject {
                                .arg(x)
                                .arg(shot.at(x, 24 + r).name(),
                                     rows[static_cast<size_t>(r)][static_cast<size_t>(x)].name())));
-    const QImage image = Strip(strip)->image();
+    const QImage image = stripView(strip)->image();
     for (size_t i = 0; i < program.size(); ++i)
-      QVERIFY(tuvik::uitest::CellShows(image, static_cast<int>(i) + 1, program[i].code));
+      QVERIFY(tuvik::uitest::cellShows(image, static_cast<int>(i) + 1, program[i].code));
   }
 
   // Every edit repaints the bands from the program.
   void bandsFollowEdits() {
-    SetProgram(1, {{cmd::Repeat4}, {cmd::DrawLine}});
-    const auto bandAt = [this](int x) { return Take(1).at(x, 24); };
-    QCOMPARE(bandAt(CellEnd(2)), kRepeat);
-    form_->InsertAction(1, 1, MakeAction({cmd::RotateLeft90}));
-    QCOMPARE(bandAt(CellEnd(2)), kRepeat);
-    QCOMPARE(bandAt(CellEnd(2) + 1), kGrey);
-    form_->InsertAction(1, 0, MakeAction({cmd::IfRed}));
-    QCOMPARE(bandAt(CellMiddle(1)), kCondition);
-    QCOMPARE(Take(1).at(CellMiddle(2), 26), kRepeat);
-    form_->DeleteAction(1, 2);
-    QCOMPARE(bandAt(CellEnd(2)), kCondition);
-    QCOMPARE(bandAt(CellEnd(2) + 1), kGrey);
-    QCOMPARE(Take(1).at(CellMiddle(2), 26), Take(1).at(-2, 26));
+    setProgram(1, {{cmd::Repeat4}, {cmd::DrawLine}});
+    const auto bandAt = [this](int x) { return take(1).at(x, 24); };
+    QCOMPARE(bandAt(cellEnd(2)), kRepeat);
+    form_->insertActionAt(1, 1, makeAction({cmd::RotateLeft90}));
+    QCOMPARE(bandAt(cellEnd(2)), kRepeat);
+    QCOMPARE(bandAt(cellEnd(2) + 1), kGrey);
+    form_->insertActionAt(1, 0, makeAction({cmd::IfRed}));
+    QCOMPARE(bandAt(cellMiddle(1)), kCondition);
+    QCOMPARE(take(1).at(cellMiddle(2), 26), kRepeat);
+    form_->deleteAction(1, 2);
+    QCOMPARE(bandAt(cellEnd(2)), kCondition);
+    QCOMPARE(bandAt(cellEnd(2) + 1), kGrey);
+    QCOMPARE(take(1).at(cellMiddle(2), 26), take(1).at(-2, 26));
   }
 
   void toolTips_data() {
@@ -277,15 +277,15 @@ class StripsTest : public QObject {
   void toolTips() {
     QFETCH(Row, action);
     QFETCH(QString, text);
-    SetProgram(2, {{cmd::Move}, action});
-    StripView* strip = Strip(2);
-    const QPoint cell(CellMiddle(2), 12);
+    setProgram(2, {{cmd::Move}, action});
+    StripView* strip = stripView(2);
+    const QPoint cell(cellMiddle(2), 12);
     QHelpEvent help(QEvent::ToolTip, cell, strip->mapToGlobal(cell));
     QApplication::sendEvent(strip, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), text);
     // Beyond the last action there is nothing to tell.
-    const QPoint empty(CellMiddle(3), 12);
+    const QPoint empty(cellMiddle(3), 12);
     QHelpEvent none(QEvent::ToolTip, empty, strip->mapToGlobal(empty));
     QApplication::sendEvent(strip, &none);
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -308,10 +308,10 @@ class StripsTest : public QObject {
   void swatches() {
     QFETCH(Row, action);
     QFETCH(QColor, color);
-    SetProgram(3, {{cmd::Move}, {cmd::Move}, action});
-    const QImage strip = Strip(3)->image();
+    setProgram(3, {{cmd::Move}, {cmd::Move}, action});
+    const QImage strip = stripView(3)->image();
     if (!color.isValid()) {
-      QVERIFY(tuvik::uitest::CellShows(strip, 3, action.code));
+      QVERIFY(tuvik::uitest::cellShows(strip, 3, action.code));
       return;
     }
     const int left = 1 + 24 * 2;  // cell 3
@@ -321,13 +321,13 @@ class StripsTest : public QObject {
     QCOMPARE(strip.pixelColor(left + 12, 18), kBlack);
     QCOMPARE(strip.pixelColor(left + 22, 18), kBlack);
     QCOMPARE(strip.pixelColor(left + 17, 23), kBlack);
-    QVERIFY(tuvik::uitest::CellShows(strip, 2, cmd::Move));
+    QVERIFY(tuvik::uitest::cellShows(strip, 2, cmd::Move));
     // The rest of the icon stays as it was.
     QImage plain(22, 22, QImage::Format_RGB32);
     plain.fill(kGrey);
     {
       QPainter p(&plain);
-      p.drawPixmap(-1, -1, tuvik::ui::CommandIcon(action.code));
+      p.drawPixmap(-1, -1, tuvik::ui::commandIcon(action.code));
     }
     QCOMPARE(strip.copy(left + 1, 2, 22, 11).convertToFormat(QImage::Format_RGB32), plain.copy(0, 0, 22, 11));
   }
@@ -336,59 +336,59 @@ class StripsTest : public QObject {
   // raised it, in a called procedure, and its cell is framed in red while
   // the box is up and after, until the next run or an edit.
   void errorInFastMode() {
-    SetProgram(1, {{cmd::Move}, {cmd::CallProcedure3}, {cmd::Move}});
-    SetProgram(2, {{cmd::Move}, {cmd::CallProcedure2}});
-    SetProgram(3, {{cmd::DrawLine}, {cmd::DrawLine}, {cmd::RepeatTimes, "1/0"}, {cmd::Move}});
+    setProgram(1, {{cmd::Move}, {cmd::CallProcedure3}, {cmd::Move}});
+    setProgram(2, {{cmd::Move}, {cmd::CallProcedure2}});
+    setProgram(3, {{cmd::DrawLine}, {cmd::DrawLine}, {cmd::RepeatTimes, "1/0"}, {cmd::Move}});
     std::vector<Frame> atBox, framesAtBox;
     host_->onBox = [&](const tuvik::testing::Box&) {
-      atBox.push_back(MarkerCell());
-      framesAtBox = FramedCells(kRed);
+      atBox.push_back(markerCell());
+      framesAtBox = framedCells(kRed);
     };
     const auto failingRun = [&]() {
       atBox.clear();
-      QTest::mouseClick(Child("Proc1Btn"), Qt::LeftButton);
+      QTest::mouseClick(child("Proc1Btn"), Qt::LeftButton);
       form_->findChild<QToolButton*>("FastBtn")->click();
       QCOMPARE(atBox, (std::vector<Frame>{{3, 3}}));
       QCOMPARE(framesAtBox, (std::vector<Frame>{{3, 3}}));
-      QCOMPARE(MarkerCell(), Frame(3, 3));
-      QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{3, 3}}));
-      QVERIFY(FramedCells(kStepBlue).empty());
+      QCOMPARE(markerCell(), Frame(3, 3));
+      QCOMPARE(framedCells(kRed), (std::vector<Frame>{{3, 3}}));
+      QVERIFY(framedCells(kStepBlue).empty());
     };
     failingRun();
     QCOMPARE(host_->Errors(), std::vector<std::string>{"Floating point division by zero"});
 
     // The next run starts without it (procedure 2 loops until stopped).
-    QTest::mouseClick(Child("Proc2Btn"), Qt::LeftButton);
-    Run("FastBtn", {[&]() {
-          QVERIFY(FramedCells(kRed).empty());
-          QCOMPARE(MarkerCell(), Frame(0, 0));
+    QTest::mouseClick(child("Proc2Btn"), Qt::LeftButton);
+    run("FastBtn", {[&]() {
+          QVERIFY(framedCells(kRed).empty());
+          QCOMPARE(markerCell(), Frame(0, 0));
           form_->findChild<QToolButton*>("StopBtn")->click();
         }});
-    QVERIFY(FramedCells(kRed).empty());
-    QCOMPARE(MarkerCell(), Frame(0, 0));
+    QVERIFY(framedCells(kRed).empty());
+    QCOMPARE(markerCell(), Frame(0, 0));
 
     // An edit takes frame and marker away.
     failingRun();
-    form_->InsertAction(5, 0, MakeAction({cmd::Move}));
-    QVERIFY(FramedCells(kRed).empty());
-    QCOMPARE(MarkerCell(), Frame(0, 0));
+    form_->insertActionAt(5, 0, makeAction({cmd::Move}));
+    QVERIFY(framedCells(kRed).empty());
+    QCOMPARE(markerCell(), Frame(0, 0));
   }
 
   // Boxes that let the run go on point at their action too; after the run
   // the marker stays at the last of them, framed.
   void errorBoxesDuringTheRun() {
-    tuvik::SetHost(window_.get());  // real boxes, closed from inside
-    SetProgram(2, {{cmd::Move},
+    tuvik::setHost(window_.get());  // real boxes, closed from inside
+    setProgram(2, {{cmd::Move},
                    {cmd::SetVariable, "x", "1+"},
                    {cmd::Move},
                    {cmd::ExecuteProgramFile, "none.tvk"},
                    {cmd::Move}});
-    QTest::mouseClick(Child("Proc2Btn"), Qt::LeftButton);
+    QTest::mouseClick(child("Proc2Btn"), Qt::LeftButton);
     std::vector<Frame> markers, frames;
     std::function<void()> closeNext = [&]() {
-      tuvik::uitest::OnNextModal([&](QWidget* box) {
-        markers.push_back(MarkerCell());
-        const std::vector<Frame> red = FramedCells(kRed);
+      tuvik::uitest::onNextModal([&](QWidget* box) {
+        markers.push_back(markerCell());
+        const std::vector<Frame> red = framedCells(kRed);
         frames.insert(frames.end(), red.begin(), red.end());
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         if (markers.size() < 2) closeNext();
@@ -396,59 +396,59 @@ class StripsTest : public QObject {
     };
     closeNext();
     form_->findChild<QToolButton*>("FastBtn")->click();
-    tuvik::SetHost(host_.get());
+    tuvik::setHost(host_.get());
     QCOMPARE(markers, (std::vector<Frame>{{2, 2}, {2, 4}}));
     QCOMPARE(frames, (std::vector<Frame>{{2, 2}, {2, 4}}));
-    QCOMPARE(MarkerCell(), Frame(2, 4));
-    QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 4}}));
-    QVERIFY(FramedCells(kStepBlue).empty());
+    QCOMPARE(markerCell(), Frame(2, 4));
+    QCOMPARE(framedCells(kRed), (std::vector<Frame>{{2, 4}}));
+    QVERIFY(framedCells(kStepBlue).empty());
   }
 
   // A box of a handler that runs inside the run's pass over events (a
   // picture that cannot be saved while paused, say) is not the program's:
   // the marker stays. A box of the run itself points.
   void onlyTheRunsBoxesPoint() {
-    tuvik::SetHost(window_.get());
+    tuvik::setHost(window_.get());
     const auto closeBox = []() {
-      tuvik::uitest::OnNextModal(
+      tuvik::uitest::onNextModal(
           [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
     };
-    form_->PlaceStepMarker(1, 1);
-    window_->RunStarted();
-    window_->ActionReached(2, 3);
+    form_->placeStepMarker(1, 1);
+    window_->runStarted();
+    window_->actionReached(2, 3);
     closeBox();
-    QTimer::singleShot(0, form_.get(), [this]() { window_->ShowError("Cannot write the picture"); });
-    window_->ProcessEvents();
+    QTimer::singleShot(0, form_.get(), [this]() { window_->showError("Cannot write the picture"); });
+    window_->processEvents();
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    QCOMPARE(MarkerCell(), Frame(1, 1));
-    QVERIFY(FramedCells(kRed).empty());
+    QCOMPARE(markerCell(), Frame(1, 1));
+    QVERIFY(framedCells(kRed).empty());
     closeBox();
-    window_->ShowMessage("Too many nested programs.");
-    QCOMPARE(MarkerCell(), Frame(2, 3));
-    QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 3}}));
-    window_->RunEnded();
-    tuvik::SetHost(host_.get());
-    QCOMPARE(MarkerCell(), Frame(2, 3));
-    QCOMPARE(FramedCells(kRed), (std::vector<Frame>{{2, 3}}));
+    window_->showMessage("Too many nested programs.");
+    QCOMPARE(markerCell(), Frame(2, 3));
+    QCOMPARE(framedCells(kRed), (std::vector<Frame>{{2, 3}}));
+    window_->runEnded();
+    tuvik::setHost(host_.get());
+    QCOMPARE(markerCell(), Frame(2, 3));
+    QCOMPARE(framedCells(kRed), (std::vector<Frame>{{2, 3}}));
   }
 
   // Paused, the action about to run is framed; a single step runs it and
   // frames the next, while the marker stands over the one that ran.
   void frameWhilePaused() {
-    SetProgram(1, {{cmd::Move}, {cmd::Move}, {cmd::RotateLeft6}, {cmd::CallProcedure1}});
+    setProgram(1, {{cmd::Move}, {cmd::Move}, {cmd::RotateLeft6}, {cmd::CallProcedure1}});
     std::vector<Frame> framed, marked;
     const auto look = [&]() {
-      const std::vector<Frame> white = FramedCells(kStepBlue);
+      const std::vector<Frame> white = framedCells(kStepBlue);
       QCOMPARE(white.size(), size_t{1});
       framed.push_back(white.front());
-      marked.push_back(MarkerCell());
+      marked.push_back(markerCell());
     };
-    Run("FastBtn", {[&]() { form_->findChild<QToolButton*>("SleepBtn")->click(); }, look,
+    run("FastBtn", {[&]() { form_->findChild<QToolButton*>("SleepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("FastBtn")->click(); },
                     [&]() {
-                      QVERIFY(FramedCells(kStepBlue).empty());
+                      QVERIFY(framedCells(kStepBlue).empty());
                       form_->findChild<QToolButton*>("StopBtn")->click();
                     }});
     QCOMPARE(framed.size(), size_t{3});
@@ -457,34 +457,34 @@ class StripsTest : public QObject {
       QCOMPARE(marked[i], framed[i - 1]);
       QCOMPARE(framed[i].second, framed[i - 1].second % 4 + 1);
     }
-    QVERIFY(FramedCells(kStepBlue).empty());
-    QCOMPARE(MarkerCell(), Frame(0, 0));
+    QVERIFY(framedCells(kStepBlue).empty());
+    QCOMPARE(markerCell(), Frame(0, 0));
   }
 
   // In slow mode the frame goes with the marker; when the run ends both
   // leave the strips, in either mode, and New puts the marker back.
   void slowFrameAndMarkerGoneAfterTheRun() {
-    SetProgram(4, {{cmd::Move}, {cmd::Move}, {cmd::Move}, {cmd::Move}});
-    QTest::mouseClick(Child("Proc4Btn"), Qt::LeftButton);
+    setProgram(4, {{cmd::Move}, {cmd::Move}, {cmd::Move}, {cmd::Move}});
+    QTest::mouseClick(child("Proc4Btn"), Qt::LeftButton);
     std::vector<Frame> framed, marked;
     const auto look = [&]() {
       // Events are seen before each action; the first may come before the
       // run has placed the marker.
-      if (MarkerCell().first != 4) return;
-      const std::vector<Frame> white = FramedCells(kStepBlue);
+      if (markerCell().first != 4) return;
+      const std::vector<Frame> white = framedCells(kStepBlue);
       framed.push_back(white.size() == 1 ? white.front() : Frame(-1, -1));
-      marked.push_back(MarkerCell());
+      marked.push_back(markerCell());
     };
-    Run("SlowBtn", {look, look});
+    run("SlowBtn", {look, look});
     QVERIFY(!marked.empty());
     QCOMPARE(framed, marked);
-    QVERIFY(FramedCells(kStepBlue).empty());
-    QCOMPARE(MarkerCell(), Frame(0, 0));
-    form_->PlaceStepMarker(1, 1);
+    QVERIFY(framedCells(kStepBlue).empty());
+    QCOMPARE(markerCell(), Frame(0, 0));
+    form_->placeStepMarker(1, 1);
     form_->findChild<QToolButton*>("FastBtn")->click();
-    QCOMPARE(MarkerCell(), Frame(0, 0));
-    form_->NewBtnClick();
-    QCOMPARE(MarkerCell(), Frame(1, 1));
+    QCOMPARE(markerCell(), Frame(0, 0));
+    form_->onNewClicked();
+    QCOMPARE(markerCell(), Frame(1, 1));
   }
 };
 
