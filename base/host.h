@@ -26,6 +26,12 @@ class Host {
   virtual void wait(int milliseconds);
   // Moves the step marker above action `position` of strip `procedure`.
   virtual void placeStepMarker(int /*procedure*/, int /*position*/) {}
+  // The run has come to action `position` of strip `procedure` (past the
+  // last action: the procedure's end). It waits there while paused, then
+  // carries the action out; a box shown before the next call is about this
+  // action. Program files that a run calls report nothing: the action that
+  // called the file stands for their actions.
+  virtual void actionReached(int /*procedure*/, int /*position*/) {}
   // The current picture should reach the screen now.
   virtual void updateScreen() {}
   // Control states around a run: disable/enable the editing and file

@@ -15,6 +15,7 @@
 #include "interp/sound.h"
 #include "model/commands.h"
 #include "model/program_file.h"
+#include "model/scope.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 #include "vars/real6.h"
@@ -60,23 +61,8 @@ int actionCount(const Procedure& proc) {
 }
 
 // The position after the statement that begins at `position`, executing
-// nothing. Nesting here is bounded by the 28 actions of one procedure.
-int skipBlock(const Procedure& proc, int position);
-
-int skipAction(const Procedure& proc, int position) {
-  const int count = actionCount(proc);
-  while (position <= count && isControllingCommand(proc.action(position).code)) ++position;
-  if (position > count) return position;
-  if (proc.action(position).code == cmd::BeginBlock) return skipBlock(proc, position + 1);
-  return position + 1;
-}
-
-int skipBlock(const Procedure& proc, int position) {
-  while (position <= actionCount(proc) && proc.action(position).code != cmd::EndBlock) {
-    position = skipAction(proc, position);
-  }
-  return position + 1;
-}
+// nothing; the strips underline the same statements.
+int skipAction(const Procedure& proc, int position) { return statementEnd(proc, position); }
 
 // One frame of the explicit stack. A frame either asks for the statement at
 // `pos` to be executed (its result comes back through Receive) or finishes
@@ -226,6 +212,7 @@ class Runner {
     Host& h = host();
     const Procedure& proc = engine().program(level).procedure(procedure);
     for (;;) {
+      if (level == 1) h.actionReached(procedure, position);
       if (!screenFrozen()) h.processEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;

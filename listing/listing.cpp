@@ -90,14 +90,9 @@ class ListingBuilder {
   }
 
   void actionLine(const Action& action) {
-    const CommandInfo* info = findCommand(action.code);
-    if (!info) {
-      addListingLine(LineStyle::Italic, kUnknownCommand);
-      return;
-    }
-    const char* pattern =
-        action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
-    addListingLine(info->listStyle, expand(pattern, action));
+    ListingLine line = actionListingLine(action);
+    line.indent = indent_;
+    lines_.push_back(std::move(line));
   }
 
   void addListingLine(LineStyle style, std::string text) {
@@ -109,6 +104,14 @@ class ListingBuilder {
 };
 
 }  // namespace
+
+ListingLine actionListingLine(const Action& action) {
+  const CommandInfo* info = findCommand(action.code);
+  if (!info) return {0, LineStyle::Italic, kUnknownCommand};
+  const char* pattern =
+      action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
+  return {0, info->listStyle, expand(pattern, action)};
+}
 
 std::vector<ListingLine> buildListing(const Program& program) { return ListingBuilder().build(program); }
 

@@ -19,4 +19,8 @@ struct ListingLine {
 
 std::vector<ListingLine> buildListing(const Program& program);
 
+// The line that lists one action, without its indent.
+ListingLine actionListingLine(const Action& action);
+
+
 }  // namespace tuvik

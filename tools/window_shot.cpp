@@ -1,13 +1,21 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
+//        QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png PROGRAM.tvk paused|failed N P
 // With "running" the controls are in their state during a run; with
-// "edited" two actions were added and one of them undone, so that both
-// Undo and Redo are enabled.
+// "paused" a run waits before action P of strip N, with "failed" a run has
+// ended with an error of that action; with "edited" two actions were added
+// and one of them undone, so that both Undo and Redo are enabled.
+// For a high-density picture, give the offscreen screen a device-pixel
+// ratio of 2: QT_QPA_PLATFORM=offscreen:configfile=SCREEN.json, where the
+// file holds {"screens": [{"name": "s", "x": 0, "y": 0, "width": 2000,
+// "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
+#include "base/run_state.h"
 #include "ui/main_window.h"
 #include "ui/window_host.h"
 
@@ -23,8 +31,21 @@ int main(int argc, char** argv) {
   tuvik::ui::MainWindow form(arguments);
   host.setMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
-  if (argc > 3 && QByteArray(argv[3]) == "edited") {
+  const QByteArray state = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+  if (state == "running") form.runStarted();
+  if ((state == "paused" || state == "failed") && argc > 5) {
+    const int n = std::atoi(argv[4]);
+    const int p = std::atoi(argv[5]);
+    if (n < 1 || n > 6 || p < 1) return 2;
+    host.runStarted();
+    tuvik::runState().paused = state == "paused";
+    host.actionReached(n, p);
+    if (state == "failed") {
+      host.runEnded();
+      form.pointAtRunError();
+    }
+  }
+  if (state == "edited") {
     tuvik::Action action;
     action.code = 201;
     form.insertActionAt(1, 0, action);

@@ -1,19 +1,40 @@
 #include "ui/editor_views.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
+#include <functional>
+#include <optional>
 
 #include "ui/editor.h"
 #include "ui/geometry.h"
 #include "ui/icons.h"
+#include "ui/strip_decor.h"
 
 namespace tuvik::ui {
 
 namespace {
 const QColor kStripGrey(128, 128, 128);
+
+// Paints `paint` into a pixmap at the widget's density and shows it greyed
+// like the palette's tabs while the widget is disabled.
+void PaintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&)>& paint) {
+  const qreal density = widget->devicePixelRatioF();
+  QPixmap content((QSizeF(widget->size()) * density).toSize());
+  content.setDevicePixelRatio(density);
+  content.fill(Qt::transparent);
+  {
+    QPainter painter(&content);
+    paint(painter);
+  }
+  QStyleOption option;
+  option.initFrom(widget);
+  QPainter(widget).drawPixmap(0, 0, widget->style()->generatedIconPixmap(QIcon::Disabled, content, &option));
+}
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
@@ -36,17 +57,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     return;
   }
-  const qreal density = devicePixelRatioF();
-  QPixmap content((QSizeF(size()) * density).toSize());
-  content.setDevicePixelRatio(density);
-  content.fill(Qt::transparent);
-  {
-    QPainter painter(&content);
-    paint(painter);
-  }
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter(this).drawPixmap(0, 0, style()->generatedIconPixmap(QIcon::Disabled, content, &option));
+  PaintGreyedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
 }
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
@@ -67,6 +78,9 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
   image_.setDevicePixelRatio(density);
   image_.fill(kStripGrey);
   setImage(&image_);
+  const int rowsUnder = kFirstBandRow + kBandRowCount - place.height();
+  bandRow_ = new BandRowView(parent, name + QStringLiteral("Bands"),
+                             QRect(place.left(), place.bottom() + 1, place.width(), rowsUnder));
 }
 
 void StripView::redraw(const Procedure& proc) {
@@ -74,11 +88,84 @@ void StripView::redraw(const Procedure& proc) {
   // A one-pixel black frame around a grey inside.
   painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
   painter.fillRect(QRect(1, 1, width() - 2, height() - 2), kStripGrey);
-  for (int i = 1; i <= proc.actionCount; ++i)
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(proc.action(i).code));
+  for (int i = 1; i <= proc.actionCount; ++i) {
+    const Action& action = proc.action(i);
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(action.code));
+    if (const std::optional<QColor> swatch = swatchColor(action)) paintSwatch(painter, i, *swatch);
+    toolTips_[static_cast<size_t>(i - 1)] = actionToolTip(action);
+  }
+  scopes_ = scopesOf(proc);
+  paintBands(painter, scopes_, 0);
   painter.end();
+  bandRow_->setScopes(scopes_);
   actionCount_ = proc.actionCount;
   update();
+}
+
+QString StripView::toolTipAt(QPoint local) const {
+  const int p = cellAt(local.x());
+  if (local.x() < 0 || p > actionCount_) return {};
+  return toolTips_[static_cast<size_t>(p - 1)];
+}
+
+bool StripView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return DragSourceView::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = toolTipAt(help->pos());
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    // Kept while the pointer stays on the cell; another cell asks anew.
+    QToolTip::showText(help->globalPos(), text, this, cellFrameRect(cellAt(help->pos().x())));
+  }
+  return true;
+}
+
+void StripView::paintEvent(QPaintEvent* event) {
+  DragSourceView::paintEvent(event);
+  if (stepFrame_ == 0 && errorFrame_ == 0) return;
+  QPainter painter(this);
+  if (stepFrame_ != 0) paintCellFrame(painter, stepFrame_, kStepFrameColor);
+  // The error wins where both mark one cell.
+  if (errorFrame_ != 0) paintCellFrame(painter, errorFrame_, kErrorFrameColor);
+}
+
+void StripView::setStepFrame(int position) {
+  if (position < 0 || position > kMaxActions) position = 0;
+  if (position == stepFrame_) return;
+  stepFrame_ = position;
+  update();
+}
+
+void StripView::setErrorFrame(int position) {
+  if (position < 0 || position > kMaxActions) position = 0;
+  if (position == errorFrame_) return;
+  errorFrame_ = position;
+  update();
+}
+
+BandRowView::BandRowView(QWidget* parent, const QString& name, QRect place) : QWidget(parent) {
+  setObjectName(name);
+  setGeometry(place);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BandRowView::setScopes(const std::vector<Scope>& scopes) {
+  if (scopes == scopes_) return;
+  scopes_ = scopes;
+  update();
+}
+
+void BandRowView::paintEvent(QPaintEvent*) {
+  const auto paint = [this](QPainter& painter) { paintBands(painter, scopes_, kStripHeight); };
+  if (isEnabled()) {
+    QPainter painter(this);
+    paint(painter);
+  } else {
+    PaintGreyedWhenDisabled(this, paint);
+  }
 }
 
 int StripView::insertionIndexAt(QPoint global) const { return insertionIndex(mapFromGlobal(global).x()); }

@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <array>
+#include <vector>
 
 #include "model/program.h"
+#include "model/scope.h"
 #include "ui/picture_box.h"
 
 namespace tuvik::ui {
@@ -50,8 +53,25 @@ class PaletteIcon : public DragSourceView {
   void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 };
 
+// The row under a strip, where the bands of the deepest nesting run; it
+// lets the mouse through to whatever lies under it.
+class BandRowView : public QWidget {
+  Q_OBJECT
+ public:
+  BandRowView(QWidget* parent, const QString& name, QRect place);
+  void setScopes(const std::vector<Scope>& scopes);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<Scope> scopes_;
+};
+
 // Strip n: procedure n drawn as a row of 24-pixel cells, each action's
-// command icon at its cell. Redrawn only from the procedure record.
+// command icon at its cell, with the bands of its repeats and conditions
+// and the swatches of its colour actions. Redrawn only from the procedure
+// record. A frame can mark the cell a run is at and the cell it failed at.
 class StripView : public DragSourceView {
   Q_OBJECT
  public:
@@ -62,6 +82,17 @@ class StripView : public DragSourceView {
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
   int insertionIndexAt(QPoint global) const;
+  // The tooltip of the action under `local`; empty beyond the last action.
+  QString toolTipAt(QPoint local) const;
+  const std::vector<Scope>& scopes() const { return scopes_; }
+  BandRowView* bandRow() const { return bandRow_; }
+
+  // The frame around the cell of the action a run is about to carry out,
+  // and around the cell of the action that raised an error; 0 for none.
+  void setStepFrame(int position);
+  void setErrorFrame(int position);
+  int stepFrame() const { return stepFrame_; }
+  int errorFrame() const { return errorFrame_; }
 
  Q_SIGNALS:
   // A button other than the right one pressed on action `position`.
@@ -70,10 +101,18 @@ class StripView : public DragSourceView {
 
  protected:
   void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  bool event(QEvent* event) override;
+  // The frames go over the strip as it is shown, greyed during a run or not.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage image_;
   int actionCount_ = 0;
+  std::vector<Scope> scopes_;
+  std::array<QString, kMaxActions> toolTips_;
+  BandRowView* bandRow_ = nullptr;
+  int stepFrame_ = 0;
+  int errorFrame_ = 0;
 };
 
 // Procedure button n: a left click released over it selects procedure n.

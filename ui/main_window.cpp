@@ -30,6 +30,7 @@
 #include "ui/listing_window.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
+#include "ui/run_marks.h"
 #include "ui/text.h"
 #include "ui/value_dialog.h"
 #include "ui/window_caption.h"
@@ -151,8 +152,10 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
   for (LivePicture* picture : {smallImage_, largeImage_})
     connect(picture, &LivePicture::pointer, this, &MainWindow::onPointerOverPicture);
 
-  connect(editor_, &Editor::procedureChanged, this,
-          [this](int n) { procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n)); });
+  connect(editor_, &Editor::procedureChanged, this, [this](int n) {
+    procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
+    runMarks_->edited();
+  });
   connect(editor_, &Editor::currentProcedureChanged, this, [this](int n) {
     for (QWidget* b : border_) b->hide();
     if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
@@ -363,6 +366,7 @@ void MainWindow::buildProcedures(QFrame* panel4) {
   stepImg_->setPixmap(&stepMarkerPicture());
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
+  runMarks_ = std::make_unique<RunMarks>(procImg_, stepImg_, [this](int n, int a) { placeStepMarker(n, a); });
 }
 
 // ---------------------------------------------------------------------------
@@ -399,11 +403,18 @@ void MainWindow::placeStepMarker(int n, int a) {
   const QRect strip = procImg_[static_cast<size_t>(n - 1)]->geometry();
   const QRect before = stepImg_->geometry();
   stepImg_->move(strip.left() + 24 * a - 16, strip.top() - 5);
+  // A run that ended took it off the strips.
+  stepImg_->show();
+  runMarks_->markerPlaced(n, a);
   // The marker is placed just before the wait of slow mode or a single
   // step, during which no events are processed: paint it now, so the child
   // sees which action is about to run.
   if (stepImg_->isVisible()) stepImg_->parentWidget()->repaint(before.united(stepImg_->geometry()));
 }
+
+void MainWindow::actionReached(int n, int a) { runMarks_->actionReached(n, a); }
+
+void MainWindow::pointAtRunError() { runMarks_->pointAtError(); }
 
 // ---------------------------------------------------------------------------
 // Drag and drop: the palette icons and the strips report the mouse; a drag
@@ -652,8 +663,17 @@ void MainWindow::runWith(bool slow) {
   stepBtn_->setEnabled(false);
   runState().slow = slow;
   runState().paused = false;
+  runMarks_->runModeChanged();
   if (!runState().running) {
-    reportingErrors([this] { runProgram(editor_->program(), editor_->currentProcedure()); });
+    reportingErrors([this] {
+      try {
+        runProgram(editor_->program(), editor_->currentProcedure());
+      } catch (...) {
+        // The run has ended; its box is shown next, pointing at the action.
+        pointAtRunError();
+        throw;
+      }
+    });
   }
   stepBtn_->setEnabled(false);
 }
@@ -673,6 +693,7 @@ void MainWindow::onSleepClicked() {
   stepBtn_->setEnabled(true);
   runState().paused = true;
   saveImgBtn_->setEnabled(true);
+  runMarks_->runModeChanged();
 }
 
 void MainWindow::onCursorClicked() {
@@ -702,6 +723,7 @@ void MainWindow::runStarted() {
   sleepBtn_->setEnabled(true);
   inRun_ = true;
   updateHistoryButtons();
+  runMarks_->runStarted();
 }
 
 void MainWindow::runEnded() {
@@ -713,6 +735,7 @@ void MainWindow::runEnded() {
   screenBtn_->setChecked(screenWasDown_);
   inRun_ = false;
   updateHistoryButtons();
+  runMarks_->runEnded();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ namespace tuvik::ui {
 
 class LivePicture;
 class PictureBox;
+class RunMarks;
 class StripView;
 class InfoDialog;
 class ListingWindow;
@@ -77,6 +79,11 @@ class MainWindow : public QWidget {
   bool askToSave();
   void placeStepMarker(int n, int a);
   const QImage& stripImage(int n) const;
+  // The run has come to action a of strip n (frames it while paused).
+  void actionReached(int n, int a);
+  // A box is about to report an error of that action: the marker moves to
+  // it and its cell is framed in red until the next run or edit.
+  void pointAtRunError();
 
   // Button bar.
   void onNewClicked();
@@ -179,6 +186,7 @@ class MainWindow : public QWidget {
   std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepImg_ = nullptr;
+  std::unique_ptr<RunMarks> runMarks_;
   PictureBox* trashBtn_ = nullptr;
   LivePicture* smallImage_ = nullptr;
   LivePicture* largeImage_ = nullptr;

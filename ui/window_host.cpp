@@ -23,6 +23,18 @@ QWidget* boxParent(MainWindow* form) {
   return nullptr;
 }
 
+// Counts the passes over events in progress, however they are left.
+class EventPass {
+ public:
+  explicit EventPass(int& depth) : depth(depth) { ++depth; }
+  ~EventPass() { --depth; }
+  EventPass(const EventPass&) = delete;
+  EventPass& operator=(const EventPass&) = delete;
+
+ private:
+  int& depth;
+};
+
 }  // namespace
 
 WindowHost::WindowHost() : previous_(setHost(this)) {
@@ -32,7 +44,12 @@ WindowHost::WindowHost() : previous_(setHost(this)) {
 }
 WindowHost::~WindowHost() { setHost(previous_); }
 
+void WindowHost::pointAtRunError() {
+  if (inRun_ && eventDepth_ == 0 && form_ != nullptr) form_->pointAtRunError();
+}
+
 void WindowHost::showMessage(const std::string& text) {
+  pointAtRunError();
   flushScreen();
   QMessageBox box(QMessageBox::NoIcon, "Tuvik", toQt(text), QMessageBox::Ok, boxParent(form_));
   box.setTextFormat(Qt::PlainText);
@@ -40,6 +57,7 @@ void WindowHost::showMessage(const std::string& text) {
 }
 
 void WindowHost::showError(const std::string& text) {
+  pointAtRunError();
   flushScreen();
   QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(form_));
   box.setTextFormat(Qt::PlainText);
@@ -69,6 +87,7 @@ void WindowHost::processEvents() {
     // The engine keeps asking while paused: show the picture as it stands,
     // then sleep until the user does something instead of spinning.
     flushScreen();
+    const EventPass pass(eventDepth_);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
@@ -82,6 +101,7 @@ void WindowHost::processEvents() {
     lastRepaint_ = now;
     if (form_ != nullptr) form_->updatePicture();
   }
+  const EventPass pass(eventDepth_);
   QCoreApplication::processEvents();
 }
 
@@ -104,6 +124,10 @@ void WindowHost::placeStepMarker(int procedure, int position) {
   if (form_ != nullptr) form_->placeStepMarker(procedure, position);
 }
 
+void WindowHost::actionReached(int procedure, int position) {
+  if (form_ != nullptr) form_->actionReached(procedure, position);
+}
+
 void WindowHost::updateScreen() {
   // Only noted here; processEvents and the moments a run holds decide when
   // it is painted.
@@ -111,10 +135,12 @@ void WindowHost::updateScreen() {
 }
 
 void WindowHost::runStarted() {
+  inRun_ = true;
   if (form_ != nullptr) form_->runStarted();
 }
 
 void WindowHost::runEnded() {
+  inRun_ = false;
   if (form_ != nullptr) form_->runEnded();
   flushScreen();
 }

@@ -36,6 +36,7 @@ class WindowHost : public Host {
   void processEvents() override;
   void wait(int milliseconds) override;
   void placeStepMarker(int procedure, int position) override;
+  void actionReached(int procedure, int position) override;
   void updateScreen() override;
   void runStarted() override;
   void runEnded() override;
@@ -46,9 +47,15 @@ class WindowHost : public Host {
   bool pictureDirty() const { return pictureDirty_; }
 
  private:
+  // A box during a run, not from a handler, reports the run's action.
+  void pointAtRunError();
+
   QPointer<MainWindow> form_;
   Host* previous_;
   bool pictureDirty_ = false;
+  bool inRun_ = false;
+  // Inside a pass over events, boxes belong to the handlers, not the run.
+  int eventDepth_ = 0;
   Clock clock_;
   qint64 lastRepaint_ = -1;  // -1: not yet
   qint64 lastEvents_ = -1;

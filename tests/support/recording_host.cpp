@@ -38,6 +38,11 @@ void RecordingHost::placeStepMarker(int procedure, int position) {
   if (behind_ != nullptr) behind_->placeStepMarker(procedure, position);
 }
 
+void RecordingHost::actionReached(int procedure, int position) {
+  reached = {procedure, position};
+  if (behind_ != nullptr) behind_->actionReached(procedure, position);
+}
+
 void RecordingHost::updateScreen() {
   ++screenUpdates;
   if (behind_ != nullptr) behind_->updateScreen();
@@ -70,6 +75,7 @@ void RecordingHost::Clear() {
   boxes.clear();
   waits.clear();
   markers.clear();
+  reached = {0, 0};
   eventPasses = screenUpdates = runsStarted = runsEnded = 0;
 }
 

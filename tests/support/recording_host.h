@@ -34,6 +34,7 @@ class RecordingHost : public Host {
   void processEvents() override;
   void wait(int milliseconds) override;
   void placeStepMarker(int procedure, int position) override;
+  void actionReached(int procedure, int position) override;
   void updateScreen() override;
   void runStarted() override;
   void runEnded() override;
@@ -42,6 +43,7 @@ class RecordingHost : public Host {
   std::deque<Answer> answers;  // answered in order; Cancel when empty
   std::vector<int> waits;      // milliseconds of each Wait
   std::vector<std::pair<int, int>> markers;
+  std::pair<int, int> reached{0, 0};  // the last action the run came to
   int eventPasses = 0;
   int screenUpdates = 0;
   int runsStarted = 0;

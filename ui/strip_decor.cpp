@@ -1,0 +1,88 @@
+#include "ui/strip_decor.h"
+
+#include <algorithm>
+
+#include "base/colors.h"
+#include "listing/listing.h"
+#include "model/commands.h"
+#include "ui/geometry.h"
+#include "ui/text.h"
+#include "vars/integer_text.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+// A cell's left edge in the strip: action i is drawn at 1 + 24 (i - 1).
+int cellLeft(int position) { return 1 + kCellWidth * (position - 1); }
+
+}  // namespace
+
+QColor bandColor(ScopeKind kind) {
+  return kind == ScopeKind::Repeat ? kRepeatBandColor : kConditionBandColor;
+}
+
+BandRows bandRows(const Scope& scope) {
+  if (scope.depth == 0) return {kFirstBandRow, kBandRowCount - 1};
+  return {kFirstBandRow + kBandRowCount - 1, 1};
+}
+
+std::pair<int, int> bandColumns(const Scope& scope) {
+  const int from = cellLeft(scope.owner) + kCellWidth / 2;
+  const int to = scope.open ? kStripWidth - 2 : cellLeft(scope.last) + kCellWidth - 1;
+  return {from, to};
+}
+
+void paintBands(QPainter& painter, const std::vector<Scope>& scopes, int top) {
+  // Outer bands first: a band nested deeper is drawn over the band that
+  // holds it on the shared row.
+  std::vector<const Scope*> order;
+  for (const Scope& s : scopes) order.push_back(&s);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Scope* a, const Scope* b) { return a->depth < b->depth; });
+  for (const Scope* s : order) {
+    const auto [from, to] = bandColumns(*s);
+    const BandRows rows = bandRows(*s);
+    painter.fillRect(QRect(from, rows.top - top, to - from + 1, rows.count), bandColor(s->kind));
+  }
+}
+
+std::optional<QColor> swatchColor(const Action& action) {
+  if (action.code != cmd::ChangeColor && action.code != cmd::CheckColor) return std::nullopt;
+  try {
+    return QColor::fromRgb(colorToRgb(parseIntegerText(action.value1)));
+  } catch (const std::exception&) {
+    // Not a colour number yet: the run will say so; the strip shows the icon alone.
+    return std::nullopt;
+  }
+}
+
+QRect swatchRect(int position) {
+  // The icon's opaque square spans x 2..23, y 2..23 of its cell.
+  return {cellLeft(position) + 12, 13, 11, 11};
+}
+
+void paintSwatch(QPainter& painter, int position, QColor color) {
+  const QRect r = swatchRect(position);
+  // A black edge, so that white and grey swatches stand out on any icon.
+  painter.fillRect(r, Qt::black);
+  painter.fillRect(r.adjusted(1, 1, -1, -1), color);
+}
+
+QString actionToolTip(const Action& action) {
+  const CommandInfo* info = findCommand(action.code);
+  const QString line = toQt(actionListingLine(action).text);
+  return info != nullptr ? toQt(info->hint) + QLatin1Char('\n') + line : line;
+}
+
+QRect cellFrameRect(int position) { return {cellLeft(position) - 1, 0, kCellWidth + 2, kStripHeight}; }
+
+void paintCellFrame(QPainter& painter, int position, QColor color) {
+  const QRect r = cellFrameRect(position);
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 2), color);
+  painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), color);
+  painter.fillRect(QRect(r.left(), r.top(), 2, r.height()), color);
+  painter.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), color);
+}
+
+}  // namespace tuvik::ui
