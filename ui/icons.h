@@ -34,9 +34,10 @@ enum class Glyph {
   ListingPrint,
   ListingQuit,
   Ok,
-  Cancel
+  Cancel,
+  Variables
 };
-inline constexpr int kGlyphCount = static_cast<int>(Glyph::Cancel) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(Glyph::Variables) + 1;
 // A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x
 // version for high-density screens).
 QIcon ButtonGlyph(Glyph glyph);

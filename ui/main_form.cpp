@@ -31,6 +31,7 @@
 #include "ui/print_form.h"
 #include "ui/text.h"
 #include "ui/value_form.h"
+#include "ui/variables_window.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -253,6 +254,7 @@ void TMainForm::BuildButtonBar() {
       MakeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
   helpBtn_ = MakeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
   quitBtn_ = MakeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
+  variablesBtn_ = MakeButton("VariablesBtn", "Variables", kVariablesBtnLeft, Glyph::Variables, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -282,6 +284,7 @@ void TMainForm::BuildButtonBar() {
   ConnectButton(stopBtn_, &TMainForm::StopBtnClick);
   ConnectButton(cursorBtn_, &TMainForm::CursorBtnClick);
   ConnectButton(screenBtn_, &TMainForm::ScreenBtnClick);
+  ConnectButton(variablesBtn_, &TMainForm::onVariablesClicked);
 }
 
 void TMainForm::BuildPalette(QFrame* panel5) {
@@ -526,6 +529,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
+    if (widget != nullptr && (widget->window() == this || widget->window() == variablesWindow_) &&
+        handleShortcut(ke))
+      return true;
     // A key climbs from the focused control to its parents; see it once.
     if (widget != nullptr && widget->window() == this &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
@@ -548,6 +554,14 @@ void TMainForm::FormKeyDown(int key) {
 }
 
 void TMainForm::FormKeyPress(char key) { runState().lastKey = key; }
+
+bool TMainForm::handleShortcut(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_F8 && event->modifiers() == Qt::NoModifier) {
+    onVariablesClicked();
+    return true;
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Button bar
@@ -664,6 +678,21 @@ void TMainForm::ScreenBtnClick() {
   SelectPicture(full ? PictureId::Large : PictureId::Small);
   ClearPicture();
   UpdatePicture();
+}
+
+void TMainForm::onVariablesClicked() {
+  if (variablesWindow_ == nullptr) {
+    variablesWindow_ = new VariablesWindow(this);
+    // Beside the main window when the screen has room for it there.
+    const QRect frame = frameGeometry();
+    const QScreen* screen = this->screen();
+    const QPoint right(frame.right() + 8, frame.top());
+    if (screen != nullptr && screen->availableGeometry().contains(QRect(right, variablesWindow_->size())))
+      variablesWindow_->move(right);
+  }
+  variablesWindow_->refreshNow();
+  variablesWindow_->show();
+  variablesWindow_->raise();
 }
 
 void TMainForm::RunStarted() {

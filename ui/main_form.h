@@ -27,6 +27,7 @@ class StripView;
 class TInfoForm;
 class TPrintForm;
 class TValueForm;
+class VariablesWindow;
 
 // The screen must be this wide (logical pixels) for the window to start.
 inline constexpr int kMinimumScreenWidth = 800;
@@ -92,10 +93,16 @@ class TMainForm : public QWidget {
   void SleepBtnClick();
   void CursorBtnClick();
   void ScreenBtnClick();
+  void onVariablesClicked();
+  // Null until first opened.
+  VariablesWindow* variablesWindow() const { return variablesWindow_; }
 
   // Keys seen before the focused control sees them.
   void FormKeyDown(int key);
   void FormKeyPress(char key);
+  // The window's own shortcuts; true when `event` was one. They never reach
+  // a running program as typed keys.
+  bool handleShortcut(const QKeyEvent* event);
 
   // Control states around a run.
   void RunStarted();
@@ -185,6 +192,8 @@ class TMainForm : public QWidget {
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;
+  QToolButton* variablesBtn_ = nullptr;
+  VariablesWindow* variablesWindow_ = nullptr;
 
   TInfoForm* infoForm_ = nullptr;
   TValueForm* valueForm_ = nullptr;

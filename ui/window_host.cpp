@@ -12,6 +12,7 @@
 #include "vars/variables.h"
 #include "ui/main_form.h"
 #include "ui/text.h"
+#include "ui/variables_window.h"
 
 namespace tuvik::ui {
 
@@ -66,9 +67,11 @@ Host::Answer WindowHost::AskYesNoCancel(const std::string& text) {
 void WindowHost::ProcessEvents() {
   const RunState& rs = runState();
   if (rs.paused && !rs.stepRequested) {
-    // The engine keeps asking while paused: show the picture as it stands,
-    // then sleep until the user does something instead of spinning.
+    // The engine keeps asking while paused: show the picture and the values
+    // as they stand, then sleep until the user does something instead of
+    // spinning.
     FlushScreen();
+    refreshVariables(true);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
@@ -82,6 +85,7 @@ void WindowHost::ProcessEvents() {
     lastRepaint_ = now;
     if (form_ != nullptr) form_->UpdatePicture();
   }
+  refreshVariables(false);
   QCoreApplication::processEvents();
 }
 
@@ -117,6 +121,18 @@ void WindowHost::RunStarted() {
 void WindowHost::RunEnded() {
   if (form_ != nullptr) form_->RunEnded();
   FlushScreen();
+  refreshVariables(true);
+}
+
+void WindowHost::refreshVariables(bool exact) {
+  if (form_ == nullptr) return;
+  VariablesWindow* window = form_->variablesWindow();
+  if (window == nullptr || !window->isVisible()) return;
+  if (exact) {
+    window->refreshNow();
+  } else {
+    window->refreshLive();
+  }
 }
 
 }  // namespace tuvik::ui

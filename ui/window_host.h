@@ -44,6 +44,9 @@ class WindowHost : public Host {
   // onto the screen before returning.
   void FlushScreen();
   bool PictureDirty() const { return pictureDirty_; }
+  // Brings the Variables window, when it is open, up to date: `exact` at
+  // the moments a run holds, else at most once per frame.
+  void refreshVariables(bool exact);
 
  private:
   QPointer<TMainForm> form_;

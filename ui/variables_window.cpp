@@ -1,0 +1,294 @@
+#include "ui/variables_window.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "base/colors.h"
+#include "base/run_error.h"
+#include "base/run_state.h"
+#include "ui/text.h"
+#include "vars/variables.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+// Every word the window says, in one place.
+struct Words {
+  const char* title;
+  const char* nameHeader;
+  const char* valueHeader;
+  const char* builtinSection;  // %1: how many
+  const char* programSection;  // %1: how many
+  const char* turtle;          // place, heading, direction, size, color
+  std::array<const char*, 8> directions;  // from 0 degrees, counterclockwise in steps of 45
+  std::array<std::pair<int32_t, const char*>, 8> colors;
+  const char* mixedColor;   // red, green, blue
+  const char* colorNumber;  // a number that is no color
+  const char* noKey;
+  const char* lastKey;  // %1: the key
+  std::array<std::pair<char, const char*>, 6> keyNames;
+  const char* keyNumber;  // a key without a picture of its own
+  const char* mouse;      // place, buttons
+  std::array<const char*, 4> buttons;  // none, left, right, both
+};
+
+constexpr Words kWords{
+    "Variables",
+    "Name",
+    "Value",
+    "Built-in variables (%1)",
+    "Your variables (%1)",
+    "Turtle at %1, %2, facing %3\u00b0 (%4), size %5%, color %6",
+    {"right", "up and right", "up", "up and left", "left", "down and left", "down", "down and right"},
+    {{{kColorRed, "red"},
+      {kColorBlue, "blue"},
+      {kColorGreen, "green"},
+      {kColorYellow, "yellow"},
+      {kColorWhite, "white"},
+      {kColorBlack, "black"},
+      {16776960, "light blue"},
+      {8388736, "purple"}}},
+    "a mix of red %1, green %2, blue %3",
+    "number %1",
+    "No key pressed yet",
+    "Last key: %1",
+    {{{' ', "space"}, {'\r', "Enter"}, {'\n', "Enter"}, {'\t', "Tab"}, {'\b', "Backspace"}, {'\x1b', "Esc"}}},
+    "key number %1",
+    "Mouse at %1, %2, %3",
+    {"no button pressed", "left button pressed", "right button pressed", "both buttons pressed"},
+};
+
+QString say(const char* text) { return QString::fromUtf8(text); }
+
+// A number as a child reads it: at most two decimals, no exponent for the
+// sizes a picture has.
+QString shortNumber(Extended v) {
+  if (std::fabs(v) >= 1e6L) return QString::fromStdString(FormatReal(v));
+  QString s = QString::number(static_cast<double>(v), 'f', 2);
+  while (s.endsWith('0')) s.chop(1);
+  if (s.endsWith('.')) s.chop(1);
+  if (s == QLatin1String("-0")) s = QStringLiteral("0");
+  return s;
+}
+
+QString colorWords(Extended value) {
+  int32_t color = 0;
+  try {
+    color = RoundHalfEven(value);
+  } catch (const RunError&) {
+    return say(kWords.colorNumber).arg(QString::fromStdString(FormatReal(value)));
+  }
+  for (const auto& [number, name] : kWords.colors)
+    if (number == color) return say(name);
+  if (color < 0 || color > 0xFFFFFF) return say(kWords.colorNumber).arg(color);
+  return say(kWords.mixedColor).arg(color & 0xFF).arg((color >> 8) & 0xFF).arg((color >> 16) & 0xFF);
+}
+
+Extended valueOf(const char* name) {
+  const Real6* v = FindVariable(name);
+  return v != nullptr ? v->value() : 0;
+}
+
+const QColor kHighlight(255, 226, 90);
+const QColor kBuiltinText(120, 120, 120);
+
+}  // namespace
+
+QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Extended color) {
+  Extended turned = std::fmod(angle, 360.0L);
+  if (turned < 0) turned += 360;
+  const auto sector = static_cast<size_t>(std::lround(static_cast<double>(turned / 45))) % 8;
+  return say(kWords.turtle)
+      .arg(shortNumber(x), shortNumber(y), shortNumber(angle), say(kWords.directions[sector]), shortNumber(size),
+           colorWords(color));
+}
+
+QString describeKey(char key) {
+  if (key == 0) return say(kWords.noKey);
+  for (const auto& [code, name] : kWords.keyNames)
+    if (code == key) return say(kWords.lastKey).arg(say(name));
+  const auto byte = static_cast<unsigned char>(key);
+  if (byte < 0x20 || byte == 0x7f) return say(kWords.lastKey).arg(say(kWords.keyNumber).arg(byte));
+  return say(kWords.lastKey).arg(QChar(byte));
+}
+
+QString describeMouse(Extended x, Extended y, bool left, bool right) {
+  return say(kWords.mouse).arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
+}
+
+VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName("VariablesWindow");
+  setWindowTitle(say(kWords.title));
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSize(10);
+  setFont(f);
+  resize(340, 480);
+
+  auto timer = std::make_shared<QElapsedTimer>();
+  timer->start();
+  clock_ = [timer] { return timer->nsecsElapsed(); };
+
+  auto* layout = new QVBoxLayout(this);
+  auto* words = new QFrame(this);
+  words->setObjectName("VariablesWords");
+  words->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  words->setAutoFillBackground(true);
+  QPalette pal = words->palette();
+  pal.setColor(QPalette::Window, QColor(255, 252, 235));
+  words->setPalette(pal);
+  auto* wordsLayout = new QVBoxLayout(words);
+  const auto makeLabel = [words, wordsLayout](const char* name) {
+    auto* label = new QLabel(words);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    wordsLayout->addWidget(label);
+    return label;
+  };
+  turtle_ = makeLabel("TurtleWords");
+  key_ = makeLabel("KeyWords");
+  mouse_ = makeLabel("MouseWords");
+  layout->addWidget(words);
+
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName("VariablesTree");
+  tree_->setColumnCount(2);
+  tree_->setHeaderLabels({say(kWords.nameHeader), say(kWords.valueHeader)});
+  tree_->setRootIsDecorated(true);
+  tree_->setUniformRowHeights(true);
+  tree_->setSelectionMode(QAbstractItemView::NoSelection);
+  tree_->setFocusPolicy(Qt::NoFocus);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+  tree_->header()->resizeSection(0, 130);
+  // Store order: the built-in variables fill the first slots.
+  builtins_ = new QTreeWidgetItem(tree_);
+  own_ = new QTreeWidgetItem(tree_);
+  for (QTreeWidgetItem* section : {builtins_, own_}) {
+    section->setFirstColumnSpanned(true);
+    QFont bold = f;
+    bold.setBold(true);
+    section->setFont(0, bold);
+  }
+  builtins_->setText(0, say(kWords.builtinSection).arg(0));
+  own_->setText(0, say(kWords.programSection).arg(0));
+  // Folded at first: the turtle's words above tell the same in plain words.
+  builtins_->setExpanded(false);
+  own_->setExpanded(true);
+  layout->addWidget(tree_, 1);
+
+  fadeTimer_ = new QTimer(this);
+  fadeTimer_->setInterval(kHighlightMilliseconds / 8);
+  connect(fadeTimer_, &QTimer::timeout, this, &VariablesWindow::fadeHighlights);
+}
+
+bool VariablesWindow::isHighlighted(const QTreeWidgetItem* row) const {
+  for (const Row& r : rows_)
+    if (r.item == row) return r.changedAt >= 0;
+  return false;
+}
+
+void VariablesWindow::mark(Row& row, qint64 now) {
+  if (row.changedAt < 0) {
+    ++marked_;
+    row.item->setBackground(0, kHighlight);
+    row.item->setBackground(1, kHighlight);
+  }
+  row.changedAt = now;
+}
+
+void VariablesWindow::unmark(Row& row) {
+  if (row.changedAt < 0) return;
+  --marked_;
+  row.changedAt = -1;
+  row.item->setBackground(0, QBrush());
+  row.item->setBackground(1, QBrush());
+}
+
+void VariablesWindow::refreshLive() {
+  const qint64 now = clock_();
+  if (lastRefresh_ >= 0 && now - lastRefresh_ < kFrameMilliseconds * qint64{1'000'000}) return;
+  refreshNow();
+}
+
+void VariablesWindow::refreshNow() {
+  const qint64 now = clock_();
+  const bool first = refreshCount_ == 0;
+  lastRefresh_ = now;
+  ++refreshCount_;
+
+  const std::vector<Kids_Variable>& store = Variables();
+  // A reset empties the store: rows past its end go.
+  while (rows_.size() > store.size()) {
+    unmark(rows_.back());
+    delete rows_.back().item;
+    rows_.pop_back();
+  }
+  for (size_t slot = 0; slot < store.size(); ++slot) {
+    const Kids_Variable& v = store[slot];
+    if (slot == rows_.size()) {
+      Row row;
+      const bool builtin = slot < static_cast<size_t>(kBuiltinSlots);
+      row.item = new QTreeWidgetItem(builtin ? builtins_ : own_);
+      if (builtin) {
+        row.item->setForeground(0, kBuiltinText);
+        row.item->setForeground(1, kBuiltinText);
+      }
+      row.name = v.name;
+      row.value = v.value;
+      row.item->setText(0, ToQt(v.name));
+      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      rows_.push_back(row);
+      if (!first) mark(rows_.back(), now);
+      continue;
+    }
+    Row& row = rows_[slot];
+    if (row.name != v.name) {
+      row.name = v.name;
+      row.item->setText(0, ToQt(v.name));
+      row.value = v.value;
+      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      mark(row, now);
+    } else if (!(row.value == v.value)) {
+      row.value = v.value;
+      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      mark(row, now);
+    }
+  }
+  const int builtinCount = builtins_->childCount();
+  const int ownCount = own_->childCount();
+  builtins_->setText(0, say(kWords.builtinSection).arg(builtinCount));
+  own_->setText(0, say(kWords.programSection).arg(ownCount));
+
+  refreshWords();
+  fadeHighlights();
+}
+
+void VariablesWindow::fadeHighlights() {
+  if (marked_ > 0) {
+    const qint64 now = clock_();
+    for (Row& row : rows_)
+      if (row.changedAt >= 0 && now - row.changedAt >= kHighlightMilliseconds * qint64{1'000'000}) unmark(row);
+  }
+  if (marked_ > 0 && !fadeTimer_->isActive()) fadeTimer_->start();
+  if (marked_ == 0) fadeTimer_->stop();
+}
+
+void VariablesWindow::refreshWords() {
+  turtle_->setText(describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")));
+  const RunState& rs = runState();
+  key_->setText(describeKey(rs.lastKey));
+  mouse_->setText(describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown));
+}
+
+}  // namespace tuvik::ui
