@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -104,6 +104,49 @@ const QColor kBuiltinText(120, 120, 120);
 
 }  // namespace
 
+// The three sentences, painted as they are: a label would lay the window
+// out again at every change, many times a second during a run.
+class VariablesWindow::WordsView : public QFrame {
+ public:
+  explicit WordsView(QWidget* parent) : QFrame(parent) {
+    setObjectName("VariablesWords");
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 252, 235));
+    setPalette(pal);
+    // Room for the turtle's sentence on two lines and one line each for the
+    // key and the mouse.
+    const int line = fontMetrics().lineSpacing();
+    setFixedHeight(5 * line + 2 * kMargin);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  const std::array<QString, 3>& lines() const { return lines_; }
+  void setLines(std::array<QString, 3> lines) {
+    if (lines == lines_) return;
+    lines_ = std::move(lines);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    QRect free = contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    for (const QString& line : lines_) {
+      QRect used;
+      p.drawText(free, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, &used);
+      free.setTop(used.bottom() + 1 + fontMetrics().lineSpacing() / 3);
+    }
+  }
+
+ private:
+  static constexpr int kMargin = 6;
+  std::array<QString, 3> lines_;
+};
+
 QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Extended color) {
   Extended turned = std::fmod(angle, 360.0L);
   if (turned < 0) turned += 360;
@@ -140,26 +183,8 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   clock_ = [timer] { return timer->nsecsElapsed(); };
 
   auto* layout = new QVBoxLayout(this);
-  auto* words = new QFrame(this);
-  words->setObjectName("VariablesWords");
-  words->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  words->setAutoFillBackground(true);
-  QPalette pal = words->palette();
-  pal.setColor(QPalette::Window, QColor(255, 252, 235));
-  words->setPalette(pal);
-  auto* wordsLayout = new QVBoxLayout(words);
-  const auto makeLabel = [words, wordsLayout](const char* name) {
-    auto* label = new QLabel(words);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    wordsLayout->addWidget(label);
-    return label;
-  };
-  turtle_ = makeLabel("TurtleWords");
-  key_ = makeLabel("KeyWords");
-  mouse_ = makeLabel("MouseWords");
-  layout->addWidget(words);
+  words_ = new WordsView(this);
+  layout->addWidget(words_);
 
   tree_ = new QTreeWidget(this);
   tree_->setObjectName("VariablesTree");
@@ -190,6 +215,23 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   fadeTimer_ = new QTimer(this);
   fadeTimer_->setInterval(kHighlightMilliseconds / 8);
   connect(fadeTimer_, &QTimer::timeout, this, &VariablesWindow::fadeHighlights);
+  // During a run the window's host brings the values, once per frame.
+  idleTimer_ = new QTimer(this);
+  idleTimer_->setInterval(kIdleMilliseconds);
+  connect(idleTimer_, &QTimer::timeout, this, [this] {
+    if (!runState().running) refreshLive();
+  });
+}
+
+void VariablesWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  idleTimer_->start();
+}
+
+void VariablesWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  idleTimer_->stop();
+  fadeTimer_->stop();
 }
 
 bool VariablesWindow::isHighlighted(const QTreeWidgetItem* row) const {
@@ -285,10 +327,14 @@ void VariablesWindow::fadeHighlights() {
 }
 
 void VariablesWindow::refreshWords() {
-  turtle_->setText(describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")));
   const RunState& rs = runState();
-  key_->setText(describeKey(rs.lastKey));
-  mouse_->setText(describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown));
+  words_->setLines({describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")),
+                    describeKey(rs.lastKey),
+                    describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown)});
 }
+
+QString VariablesWindow::turtleWords() const { return words_->lines()[0]; }
+QString VariablesWindow::keyWords() const { return words_->lines()[1]; }
+QString VariablesWindow::mouseWords() const { return words_->lines()[2]; }
 
 }  // namespace tuvik::ui

@@ -12,7 +12,6 @@
 
 #include "vars/real6.h"
 
-class QLabel;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -34,6 +33,8 @@ class VariablesWindow : public QWidget {
   static constexpr int kFrameMilliseconds = 16;
   // A value that changed stays marked this long.
   static constexpr int kHighlightMilliseconds = 800;
+  // Between runs the mouse, the keys and the editor still change the store.
+  static constexpr int kIdleMilliseconds = 50;
 
   explicit VariablesWindow(QWidget* parent = nullptr);
 
@@ -55,6 +56,14 @@ class VariablesWindow : public QWidget {
   QTreeWidgetItem* builtinSection() const { return builtins_; }
   QTreeWidgetItem* programSection() const { return own_; }
   bool isHighlighted(const QTreeWidgetItem* row) const;
+  // The sentences shown above the rows.
+  QString turtleWords() const;
+  QString keyWords() const;
+  QString mouseWords() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Row {
@@ -73,13 +82,13 @@ class VariablesWindow : public QWidget {
   int refreshCount_ = 0;
   int marked_ = 0;
   std::vector<Row> rows_;
-  QLabel* turtle_ = nullptr;
-  QLabel* key_ = nullptr;
-  QLabel* mouse_ = nullptr;
+  class WordsView;
+  WordsView* words_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidgetItem* builtins_ = nullptr;
   QTreeWidgetItem* own_ = nullptr;
   QTimer* fadeTimer_ = nullptr;
+  QTimer* idleTimer_ = nullptr;
 };
 
 }  // namespace tuvik::ui

@@ -6,7 +6,6 @@
 #include "ui/variables_window.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,8 +69,6 @@ QStringList SectionRows(const QTreeWidgetItem* section) {
 QStringList WindowRows(const VariablesWindow& w) {
   return SectionRows(w.builtinSection()) + SectionRows(w.programSection());
 }
-
-QString Words(const VariablesWindow& w, const char* label) { return w.findChild<QLabel*>(label)->text(); }
 
 QString TurtleNow() {
   return tuvik::ui::describeTurtle(tuvik::GetVariable("x"), tuvik::GetVariable("y"), tuvik::GetVariable("angle"),
@@ -205,7 +202,7 @@ class VariablesWindowTest : public QObject {
     QCOMPARE(SectionRows(w->programSection()).size(), 5);
     QCOMPARE(w->builtinSection()->childCount(), VariablesWindow::kBuiltinSlots);
     QCOMPARE(w->programSection()->child(0)->text(0), QString("third"));
-    QCOMPARE(Words(*w, "TurtleWords"), TurtleNow());
+    QCOMPARE(w->turtleWords(), TurtleNow());
     // The program's own variables stand out from the built-in ones.
     QVERIFY(w->builtinSection()->child(0)->foreground(0) != w->programSection()->child(0)->foreground(0));
   }
@@ -220,7 +217,11 @@ class VariablesWindowTest : public QObject {
     const auto checkExact = [w] {
       QVERIFY(tuvik::runState().paused);
       QCOMPARE(WindowRows(*w), StoreRows());
-      QCOMPARE(Words(*w, "TurtleWords"), TurtleNow());
+      QCOMPARE(w->turtleWords(), TurtleNow());
+      QCOMPARE(w->keyWords(), tuvik::ui::describeKey(tuvik::runState().lastKey));
+      QCOMPARE(w->mouseWords(), tuvik::ui::describeMouse(tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse"),
+                                                         tuvik::runState().leftButtonDown,
+                                                         tuvik::runState().rightButtonDown));
     };
     ticks.push_back(checkExact);
     auto nBefore = std::make_shared<double>(0);
@@ -276,6 +277,23 @@ class VariablesWindowTest : public QObject {
     QCOMPARE(*clock.looks, 0);
     // Opened again, it shows where the run left the store.
     Open();
+    QCOMPARE(WindowRows(*w), StoreRows());
+  }
+
+  // Between runs it follows the mouse over the picture, typed keys and a
+  // new program.
+  void followsBetweenRuns() {
+    VariablesWindow* w = Open();
+    QWidget* picture = form_->findChild<QWidget*>("SmallImage");
+    QTest::mouseMove(picture, QPoint(192 + 48, 122 - 16));
+    QTRY_COMPARE(w->mouseWords(), QString("Mouse at 1.5, 0.5, no button pressed"));
+    QTest::keyClick(form_->windowHandle(), 'z');
+    QTRY_COMPARE(w->keyWords(), QString("Last key: z"));
+    SetProgram({{7001, "left", "1"}});
+    QVERIFY(Run("FastBtn", {}));
+    QCOMPARE(SectionRows(w->programSection()), QStringList{"left=1"});
+    Button("NewBtn")->click();
+    QTRY_COMPARE(w->programSection()->childCount(), 0);
     QCOMPARE(WindowRows(*w), StoreRows());
   }
 
