@@ -169,8 +169,10 @@ QString describeMouse(Extended x, Extended y, bool left, bool right) {
   return say(kWords.mouse).arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
 }
 
-VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
   setObjectName("VariablesWindow");
+  // Keys stay with the main window, where a running program reads them.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(say(kWords.title));
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
