@@ -1,9 +1,10 @@
 #include "ui/variables_window.h"
 
 #include <QElapsedTimer>
-#include <QFrame>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -104,47 +105,62 @@ const QColor kBuiltinText(120, 120, 120);
 
 }  // namespace
 
-// The three sentences, painted as they are: a label would lay the window
-// out again at every change, many times a second during a run.
-class VariablesWindow::WordsView : public QFrame {
+// The three sentences, each laid out once when it changes and only its own
+// band painted again: a label would lay the whole window out at every
+// change, many times a second during a run.
+class VariablesWindow::WordsView : public QWidget {
  public:
-  explicit WordsView(QWidget* parent) : QFrame(parent) {
+  explicit WordsView(QWidget* parent) : QWidget(parent) {
     setObjectName("VariablesWords");
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 252, 235));
-    setPalette(pal);
-    // Room for the turtle's sentence on two lines and one line each for the
-    // key and the mouse.
-    const int line = fontMetrics().lineSpacing();
-    setFixedHeight(5 * line + 2 * kMargin);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const int row = fontMetrics().lineSpacing();
+    int top = kMargin;
+    for (size_t i = 0; i < kRows.size(); ++i) {
+      bands_[i] = QRect(kMargin, top, 0, kRows[i] * row);
+      top += kRows[i] * row + row / 3;
+      texts_[i].setTextFormat(Qt::PlainText);
+      texts_[i].setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    setFixedHeight(top - row / 3 + kMargin);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
 
   const std::array<QString, 3>& lines() const { return lines_; }
-  void setLines(std::array<QString, 3> lines) {
-    if (lines == lines_) return;
-    lines_ = std::move(lines);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QFrame::paintEvent(event);
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    QRect free = contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    for (const QString& line : lines_) {
-      QRect used;
-      p.drawText(free, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, &used);
-      free.setTop(used.bottom() + 1 + fontMetrics().lineSpacing() / 3);
+  void setLines(const std::array<QString, 3>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == lines_[i]) continue;
+      lines_[i] = lines[i];
+      texts_[i].setText(lines[i]);
+      update(bands_[i]);
     }
   }
 
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    for (size_t i = 0; i < bands_.size(); ++i) {
+      bands_[i].setWidth(width() - 2 * kMargin);
+      texts_[i].setTextWidth(bands_[i].width());
+    }
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPainter p(this);
+    p.fillRect(event->rect(), kPaper);
+    p.setPen(kEdge);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::WindowText));
+    for (size_t i = 0; i < bands_.size(); ++i)
+      if (event->rect().intersects(bands_[i])) p.drawStaticText(bands_[i].topLeft(), texts_[i]);
+  }
+
  private:
-  static constexpr int kMargin = 6;
+  static constexpr int kMargin = 7;
+  // Text rows of each sentence: the turtle's may need three.
+  static constexpr std::array<int, 3> kRows{3, 1, 1};
+  static inline const QColor kPaper{255, 252, 235};
+  static inline const QColor kEdge{190, 180, 140};
   std::array<QString, 3> lines_;
+  std::array<QStaticText, 3> texts_;
+  std::array<QRect, 3> bands_;
 };
 
 QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Extended color) {
