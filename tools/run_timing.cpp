@@ -72,7 +72,8 @@ int CompareWithVariables(tuvik::ui::TMainForm& form, int pairs, const std::vecto
       fast->click();
       const double used = ThreadMilliseconds() - start;
       (withWindow ? open : closed).push_back(used);
-      const int refreshes = form.variablesWindow() != nullptr ? form.variablesWindow()->refreshCount() - before : 0;
+      const int refreshes =
+          form.variablesWindow() != nullptr ? form.variablesWindow()->refreshCount() - before : 0;
       std::printf("%s: %.0f ms of processor time, %d refreshes of the variables\n",
                   withWindow ? "open  " : "closed", used, refreshes);
     }

@@ -28,9 +28,9 @@ struct Words {
   const char* title;
   const char* nameHeader;
   const char* valueHeader;
-  const char* builtinSection;  // %1: how many
-  const char* programSection;  // %1: how many
-  const char* turtle;          // place, heading, direction, size, color
+  const char* builtinSection;             // %1: how many
+  const char* programSection;             // %1: how many
+  const char* turtle;                     // place, heading, direction, size, color
   std::array<const char*, 8> directions;  // from 0 degrees, counterclockwise in steps of 45
   std::array<std::pair<int32_t, const char*>, 8> colors;
   const char* mixedColor;   // red, green, blue
@@ -38,8 +38,8 @@ struct Words {
   const char* noKey;
   const char* lastKey;  // %1: the key
   std::array<std::pair<char, const char*>, 6> keyNames;
-  const char* keyNumber;  // a key without a picture of its own
-  const char* mouse;      // place, buttons
+  const char* keyNumber;               // a key without a picture of its own
+  const char* mouse;                   // place, buttons
   std::array<const char*, 4> buttons;  // none, left, right, both
 };
 
@@ -168,8 +168,8 @@ QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Ex
   if (turned < 0) turned += 360;
   const auto sector = static_cast<size_t>(std::lround(static_cast<double>(turned / 45))) % 8;
   return say(kWords.turtle)
-      .arg(shortNumber(x), shortNumber(y), shortNumber(angle), say(kWords.directions[sector]), shortNumber(size),
-           colorWords(color));
+      .arg(shortNumber(x), shortNumber(y), shortNumber(angle), say(kWords.directions[sector]),
+           shortNumber(size), colorWords(color));
 }
 
 QString describeKey(char key) {
@@ -182,7 +182,8 @@ QString describeKey(char key) {
 }
 
 QString describeMouse(Extended x, Extended y, bool left, bool right) {
-  return say(kWords.mouse).arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
+  return say(kWords.mouse)
+      .arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
 }
 
 VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
@@ -338,7 +339,8 @@ void VariablesWindow::fadeHighlights() {
   if (marked_ > 0) {
     const qint64 now = clock_();
     for (Row& row : rows_)
-      if (row.changedAt >= 0 && now - row.changedAt >= kHighlightMilliseconds * qint64{1'000'000}) unmark(row);
+      if (row.changedAt >= 0 && now - row.changedAt >= kHighlightMilliseconds * qint64{1'000'000})
+        unmark(row);
   }
   if (marked_ > 0 && !fadeTimer_->isActive()) fadeTimer_->start();
   if (marked_ == 0) fadeTimer_->stop();
@@ -346,9 +348,10 @@ void VariablesWindow::fadeHighlights() {
 
 void VariablesWindow::refreshWords() {
   const RunState& rs = runState();
-  words_->setLines({describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")),
-                    describeKey(rs.lastKey),
-                    describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown)});
+  words_->setLines(
+      {describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")),
+       describeKey(rs.lastKey),
+       describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown)});
 }
 
 QString VariablesWindow::turtleWords() const { return words_->lines()[0]; }

@@ -71,8 +71,9 @@ QStringList WindowRows(const VariablesWindow& w) {
 }
 
 QString TurtleNow() {
-  return tuvik::ui::describeTurtle(tuvik::GetVariable("x"), tuvik::GetVariable("y"), tuvik::GetVariable("angle"),
-                                   tuvik::GetVariable("size"), tuvik::GetVariable("color"));
+  return tuvik::ui::describeTurtle(tuvik::GetVariable("x"), tuvik::GetVariable("y"),
+                                   tuvik::GetVariable("angle"), tuvik::GetVariable("size"),
+                                   tuvik::GetVariable("color"));
 }
 
 // A clock that moves on by `step` nanoseconds at every look and counts the
@@ -219,9 +220,9 @@ class VariablesWindowTest : public QObject {
       QCOMPARE(WindowRows(*w), StoreRows());
       QCOMPARE(w->turtleWords(), TurtleNow());
       QCOMPARE(w->keyWords(), tuvik::ui::describeKey(tuvik::runState().lastKey));
-      QCOMPARE(w->mouseWords(), tuvik::ui::describeMouse(tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse"),
-                                                         tuvik::runState().leftButtonDown,
-                                                         tuvik::runState().rightButtonDown));
+      QCOMPARE(w->mouseWords(),
+               tuvik::ui::describeMouse(tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse"),
+                                        tuvik::runState().leftButtonDown, tuvik::runState().rightButtonDown));
     };
     ticks.push_back(checkExact);
     auto nBefore = std::make_shared<double>(0);
@@ -236,7 +237,8 @@ class VariablesWindowTest : public QObject {
     // three: n went up, and its row is marked.
     ticks.push_back([this, w, nBefore] {
       const double n = static_cast<double>(tuvik::GetVariable("n"));
-      QVERIFY2(n > *nBefore && n <= *nBefore + 2, qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
+      QVERIFY2(n > *nBefore && n <= *nBefore + 2,
+               qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
       QVERIFY(w->isHighlighted(w->programSection()->child(0)));
       Button("StopBtn")->click();
     });
@@ -318,11 +320,11 @@ class VariablesWindowTest : public QObject {
     }
     SetProgram(Counter("100000000"));
     QVERIFY(Run("FastBtn", {[this, press] {
-                              QVERIFY(Button("VariablesBtn")->isEnabled());
-                              press();
-                              QVERIFY(tuvik::runState().running);
-                              Button("StopBtn")->click();
-                            }}));
+                  QVERIFY(Button("VariablesBtn")->isEnabled());
+                  press();
+                  QVERIFY(tuvik::runState().running);
+                  Button("StopBtn")->click();
+                }}));
   }
 
   // A changed or new value is marked until it has stood unchanged for a
@@ -390,21 +392,24 @@ class VariablesWindowTest : public QObject {
     QTest::newRow("start") << 0.0 << 0.0 << 0.0 << 100.0 << 255.0
                            << QString::fromUtf8("Turtle at 0, 0, facing 0° (right), size 100%, color red");
     QTest::newRow("up, blue") << 1.5 << -2.25 << 90.0 << 50.0 << double(0xFF0000)
-                              << QString::fromUtf8("Turtle at 1.5, -2.25, facing 90° (up), size 50%, color blue");
-    QTest::newRow("thirds, down") << 1.0 / 3 << -0.001 << -90.0 << 100.0 << 0.0
-                                  << QString::fromUtf8("Turtle at 0.33, 0, facing -90° (down), size 100%, color black");
-    QTest::newRow("turned past a circle") << 0.0 << 0.0 << 405.0 << 100.0 << 8388736.0
-                                          << QString::fromUtf8(
-                                                 "Turtle at 0, 0, facing 405° (up and right), size 100%, color purple");
-    QTest::newRow("a mix") << 0.0 << 0.0 << 180.0 << 100.0 << double(0x804020)
-                           << QString::fromUtf8("Turtle at 0, 0, facing 180° (left), size 100%, color a mix of red 32, "
-                                                "green 64, blue 128");
-    QTest::newRow("no color") << 0.0 << 0.0 << 225.0 << 100.0 << -5.0
                               << QString::fromUtf8(
-                                     "Turtle at 0, 0, facing 225° (down and left), size 100%, color number -5");
-    QTest::newRow("too big for a color") << 0.0 << 0.0 << 0.0 << 100.0 << 1e20
-                                         << QString::fromUtf8(
-                                                "Turtle at 0, 0, facing 0° (right), size 100%, color number 1E20");
+                                     "Turtle at 1.5, -2.25, facing 90° (up), size 50%, color blue");
+    QTest::newRow("thirds, down") << 1.0 / 3 << -0.001 << -90.0 << 100.0 << 0.0
+                                  << QString::fromUtf8(
+                                         "Turtle at 0.33, 0, facing -90° (down), size 100%, color black");
+    QTest::newRow("turned past a circle")
+        << 0.0 << 0.0 << 405.0 << 100.0 << 8388736.0
+        << QString::fromUtf8("Turtle at 0, 0, facing 405° (up and right), size 100%, color purple");
+    QTest::newRow("a mix") << 0.0 << 0.0 << 180.0 << 100.0 << double(0x804020)
+                           << QString::fromUtf8(
+                                  "Turtle at 0, 0, facing 180° (left), size 100%, color a mix of red 32, "
+                                  "green 64, blue 128");
+    QTest::newRow("no color")
+        << 0.0 << 0.0 << 225.0 << 100.0 << -5.0
+        << QString::fromUtf8("Turtle at 0, 0, facing 225° (down and left), size 100%, color number -5");
+    QTest::newRow("too big for a color")
+        << 0.0 << 0.0 << 0.0 << 100.0 << 1e20
+        << QString::fromUtf8("Turtle at 0, 0, facing 0° (right), size 100%, color number 1E20");
   }
   void turtleWords() {
     QFETCH(double, x);
