@@ -60,8 +60,13 @@ double Median(std::vector<double> v) {
 int CompareWithVariables(tuvik::ui::TMainForm& form, int pairs, const std::vector<bool>& order) {
   auto* fast = form.findChild<QToolButton*>("FastBtn");
   std::vector<double> closed, open;
+  // A first run warms the caches and is not counted; the order flips from
+  // pair to pair so that a drift of the machine weighs on both alike.
+  fast->click();
   for (int i = 0; i < pairs; ++i) {
-    for (const bool withWindow : order) {
+    std::vector<bool> turn = order;
+    if (i % 2 == 1) std::reverse(turn.begin(), turn.end());
+    for (const bool withWindow : turn) {
       if (withWindow) {
         form.onVariablesClicked();
       } else if (form.variablesWindow() != nullptr) {
