@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -113,16 +115,18 @@ class VariablesWindow::WordsView : public QWidget {
   explicit WordsView(QWidget* parent) : QWidget(parent) {
     setObjectName("VariablesWords");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const int row = fontMetrics().lineSpacing();
-    int top = kMargin;
-    for (size_t i = 0; i < kRows.size(); ++i) {
-      bands_[i] = QRect(kMargin, top, 0, kRows[i] * row);
-      top += kRows[i] * row + row / 3;
-      texts_[i].setTextFormat(Qt::PlainText);
-      texts_[i].setPerformanceHint(QStaticText::AggressiveCaching);
+    for (QStaticText& text : texts_) {
+      text.setTextFormat(Qt::PlainText);
+      text.setPerformanceHint(QStaticText::AggressiveCaching);
     }
-    setFixedHeight(top - row / 3 + kMargin);
+    // Room for every sentence at its longest; the ones below a shorter
+    // turtle sentence move up and leave the room at the bottom.
+    const int row = fontMetrics().lineSpacing();
+    int height = 2 * kMargin;
+    for (const int rows : kMostRows) height += rows * row + row / 3;
+    setFixedHeight(height - row / 3);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    placeBands();
   }
 
   const std::array<QString, 3>& lines() const { return lines_; }
@@ -131,16 +135,23 @@ class VariablesWindow::WordsView : public QWidget {
       if (lines[i] == lines_[i]) continue;
       lines_[i] = lines[i];
       texts_[i].setText(lines[i]);
-      update(bands_[i]);
+      texts_[i].prepare(QTransform(), font());
+      if (rowsOf(i) != rows_[i]) {
+        placeBands();
+        update();
+      } else {
+        update(bands_[i]);
+      }
     }
   }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    for (size_t i = 0; i < bands_.size(); ++i) {
-      bands_[i].setWidth(width() - 2 * kMargin);
-      texts_[i].setTextWidth(bands_[i].width());
+    for (QStaticText& text : texts_) {
+      text.setTextWidth(width() - 2 * kMargin);
+      text.prepare(QTransform(), font());
     }
+    placeBands();
   }
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
@@ -153,9 +164,26 @@ class VariablesWindow::WordsView : public QWidget {
   }
 
  private:
+  // Text rows a sentence takes at the width it has, up to its most.
+  int rowsOf(size_t i) const {
+    const int row = fontMetrics().lineSpacing();
+    const int rows = (qCeil(texts_[i].size().height()) + row - 1) / row;
+    return std::clamp(rows, 1, kMostRows[i]);
+  }
+  void placeBands() {
+    const int row = fontMetrics().lineSpacing();
+    int top = kMargin;
+    for (size_t i = 0; i < bands_.size(); ++i) {
+      rows_[i] = rowsOf(i);
+      bands_[i] = QRect(kMargin, top, width() - 2 * kMargin, rows_[i] * row);
+      top += rows_[i] * row + row / 3;
+    }
+  }
+
   static constexpr int kMargin = 7;
-  // Text rows of each sentence: the turtle's may need three.
-  static constexpr std::array<int, 3> kRows{3, 1, 1};
+  // The turtle's sentence may need three rows on a narrow window.
+  static constexpr std::array<int, 3> kMostRows{3, 1, 1};
+  std::array<int, 3> rows_{};
   static inline const QColor kPaper{255, 252, 235};
   static inline const QColor kEdge{190, 180, 140};
   std::array<QString, 3> lines_;
