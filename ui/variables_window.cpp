@@ -306,7 +306,7 @@ void VariablesWindow::unmark(Row& row) {
 
 void VariablesWindow::refreshLive() {
   const qint64 now = clock_();
-  if (lastRefresh_ >= 0 && now - lastRefresh_ < kFrameMilliseconds * qint64{1'000'000}) return;
+  if (lastRefresh_ >= 0 && now - lastRefresh_ < kLiveMilliseconds * qint64{1'000'000}) return;
   refreshNow();
 }
 

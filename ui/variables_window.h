@@ -29,8 +29,10 @@ class VariablesWindow : public QWidget {
   // The store's first slots always hold the built-in variables: the ones a
   // reset creates and the four the picture adds when it is cleared.
   static constexpr int kBuiltinSlots = 26;
-  // Live updates during a run come at most this often.
-  static constexpr int kFrameMilliseconds = 16;
+  // Live updates during a run come at most this often: every second frame
+  // of a 60 Hz screen, faster than a child reads numbers, at half the cost
+  // of every frame.
+  static constexpr int kLiveMilliseconds = 33;
   // A value that changed stays marked this long.
   static constexpr int kHighlightMilliseconds = 800;
   // Between runs the mouse, the keys and the editor still change the store.

@@ -257,11 +257,15 @@ class VariablesWindowTest : public QObject {
     const int before = w->refreshCount();
     const qint64 start = *clock.now;
     QVERIFY(Run("FastBtn", {}));
-    const qint64 frames = (*clock.now - start) / (VariablesWindow::kFrameMilliseconds * qint64{1'000'000});
+    const qint64 intervals = (*clock.now - start) / (VariablesWindow::kLiveMilliseconds * qint64{1'000'000});
+    static_assert(VariablesWindow::kLiveMilliseconds >= tuvik::ui::WindowHost::kFrameMilliseconds,
+                  "live updates come no more often than the display shows frames");
     const int live = w->refreshCount() - before - 1;  // the last one is the exact one at the end
-    QVERIFY2(frames > 20, qPrintable(QString("only %1 frames").arg(frames)));
-    QVERIFY2(live <= frames + 1, qPrintable(QString("%1 refreshes in %2 frames").arg(live).arg(frames)));
-    QVERIFY2(live >= frames / 2, qPrintable(QString("%1 refreshes in %2 frames").arg(live).arg(frames)));
+    QVERIFY2(intervals > 20, qPrintable(QString("only %1 intervals").arg(intervals)));
+    QVERIFY2(live <= intervals + 1,
+             qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
+    QVERIFY2(live >= intervals / 2,
+             qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
     QCOMPARE(WindowRows(*w), StoreRows());
   }
 
