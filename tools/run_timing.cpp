@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/run_state.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/variables_window.h"
 #include "ui/window_host.h"
 
@@ -35,7 +35,7 @@ class PaintCounter : public QObject {
   }
 };
 
-void PostClick(QWidget* w) {
+void postClick(QWidget* w) {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
   const QPointF global = w->mapToGlobal(at);
   QApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
@@ -46,18 +46,18 @@ void PostClick(QWidget* w) {
 
 // Processor time of this thread in milliseconds: steadier than the clock
 // on the wall when the machine is shared.
-double ThreadMilliseconds() {
+double threadMilliseconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
-int CompareWithVariables(tuvik::ui::TMainForm& form, int pairs, const std::vector<bool>& order) {
+int compareWithVariables(tuvik::ui::MainWindow& form, int pairs, const std::vector<bool>& order) {
   auto* fast = form.findChild<QToolButton*>("FastBtn");
   std::vector<double> closed, open;
   // A first run warms the caches and is not counted; the order flips from
@@ -73,9 +73,9 @@ int CompareWithVariables(tuvik::ui::TMainForm& form, int pairs, const std::vecto
         form.variablesWindow()->close();
       }
       const int before = form.variablesWindow() != nullptr ? form.variablesWindow()->refreshCount() : 0;
-      const double start = ThreadMilliseconds();
+      const double start = threadMilliseconds();
       fast->click();
-      const double used = ThreadMilliseconds() - start;
+      const double used = threadMilliseconds() - start;
       (withWindow ? open : closed).push_back(used);
       const int refreshes =
           form.variablesWindow() != nullptr ? form.variablesWindow()->refreshCount() - before : 0;
@@ -84,7 +84,7 @@ int CompareWithVariables(tuvik::ui::TMainForm& form, int pairs, const std::vecto
     }
   }
   if (closed.empty() || open.empty()) return 0;
-  const double c = Median(closed), o = Median(open);
+  const double c = median(closed), o = median(open);
   std::printf("median: closed %.0f ms, open %.0f ms, %+.1f%%\n", c, o, (o - c) / c * 100);
   form.setChanged(false);
   return 0;
@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
   const bool variables = mode == "variables" || mode == "closed" || mode == "open";
   const int stopAfter = argc > 2 && !variables ? std::atoi(argv[2]) : 300;
   tuvik::ui::WindowHost host;
-  tuvik::ui::TMainForm form(QApplication::arguments().mid(0, 2));
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(QApplication::arguments().mid(0, 2));
+  host.setMainForm(&form);
   form.show();
   QElapsedTimer settle;
   settle.start();
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
 
   if (variables) {
     const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    if (mode == "variables") return CompareWithVariables(form, pairs, {false, true});
-    return CompareWithVariables(form, pairs, {mode == "open"});
+    if (mode == "variables") return compareWithVariables(form, pairs, {false, true});
+    return compareWithVariables(form, pairs, {mode == "open"});
   }
 
   PaintCounter counter;
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   qint64 clicked = -1;
   QTimer::singleShot(stopAfter, [&]() {
     clicked = clock.nsecsElapsed();
-    PostClick(stop);
+    postClick(stop);
   });
   clock.restart();
   fast->click();

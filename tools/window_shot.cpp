@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/variables_window.h"
 #include "ui/window_host.h"
 
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
   tuvik::ui::WindowHost host;
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
   if (argc > 3 && QByteArray(argv[3]) == "variables") {
     form.onVariablesClicked();
     form.findChild<QToolButton*>("FastBtn")->click();

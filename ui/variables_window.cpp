@@ -76,7 +76,7 @@ QString say(const char* text) { return QString::fromUtf8(text); }
 // A number as a child reads it: at most two decimals, no exponent for the
 // sizes a picture has.
 QString shortNumber(Extended v) {
-  if (std::fabs(v) >= 1e6L) return QString::fromStdString(FormatReal(v));
+  if (std::fabs(v) >= 1e6L) return QString::fromStdString(formatReal(v));
   QString s = QString::number(static_cast<double>(v), 'f', 2);
   while (s.endsWith('0')) s.chop(1);
   if (s.endsWith('.')) s.chop(1);
@@ -87,9 +87,9 @@ QString shortNumber(Extended v) {
 QString colorWords(Extended value) {
   int32_t color = 0;
   try {
-    color = RoundHalfEven(value);
+    color = roundHalfEven(value);
   } catch (const RunError&) {
-    return say(kWords.colorNumber).arg(QString::fromStdString(FormatReal(value)));
+    return say(kWords.colorNumber).arg(QString::fromStdString(formatReal(value)));
   }
   for (const auto& [number, name] : kWords.colors)
     if (number == color) return say(name);
@@ -98,7 +98,7 @@ QString colorWords(Extended value) {
 }
 
 Extended valueOf(const char* name) {
-  const Real6* v = FindVariable(name);
+  const Real6* v = findVariable(name);
   return v != nullptr ? v->value() : 0;
 }
 
@@ -316,7 +316,7 @@ void VariablesWindow::refreshNow() {
   lastRefresh_ = now;
   ++refreshCount_;
 
-  const std::vector<Kids_Variable>& store = Variables();
+  const std::vector<Variable>& store = allVariables();
   // A reset empties the store: rows past its end go.
   while (rows_.size() > store.size()) {
     unmark(rows_.back());
@@ -324,7 +324,7 @@ void VariablesWindow::refreshNow() {
     rows_.pop_back();
   }
   for (size_t slot = 0; slot < store.size(); ++slot) {
-    const Kids_Variable& v = store[slot];
+    const Variable& v = store[slot];
     if (slot == rows_.size()) {
       Row row;
       const bool builtin = slot < static_cast<size_t>(kBuiltinSlots);
@@ -335,8 +335,8 @@ void VariablesWindow::refreshNow() {
       }
       row.name = v.name;
       row.value = v.value;
-      row.item->setText(0, ToQt(v.name));
-      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      row.item->setText(0, toQt(v.name));
+      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
       rows_.push_back(row);
       if (!first) mark(rows_.back(), now);
       continue;
@@ -344,13 +344,13 @@ void VariablesWindow::refreshNow() {
     Row& row = rows_[slot];
     if (row.name != v.name) {
       row.name = v.name;
-      row.item->setText(0, ToQt(v.name));
+      row.item->setText(0, toQt(v.name));
       row.value = v.value;
-      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
       mark(row, now);
     } else if (!(row.value == v.value)) {
       row.value = v.value;
-      row.item->setText(1, QString::fromStdString(FormatReal(v.value)));
+      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
       mark(row, now);
     }
   }

@@ -19,14 +19,14 @@
 #include "base/run_state.h"
 #include "model/program_file.h"
 #include "ui/geometry.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/text.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
-using tuvik::Kids_Action;
-using tuvik::ui::TMainForm;
+using tuvik::Action;
+using tuvik::ui::MainWindow;
 using tuvik::ui::VariablesWindow;
 
 namespace {
@@ -37,43 +37,43 @@ struct ActionRow {
   const char* value2 = nullptr;
 };
 
-Kids_Action MakeAction(const ActionRow& row) {
-  Kids_Action a;
+Action makeAction(const ActionRow& row) {
+  Action a;
   a.code = row.code;
-  tuvik::SetDefaultValues(a);
+  tuvik::setDefaultValues(a);
   if (row.value1 != nullptr) a.value1 = row.value1;
   if (row.value2 != nullptr) a.value2 = row.value2;
   return a;
 }
 
 // Counts the turns of a block that also draws and turns, `times` times.
-std::vector<ActionRow> Counter(const char* times) {
+std::vector<ActionRow> counter(const char* times) {
   return {{7001, "n", "0"}, {5301, times}, {3001}, {7001, "n", "n+1"}, {102}, {118}, {3002}};
 }
 
 // The store as the window must show it: "name=value" per slot, in order.
-QStringList StoreRows() {
+QStringList storeRows() {
   QStringList rows;
-  for (const tuvik::Kids_Variable& v : tuvik::Variables())
-    rows << tuvik::ui::ToQt(v.name) + "=" + QString::fromStdString(tuvik::FormatReal(v.value));
+  for (const tuvik::Variable& v : tuvik::allVariables())
+    rows << tuvik::ui::toQt(v.name) + "=" + QString::fromStdString(tuvik::formatReal(v.value));
   return rows;
 }
 
-QStringList SectionRows(const QTreeWidgetItem* section) {
+QStringList sectionRows(const QTreeWidgetItem* section) {
   QStringList rows;
   for (int i = 0; i < section->childCount(); ++i)
     rows << section->child(i)->text(0) + "=" + section->child(i)->text(1);
   return rows;
 }
 
-QStringList WindowRows(const VariablesWindow& w) {
-  return SectionRows(w.builtinSection()) + SectionRows(w.programSection());
+QStringList windowRows(const VariablesWindow& w) {
+  return sectionRows(w.builtinSection()) + sectionRows(w.programSection());
 }
 
-QString TurtleNow() {
-  return tuvik::ui::describeTurtle(tuvik::GetVariable("x"), tuvik::GetVariable("y"),
-                                   tuvik::GetVariable("angle"), tuvik::GetVariable("size"),
-                                   tuvik::GetVariable("color"));
+QString turtleNow() {
+  return tuvik::ui::describeTurtle(tuvik::getVariable("x"), tuvik::getVariable("y"),
+                                   tuvik::getVariable("angle"), tuvik::getVariable("size"),
+                                   tuvik::getVariable("color"));
 }
 
 // A clock that moves on by `step` nanoseconds at every look and counts the
@@ -100,42 +100,42 @@ class VariablesWindowTest : public QObject {
   QString startFolder_;
   std::unique_ptr<tuvik::ui::WindowHost> window_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
-  QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+  QToolButton* buttonNamed(const char* name) { return form_->findChild<QToolButton*>(name); }
 
-  void SetProgram(const std::vector<ActionRow>& actions) {
+  void setProgram(const std::vector<ActionRow>& actions) {
     for (const ActionRow& a : actions)
-      form_->InsertAction(1, form_->program().proc(1).actionCount, MakeAction(a));
+      form_->insertActionAt(1, form_->program().proc(1).actionCount, makeAction(a));
     form_->setChanged(false);
   }
 
   // Clicks `start` and performs `ticks`, one per timer tick, from inside the
   // run. False when a watchdog had to stop a run that did not end.
-  bool Run(const char* start, std::vector<std::function<void()>> ticks) {
+  bool run(const char* start, std::vector<std::function<void()>> ticks) {
     auto index = std::make_shared<size_t>(0);
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(30);
     QObject::connect(timer.get(), &QTimer::timeout, [this, index, ticks, timer]() {
       if (*index >= ticks.size()) return;
       ticks[(*index)++]();
-      if (QTest::currentTestFailed()) form_->StopBtnClick();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
     });
     bool watchdog = false;
     QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
       if (tuvik::runState().running) {
         watchdog = true;
-        form_->StopBtnClick();
+        form_->onStopClicked();
       }
     });
     timer->start();
-    Button(start)->click();
+    buttonNamed(start)->click();
     timer->stop();
     return !watchdog && *index == ticks.size();
   }
 
-  VariablesWindow* Open() {
-    Button("VariablesBtn")->click();
+  VariablesWindow* openVariables() {
+    buttonNamed("VariablesBtn")->click();
     return form_->variablesWindow();
   }
 
@@ -144,8 +144,8 @@ class VariablesWindowTest : public QObject {
   void init() {
     window_ = std::make_unique<tuvik::ui::WindowHost>();
     host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    window_->SetMainForm(form_.get());
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -161,18 +161,18 @@ class VariablesWindowTest : public QObject {
   }
 
   void button() {
-    QToolButton* b = Button("VariablesBtn");
+    QToolButton* b = buttonNamed("VariablesBtn");
     QVERIFY(b != nullptr);
     QCOMPARE(b->geometry(), tuvik::ui::ButtonRect(tuvik::ui::kVariablesBtnLeft));
     QCOMPARE(b->toolTip(), QString("Variables"));
     QVERIFY(!b->icon().isNull());
     QCOMPARE(form_->variablesWindow(), nullptr);
-    VariablesWindow* w = Open();
+    VariablesWindow* w = openVariables();
     QVERIFY(w != nullptr && w->isVisible());
     QCOMPARE(w->windowTitle(), QString("Variables"));
     QVERIFY(!w->isModal());
     // Opening it again keeps the one window.
-    QCOMPARE(Open(), w);
+    QCOMPARE(openVariables(), w);
   }
 
   // After a run: every slot in store order, each value as tuvik-cli's
@@ -180,7 +180,7 @@ class VariablesWindowTest : public QObject {
   void rowsAfterRun() {
     const QByteArray cli = qgetenv("TUVIK_CLI");
     if (cli.isEmpty()) QSKIP("TUVIK_CLI is not set");
-    SetProgram({{7001, "third", "1/3"},
+    setProgram({{7001, "third", "1/3"},
                 {7001, "back", "third*3"},
                 {7001, "tiny", "0.0001/3"},
                 {7001, "huge", "1/7*100000000000000000000"},
@@ -191,19 +191,19 @@ class VariablesWindowTest : public QObject {
                 {7001, "third", "third+1"}});
     QTemporaryDir dir;
     const QString file = dir.filePath("vars.tvk");
-    tuvik::SaveProgram(tuvik::ui::FromQt(file), form_->program());
-    VariablesWindow* w = Open();
-    QVERIFY(Run("FastBtn", {}));
+    tuvik::saveProgram(tuvik::ui::fromQt(file), form_->program());
+    VariablesWindow* w = openVariables();
+    QVERIFY(run("FastBtn", {}));
     QProcess p;
     p.start(QString::fromLocal8Bit(cli), {"run", "--variables", file});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     const QStringList expected = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(WindowRows(*w), expected);
-    QCOMPARE(SectionRows(w->programSection()).size(), 5);
+    QCOMPARE(windowRows(*w), expected);
+    QCOMPARE(sectionRows(w->programSection()).size(), 5);
     QCOMPARE(w->builtinSection()->childCount(), VariablesWindow::kBuiltinSlots);
     QCOMPARE(w->programSection()->child(0)->text(0), QString("third"));
-    QCOMPARE(w->turtleWords(), TurtleNow());
+    QCOMPARE(w->turtleWords(), turtleNow());
     // The program's own variables stand out from the built-in ones.
     QVERIFY(w->builtinSection()->child(0)->foreground(0) != w->programSection()->child(0)->foreground(0));
   }
@@ -211,52 +211,52 @@ class VariablesWindowTest : public QObject {
   // Paused and after each single step the rows and words are exact, and the
   // value a step changed is marked.
   void exactWhilePaused() {
-    SetProgram(Counter("100000000"));
-    VariablesWindow* w = Open();
+    setProgram(counter("100000000"));
+    VariablesWindow* w = openVariables();
     std::vector<std::function<void()>> ticks;
-    ticks.push_back([this] { Button("SleepBtn")->click(); });
+    ticks.push_back([this] { buttonNamed("SleepBtn")->click(); });
     const auto checkExact = [w] {
       QVERIFY(tuvik::runState().paused);
-      QCOMPARE(WindowRows(*w), StoreRows());
-      QCOMPARE(w->turtleWords(), TurtleNow());
+      QCOMPARE(windowRows(*w), storeRows());
+      QCOMPARE(w->turtleWords(), turtleNow());
       QCOMPARE(w->keyWords(), tuvik::ui::describeKey(tuvik::runState().lastKey));
       QCOMPARE(w->mouseWords(),
-               tuvik::ui::describeMouse(tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse"),
+               tuvik::ui::describeMouse(tuvik::getVariable("xmouse"), tuvik::getVariable("ymouse"),
                                         tuvik::runState().leftButtonDown, tuvik::runState().rightButtonDown));
     };
     ticks.push_back(checkExact);
     auto nBefore = std::make_shared<double>(0);
     for (int step = 0; step < 6; ++step) {
       ticks.push_back([this, nBefore, step] {
-        if (step == 0) *nBefore = static_cast<double>(tuvik::GetVariable("n"));
-        Button("StepBtn")->click();
+        if (step == 0) *nBefore = static_cast<double>(tuvik::getVariable("n"));
+        buttonNamed("StepBtn")->click();
       });
       ticks.push_back(checkExact);
     }
     // Six steps run at least one whole turn of the block and less than
     // three: n went up, and its row is marked.
     ticks.push_back([this, w, nBefore] {
-      const double n = static_cast<double>(tuvik::GetVariable("n"));
+      const double n = static_cast<double>(tuvik::getVariable("n"));
       QVERIFY2(n > *nBefore && n <= *nBefore + 2,
                qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
       QVERIFY(w->isHighlighted(w->programSection()->child(0)));
-      Button("StopBtn")->click();
+      buttonNamed("StopBtn")->click();
     });
-    QVERIFY(Run("FastBtn", ticks));
-    QCOMPARE(WindowRows(*w), StoreRows());
+    QVERIFY(run("FastBtn", ticks));
+    QCOMPARE(windowRows(*w), storeRows());
   }
 
   // Live during a fast run, never more than once per frame, and exact at
   // its end.
   void liveRefreshBoundedPerFrame() {
-    SetProgram(Counter("20000"));
-    VariablesWindow* w = Open();
+    setProgram(counter("20000"));
+    VariablesWindow* w = openVariables();
     FakeClock clock(50'000);
-    window_->SetClock(clock.fn());
+    window_->setClock(clock.fn());
     w->setClock(clock.fn());
     const int before = w->refreshCount();
     const qint64 start = *clock.now;
-    QVERIFY(Run("FastBtn", {}));
+    QVERIFY(run("FastBtn", {}));
     const qint64 intervals = (*clock.now - start) / (VariablesWindow::kLiveMilliseconds * qint64{1'000'000});
     static_assert(VariablesWindow::kLiveMilliseconds >= tuvik::ui::WindowHost::kFrameMilliseconds,
                   "live updates come no more often than the display shows frames");
@@ -266,41 +266,41 @@ class VariablesWindowTest : public QObject {
              qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
     QVERIFY2(live >= intervals / 2,
              qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
-    QCOMPARE(WindowRows(*w), StoreRows());
+    QCOMPARE(windowRows(*w), storeRows());
   }
 
   // Closed, the window is not looked at during a run.
   void nothingWhileClosed() {
-    SetProgram(Counter("2000"));
-    VariablesWindow* w = Open();
+    setProgram(counter("2000"));
+    VariablesWindow* w = openVariables();
     FakeClock clock(50'000);
     w->setClock(clock.fn());
     w->close();
     QVERIFY(!w->isVisible());
     const int before = w->refreshCount();
-    QVERIFY(Run("FastBtn", {}));
+    QVERIFY(run("FastBtn", {}));
     QCOMPARE(w->refreshCount(), before);
     QCOMPARE(*clock.looks, 0);
     // Opened again, it shows where the run left the store.
-    Open();
-    QCOMPARE(WindowRows(*w), StoreRows());
+    openVariables();
+    QCOMPARE(windowRows(*w), storeRows());
   }
 
   // Between runs it follows the mouse over the picture, typed keys and a
   // new program.
   void followsBetweenRuns() {
-    VariablesWindow* w = Open();
+    VariablesWindow* w = openVariables();
     QWidget* picture = form_->findChild<QWidget*>("SmallImage");
     QTest::mouseMove(picture, QPoint(192 + 48, 122 - 16));
     QTRY_COMPARE(w->mouseWords(), QString("Mouse at 1.5, 0.5, no button pressed"));
     QTest::keyClick(form_->windowHandle(), 'z');
     QTRY_COMPARE(w->keyWords(), QString("Last key: z"));
-    SetProgram({{7001, "left", "1"}});
-    QVERIFY(Run("FastBtn", {}));
-    QCOMPARE(SectionRows(w->programSection()), QStringList{"left=1"});
-    Button("NewBtn")->click();
+    setProgram({{7001, "left", "1"}});
+    QVERIFY(run("FastBtn", {}));
+    QCOMPARE(sectionRows(w->programSection()), QStringList{"left=1"});
+    buttonNamed("NewBtn")->click();
     QTRY_COMPARE(w->programSection()->childCount(), 0);
-    QCOMPARE(WindowRows(*w), StoreRows());
+    QCOMPARE(windowRows(*w), storeRows());
   }
 
   // F8 opens the window, idle or during a run, and never reaches the
@@ -322,21 +322,21 @@ class VariablesWindowTest : public QObject {
       press();
       return;
     }
-    SetProgram(Counter("100000000"));
-    QVERIFY(Run("FastBtn", {[this, press] {
-                  QVERIFY(Button("VariablesBtn")->isEnabled());
+    setProgram(counter("100000000"));
+    QVERIFY(run("FastBtn", {[this, press] {
+                  QVERIFY(buttonNamed("VariablesBtn")->isEnabled());
                   press();
                   QVERIFY(tuvik::runState().running);
-                  Button("StopBtn")->click();
+                  buttonNamed("StopBtn")->click();
                 }}));
   }
 
   // A changed or new value is marked until it has stood unchanged for a
   // while; a reset takes the program's rows away.
   void highlight() {
-    tuvik::ResetVariables();
-    tuvik::SetVariable("a", tuvik::Real6::From(1));
-    tuvik::SetVariable("b", tuvik::Real6::From(2));
+    tuvik::resetVariables();
+    tuvik::setVariable("a", tuvik::Real6::From(1));
+    tuvik::setVariable("b", tuvik::Real6::From(2));
     VariablesWindow w;
     auto now = std::make_shared<qint64>(0);
     w.setClock([now] { return *now; });
@@ -352,7 +352,7 @@ class VariablesWindowTest : public QObject {
 
     constexpr qint64 kMs = 1'000'000;
     *now += 5 * kMs;
-    tuvik::SetVariable("a", tuvik::Real6::From(0.5L));
+    tuvik::setVariable("a", tuvik::Real6::From(0.5L));
     w.refreshNow();
     QCOMPARE(rowA->text(1), QString("0.5"));
     QVERIFY(w.isHighlighted(rowA));
@@ -370,20 +370,20 @@ class VariablesWindowTest : public QObject {
     QCOMPARE(rowA->background(1), rowB->background(1));
 
     // A new variable after the built-ins goes to the program's section, marked.
-    tuvik::ResetVariables();
-    for (int i = 0; tuvik::VariableCount() < VariablesWindow::kBuiltinSlots; ++i)
-      tuvik::SetVariable("filler" + std::to_string(i), tuvik::Real6::From(0));
-    tuvik::SetVariable("mine", tuvik::Real6::From(7));
+    tuvik::resetVariables();
+    for (int i = 0; tuvik::variableCount() < VariablesWindow::kBuiltinSlots; ++i)
+      tuvik::setVariable("filler" + std::to_string(i), tuvik::Real6::From(0));
+    tuvik::setVariable("mine", tuvik::Real6::From(7));
     *now += kMs;
     w.refreshNow();
-    QCOMPARE(SectionRows(w.programSection()), QStringList{"mine=7"});
+    QCOMPARE(sectionRows(w.programSection()), QStringList{"mine=7"});
     QVERIFY(w.isHighlighted(w.programSection()->child(0)));
-    QCOMPARE(WindowRows(w), StoreRows());
+    QCOMPARE(windowRows(w), storeRows());
 
-    tuvik::ResetVariables();
+    tuvik::resetVariables();
     w.refreshNow();
     QCOMPARE(w.programSection()->childCount(), 0);
-    QCOMPARE(WindowRows(w), StoreRows());
+    QCOMPARE(windowRows(w), storeRows());
   }
 
   void turtleWords_data() {
