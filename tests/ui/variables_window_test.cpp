@@ -106,7 +106,7 @@ class VariablesWindowTest : public QObject {
 
   void setProgram(const std::vector<ActionRow>& actions) {
     for (const ActionRow& a : actions)
-      form_->insertActionAt(1, form_->program().proc(1).actionCount, makeAction(a));
+      form_->insertActionAt(1, form_->program().procedure(1).actionCount, makeAction(a));
     form_->setChanged(false);
   }
 
@@ -163,7 +163,7 @@ class VariablesWindowTest : public QObject {
   void button() {
     QToolButton* b = buttonNamed("VariablesBtn");
     QVERIFY(b != nullptr);
-    QCOMPARE(b->geometry(), tuvik::ui::ButtonRect(tuvik::ui::kVariablesBtnLeft));
+    QCOMPARE(b->geometry(), tuvik::ui::buttonRect(tuvik::ui::kVariablesBtnLeft));
     QCOMPARE(b->toolTip(), QString("Variables"));
     QVERIFY(!b->icon().isNull());
     QCOMPARE(form_->variablesWindow(), nullptr);
@@ -335,8 +335,8 @@ class VariablesWindowTest : public QObject {
   // while; a reset takes the program's rows away.
   void highlight() {
     tuvik::resetVariables();
-    tuvik::setVariable("a", tuvik::Real6::From(1));
-    tuvik::setVariable("b", tuvik::Real6::From(2));
+    tuvik::setVariable("a", tuvik::Real6::from(1));
+    tuvik::setVariable("b", tuvik::Real6::from(2));
     VariablesWindow w;
     auto now = std::make_shared<qint64>(0);
     w.setClock([now] { return *now; });
@@ -352,7 +352,7 @@ class VariablesWindowTest : public QObject {
 
     constexpr qint64 kMs = 1'000'000;
     *now += 5 * kMs;
-    tuvik::setVariable("a", tuvik::Real6::From(0.5L));
+    tuvik::setVariable("a", tuvik::Real6::from(0.5L));
     w.refreshNow();
     QCOMPARE(rowA->text(1), QString("0.5"));
     QVERIFY(w.isHighlighted(rowA));
@@ -372,8 +372,8 @@ class VariablesWindowTest : public QObject {
     // A new variable after the built-ins goes to the program's section, marked.
     tuvik::resetVariables();
     for (int i = 0; tuvik::variableCount() < VariablesWindow::kBuiltinSlots; ++i)
-      tuvik::setVariable("filler" + std::to_string(i), tuvik::Real6::From(0));
-    tuvik::setVariable("mine", tuvik::Real6::From(7));
+      tuvik::setVariable("filler" + std::to_string(i), tuvik::Real6::from(0));
+    tuvik::setVariable("mine", tuvik::Real6::from(7));
     *now += kMs;
     w.refreshNow();
     QCOMPARE(sectionRows(w.programSection()), QStringList{"mine=7"});
