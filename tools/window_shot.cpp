@@ -1,6 +1,6 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
-// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
+// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running|edited|variables]]
 //        QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png PROGRAM.tvk paused|failed N P
 // With "running" the controls are in their state during a run; with
 // "paused" a run waits before action P of strip N, with "failed" a run has
@@ -10,13 +10,17 @@
 // ratio of 2: QT_QPA_PLATFORM=offscreen:configfile=SCREEN.json, where the
 // file holds {"screens": [{"name": "s", "x": 0, "y": 0, "width": 2000,
 // "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
+// With "variables" the program runs fast to its end and the picture is of
+// the Variables window then.
 #include <QApplication>
 #include <QPixmap>
+#include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 
 #include "base/run_state.h"
 #include "ui/main_window.h"
+#include "ui/variables_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
     form.insertActionAt(1, 0, action);
     form.insertActionAt(1, 0, action);
     form.onUndoClicked();
+  }
+  if (state == "variables") {
+    form.onVariablesClicked();
+    form.findChild<QToolButton*>("FastBtn")->click();
+    QApplication::processEvents();
+    return form.variablesWindow()->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
   }
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -152,6 +152,20 @@ void paintGlyph(QPainter& p, Glyph glyph) {
     case Glyph::Redo:
       arcArrow(p, QPointF(10, 11.5), 6.5, 215, -220, 3, QColor(0, 90, 220), 7);
       break;
+    case Glyph::Variables:
+      // A card of named boxes, each holding a value.
+      p.setPen(QPen(QColor(60, 60, 60), 1));
+      p.setBrush(QColor(255, 252, 235));
+      p.drawRect(QRectF(1.5, 1.5, 17, 17));
+      for (int row = 0; row < 3; ++row) {
+        const qreal top = 4 + 4.5 * row;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 100, 230));
+        p.drawRect(QRectF(4, top, 5, 2.5));
+        p.setBrush(row == 1 ? QColor(240, 170, 0) : QColor(0, 160, 0));
+        p.drawRect(QRectF(11, top, 5, 2.5));
+      }
+      break;
   }
 }
 

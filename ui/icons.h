@@ -36,9 +36,10 @@ enum class Glyph {
   Ok,
   Cancel,
   Undo,
-  Redo
+  Redo,
+  Variables
 };
-inline constexpr int kGlyphCount = static_cast<int>(Glyph::Redo) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(Glyph::Variables) + 1;
 // A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x
 // version for high-density screens).
 QIcon buttonGlyph(Glyph glyph);

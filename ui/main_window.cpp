@@ -34,6 +34,7 @@
 #include "ui/text.h"
 #include "ui/value_dialog.h"
 #include "ui/window_caption.h"
+#include "ui/variables_window.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -270,6 +271,7 @@ void MainWindow::buildButtonBar() {
   quitBtn_ = makeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
   undoBtn_ = makeButton("UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
   redoBtn_ = makeButton("RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
+  variablesBtn_ = makeButton("VariablesBtn", "Variables", kVariablesBtnLeft, Glyph::Variables, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -302,6 +304,7 @@ void MainWindow::buildButtonBar() {
   connectButton(screenBtn_, &MainWindow::onScreenClicked);
   connectButton(undoBtn_, &MainWindow::onUndoClicked);
   connectButton(redoBtn_, &MainWindow::onRedoClicked);
+  connectButton(variablesBtn_, &MainWindow::onVariablesClicked);
 }
 
 void MainWindow::buildPalette(QFrame* panel5) {
@@ -560,12 +563,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A key climbs from the focused control to its parents; see it once.
     // Quick presses may share an address and a time stamp (a modifier
     // and the key it modifies), so the keys tell them apart too.
-    if (widget != nullptr && widget->window() == this &&
+    // The Variables window takes the window's shortcuts too, and nothing else.
+    const bool ours = widget != nullptr && widget->window() == this;
+    const bool beside = widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
+    if ((ours || beside) &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_ && ke->keyCombination() == lastKeys_)) {
       lastKeyEvent_ = ke;
       lastKeyTime_ = ke->timestamp();
       lastKeys_ = ke->keyCombination();
       if (handleShortcut(*ke)) return true;
+      if (!ours) return QWidget::eventFilter(watched, event);
       onKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
@@ -713,6 +720,21 @@ void MainWindow::onScreenClicked() {
   updatePicture();
 }
 
+void MainWindow::onVariablesClicked() {
+  if (variablesWindow_ == nullptr) {
+    variablesWindow_ = new VariablesWindow(this);
+    // Beside the main window when the screen has room for it there.
+    const QRect frame = frameGeometry();
+    const QScreen* screen = this->screen();
+    const QPoint right(frame.right() + 8, frame.top());
+    if (screen != nullptr && screen->availableGeometry().contains(QRect(right, variablesWindow_->size())))
+      variablesWindow_->move(right);
+  }
+  variablesWindow_->refreshNow();
+  variablesWindow_->show();
+  variablesWindow_->raise();
+}
+
 void MainWindow::runStarted() {
   for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
                                                     helpBtn_, panel4_, panel5_})
@@ -769,6 +791,7 @@ void MainWindow::buildShortcuts() {
       // Starts a run, or changes the speed of one like the buttons.
       {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn_)},
       {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn_)},
+      {QKeyCombination(Qt::Key_F8), "VariablesBtn", ShortcutTime::Always, click(variablesBtn_)},
   };
 }
 

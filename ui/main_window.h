@@ -30,6 +30,7 @@ class StripView;
 class InfoDialog;
 class ListingWindow;
 class ValueDialog;
+class VariablesWindow;
 
 // The screen must be this wide (logical pixels) for the window to start.
 inline constexpr int kMinimumScreenWidth = 800;
@@ -107,6 +108,9 @@ class MainWindow : public QWidget {
   const ShortcutTable& shortcuts() const { return shortcuts_; }
   // The folder the Load and Save dialogs open in.
   QString dialogFolder() const;
+  void onVariablesClicked();
+  // Null until first opened.
+  VariablesWindow* variablesWindow() const { return variablesWindow_; }
 
   // Keys seen before the focused control sees them.
   void onKeyDown(int key);
@@ -212,6 +216,8 @@ class MainWindow : public QWidget {
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;
+  QToolButton* variablesBtn_ = nullptr;
+  VariablesWindow* variablesWindow_ = nullptr;
 
   InfoDialog* infoForm_ = nullptr;
   ValueDialog* valueForm_ = nullptr;

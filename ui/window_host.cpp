@@ -11,6 +11,7 @@
 #include "base/run_state.h"
 #include "ui/main_window.h"
 #include "ui/text.h"
+#include "ui/variables_window.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -84,10 +85,12 @@ Host::Answer WindowHost::askYesNoCancel(const std::string& text) {
 void WindowHost::processEvents() {
   const RunState& rs = runState();
   if (rs.paused && !rs.stepRequested) {
-    // The engine keeps asking while paused: show the picture as it stands,
-    // then sleep until the user does something instead of spinning.
+    // The engine keeps asking while paused: show the picture and the values
+    // as they stand, then sleep until the user does something instead of
+    // spinning.
     flushScreen();
     const EventPass pass(eventDepth_);
+    refreshVariables(true);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
@@ -102,6 +105,7 @@ void WindowHost::processEvents() {
     if (form_ != nullptr) form_->updatePicture();
   }
   const EventPass pass(eventDepth_);
+  refreshVariables(false);
   QCoreApplication::processEvents();
 }
 
@@ -143,6 +147,18 @@ void WindowHost::runEnded() {
   inRun_ = false;
   if (form_ != nullptr) form_->runEnded();
   flushScreen();
+  refreshVariables(true);
+}
+
+void WindowHost::refreshVariables(bool exact) {
+  if (form_ == nullptr) return;
+  VariablesWindow* window = form_->variablesWindow();
+  if (window == nullptr || !window->isVisible()) return;
+  if (exact) {
+    window->refreshNow();
+  } else {
+    window->refreshLive();
+  }
 }
 
 }  // namespace tuvik::ui

@@ -45,6 +45,9 @@ class WindowHost : public Host {
   // onto the screen before returning.
   void flushScreen();
   bool pictureDirty() const { return pictureDirty_; }
+  // Brings the Variables window, when it is open, up to date: `exact` at
+  // the moments a run holds, else at most once per frame.
+  void refreshVariables(bool exact);
 
  private:
   // A box during a run, not from a handler, reports the run's action.

@@ -1,0 +1,452 @@
+// The Variables window: its rows against the store and against the headless
+// runner's --variables, exact while paused and after single steps, live
+// refreshes bounded by the display frame, nothing done while it is closed,
+// the mark on changed values, the plain words, the button and F8.
+
+#include "ui/variables_window.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/run_state.h"
+#include "model/program_file.h"
+#include "ui/geometry.h"
+#include "ui/main_window.h"
+#include "ui/text.h"
+#include "ui/window_host.h"
+#include "ui_test_support.h"
+#include "vars/variables.h"
+
+using tuvik::Action;
+using tuvik::ui::MainWindow;
+using tuvik::ui::VariablesWindow;
+
+namespace {
+
+struct ActionRow {
+  int code;
+  const char* value1 = nullptr;
+  const char* value2 = nullptr;
+};
+
+Action makeAction(const ActionRow& row) {
+  Action a;
+  a.code = row.code;
+  tuvik::setDefaultValues(a);
+  if (row.value1 != nullptr) a.value1 = row.value1;
+  if (row.value2 != nullptr) a.value2 = row.value2;
+  return a;
+}
+
+// Counts the turns of a block that also draws and turns, `times` times.
+std::vector<ActionRow> counter(const char* times) {
+  return {{7001, "n", "0"}, {5301, times}, {3001}, {7001, "n", "n+1"}, {102}, {118}, {3002}};
+}
+
+// The store as the window must show it: "name=value" per slot, in order.
+QStringList storeRows() {
+  QStringList rows;
+  for (const tuvik::Variable& v : tuvik::allVariables())
+    rows << tuvik::ui::toQt(v.name) + "=" + QString::fromStdString(tuvik::formatReal(v.value));
+  return rows;
+}
+
+QStringList sectionRows(const QTreeWidgetItem* section) {
+  QStringList rows;
+  for (int i = 0; i < section->childCount(); ++i)
+    rows << section->child(i)->text(0) + "=" + section->child(i)->text(1);
+  return rows;
+}
+
+QStringList windowRows(const VariablesWindow& w) {
+  return sectionRows(w.builtinSection()) + sectionRows(w.programSection());
+}
+
+QString turtleNow() {
+  return tuvik::ui::describeTurtle(tuvik::getVariable("x"), tuvik::getVariable("y"),
+                                   tuvik::getVariable("angle"), tuvik::getVariable("size"),
+                                   tuvik::getVariable("color"));
+}
+
+// A clock that moves on by `step` nanoseconds at every look and counts the
+// looks.
+struct FakeClock {
+  std::shared_ptr<qint64> now = std::make_shared<qint64>(0);
+  std::shared_ptr<int> looks = std::make_shared<int>(0);
+  qint64 step;
+  explicit FakeClock(qint64 stepNs) : step(stepNs) {}
+  std::function<qint64()> fn() const {
+    return [now = now, looks = looks, step = step] {
+      ++*looks;
+      return *now += step;
+    };
+  }
+};
+
+}  // namespace
+
+class VariablesWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString startFolder_;
+  std::unique_ptr<tuvik::ui::WindowHost> window_;
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
+  std::unique_ptr<MainWindow> form_;
+
+  QToolButton* buttonNamed(const char* name) { return form_->findChild<QToolButton*>(name); }
+
+  void setProgram(const std::vector<ActionRow>& actions) {
+    for (const ActionRow& a : actions)
+      form_->insertActionAt(1, form_->program().procedure(1).actionCount, makeAction(a));
+    form_->setChanged(false);
+  }
+
+  // Clicks `start` and performs `ticks`, one per timer tick, from inside the
+  // run. False when a watchdog had to stop a run that did not end.
+  bool run(const char* start, std::vector<std::function<void()>> ticks) {
+    auto index = std::make_shared<size_t>(0);
+    auto timer = std::make_shared<QTimer>();
+    timer->setInterval(30);
+    QObject::connect(timer.get(), &QTimer::timeout, [this, index, ticks, timer]() {
+      if (*index >= ticks.size()) return;
+      ticks[(*index)++]();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
+    });
+    bool watchdog = false;
+    QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
+      if (tuvik::runState().running) {
+        watchdog = true;
+        form_->onStopClicked();
+      }
+    });
+    timer->start();
+    buttonNamed(start)->click();
+    timer->stop();
+    return !watchdog && *index == ticks.size();
+  }
+
+  VariablesWindow* openVariables() {
+    buttonNamed("VariablesBtn")->click();
+    return form_->variablesWindow();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { startFolder_ = QDir::currentPath(); }
+  void init() {
+    window_ = std::make_unique<tuvik::ui::WindowHost>();
+    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tuvik::runState() = {};
+  }
+  void cleanup() {
+    QDir::setCurrent(startFolder_);
+    form_->setChanged(false);
+    form_.reset();
+    host_.reset();
+    window_.reset();
+    tuvik::runState() = {};
+  }
+
+  void button() {
+    QToolButton* b = buttonNamed("VariablesBtn");
+    QVERIFY(b != nullptr);
+    QCOMPARE(b->geometry(), tuvik::ui::buttonRect(tuvik::ui::kVariablesBtnLeft));
+    QCOMPARE(b->toolTip(), QString("Variables"));
+    QVERIFY(!b->icon().isNull());
+    QCOMPARE(form_->variablesWindow(), nullptr);
+    VariablesWindow* w = openVariables();
+    QVERIFY(w != nullptr && w->isVisible());
+    QCOMPARE(w->windowTitle(), QString("Variables"));
+    QVERIFY(!w->isModal());
+    // Opening it again keeps the one window.
+    QCOMPARE(openVariables(), w);
+  }
+
+  // After a run: every slot in store order, each value as tuvik-cli's
+  // --variables prints it for the same program.
+  void rowsAfterRun() {
+    const QByteArray cli = qgetenv("TUVIK_CLI");
+    if (cli.isEmpty()) QSKIP("TUVIK_CLI is not set");
+    setProgram({{7001, "third", "1/3"},
+                {7001, "back", "third*3"},
+                {7001, "tiny", "0.0001/3"},
+                {7001, "huge", "1/7*100000000000000000000"},
+                {7001, "X", "-2.5"},
+                {102},
+                {118},
+                {102},
+                {7001, "third", "third+1"}});
+    QTemporaryDir dir;
+    const QString file = dir.filePath("vars.tvk");
+    tuvik::saveProgram(tuvik::ui::fromQt(file), form_->program());
+    VariablesWindow* w = openVariables();
+    QVERIFY(run("FastBtn", {}));
+    QProcess p;
+    p.start(QString::fromLocal8Bit(cli), {"run", "--variables", file});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(windowRows(*w), expected);
+    QCOMPARE(sectionRows(w->programSection()).size(), 5);
+    QCOMPARE(w->builtinSection()->childCount(), VariablesWindow::kBuiltinSlots);
+    QCOMPARE(w->programSection()->child(0)->text(0), QString("third"));
+    QCOMPARE(w->turtleWords(), turtleNow());
+    // The program's own variables stand out from the built-in ones.
+    QVERIFY(w->builtinSection()->child(0)->foreground(0) != w->programSection()->child(0)->foreground(0));
+  }
+
+  // Paused and after each single step the rows and words are exact, and the
+  // value a step changed is marked.
+  void exactWhilePaused() {
+    setProgram(counter("100000000"));
+    VariablesWindow* w = openVariables();
+    std::vector<std::function<void()>> ticks;
+    ticks.push_back([this] { buttonNamed("SleepBtn")->click(); });
+    const auto checkExact = [w] {
+      QVERIFY(tuvik::runState().paused);
+      QCOMPARE(windowRows(*w), storeRows());
+      QCOMPARE(w->turtleWords(), turtleNow());
+      QCOMPARE(w->keyWords(), tuvik::ui::describeKey(tuvik::runState().lastKey));
+      QCOMPARE(w->mouseWords(),
+               tuvik::ui::describeMouse(tuvik::getVariable("xmouse"), tuvik::getVariable("ymouse"),
+                                        tuvik::runState().leftButtonDown, tuvik::runState().rightButtonDown));
+    };
+    ticks.push_back(checkExact);
+    auto nBefore = std::make_shared<double>(0);
+    for (int step = 0; step < 6; ++step) {
+      ticks.push_back([this, nBefore, step] {
+        if (step == 0) *nBefore = static_cast<double>(tuvik::getVariable("n"));
+        buttonNamed("StepBtn")->click();
+      });
+      ticks.push_back(checkExact);
+    }
+    // Six steps run at least one whole turn of the block and less than
+    // three: n went up, and its row is marked.
+    ticks.push_back([this, w, nBefore] {
+      const double n = static_cast<double>(tuvik::getVariable("n"));
+      QVERIFY2(n > *nBefore && n <= *nBefore + 2,
+               qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
+      QVERIFY(w->isHighlighted(w->programSection()->child(0)));
+      buttonNamed("StopBtn")->click();
+    });
+    QVERIFY(run("FastBtn", ticks));
+    QCOMPARE(windowRows(*w), storeRows());
+  }
+
+  // Live during a fast run, never more than once per frame, and exact at
+  // its end.
+  void liveRefreshBoundedPerFrame() {
+    setProgram(counter("20000"));
+    VariablesWindow* w = openVariables();
+    FakeClock clock(50'000);
+    window_->setClock(clock.fn());
+    w->setClock(clock.fn());
+    const int before = w->refreshCount();
+    const qint64 start = *clock.now;
+    QVERIFY(run("FastBtn", {}));
+    const qint64 intervals = (*clock.now - start) / (VariablesWindow::kLiveMilliseconds * qint64{1'000'000});
+    static_assert(VariablesWindow::kLiveMilliseconds >= tuvik::ui::WindowHost::kFrameMilliseconds,
+                  "live updates come no more often than the display shows frames");
+    const int live = w->refreshCount() - before - 1;  // the last one is the exact one at the end
+    QVERIFY2(intervals > 20, qPrintable(QString("only %1 intervals").arg(intervals)));
+    QVERIFY2(live <= intervals + 1,
+             qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
+    QVERIFY2(live >= intervals / 2,
+             qPrintable(QString("%1 refreshes in %2 intervals").arg(live).arg(intervals)));
+    QCOMPARE(windowRows(*w), storeRows());
+  }
+
+  // Closed, the window is not looked at during a run.
+  void nothingWhileClosed() {
+    setProgram(counter("2000"));
+    VariablesWindow* w = openVariables();
+    FakeClock clock(50'000);
+    w->setClock(clock.fn());
+    w->close();
+    QVERIFY(!w->isVisible());
+    const int before = w->refreshCount();
+    QVERIFY(run("FastBtn", {}));
+    QCOMPARE(w->refreshCount(), before);
+    QCOMPARE(*clock.looks, 0);
+    // Opened again, it shows where the run left the store.
+    openVariables();
+    QCOMPARE(windowRows(*w), storeRows());
+  }
+
+  // Between runs it follows the mouse over the picture, typed keys and a
+  // new program.
+  void followsBetweenRuns() {
+    VariablesWindow* w = openVariables();
+    QWidget* picture = form_->findChild<QWidget*>("SmallImage");
+    QTest::mouseMove(picture, QPoint(192 + 48, 122 - 16));
+    QTRY_COMPARE(w->mouseWords(), QString("Mouse at 1.5, 0.5, no button pressed"));
+    QTest::keyClick(form_->windowHandle(), 'z');
+    QTRY_COMPARE(w->keyWords(), QString("Last key: z"));
+    setProgram({{7001, "left", "1"}});
+    QVERIFY(run("FastBtn", {}));
+    QCOMPARE(sectionRows(w->programSection()), QStringList{"left=1"});
+    buttonNamed("NewBtn")->click();
+    QTRY_COMPARE(w->programSection()->childCount(), 0);
+    QCOMPARE(windowRows(*w), storeRows());
+  }
+
+  // F8 opens the window, idle or during a run, and never reaches the
+  // program as a key.
+  void f8_data() {
+    QTest::addColumn<bool>("running");
+    QTest::newRow("idle") << false;
+    QTest::newRow("running") << true;
+  }
+  void f8() {
+    QFETCH(bool, running);
+    const auto press = [this] {
+      tuvik::runState().lastKey = 'k';
+      QTest::keyClick(form_->windowHandle(), Qt::Key_F8);
+      QVERIFY(form_->variablesWindow() != nullptr && form_->variablesWindow()->isVisible());
+      QCOMPARE(tuvik::runState().lastKey, 'k');
+    };
+    if (!running) {
+      press();
+      return;
+    }
+    setProgram(counter("100000000"));
+    QVERIFY(run("FastBtn", {[this, press] {
+                  QVERIFY(buttonNamed("VariablesBtn")->isEnabled());
+                  press();
+                  QVERIFY(tuvik::runState().running);
+                  buttonNamed("StopBtn")->click();
+                }}));
+  }
+
+  // A changed or new value is marked until it has stood unchanged for a
+  // while; a reset takes the program's rows away.
+  void highlight() {
+    tuvik::resetVariables();
+    tuvik::setVariable("a", tuvik::Real6::from(1));
+    tuvik::setVariable("b", tuvik::Real6::from(2));
+    VariablesWindow w;
+    auto now = std::make_shared<qint64>(0);
+    w.setClock([now] { return *now; });
+    w.refreshNow();
+    QTreeWidgetItem* own = w.programSection();
+    // The first look marks nothing.
+    QCOMPARE(own->childCount(), 0);  // fewer slots than the built-ins: all count as built-in
+    const int a = 22, b = 23;
+    QTreeWidgetItem* rowA = w.builtinSection()->child(a);
+    QTreeWidgetItem* rowB = w.builtinSection()->child(b);
+    QCOMPARE(rowA->text(1), QString("1"));
+    QVERIFY(!w.isHighlighted(rowA) && !w.isHighlighted(rowB));
+
+    constexpr qint64 kMs = 1'000'000;
+    *now += 5 * kMs;
+    tuvik::setVariable("a", tuvik::Real6::from(0.5L));
+    w.refreshNow();
+    QCOMPARE(rowA->text(1), QString("0.5"));
+    QVERIFY(w.isHighlighted(rowA));
+    QVERIFY(!w.isHighlighted(rowB));
+    QVERIFY(rowA->background(1) != rowB->background(1));
+
+    // Still marked just before the time is up, even across refreshes that
+    // see no change; gone after.
+    *now += (VariablesWindow::kHighlightMilliseconds - 1) * kMs;
+    w.refreshNow();
+    QVERIFY(w.isHighlighted(rowA));
+    *now += kMs;
+    w.fadeHighlights();
+    QVERIFY(!w.isHighlighted(rowA));
+    QCOMPARE(rowA->background(1), rowB->background(1));
+
+    // A new variable after the built-ins goes to the program's section, marked.
+    tuvik::resetVariables();
+    for (int i = 0; tuvik::variableCount() < VariablesWindow::kBuiltinSlots; ++i)
+      tuvik::setVariable("filler" + std::to_string(i), tuvik::Real6::from(0));
+    tuvik::setVariable("mine", tuvik::Real6::from(7));
+    *now += kMs;
+    w.refreshNow();
+    QCOMPARE(sectionRows(w.programSection()), QStringList{"mine=7"});
+    QVERIFY(w.isHighlighted(w.programSection()->child(0)));
+    QCOMPARE(windowRows(w), storeRows());
+
+    tuvik::resetVariables();
+    w.refreshNow();
+    QCOMPARE(w.programSection()->childCount(), 0);
+    QCOMPARE(windowRows(w), storeRows());
+  }
+
+  void turtleWords_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("color");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("start") << 0.0 << 0.0 << 0.0 << 100.0 << 255.0
+                           << QString::fromUtf8("Turtle at 0, 0, facing 0° (right), size 100%, color red");
+    QTest::newRow("up, blue") << 1.5 << -2.25 << 90.0 << 50.0 << double(0xFF0000)
+                              << QString::fromUtf8(
+                                     "Turtle at 1.5, -2.25, facing 90° (up), size 50%, color blue");
+    QTest::newRow("thirds, down") << 1.0 / 3 << -0.001 << -90.0 << 100.0 << 0.0
+                                  << QString::fromUtf8(
+                                         "Turtle at 0.33, 0, facing -90° (down), size 100%, color black");
+    QTest::newRow("turned past a circle")
+        << 0.0 << 0.0 << 405.0 << 100.0 << 8388736.0
+        << QString::fromUtf8("Turtle at 0, 0, facing 405° (up and right), size 100%, color purple");
+    QTest::newRow("a mix") << 0.0 << 0.0 << 180.0 << 100.0 << double(0x804020)
+                           << QString::fromUtf8(
+                                  "Turtle at 0, 0, facing 180° (left), size 100%, color a mix of red 32, "
+                                  "green 64, blue 128");
+    QTest::newRow("no color")
+        << 0.0 << 0.0 << 225.0 << 100.0 << -5.0
+        << QString::fromUtf8("Turtle at 0, 0, facing 225° (down and left), size 100%, color number -5");
+    QTest::newRow("too big for a color")
+        << 0.0 << 0.0 << 0.0 << 100.0 << 1e20
+        << QString::fromUtf8("Turtle at 0, 0, facing 0° (right), size 100%, color number 1E20");
+  }
+  void turtleWords() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, angle);
+    QFETCH(double, size);
+    QFETCH(double, color);
+    QFETCH(QString, words);
+    QCOMPARE(tuvik::ui::describeTurtle(x, y, angle, size, color), words);
+  }
+
+  void keyAndMouseWords_data() {
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("words");
+    using tuvik::ui::describeKey;
+    using tuvik::ui::describeMouse;
+    QTest::newRow("no key") << describeKey(0) << "No key pressed yet";
+    QTest::newRow("letter") << describeKey('q') << "Last key: q";
+    QTest::newRow("space") << describeKey(' ') << "Last key: space";
+    QTest::newRow("enter") << describeKey('\r') << "Last key: Enter";
+    QTest::newRow("control") << describeKey('\x01') << "Last key: key number 1";
+    QTest::newRow("latin-1") << describeKey('\xe9') << QString::fromUtf8("Last key: é");
+    QTest::newRow("mouse still") << describeMouse(0, 0, false, false) << "Mouse at 0, 0, no button pressed";
+    QTest::newRow("left") << describeMouse(1.5, -2, true, false) << "Mouse at 1.5, -2, left button pressed";
+    QTest::newRow("right") << describeMouse(-6, 3.8, false, true) << "Mouse at -6, 3.8, right button pressed";
+    QTest::newRow("both") << describeMouse(0, 0, true, true) << "Mouse at 0, 0, both buttons pressed";
+  }
+  void keyAndMouseWords() {
+    QFETCH(QString, got);
+    QFETCH(QString, words);
+    QCOMPARE(got, words);
+  }
+};
+
+QTEST_MAIN(VariablesWindowTest)
+#include "variables_window_test.moc"
