@@ -2,10 +2,13 @@
 // loaded, to compare how the window looks before and after a change.
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
 // With "running" the controls are in their state during a run.
+// Usage: tuvik_window_shot OUT.png --guide [CODE [SEARCH]] renders the guide
+// window instead, at a command's entry, with a search text.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 
+#include "ui/guide_window.h"
 #include "ui/main_form.h"
 #include "ui/window_host.h"
 
@@ -16,6 +19,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   tuvik::ui::WindowHost host;
+  if (argc > 2 && QByteArray(argv[2]) == "--guide") {
+    tuvik::ui::GuideWindow guide;
+    if (argc > 3) guide.showCommand(QByteArray(argv[3]).toInt());
+    if (argc > 4) guide.setSearchText(QString::fromLocal8Bit(argv[4]));
+    guide.show();
+    QApplication::processEvents();
+    return guide.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  }
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
   tuvik::ui::TMainForm form(arguments);

@@ -26,6 +26,7 @@ inline constexpr int kFastBtnLeft = 248;
 inline constexpr int kStepBtnLeft = 280;
 inline constexpr int kSleepBtnLeft = 312;
 inline constexpr int kStopBtnLeft = 344;
+inline constexpr int kGuideBtnLeft = 488;
 inline constexpr int kSaveImgBtnLeft = 664;
 inline constexpr int kHelpBtnLeft = 704;
 inline constexpr int kQuitBtnLeft = 744;

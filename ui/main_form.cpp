@@ -25,6 +25,7 @@
 #include "model/commands.h"
 #include "ui/editor_views.h"
 #include "ui/geometry.h"
+#include "ui/guide_window.h"
 #include "ui/info_form.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
@@ -251,6 +252,7 @@ void TMainForm::BuildButtonBar() {
   stopBtn_ = MakeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
   saveImgBtn_ =
       MakeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
+  guideBtn_ = MakeButton("GuideBtn", "Help", kGuideBtnLeft, Glyph::Guide, false);
   helpBtn_ = MakeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
   quitBtn_ = MakeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
 
@@ -273,6 +275,7 @@ void TMainForm::BuildButtonBar() {
   ConnectButton(saveBtn_, &TMainForm::SaveBtnClick);
   ConnectButton(printBtn_, &TMainForm::PrintBtnClick);
   ConnectButton(saveImgBtn_, &TMainForm::SaveImgBtnClick);
+  ConnectButton(guideBtn_, &TMainForm::onGuideClicked);
   ConnectButton(helpBtn_, &TMainForm::HelpBtnClick);
   ConnectButton(quitBtn_, &TMainForm::QuitBtnClick);
   ConnectButton(slowBtn_, &TMainForm::SlowBtnClick);
@@ -527,6 +530,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
     // A key climbs from the focused control to its parents; see it once.
+    // Shortcuts first: they never reach a running program as typed keys.
+    if (widget != nullptr && widget->window() == this && handleGuideKey(ke)) return true;
     if (widget != nullptr && widget->window() == this &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
       lastKeyEvent_ = ke;
@@ -599,6 +604,37 @@ void TMainForm::SaveImgBtnClick() {
 
 void TMainForm::HelpBtnClick() {
   if (infoForm_ != nullptr) infoForm_->exec();
+}
+
+void TMainForm::onGuideClicked() { showGuide(0); }
+
+void TMainForm::showGuide(int code) {
+  if (guideWindow_ == nullptr) guideWindow_ = new GuideWindow(this);
+  if (code > 0)
+    guideWindow_->showCommand(code);
+  else
+    guideWindow_->showStart();
+  guideWindow_->show();
+  guideWindow_->raise();
+  guideWindow_->activateWindow();
+}
+
+int TMainForm::commandAt(QPoint global) const {
+  QWidget* target = TargetAt(global);
+  if (const auto* icon = qobject_cast<const PaletteIcon*>(target)) return icon->tag();
+  for (const StripView* strip : procImg_) {
+    if (target != strip) continue;
+    const Kids_Proc& proc = editor_->procedure(strip->procedure());
+    const int p = CellAt(strip->mapFromGlobal(global).x());
+    return p >= 1 && p <= proc.actionCount ? proc.action(p).code : 0;
+  }
+  return 0;
+}
+
+bool TMainForm::handleGuideKey(const QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) return false;
+  showGuide(commandAt(QCursor::pos()));
+  return true;
 }
 
 void TMainForm::QuitBtnClick() {

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace tuvik::ui {
 
+class GuideWindow;
 class LivePicture;
 class PictureBox;
 class StripView;
@@ -92,6 +93,14 @@ class TMainForm : public QWidget {
   void SleepBtnClick();
   void CursorBtnClick();
   void ScreenBtnClick();
+  // The command guide, at a command's entry (0: the first page); made on
+  // first use.
+  void onGuideClicked();
+  void showGuide(int code);
+  GuideWindow* guideWindow() const { return guideWindow_; }
+  // The command of the palette icon or strip action at a point of the
+  // screen; 0 when there is none.
+  int commandAt(QPoint global) const;
 
   // Keys seen before the focused control sees them.
   void FormKeyDown(int key);
@@ -127,6 +136,9 @@ class TMainForm : public QWidget {
   void ConnectButton(QToolButton* button, void (TMainForm::*handler)());
   void RunWith(bool slow);
   void OnPointerOverPicture(QPoint at, Qt::MouseButtons held);
+  // F1 opens the guide at the command under the mouse. True when the key
+  // was this window's shortcut, which a running program must not see.
+  bool handleGuideKey(const QKeyEvent* event);
 
   // The drag, fed by the palette icons and the strips.
   void OnIconPressed(int code, QPoint global);
@@ -182,10 +194,12 @@ class TMainForm : public QWidget {
   QToolButton* stepBtn_ = nullptr;
   QToolButton* sleepBtn_ = nullptr;
   QToolButton* stopBtn_ = nullptr;
+  QToolButton* guideBtn_ = nullptr;
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;
 
+  GuideWindow* guideWindow_ = nullptr;
   TInfoForm* infoForm_ = nullptr;
   TValueForm* valueForm_ = nullptr;
   TPrintForm* printForm_ = nullptr;
