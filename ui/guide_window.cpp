@@ -273,8 +273,10 @@ void GuideWindow::applyFilter(const QString& text) {
       QTreeWidgetItem* item = heading->child(j);
       const int code = item->data(0, kCodeRole).toInt();
       const GuideText* words = findGuideText(code);
-      const bool shown = matches(commandName(code) + QLatin1Char(' ') +
-                                 (words != nullptr ? QString::fromUtf8(words->words) : QString()));
+      const bool shown =
+          matches(commandName(code) + QLatin1Char(' ') +
+                  (words != nullptr ? QString::fromUtf8(words->words) + QLatin1Char(' ') + QString::fromUtf8(words->values)
+                                    : QString()));
       item->setHidden(!shown);
       any = any || shown;
     }

@@ -42,7 +42,7 @@ class GuideWindow : public QWidget {
   // The command shown, 0 on the first page.
   int currentCode() const { return current_; }
 
-  // Keeps in the list only the entries whose name or words hold `text`
+  // Keeps in the list only the entries whose name, words or values hold `text`
   // (any case); an empty text lists everything.
   void setSearchText(const QString& text);
   // The commands the list shows now, in its order.
