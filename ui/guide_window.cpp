@@ -121,7 +121,6 @@ QImage guideExamplePicture(int code) { return QImage(exampleResource(code, "png"
 
 GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("GuideWindow");
-  setWindowTitle("Tuvik: Guide");
   resize(780, 540);
 
   search_ = new QLineEdit(this);
@@ -195,6 +194,7 @@ void GuideWindow::showStart() {
   for (const GuideSection& section : gettingStarted())
     html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaped(section.title), escaped(section.words));
   page_->setHtml(html);
+  setWindowTitle(QStringLiteral("Tuvik: Guide"));
   select(0);
 }
 
@@ -206,6 +206,8 @@ void GuideWindow::showCommand(int code) {
   }
   current_ = code;
   page_->setHtml(entryHtml(code));
+  // The entry's name in the title, for the task bar.
+  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(commandName(code)));
   select(code);
 }
 
