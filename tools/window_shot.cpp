@@ -3,12 +3,13 @@
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
 // With "running" the controls are in their state during a run.
 // Usage: tuvik_window_shot OUT.png --guide [CODE [SEARCH]] renders the guide
-// window instead, at a command's entry, with a search text.
+// window instead, at a command's entry, with a search text; --info the info box.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 
 #include "ui/guide_window.h"
+#include "ui/info_form.h"
 #include "ui/main_form.h"
 #include "ui/window_host.h"
 
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   tuvik::ui::WindowHost host;
+  if (argc > 2 && QByteArray(argv[2]) == "--info") {
+    tuvik::ui::TInfoForm info;
+    info.show();
+    QApplication::processEvents();
+    return info.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  }
   if (argc > 2 && QByteArray(argv[2]) == "--guide") {
     tuvik::ui::GuideWindow guide;
     if (argc > 3) guide.showCommand(QByteArray(argv[3]).toInt());
