@@ -37,26 +37,26 @@ using tuvik::ui::TMainForm;
 
 namespace {
 
-QList<int> AllCodes() {
+QList<int> allCodes() {
   QList<int> codes;
   for (const CommandInfo& c : tuvik::CommandTable()) codes << c.code;
   return codes;
 }
 
-QList<int> Sorted(QList<int> codes) {
+QList<int> sorted(QList<int> codes) {
   std::sort(codes.begin(), codes.end());
   return codes;
 }
 
 // Sentences end with ".", "!" or "?" before a blank or the end.
-int Sentences(const QString& text) {
+int sentences(const QString& text) {
   int count = 0;
   for (int i = 0; i < text.size(); ++i)
     if (QStringLiteral(".!?").contains(text[i]) && (i + 1 == text.size() || text[i + 1] == ' ')) ++count;
   return count;
 }
 
-bool Holds(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
+bool holds(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -68,18 +68,18 @@ class GuideTest : public QObject {
   std::unique_ptr<TMainForm> form_;
   QTemporaryDir runFolder_;
 
-  QTreeWidget* List(GuideWindow* guide) { return guide->findChild<QTreeWidget*>("GuideList"); }
-  QString PageText(GuideWindow* guide) { return guide->findChild<QTextBrowser*>("GuidePage")->toPlainText(); }
+  QTreeWidget* treeOf(GuideWindow* guide) { return guide->findChild<QTreeWidget*>("GuideList"); }
+  QString pageText(GuideWindow* guide) { return guide->findChild<QTextBrowser*>("GuidePage")->toPlainText(); }
 
   // The icon of `code` on palette page `page`, after showing that page.
-  QWidget* ShownIcon(int page, int code) {
+  QWidget* shownIcon(int page, int code) {
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(page);
     for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
       if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
     return nullptr;
   }
 
-  void PressF1Over(QWidget* widget, QPoint local) {
+  void pressF1Over(QWidget* widget, QPoint local) {
     QCursor::setPos(widget->mapToGlobal(local));
     QTest::keyClick(form_.get(), Qt::Key_F1);
   }
@@ -118,40 +118,40 @@ class GuideTest : public QObject {
         grouped << code;
       }
     }
-    QCOMPARE(Sorted(grouped), AllCodes());
+    QCOMPARE(sorted(grouped), allCodes());
 
     GuideWindow guide;
-    QCOMPARE(Sorted(guide.listedCodes()), AllCodes());
+    QCOMPARE(sorted(guide.listedCodes()), allCodes());
     QStringList names;
-    for (QTreeWidgetItemIterator it(List(&guide)); *it != nullptr; ++it) names << (*it)->text(0);
+    for (QTreeWidgetItemIterator it(treeOf(&guide)); *it != nullptr; ++it) names << (*it)->text(0);
     for (const CommandInfo& c : tuvik::CommandTable()) {
       const QString name = QString::fromLatin1(c.hint);
       QCOMPARE(names.count(name), 1);
       const tuvik::ui::GuideText* text = tuvik::ui::findGuideText(c.code);
       QVERIFY(text != nullptr);
-      const int sentences = Sentences(QString::fromUtf8(text->words));
-      QVERIFY2(sentences >= 1 && sentences <= 3, c.hint);
+      const int sentenceCount = sentences(QString::fromUtf8(text->words));
+      QVERIFY2(sentenceCount >= 1 && sentenceCount <= 3, c.hint);
       // Values are explained exactly for the commands that have them.
       QCOMPARE(*text->values != '\0', c.valued);
       guide.showCommand(c.code);
       QCOMPARE(guide.currentCode(), c.code);
-      const QString page = PageText(&guide);
+      const QString page = pageText(&guide);
       QVERIFY2(page.contains(name) && page.contains(QString::fromUtf8(text->words)), c.hint);
     }
     guide.showCommand(9999);
     QCOMPARE(guide.currentCode(), 0);
-    QVERIFY(PageText(&guide).contains(tuvik::ui::kGettingStartedTitle));
+    QVERIFY(pageText(&guide).contains(tuvik::ui::kGettingStartedTitle));
 
     // One example program per command, no more.
     QList<int> examples;
     for (const QString& file : QDir(QString(TUVIK_EXAMPLES) + "/guide").entryList({"*.tvk"}, QDir::Files))
       examples << QFileInfo(file).baseName().toInt();
-    QCOMPARE(Sorted(examples), AllCodes());
+    QCOMPARE(sorted(examples), allCodes());
   }
 
   void examplePictureIsWhatTheRunnerDraws_data() {
     QTest::addColumn<int>("code");
-    for (int code : AllCodes()) QTest::addRow("%d", code) << code;
+    for (int code : allCodes()) QTest::addRow("%d", code) << code;
   }
   void examplePictureIsWhatTheRunnerDraws() {
     QFETCH(int, code);
@@ -199,10 +199,10 @@ class GuideTest : public QObject {
   void f1OverPaletteIconOpensItsEntry() {
     QFETCH(int, page);
     QFETCH(int, code);
-    QWidget* icon = ShownIcon(page, code);
+    QWidget* icon = shownIcon(page, code);
     QVERIFY(icon != nullptr);
     tuvik::runState().lastKey = 'q';
-    PressF1Over(icon, QPoint(12, 12));
+    pressF1Over(icon, QPoint(12, 12));
     GuideWindow* guide = form_->guideWindow();
     QVERIFY(guide != nullptr && guide->isVisible());
     QCOMPARE(guide->currentCode(), code);
@@ -228,7 +228,7 @@ class GuideTest : public QObject {
     // Another entry first, so that the first page is really chosen again.
     form_->showGuide(5401);
     auto* strip = form_->findChild<QWidget*>("ProcImg2");
-    PressF1Over(strip, QPoint(tuvik::ui::kCellWidth * (cell - 1) + 12, 13));
+    pressF1Over(strip, QPoint(tuvik::ui::kCellWidth * (cell - 1) + 12, 13));
     QCOMPARE(form_->guideWindow()->currentCode(), code);
   }
 
@@ -236,9 +236,9 @@ class GuideTest : public QObject {
     form_->RunStarted();
     tuvik::runState().running = true;
     tuvik::runState().lastKey = 0;
-    QWidget* icon = ShownIcon(1, 303);
+    QWidget* icon = shownIcon(1, 303);
     QVERIFY(icon != nullptr);
-    PressF1Over(icon, QPoint(12, 12));
+    pressF1Over(icon, QPoint(12, 12));
     QCOMPARE(form_->guideWindow()->currentCode(), 303);
     QCOMPARE(tuvik::runState().lastKey, '\0');
     // An ordinary key still reaches the program.
@@ -285,12 +285,12 @@ class GuideTest : public QObject {
     const QString wanted = text.trimmed();
     for (const CommandInfo& c : tuvik::CommandTable()) {
       const tuvik::ui::GuideText* words = tuvik::ui::findGuideText(c.code);
-      const bool matches = Holds(QString::fromLatin1(c.hint), wanted) || Holds(QString::fromUtf8(words->words), wanted) ||
-                           Holds(QString::fromUtf8(words->values), wanted);
+      const bool matches = holds(QString::fromLatin1(c.hint), wanted) || holds(QString::fromUtf8(words->words), wanted) ||
+                           holds(QString::fromUtf8(words->values), wanted);
       QCOMPARE(codes.contains(c.code), matches);
     }
     guide.setSearchText(QString());
-    QCOMPARE(Sorted(guide.listedCodes()), AllCodes());
+    QCOMPARE(sorted(guide.listedCodes()), allCodes());
   }
 
   void guideLeavesTheChildsWorkAlone() {
