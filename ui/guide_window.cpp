@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "model/commands.h"
+#include "listing/listing.h"
 #include "model/program_file.h"
 #include "ui/guide_text.h"
 #include "ui/icons.h"
@@ -90,6 +91,26 @@ bool loadExampleProgram(int code, Kids_Program& program) {
 }
 
 QString escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
+
+// The program's English listing, without its empty procedures, so that the
+// values of the example can be read.
+QString listingHtml(const Kids_Program& program) {
+  QString html;
+  bool keep = false;
+  for (const ListingLine& line : BuildListing(program)) {
+    const QString text = QString::fromLatin1(line.text.c_str());
+    if (text.startsWith(QLatin1String("PROCEDURE "))) {
+      const int n = text.mid(10).toInt();
+      keep = n >= 1 && n <= kProcedureCount && program.proc(n).actionCount > 0;
+    }
+    if (!keep || text.isEmpty()) continue;
+    QString shown = text.toHtmlEscaped();
+    if (line.style == LineStyle::Bold) shown = QStringLiteral("<b>%1</b>").arg(shown);
+    if (line.style == LineStyle::Italic) shown = QStringLiteral("<i>%1</i>").arg(shown);
+    html += QString(4 * std::max(0, line.indent - 1), QChar(0xA0)) + shown + QStringLiteral("<br>");
+  }
+  return html;
+}
 
 }  // namespace
 
@@ -240,7 +261,7 @@ QString GuideWindow::entryHtml(int code) {
       document->addResource(QTextDocument::ImageResource, QUrl(name), stripPicture(proc));
       html += QStringLiteral("<tr><td valign=middle>Proc %1</td><td><img src=\"%2\"></td></tr>").arg(n).arg(name);
     }
-    html += QStringLiteral("</table>");
+    html += QStringLiteral("</table><p style=\"color:#404040\">%1</p>").arg(listingHtml(program));
   }
   return html;
 }
