@@ -94,7 +94,7 @@ constexpr std::array<GuideText, 83> kTexts{{
     {5003, "The turtle remembers where it is, which way it looks and how big it is, under a name. Restore Environment brings it back.",
      "The name to remember it by, for example: start"},
     {5004, "The turtle goes back to a place it remembered with Save Environment. It looks the same way and is as big as it was then.",
-     "The name it was remembered by, for example: start"},
+     "The name it was remembered by, for example: middle"},
     {5011, "The turtle paints in any colour you like from now on. Pick the colour in the colour box.",
      "The colour, chosen in the colour box. It is kept as a number, for example 33023 is orange."},
     {5015, "Lines and edges get as thick as you say from now on. 0 means no lines at all.",

@@ -137,6 +137,7 @@ class GuideTest : public QObject {
       QCOMPARE(guide.currentCode(), c.code);
       const QString page = pageText(&guide);
       QVERIFY2(page.contains(name) && page.contains(QString::fromUtf8(text->words)), c.hint);
+      QCOMPARE(guide.windowTitle(), "Tuvik: Guide - " + name);
     }
     guide.showCommand(9999);
     QCOMPARE(guide.currentCode(), 0);
@@ -159,10 +160,15 @@ class GuideTest : public QObject {
     // The example uses the command it shows.
     tuvik::Kids_Program loaded;
     QVERIFY(tuvik::LoadProgram(QFile::encodeName(program).toStdString(), loaded));
-    bool uses = false;
+    const tuvik::Kids_Action* use = nullptr;
     for (int n = 1; n <= tuvik::kProcedureCount; ++n)
-      for (int p = 1; p <= loaded.proc(n).actionCount; ++p) uses = uses || loaded.proc(n).action(p).code == code;
-    QVERIFY(uses);
+      for (int p = 1; p <= loaded.proc(n).actionCount; ++p)
+        if (use == nullptr && loaded.proc(n).action(p).code == code) use = &loaded.proc(n).action(p);
+    QVERIFY(use != nullptr);
+    // The words' example value is the one the example program uses.
+    if (FindCommand(code)->valued)
+      QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values).contains(QString::fromStdString(use->value1)),
+               use->value1.c_str());
 
     const QString cli = qEnvironmentVariable("TUVIK_CLI");
     QVERIFY2(!cli.isEmpty(), "TUVIK_CLI is not set");
