@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -202,6 +203,15 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   current_ = -1;
   showStart();
+}
+
+void GuideWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc puts the guide away, as it does with any help window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void GuideWindow::showStart() {

@@ -48,6 +48,9 @@ class GuideWindow : public QWidget {
   // The commands the list shows now, in its order.
   QList<int> listedCodes() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void applyFilter(const QString& text);
   void select(int code);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QTabWidget>
@@ -266,6 +267,18 @@ class GuideTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(form_->guideWindow()->currentCode(), 0);
     form_->RunEnded();
+  }
+
+  void escPutsTheGuideAway() {
+    form_->showGuide(202);
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(guide->findChild<QLineEdit*>("GuideSearch"), Qt::Key_Escape);
+    QVERIFY(!guide->isVisible());
+    // F1 brings it back.
+    pressF1Over(form_->findChild<QWidget*>("Panel6"), QPoint(600, 20));
+    QVERIFY(guide->isVisible());
+    QCOMPARE(guide->currentCode(), 0);
   }
 
   void searchFilters_data() {
