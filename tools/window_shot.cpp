@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "ui/guide_window.h"
-#include "ui/info_form.h"
-#include "ui/main_form.h"
+#include "ui/info_dialog.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   tuvik::ui::WindowHost host;
   if (argc > 2 && QByteArray(argv[2]) == "--info") {
-    tuvik::ui::TInfoForm info;
+    tuvik::ui::InfoDialog info;
     info.show();
     QApplication::processEvents();
     return info.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
   }
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  if (argc > 3 && QByteArray(argv[3]) == "running") form.runStarted();
   QApplication::processEvents();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -17,7 +17,8 @@ const QColor kStripGrey(128, 128, 128);
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  Pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(), event->modifiers());
+  pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(),
+          event->modifiers());
 }
 
 void DragSourceView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -41,7 +42,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
   content.fill(Qt::transparent);
   {
     QPainter painter(&content);
-    Paint(painter);
+    paint(painter);
   }
   QStyleOption option;
   option.initFrom(this);
@@ -50,10 +51,10 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  SetPixmap(&CommandIcon(code));
+  setPixmap(&commandIcon(code));
 }
 
-void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
+void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
   Q_EMIT iconPressed(tag(), global);
 }
 
@@ -65,25 +66,26 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
   image_ = QImage(qRound(place.width() * density), qRound(place.height() * density), QImage::Format_RGB32);
   image_.setDevicePixelRatio(density);
   image_.fill(kStripGrey);
-  SetImage(&image_);
+  setImage(&image_);
 }
 
-void StripView::Redraw(const Kids_Proc& proc) {
+void StripView::redraw(const Procedure& proc) {
   QPainter painter(&image_);
   // A one-pixel black frame around a grey inside.
   painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
   painter.fillRect(QRect(1, 1, width() - 2, height() - 2), kStripGrey);
   for (int i = 1; i <= proc.actionCount; ++i)
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, CommandIcon(proc.action(i).code));
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(proc.action(i).code));
   painter.end();
   actionCount_ = proc.actionCount;
   update();
 }
 
-int StripView::InsertionIndexAt(QPoint global) const { return InsertionIndex(mapFromGlobal(global).x()); }
+int StripView::insertionIndexAt(QPoint global) const { return insertionIndex(mapFromGlobal(global).x()); }
 
-void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const int p = CellAt(local.x());
+void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                        Qt::KeyboardModifiers modifiers) {
+  const int p = cellAt(local.x());
   if (p > actionCount_) return;
   if (button == Qt::RightButton) {
     Q_EMIT actionRightClicked(procedure(), p);
@@ -94,20 +96,24 @@ void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt:
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  SetPixmap(&ProcedureButtonPicture(procedure));
+  setPixmap(&procedureButtonPicture(procedure));
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ProcedureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked(tag());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked(tag());
 }
 
-LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place) : PictureBox(parent, name, place) {
+LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place)
+    : PictureBox(parent, name, place) {
   setMouseTracking(true);
 }
 
-void LivePicture::mousePressEvent(QMouseEvent* event) { Q_EMIT pointer(event->position().toPoint(), event->buttons()); }
+void LivePicture::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT pointer(event->position().toPoint(), event->buttons());
+}
 // A quick second click arrives as a double click instead of a press.
 void LivePicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 void LivePicture::mouseMoveEvent(QMouseEvent* event) { mousePressEvent(event); }

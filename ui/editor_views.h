@@ -24,7 +24,8 @@ class DragSourceView : public PictureBox {
 
  protected:
   // A press of any button; `local` is in the control's pixels.
-  virtual void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) = 0;
+  virtual void pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers) = 0;
 
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a quick double click arrives as a double click
@@ -46,7 +47,7 @@ class PaletteIcon : public DragSourceView {
   void iconPressed(int code, QPoint global);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Strip n: procedure n drawn as a row of 24-pixel cells, each action's
@@ -57,10 +58,10 @@ class StripView : public DragSourceView {
   StripView(QWidget* parent, const QString& name, QRect place, int procedure);
 
   int procedure() const { return tag(); }
-  void Redraw(const Kids_Proc& proc);
+  void redraw(const Procedure& proc);
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
-  int InsertionIndexAt(QPoint global) const;
+  int insertionIndexAt(QPoint global) const;
 
  Q_SIGNALS:
   // A button other than the right one pressed on action `position`.
@@ -68,7 +69,7 @@ class StripView : public DragSourceView {
   void actionRightClicked(int procedure, int position);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 
  private:
   QImage image_;

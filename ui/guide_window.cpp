@@ -36,14 +36,14 @@ QString exampleResource(int code, const char* suffix) {
 }
 
 QString commandName(int code) {
-  const CommandInfo* info = FindCommand(code);
+  const CommandInfo* info = findCommand(code);
   return info != nullptr ? QString::fromLatin1(info->hint) : QString();
 }
 
 QString pagesOf(int code) {
-  const CommandInfo* info = FindCommand(code);
+  const CommandInfo* info = findCommand(code);
   QStringList pages;
-  const uint8_t bits[] = {kPageEasy, kPageNormal, kPageAdvanced};
+  const uint8_t bits[] = {PageEasy, PageNormal, PageAdvanced};
   for (size_t i = 0; i < 3; ++i)
     if (info != nullptr && (info->pages & bits[i]) != 0) pages << QString::fromLatin1(kPageTitles[i]);
   return pages.join(QStringLiteral(", "));
@@ -51,7 +51,7 @@ QString pagesOf(int code) {
 
 // The 22 x 22 face of a command icon, for the list.
 QIcon listIcon(int code) {
-  const QPixmap& icon = CommandIcon(code);
+  const QPixmap& icon = commandIcon(code);
   const qreal density = icon.devicePixelRatio();
   const QRectF face(kCommandIconOpaqueRect);
   QPixmap part = icon.copy(QRectF(face.topLeft() * density, face.size() * density).toRect());
@@ -61,21 +61,21 @@ QIcon listIcon(int code) {
 
 // A procedure drawn as the editor draws its strip: icons in 24-pixel cells
 // on grey, in a black frame.
-QImage stripPicture(const Kids_Proc& proc) {
-  const qreal density = CommandIcon(cmd::Move).devicePixelRatio();
+QImage stripPicture(const Procedure& proc) {
+  const qreal density = commandIcon(cmd::Move).devicePixelRatio();
   const QSize size(2 + 24 * proc.actionCount, 26);
   QImage image((QSizeF(size) * density).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(density);
   QPainter painter(&image);
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), kStripGrey);
-  for (int i = 1; i <= proc.actionCount; ++i) painter.drawPixmap(1 + 24 * (i - 1), 1, CommandIcon(proc.action(i).code));
+  for (int i = 1; i <= proc.actionCount; ++i) painter.drawPixmap(1 + 24 * (i - 1), 1, commandIcon(proc.action(i).code));
   return image;
 }
 
 // The example program kept beside its picture; read through a file of its
 // own because the program reader reads files.
-bool loadExampleProgram(int code, Kids_Program& program) {
+bool loadExampleProgram(int code, Program& program) {
   QFile resource(exampleResource(code, "tvk"));
   if (!resource.open(QIODevice::ReadOnly)) return false;
   QTemporaryDir dir;
@@ -85,7 +85,7 @@ bool loadExampleProgram(int code, Kids_Program& program) {
   if (!copy.open(QIODevice::WriteOnly) || copy.write(resource.readAll()) < 0) return false;
   copy.close();
   try {
-    return LoadProgram(QFile::encodeName(path).toStdString(), program);
+    return loadProgram(QFile::encodeName(path).toStdString(), program);
   } catch (...) {
     return false;
   }
@@ -95,14 +95,14 @@ QString escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped
 
 // The program's English listing, without its empty procedures, so that the
 // values of the example can be read.
-QString listingHtml(const Kids_Program& program) {
+QString listingHtml(const Program& program) {
   QString html;
   bool keep = false;
-  for (const ListingLine& line : BuildListing(program)) {
+  for (const ListingLine& line : buildListing(program)) {
     const QString text = QString::fromLatin1(line.text.c_str());
     if (text.startsWith(QLatin1String("PROCEDURE "))) {
       const int n = text.mid(10).toInt();
-      keep = n >= 1 && n <= kProcedureCount && program.proc(n).actionCount > 0;
+      keep = n >= 1 && n <= kProcedureCount && program.procedure(n).actionCount > 0;
     }
     if (!keep || text.isEmpty()) continue;
     QString shown = text.toHtmlEscaped();
@@ -120,7 +120,7 @@ const std::vector<GuideGroup>& guideGroups() {
     std::vector<GuideGroup> result;
     QSet<int> listed;
     for (int page = 0; page < 3; ++page) {
-      std::vector<PaletteCell> cells(PaletteCells(page).begin(), PaletteCells(page).end());
+      std::vector<PaletteCell> cells(paletteCells(page).begin(), paletteCells(page).end());
       // Group by group, each top to bottom and left to right, as a child
       // reads the page.
       std::stable_sort(cells.begin(), cells.end(), [](const PaletteCell& a, const PaletteCell& b) {
@@ -217,7 +217,7 @@ void GuideWindow::keyPressEvent(QKeyEvent* event) {
 void GuideWindow::showStart() {
   current_ = 0;
   QTextDocument* document = page_->document();
-  document->addResource(QTextDocument::ImageResource, QUrl("guide:turtle"), InfoPicture().toImage());
+  document->addResource(QTextDocument::ImageResource, QUrl("guide:turtle"), infoPicture().toImage());
   QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:turtle\"></td>"
                                 "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
                                 "</span></td></tr></table>")
@@ -231,7 +231,7 @@ void GuideWindow::showStart() {
 
 void GuideWindow::showCommand(int code) {
   const GuideText* text = findGuideText(code);
-  if (text == nullptr || FindCommand(code) == nullptr) {
+  if (text == nullptr || findCommand(code) == nullptr) {
     showStart();
     return;
   }
@@ -246,7 +246,7 @@ QString GuideWindow::entryHtml(int code) {
   const GuideText* text = findGuideText(code);
   QTextDocument* document = page_->document();
   document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:icon")),
-                        CommandIcon(code).toImage());
+                        commandIcon(code).toImage());
   document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:example")),
                         guideExamplePicture(code));
   QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:icon\"></td>"
@@ -261,11 +261,11 @@ QString GuideWindow::entryHtml(int code) {
   html += QStringLiteral("<p><b>Example:</b></p>"
                          "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
                          "</tr></table>");
-  Kids_Program program;
+  Program program;
   if (loadExampleProgram(code, program)) {
     html += QStringLiteral("<p><b>The program that drew it:</b></p><table cellspacing=4>");
     for (int n = 1; n <= kProcedureCount; ++n) {
-      const Kids_Proc& proc = program.proc(n);
+      const Procedure& proc = program.procedure(n);
       if (proc.actionCount == 0) continue;
       const QString name = QStringLiteral("guide:proc%1").arg(n);
       document->addResource(QTextDocument::ImageResource, QUrl(name), stripPicture(proc));

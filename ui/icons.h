@@ -14,7 +14,7 @@ namespace tuvik::ui {
 // that command shares it. Codes without a command get a "?" picture.
 // On a high-density screen the pixmap carries a device-pixel ratio above 1;
 // its logical size stays 32 x 32.
-const QPixmap& CommandIcon(int code);
+const QPixmap& commandIcon(int code);
 
 enum class Glyph {
   New,
@@ -40,30 +40,30 @@ enum class Glyph {
 inline constexpr int kGlyphCount = static_cast<int>(Glyph::Cancel) + 1;
 // A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x
 // version for high-density screens).
-QIcon ButtonGlyph(Glyph glyph);
+QIcon buttonGlyph(Glyph glyph);
 
 // The picture of procedure button n (1..6): the same as the palette's
 // "Call Procedure n" icon.
-const QPixmap& ProcedureButtonPicture(int n);
+const QPixmap& procedureButtonPicture(int n);
 // The trash, for a 57 x 201 control (centred in it).
-const QPixmap& TrashPicture();
+const QPixmap& trashPicture();
 // 25 x 5: a red downward triangle, 9 wide and 5 high, black outline, at the
 // top left; the rest transparent.
-const QPixmap& StepMarkerPicture();
+const QPixmap& stepMarkerPicture();
 // 68 x 68, for the info box.
-const QPixmap& InfoPicture();
+const QPixmap& infoPicture();
 
 // The renderers behind the pictures above, at a whole device scale (1 for a
 // normal screen, 2 for a high-density one). The image's device-pixel ratio
 // is `scale`, so its logical size is the same at every scale.
-QImage RenderCommandIcon(int code, int scale);
-QImage RenderGlyph(Glyph glyph, int scale);
-QImage RenderTrash(int scale);
-QImage RenderStepMarker(int scale);
-QImage RenderInfoPicture(int scale);
+QImage renderCommandIcon(int code, int scale);
+QImage renderGlyph(Glyph glyph, int scale);
+QImage renderTrash(int scale);
+QImage renderStepMarker(int scale);
+QImage renderInfoPicture(int scale);
 // The scale the cached pictures are drawn at: 1, or more on a screen whose
 // device-pixel ratio is above 1.
-int PictureScale();
+int pictureScale();
 
 inline constexpr QSize kCommandIconSize{32, 32};
 inline constexpr QRect kCommandIconOpaqueRect{1, 1, 22, 22};

@@ -11,22 +11,22 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, QRect place, int ta
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void PictureBox::SetPixmap(const QPixmap* pixmap) {
+void PictureBox::setPixmap(const QPixmap* pixmap) {
   pixmap_ = pixmap;
   update();
 }
 
-void PictureBox::SetImage(const QImage* image) {
+void PictureBox::setImage(const QImage* image) {
   image_ = image;
   update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  Paint(painter);
+  paint(painter);
 }
 
-void PictureBox::Paint(QPainter& painter) const {
+void PictureBox::paint(QPainter& painter) const {
   if (image_ != nullptr) {
     painter.drawImage(0, 0, *image_);
   } else if (pixmap_ != nullptr && !pixmap_->isNull()) {

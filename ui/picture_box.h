@@ -15,16 +15,16 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent, const QString& name, QRect place, int tag = 0);
 
-  void SetPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
-  void SetImage(const QImage* image);     // not owned; repainted on update()
-  void SetCentred(bool centred) { centred_ = centred; }
+  void setPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
+  void setImage(const QImage* image);     // not owned; repainted on update()
+  void setCentred(bool centred) { centred_ = centred; }
   const QPixmap* pixmap() const { return pixmap_; }
   int tag() const { return tag_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   // Draws the picture or image as the control shows it.
-  void Paint(QPainter& painter) const;
+  void paint(QPainter& painter) const;
 
  private:
   const QPixmap* pixmap_ = nullptr;

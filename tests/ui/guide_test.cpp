@@ -25,22 +25,22 @@
 #include "ui/geometry.h"
 #include "ui/guide_text.h"
 #include "ui/guide_window.h"
-#include "ui/info_form.h"
-#include "ui/main_form.h"
+#include "ui/info_dialog.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
 using tuvik::CommandInfo;
-using tuvik::FindCommand;
+using tuvik::findCommand;
 using tuvik::ui::GuideWindow;
-using tuvik::ui::TMainForm;
+using tuvik::ui::MainWindow;
 
 namespace {
 
 QList<int> allCodes() {
   QList<int> codes;
-  for (const CommandInfo& c : tuvik::CommandTable()) codes << c.code;
+  for (const CommandInfo& c : tuvik::commandTable()) codes << c.code;
   return codes;
 }
 
@@ -66,7 +66,7 @@ class GuideTest : public QObject {
 
  private:
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
   QTemporaryDir runFolder_;
 
   QTreeWidget* treeOf(GuideWindow* guide) { return guide->findChild<QTreeWidget*>("GuideList"); }
@@ -95,7 +95,7 @@ class GuideTest : public QObject {
   }
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -108,12 +108,12 @@ class GuideTest : public QObject {
   void everyCommandHasOneEntry() {
     // Grouped by the first palette page that shows the command.
     QList<int> grouped;
-    const uint8_t bits[] = {tuvik::kPageEasy, tuvik::kPageNormal, tuvik::kPageAdvanced};
+    const uint8_t bits[] = {tuvik::PageEasy, tuvik::PageNormal, tuvik::PageAdvanced};
     const auto& groups = tuvik::ui::guideGroups();
     QCOMPARE(groups.size(), size_t{3});
     for (size_t page = 0; page < groups.size(); ++page) {
       for (int code : groups[page].codes) {
-        const uint8_t pages = FindCommand(code)->pages;
+        const uint8_t pages = findCommand(code)->pages;
         QVERIFY2((pages & bits[page]) != 0, qPrintable(QString::number(code)));
         for (size_t earlier = 0; earlier < page; ++earlier) QVERIFY((pages & bits[earlier]) == 0);
         grouped << code;
@@ -125,7 +125,7 @@ class GuideTest : public QObject {
     QCOMPARE(sorted(guide.listedCodes()), allCodes());
     QStringList names;
     for (QTreeWidgetItemIterator it(treeOf(&guide)); *it != nullptr; ++it) names << (*it)->text(0);
-    for (const CommandInfo& c : tuvik::CommandTable()) {
+    for (const CommandInfo& c : tuvik::commandTable()) {
       const QString name = QString::fromLatin1(c.hint);
       QCOMPARE(names.count(name), 1);
       const tuvik::ui::GuideText* text = tuvik::ui::findGuideText(c.code);
@@ -159,15 +159,15 @@ class GuideTest : public QObject {
     QFETCH(int, code);
     const QString program = QString("%1/guide/%2.tvk").arg(TUVIK_EXAMPLES).arg(code);
     // The example uses the command it shows.
-    tuvik::Kids_Program loaded;
-    QVERIFY(tuvik::LoadProgram(QFile::encodeName(program).toStdString(), loaded));
-    const tuvik::Kids_Action* use = nullptr;
+    tuvik::Program loaded;
+    QVERIFY(tuvik::loadProgram(QFile::encodeName(program).toStdString(), loaded));
+    const tuvik::Action* use = nullptr;
     for (int n = 1; n <= tuvik::kProcedureCount; ++n)
-      for (int p = 1; p <= loaded.proc(n).actionCount; ++p)
-        if (use == nullptr && loaded.proc(n).action(p).code == code) use = &loaded.proc(n).action(p);
+      for (int p = 1; p <= loaded.procedure(n).actionCount; ++p)
+        if (use == nullptr && loaded.procedure(n).action(p).code == code) use = &loaded.procedure(n).action(p);
     QVERIFY(use != nullptr);
     // The words' example value is the one the example program uses.
-    if (FindCommand(code)->valued)
+    if (findCommand(code)->valued)
       QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values).contains(QString::fromStdString(use->value1)),
                use->value1.c_str());
 
@@ -227,9 +227,9 @@ class GuideTest : public QObject {
     QFETCH(int, cell);
     QFETCH(int, code);
     for (int c : {101, 202}) {
-      tuvik::Kids_Action action;
+      tuvik::Action action;
       action.code = c;
-      form_->InsertAction(2, form_->program().proc(2).actionCount, action);
+      form_->insertActionAt(2, form_->program().procedure(2).actionCount, action);
     }
     form_->setChanged(false);
     // Another entry first, so that the first page is really chosen again.
@@ -240,7 +240,7 @@ class GuideTest : public QObject {
   }
 
   void f1DuringARunIsNoTypedKey() {
-    form_->RunStarted();
+    form_->runStarted();
     tuvik::runState().running = true;
     tuvik::runState().lastKey = 0;
     QWidget* icon = shownIcon(1, 303);
@@ -251,22 +251,22 @@ class GuideTest : public QObject {
     // An ordinary key still reaches the program.
     QTest::keyClick(form_.get(), Qt::Key_A);
     QCOMPARE(tuvik::runState().lastKey, 'a');
-    form_->RunEnded();
+    form_->runEnded();
   }
 
   void helpButton() {
     auto* button = form_->findChild<QToolButton*>("GuideBtn");
     QVERIFY(button != nullptr);
-    QCOMPARE(button->geometry(), tuvik::ui::ButtonRect(488));
+    QCOMPARE(button->geometry(), tuvik::ui::buttonRect(488));
     QCOMPARE(button->toolTip(), QString("Help"));
     QVERIFY(!button->icon().isNull());
     form_->showGuide(201);
     // Usable during a run: it edits nothing.
-    form_->RunStarted();
+    form_->runStarted();
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(form_->guideWindow()->currentCode(), 0);
-    form_->RunEnded();
+    form_->runEnded();
   }
 
   void escPutsTheGuideAway() {
@@ -302,7 +302,7 @@ class GuideTest : public QObject {
     if (listed != 0) QVERIFY(codes.contains(listed));
     QVERIFY(!codes.contains(notListed));
     const QString wanted = text.trimmed();
-    for (const CommandInfo& c : tuvik::CommandTable()) {
+    for (const CommandInfo& c : tuvik::commandTable()) {
       const tuvik::ui::GuideText* words = tuvik::ui::findGuideText(c.code);
       const bool matches = holds(QString::fromLatin1(c.hint), wanted) || holds(QString::fromUtf8(words->words), wanted) ||
                            holds(QString::fromUtf8(words->values), wanted);
@@ -313,14 +313,14 @@ class GuideTest : public QObject {
   }
 
   void guideLeavesTheChildsWorkAlone() {
-    tuvik::SetVariable("steps", tuvik::Real6::From(7));
-    QImage& picture = tuvik::PictureImage(tuvik::CurrentPicture());
+    tuvik::setVariable("steps", tuvik::Real6::from(7));
+    QImage& picture = tuvik::pictureImage(tuvik::currentPicture());
     picture.fill(Qt::yellow);
     const QImage before = picture.copy();
-    const std::vector<tuvik::Kids_Variable> variables = tuvik::Variables();
+    const std::vector<tuvik::Variable> variables = tuvik::allVariables();
     for (int code : {6032, 5101, 10001, 201}) form_->showGuide(code);
-    QVERIFY(tuvik::PictureImage(tuvik::CurrentPicture()) == before);
-    const std::vector<tuvik::Kids_Variable>& after = tuvik::Variables();
+    QVERIFY(tuvik::pictureImage(tuvik::currentPicture()) == before);
+    const std::vector<tuvik::Variable>& after = tuvik::allVariables();
     QCOMPARE(after.size(), variables.size());
     for (size_t i = 0; i < after.size(); ++i) {
       QCOMPARE(after[i].name, variables[i].name);
@@ -329,7 +329,7 @@ class GuideTest : public QObject {
   }
 
   void infoBoxPointsToF1() {
-    tuvik::ui::TInfoForm info;
+    tuvik::ui::InfoDialog info;
     QStringList lines;
     for (auto* label : info.findChildren<QLabel*>())
       if (label->text().contains("F1")) lines << label->text();
