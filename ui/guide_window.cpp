@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QKeyEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "model/commands.h"
 #include "listing/listing.h"
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/guide_text.h"
 #include "ui/icons.h"
@@ -69,7 +69,8 @@ QImage stripPicture(const Procedure& proc) {
   QPainter painter(&image);
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), kStripGrey);
-  for (int i = 1; i <= proc.actionCount; ++i) painter.drawPixmap(1 + 24 * (i - 1), 1, commandIcon(proc.action(i).code));
+  for (int i = 1; i <= proc.actionCount; ++i)
+    painter.drawPixmap(1 + 24 * (i - 1), 1, commandIcon(proc.action(i).code));
   return image;
 }
 
@@ -124,7 +125,8 @@ const std::vector<GuideGroup>& guideGroups() {
       // Group by group, each top to bottom and left to right, as a child
       // reads the page.
       std::stable_sort(cells.begin(), cells.end(), [](const PaletteCell& a, const PaletteCell& b) {
-        return std::tuple(paletteGroup(a.left), a.top, a.left) < std::tuple(paletteGroup(b.left), b.top, b.left);
+        return std::tuple(paletteGroup(a.left), a.top, a.left) <
+               std::tuple(paletteGroup(b.left), b.top, b.left);
       });
       GuideGroup group{kPageTitles[static_cast<size_t>(page)], {}};
       for (const PaletteCell& cell : cells) {
@@ -218,9 +220,10 @@ void GuideWindow::showStart() {
   current_ = 0;
   QTextDocument* document = page_->document();
   document->addResource(QTextDocument::ImageResource, QUrl("guide:turtle"), infoPicture().toImage());
-  QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:turtle\"></td>"
-                                "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
-                                "</span></td></tr></table>")
+  QString html = QStringLiteral(
+                     "<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:turtle\"></td>"
+                     "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
+                     "</span></td></tr></table>")
                      .arg(QString::fromLatin1(kGettingStartedTitle));
   for (const GuideSection& section : gettingStarted())
     html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaped(section.title), escaped(section.words));
@@ -249,18 +252,19 @@ QString GuideWindow::entryHtml(int code) {
                         commandIcon(code).toImage());
   document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:example")),
                         guideExamplePicture(code));
-  QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:icon\"></td>"
-                                "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
-                                "</span></td></tr></table>")
+  QString html = QStringLiteral(
+                     "<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:icon\"></td>"
+                     "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
+                     "</span></td></tr></table>")
                      .arg(commandName(code).toHtmlEscaped());
   html += QStringLiteral("<p style=\"font-size:14pt\">%1</p>").arg(escaped(text->words));
-  html += *text->values != '\0'
-              ? QStringLiteral("<p><b>Values:</b> %1</p>").arg(escaped(text->values))
-              : QStringLiteral("<p><b>Values:</b> none. Just drop it on a strip.</p>");
+  html += *text->values != '\0' ? QStringLiteral("<p><b>Values:</b> %1</p>").arg(escaped(text->values))
+                                : QStringLiteral("<p><b>Values:</b> none. Just drop it on a strip.</p>");
   html += QStringLiteral("<p><b>Palette pages:</b> %1</p>").arg(pagesOf(code));
-  html += QStringLiteral("<p><b>Example:</b></p>"
-                         "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
-                         "</tr></table>");
+  html += QStringLiteral(
+      "<p><b>Example:</b></p>"
+      "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
+      "</tr></table>");
   Program program;
   if (loadExampleProgram(code, program)) {
     html += QStringLiteral("<p><b>The program that drew it:</b></p><table cellspacing=4>");
@@ -269,7 +273,8 @@ QString GuideWindow::entryHtml(int code) {
       if (proc.actionCount == 0) continue;
       const QString name = QStringLiteral("guide:proc%1").arg(n);
       document->addResource(QTextDocument::ImageResource, QUrl(name), stripPicture(proc));
-      html += QStringLiteral("<tr><td valign=middle>Proc %1</td><td><img src=\"%2\"></td></tr>").arg(n).arg(name);
+      html +=
+          QStringLiteral("<tr><td valign=middle>Proc %1</td><td><img src=\"%2\"></td></tr>").arg(n).arg(name);
     }
     html += QStringLiteral("</table><p style=\"color:#404040\">%1</p>").arg(listingHtml(program));
   }
@@ -296,7 +301,8 @@ void GuideWindow::applyFilter(const QString& text) {
   };
   QString start = QString::fromLatin1(kGettingStartedTitle);
   for (const GuideSection& section : gettingStarted())
-    start += QLatin1Char(' ') + QString::fromUtf8(section.title) + QLatin1Char(' ') + QString::fromUtf8(section.words);
+    start += QLatin1Char(' ') + QString::fromUtf8(section.title) + QLatin1Char(' ') +
+             QString::fromUtf8(section.words);
   startItem_->setHidden(!matches(start));
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* heading = list_->topLevelItem(i);
@@ -306,10 +312,10 @@ void GuideWindow::applyFilter(const QString& text) {
       QTreeWidgetItem* item = heading->child(j);
       const int code = item->data(0, kCodeRole).toInt();
       const GuideText* words = findGuideText(code);
-      const bool shown =
-          matches(commandName(code) + QLatin1Char(' ') +
-                  (words != nullptr ? QString::fromUtf8(words->words) + QLatin1Char(' ') + QString::fromUtf8(words->values)
-                                    : QString()));
+      const bool shown = matches(commandName(code) + QLatin1Char(' ') +
+                                 (words != nullptr ? QString::fromUtf8(words->words) + QLatin1Char(' ') +
+                                                         QString::fromUtf8(words->values)
+                                                   : QString()));
       item->setHidden(!shown);
       any = any || shown;
     }

@@ -164,11 +164,13 @@ class GuideTest : public QObject {
     const tuvik::Action* use = nullptr;
     for (int n = 1; n <= tuvik::kProcedureCount; ++n)
       for (int p = 1; p <= loaded.procedure(n).actionCount; ++p)
-        if (use == nullptr && loaded.procedure(n).action(p).code == code) use = &loaded.procedure(n).action(p);
+        if (use == nullptr && loaded.procedure(n).action(p).code == code)
+          use = &loaded.procedure(n).action(p);
     QVERIFY(use != nullptr);
     // The words' example value is the one the example program uses.
     if (findCommand(code)->valued)
-      QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values).contains(QString::fromStdString(use->value1)),
+      QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values)
+                   .contains(QString::fromStdString(use->value1)),
                use->value1.c_str());
 
     const QString cli = qEnvironmentVariable("TUVIK_CLI");
@@ -304,7 +306,8 @@ class GuideTest : public QObject {
     const QString wanted = text.trimmed();
     for (const CommandInfo& c : tuvik::commandTable()) {
       const tuvik::ui::GuideText* words = tuvik::ui::findGuideText(c.code);
-      const bool matches = holds(QString::fromLatin1(c.hint), wanted) || holds(QString::fromUtf8(words->words), wanted) ||
+      const bool matches = holds(QString::fromLatin1(c.hint), wanted) ||
+                           holds(QString::fromUtf8(words->words), wanted) ||
                            holds(QString::fromUtf8(words->values), wanted);
       QCOMPARE(codes.contains(c.code), matches);
     }
