@@ -12,6 +12,8 @@
 // "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
 // With "variables" the program runs fast to its end and the picture is of
 // the Variables window then.
+// Usage: tuvik_window_shot OUT.png --guide [CODE [SEARCH]] renders the guide
+// window instead, at a command's entry, with a search text; --info the info box.
 #include <QApplication>
 #include <QPixmap>
 #include <QToolButton>
@@ -19,6 +21,8 @@
 #include <cstdlib>
 
 #include "base/run_state.h"
+#include "ui/guide_window.h"
+#include "ui/info_dialog.h"
 #include "ui/main_window.h"
 #include "ui/variables_window.h"
 #include "ui/window_host.h"
@@ -30,6 +34,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   tuvik::ui::WindowHost host;
+  if (argc > 2 && QByteArray(argv[2]) == "--info") {
+    tuvik::ui::InfoDialog info;
+    info.show();
+    QApplication::processEvents();
+    return info.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  }
+  if (argc > 2 && QByteArray(argv[2]) == "--guide") {
+    tuvik::ui::GuideWindow guide;
+    if (argc > 3) guide.showCommand(QByteArray(argv[3]).toInt());
+    if (argc > 4) guide.setSearchText(QString::fromLocal8Bit(argv[4]));
+    guide.show();
+    QApplication::processEvents();
+    return guide.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  }
   QStringList arguments{"tuvik"};
   if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
   tuvik::ui::MainWindow form(arguments);

@@ -30,6 +30,7 @@ inline constexpr int kUndoBtnLeft = 384;
 inline constexpr int kRedoBtnLeft = 416;
 inline constexpr int kUndoBevelLeft = 448;  // the separator behind Redo
 inline constexpr int kVariablesBtnLeft = 456;
+inline constexpr int kGuideBtnLeft = 488;
 inline constexpr int kSaveImgBtnLeft = 664;
 inline constexpr int kHelpBtnLeft = 704;
 inline constexpr int kQuitBtnLeft = 744;

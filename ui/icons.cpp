@@ -131,6 +131,16 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       p.drawEllipse(QPointF(10, 10), 8.6, 8.6);
       fitText(p, QStringLiteral("i"), QRectF(7, 3.5, 6, 13), Qt::white);
       break;
+    case Glyph::Guide:
+      // A book with a question mark on its cover: read about the commands.
+      p.setPen(QPen(Qt::black, 0.8));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(5, 3.5, 12.5, 15));
+      p.setPen(QPen(QColor(0, 70, 30), 1));
+      p.setBrush(QColor(0, 150, 70));
+      p.drawRoundedRect(QRectF(2.5, 1.5, 13, 15.5), 1.5, 1.5);
+      fitText(p, QStringLiteral("?"), QRectF(5, 3, 8, 12.5), Qt::white);
+      break;
     case Glyph::Quit:
     case Glyph::ListingQuit:
       exitDoor(p, QRectF(1.5, 2.5, 17, 15));

@@ -30,6 +30,7 @@ enum class Glyph {
   Stop,
   SavePicture,
   Info,
+  Guide,
   Quit,
   ListingPrint,
   ListingQuit,

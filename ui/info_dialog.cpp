@@ -55,6 +55,8 @@ InfoDialog::InfoDialog(QWidget* parent)
   makeLabel(this, "Label1", QRect(96, 24, 169, 25), "Tuvik", 21, false);
   makeLabel(this, "Label3", QRect(95, 48, 170, 17), "version 2.0", 11, true);
   makeLabel(this, "Label2", QRect(103, 72, 170, 17), "by the Tuvik team", 11, false);
+  // The way to the command guide, beside the OK button.
+  makeLabel(this, "GuideLabel", QRect(8, 116, 196, 17), "Press F1 to open the guide.", 11, false);
   auto* ok = new QPushButton(buttonGlyph(Glyph::Ok), "OK", this);
   ok->setObjectName("BitBtn1");
   ok->setGeometry(208, 112, 73, 25);

@@ -26,6 +26,7 @@
 #include "ui/editor_views.h"
 #include "ui/file_folders.h"
 #include "ui/geometry.h"
+#include "ui/guide_window.h"
 #include "ui/info_dialog.h"
 #include "ui/listing_window.h"
 #include "ui/palette_layout.h"
@@ -267,6 +268,7 @@ void MainWindow::buildButtonBar() {
   stopBtn_ = makeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
   saveImgBtn_ =
       makeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
+  guideBtn_ = makeButton("GuideBtn", "Help", kGuideBtnLeft, Glyph::Guide, false);
   helpBtn_ = makeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
   quitBtn_ = makeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
   undoBtn_ = makeButton("UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
@@ -293,6 +295,7 @@ void MainWindow::buildButtonBar() {
   connectButton(saveBtn_, &MainWindow::onSaveClicked);
   connectButton(printBtn_, &MainWindow::onPrintClicked);
   connectButton(saveImgBtn_, &MainWindow::onSaveImgClicked);
+  connectButton(guideBtn_, &MainWindow::onGuideClicked);
   connectButton(helpBtn_, &MainWindow::onHelpClicked);
   connectButton(quitBtn_, &MainWindow::onQuitClicked);
   connectButton(slowBtn_, &MainWindow::onSlowClicked);
@@ -645,6 +648,31 @@ void MainWindow::onHelpClicked() {
   if (infoForm_ != nullptr) infoForm_->exec();
 }
 
+void MainWindow::onGuideClicked() { showGuide(0); }
+
+void MainWindow::showGuide(int code) {
+  if (guideWindow_ == nullptr) guideWindow_ = new GuideWindow(this);
+  if (code > 0)
+    guideWindow_->showCommand(code);
+  else
+    guideWindow_->showStart();
+  guideWindow_->show();
+  guideWindow_->raise();
+  guideWindow_->activateWindow();
+}
+
+int MainWindow::commandAt(QPoint global) const {
+  QWidget* target = targetAt(global);
+  if (const auto* icon = qobject_cast<const PaletteIcon*>(target)) return icon->tag();
+  for (const StripView* strip : procImg_) {
+    if (target != strip) continue;
+    const Procedure& proc = editor_->procedure(strip->procedure());
+    const int p = cellAt(strip->mapFromGlobal(global).x());
+    return p >= 1 && p <= proc.actionCount ? proc.action(p).code : 0;
+  }
+  return 0;
+}
+
 void MainWindow::onQuitClicked() {
   onStopClicked();
   if (changed() && !askToSave()) return;
@@ -792,6 +820,9 @@ void MainWindow::buildShortcuts() {
       {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn_)},
       {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn_)},
       {QKeyCombination(Qt::Key_F8), "VariablesBtn", ShortcutTime::Always, click(variablesBtn_)},
+      // The guide opens at the command under the mouse, if any.
+      {QKeyCombination(Qt::Key_F1), "GuideBtn", ShortcutTime::Always,
+       [this] { showGuide(commandAt(QCursor::pos())); }},
   };
 }
 

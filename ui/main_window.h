@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace tuvik::ui {
 
+class GuideWindow;
 class LivePicture;
 class PictureBox;
 class RunMarks;
@@ -111,6 +112,14 @@ class MainWindow : public QWidget {
   void onVariablesClicked();
   // Null until first opened.
   VariablesWindow* variablesWindow() const { return variablesWindow_; }
+  // The command guide, at a command's entry (0: the first page); made on
+  // first use.
+  void onGuideClicked();
+  void showGuide(int code);
+  GuideWindow* guideWindow() const { return guideWindow_; }
+  // The command of the palette icon or strip action at a point of the
+  // screen; 0 when there is none.
+  int commandAt(QPoint global) const;
 
   // Keys seen before the focused control sees them.
   void onKeyDown(int key);
@@ -213,12 +222,14 @@ class MainWindow : public QWidget {
   QToolButton* stopBtn_ = nullptr;
   QToolButton* undoBtn_ = nullptr;
   QToolButton* redoBtn_ = nullptr;
+  QToolButton* guideBtn_ = nullptr;
   QToolButton* saveImgBtn_ = nullptr;
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;
   QToolButton* variablesBtn_ = nullptr;
   VariablesWindow* variablesWindow_ = nullptr;
 
+  GuideWindow* guideWindow_ = nullptr;
   InfoDialog* infoForm_ = nullptr;
   ValueDialog* valueForm_ = nullptr;
   ListingWindow* printForm_ = nullptr;

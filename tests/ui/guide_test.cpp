@@ -1,0 +1,345 @@
+// The command guide: one entry per command with the picture its example
+// program really draws, F1 over the palette and the strips, the search, the
+// Help button, and a guide that leaves the child's work alone.
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+#include <vector>
+
+#include "base/run_state.h"
+#include "draw/picture.h"
+#include "model/commands.h"
+#include "model/program_file.h"
+#include "ui/geometry.h"
+#include "ui/guide_text.h"
+#include "ui/guide_window.h"
+#include "ui/info_dialog.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui_test_support.h"
+#include "vars/variables.h"
+
+using tuvik::CommandInfo;
+using tuvik::findCommand;
+using tuvik::ui::GuideWindow;
+using tuvik::ui::MainWindow;
+
+namespace {
+
+QList<int> allCodes() {
+  QList<int> codes;
+  for (const CommandInfo& c : tuvik::commandTable()) codes << c.code;
+  return codes;
+}
+
+QList<int> sorted(QList<int> codes) {
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+// Sentences end with ".", "!" or "?" before a blank or the end.
+int sentences(const QString& text) {
+  int count = 0;
+  for (int i = 0; i < text.size(); ++i)
+    if (QStringLiteral(".!?").contains(text[i]) && (i + 1 == text.size() || text[i + 1] == ' ')) ++count;
+  return count;
+}
+
+bool holds(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
+
+}  // namespace
+
+class GuideTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<tuvik::uitest::TestHost> host_;
+  std::unique_ptr<MainWindow> form_;
+  QTemporaryDir runFolder_;
+
+  QTreeWidget* treeOf(GuideWindow* guide) { return guide->findChild<QTreeWidget*>("GuideList"); }
+  QString pageText(GuideWindow* guide) { return guide->findChild<QTextBrowser*>("GuidePage")->toPlainText(); }
+
+  // The icon of `code` on palette page `page`, after showing that page.
+  QWidget* shownIcon(int page, int code) {
+    form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(page);
+    for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
+      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
+    return nullptr;
+  }
+
+  void pressF1Over(QWidget* widget, QPoint local) {
+    QCursor::setPos(widget->mapToGlobal(local));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    // The examples run among copies of the files beside them, as at build
+    // time, so that what they save lands here.
+    QVERIFY(runFolder_.isValid());
+    for (const QFileInfo& file : QDir(TUVIK_EXAMPLES).entryInfoList(QDir::Files))
+      QVERIFY(QFile::copy(file.absoluteFilePath(), runFolder_.filePath(file.fileName())));
+  }
+  void init() {
+    host_ = std::make_unique<tuvik::uitest::TestHost>();
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    tuvik::runState() = {};
+    form_.reset();
+    host_.reset();
+  }
+
+  void everyCommandHasOneEntry() {
+    // Grouped by the first palette page that shows the command.
+    QList<int> grouped;
+    const uint8_t bits[] = {tuvik::PageEasy, tuvik::PageNormal, tuvik::PageAdvanced};
+    const auto& groups = tuvik::ui::guideGroups();
+    QCOMPARE(groups.size(), size_t{3});
+    for (size_t page = 0; page < groups.size(); ++page) {
+      for (int code : groups[page].codes) {
+        const uint8_t pages = findCommand(code)->pages;
+        QVERIFY2((pages & bits[page]) != 0, qPrintable(QString::number(code)));
+        for (size_t earlier = 0; earlier < page; ++earlier) QVERIFY((pages & bits[earlier]) == 0);
+        grouped << code;
+      }
+    }
+    QCOMPARE(sorted(grouped), allCodes());
+
+    GuideWindow guide;
+    QCOMPARE(sorted(guide.listedCodes()), allCodes());
+    QStringList names;
+    for (QTreeWidgetItemIterator it(treeOf(&guide)); *it != nullptr; ++it) names << (*it)->text(0);
+    for (const CommandInfo& c : tuvik::commandTable()) {
+      const QString name = QString::fromLatin1(c.hint);
+      QCOMPARE(names.count(name), 1);
+      const tuvik::ui::GuideText* text = tuvik::ui::findGuideText(c.code);
+      QVERIFY(text != nullptr);
+      const int sentenceCount = sentences(QString::fromUtf8(text->words));
+      QVERIFY2(sentenceCount >= 1 && sentenceCount <= 3, c.hint);
+      // Values are explained exactly for the commands that have them.
+      QCOMPARE(*text->values != '\0', c.valued);
+      guide.showCommand(c.code);
+      QCOMPARE(guide.currentCode(), c.code);
+      const QString page = pageText(&guide);
+      QVERIFY2(page.contains(name) && page.contains(QString::fromUtf8(text->words)), c.hint);
+      QCOMPARE(guide.windowTitle(), "Tuvik: Guide - " + name);
+    }
+    guide.showCommand(9999);
+    QCOMPARE(guide.currentCode(), 0);
+    QVERIFY(pageText(&guide).contains(tuvik::ui::kGettingStartedTitle));
+
+    // One example program per command, no more.
+    QList<int> examples;
+    for (const QString& file : QDir(QString(TUVIK_EXAMPLES) + "/guide").entryList({"*.tvk"}, QDir::Files))
+      examples << QFileInfo(file).baseName().toInt();
+    QCOMPARE(sorted(examples), allCodes());
+  }
+
+  void examplePictureIsWhatTheRunnerDraws_data() {
+    QTest::addColumn<int>("code");
+    for (int code : allCodes()) QTest::addRow("%d", code) << code;
+  }
+  void examplePictureIsWhatTheRunnerDraws() {
+    QFETCH(int, code);
+    const QString program = QString("%1/guide/%2.tvk").arg(TUVIK_EXAMPLES).arg(code);
+    // The example uses the command it shows.
+    tuvik::Program loaded;
+    QVERIFY(tuvik::loadProgram(QFile::encodeName(program).toStdString(), loaded));
+    const tuvik::Action* use = nullptr;
+    for (int n = 1; n <= tuvik::kProcedureCount; ++n)
+      for (int p = 1; p <= loaded.procedure(n).actionCount; ++p)
+        if (use == nullptr && loaded.procedure(n).action(p).code == code)
+          use = &loaded.procedure(n).action(p);
+    QVERIFY(use != nullptr);
+    // The words' example value is the one the example program uses.
+    if (findCommand(code)->valued)
+      QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values)
+                   .contains(QString::fromStdString(use->value1)),
+               use->value1.c_str());
+
+    const QString cli = qEnvironmentVariable("TUVIK_CLI");
+    QVERIFY2(!cli.isEmpty(), "TUVIK_CLI is not set");
+    const QString out = runFolder_.filePath(QString("drawn-%1.png").arg(code));
+    QProcess run;
+    run.setWorkingDirectory(runFolder_.path());
+    run.start(cli, {"run", "--seed", QString::number(TUVIK_GUIDE_SEED), "--timeout", "30", "--report-timeout",
+                    "--picture", out, program});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    // No message, no error, and the run ended by itself.
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()), QString());
+
+    const QImage drawn = QImage(out).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = tuvik::ui::guideExamplePicture(code).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.size(), QSize(385, 245));
+    QVERIFY(shown == drawn);
+    // Something was drawn.
+    QImage white(shown.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(shown != white);
+  }
+
+  void f1OverPaletteIconOpensItsEntry_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Easy: Red") << 0 << 1;
+    QTest::newRow("Easy: Call Procedure 3") << 0 << 10003;
+    QTest::newRow("Normal: If White") << 1 << 2105;
+    QTest::newRow("Advanced: Change Color") << 2 << 5011;
+    QTest::newRow("Advanced: Draw Square") << 2 << 201;
+  }
+  void f1OverPaletteIconOpensItsEntry() {
+    QFETCH(int, page);
+    QFETCH(int, code);
+    QWidget* icon = shownIcon(page, code);
+    QVERIFY(icon != nullptr);
+    tuvik::runState().lastKey = 'q';
+    pressF1Over(icon, QPoint(12, 12));
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(guide != nullptr && guide->isVisible());
+    QCOMPARE(guide->currentCode(), code);
+    QCOMPARE(tuvik::runState().lastKey, 'q');
+  }
+
+  void f1OverStripAction_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("code");
+    QTest::newRow("first action") << 1 << 101;
+    QTest::newRow("second action") << 2 << 202;
+    QTest::newRow("behind the last action: first page") << 3 << 0;
+  }
+  void f1OverStripAction() {
+    QFETCH(int, cell);
+    QFETCH(int, code);
+    for (int c : {101, 202}) {
+      tuvik::Action action;
+      action.code = c;
+      form_->insertActionAt(2, form_->program().procedure(2).actionCount, action);
+    }
+    form_->setChanged(false);
+    // Another entry first, so that the first page is really chosen again.
+    form_->showGuide(5401);
+    auto* strip = form_->findChild<QWidget*>("ProcImg2");
+    pressF1Over(strip, QPoint(tuvik::ui::kCellWidth * (cell - 1) + 12, 13));
+    QCOMPARE(form_->guideWindow()->currentCode(), code);
+  }
+
+  void f1DuringARunIsNoTypedKey() {
+    form_->runStarted();
+    tuvik::runState().running = true;
+    tuvik::runState().lastKey = 0;
+    QWidget* icon = shownIcon(1, 303);
+    QVERIFY(icon != nullptr);
+    pressF1Over(icon, QPoint(12, 12));
+    QCOMPARE(form_->guideWindow()->currentCode(), 303);
+    QCOMPARE(tuvik::runState().lastKey, '\0');
+    // An ordinary key still reaches the program.
+    QTest::keyClick(form_.get(), Qt::Key_A);
+    QCOMPARE(tuvik::runState().lastKey, 'a');
+    form_->runEnded();
+  }
+
+  void helpButton() {
+    auto* button = form_->findChild<QToolButton*>("GuideBtn");
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->geometry(), tuvik::ui::buttonRect(488));
+    QCOMPARE(button->toolTip(), QString("Help"));
+    QVERIFY(!button->icon().isNull());
+    form_->showGuide(201);
+    // Usable during a run: it edits nothing.
+    form_->runStarted();
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form_->guideWindow()->currentCode(), 0);
+    form_->runEnded();
+  }
+
+  void escPutsTheGuideAway() {
+    form_->showGuide(202);
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(guide->findChild<QLineEdit*>("GuideSearch"), Qt::Key_Escape);
+    QVERIFY(!guide->isVisible());
+    // F1 brings it back.
+    pressF1Over(form_->findChild<QWidget*>("Panel6"), QPoint(600, 20));
+    QVERIFY(guide->isVisible());
+    QCOMPARE(guide->currentCode(), 0);
+  }
+
+  void searchFilters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("listed");     // a command that must be listed, 0 for none
+    QTest::addColumn<int>("notListed");  // a command that must not be
+    QTest::newRow("a name") << "circle" << 202 << 201;
+    QTest::newRow("any case") << "REPEAT" << 5301 << 4001;
+    QTest::newRow("the words") << "pours" << 401 << 402;
+    QTest::newRow("the values") << "thousandths" << 5401 << 5301;
+    QTest::newRow("nothing") << "zzzz" << 0 << 1;
+    QTest::newRow("blanks around") << "  Rotated Text " << 6042 << 6041;
+  }
+  void searchFilters() {
+    QFETCH(QString, text);
+    QFETCH(int, listed);
+    QFETCH(int, notListed);
+    GuideWindow guide;
+    guide.setSearchText(text);
+    const QList<int> codes = guide.listedCodes();
+    if (listed != 0) QVERIFY(codes.contains(listed));
+    QVERIFY(!codes.contains(notListed));
+    const QString wanted = text.trimmed();
+    for (const CommandInfo& c : tuvik::commandTable()) {
+      const tuvik::ui::GuideText* words = tuvik::ui::findGuideText(c.code);
+      const bool matches = holds(QString::fromLatin1(c.hint), wanted) ||
+                           holds(QString::fromUtf8(words->words), wanted) ||
+                           holds(QString::fromUtf8(words->values), wanted);
+      QCOMPARE(codes.contains(c.code), matches);
+    }
+    guide.setSearchText(QString());
+    QCOMPARE(sorted(guide.listedCodes()), allCodes());
+  }
+
+  void guideLeavesTheChildsWorkAlone() {
+    tuvik::setVariable("steps", tuvik::Real6::from(7));
+    QImage& picture = tuvik::pictureImage(tuvik::currentPicture());
+    picture.fill(Qt::yellow);
+    const QImage before = picture.copy();
+    const std::vector<tuvik::Variable> variables = tuvik::allVariables();
+    for (int code : {6032, 5101, 10001, 201}) form_->showGuide(code);
+    QVERIFY(tuvik::pictureImage(tuvik::currentPicture()) == before);
+    const std::vector<tuvik::Variable>& after = tuvik::allVariables();
+    QCOMPARE(after.size(), variables.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      QCOMPARE(after[i].name, variables[i].name);
+      QVERIFY(after[i].value == variables[i].value);
+    }
+  }
+
+  void infoBoxPointsToF1() {
+    tuvik::ui::InfoDialog info;
+    QStringList lines;
+    for (auto* label : info.findChildren<QLabel*>())
+      if (label->text().contains("F1")) lines << label->text();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(info.size(), QSize(290, 145));
+  }
+};
+
+QTEST_MAIN(GuideTest)
+#include "guide_test.moc"

@@ -1,0 +1,56 @@
+#!/bin/bash
+# F1 pressed on the real keyboard: over a strip action it opens the guide at
+# that command, and over no command at its first page.
+set -u
+tuvik="$1"
+. "$(dirname "$0")/common.bash"
+in_xvfb 1024x768 "$0" "$@"
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Procedure 1 of this example: Much Larger, then Draw Square.
+cp "$here/examples/guide/201.tvk" "$work/"
+cd "$work" || exit 1
+
+"$tuvik" 201.tvk >out 2>&1 &
+pid=$!
+fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
+wait_for_main_window
+sleep 0.5
+
+# guide_title: the title of the guide window, once it is shown.
+guide_title() {
+  local id=""
+  for _ in $(seq 1 50); do
+    id=$(xdotool search --onlyvisible --name '^Tuvik: Guide' 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] && xdotool getwindowname "$id"
+}
+
+f1_over() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool key F1
+  sleep 0.5
+}
+
+f1_over $(strip_point 1 $((CellWidth + 12)) 13)
+title=$(guide_title)
+[ "$title" = "Tuvik: Guide - Draw Square" ] || fail "over Draw Square the guide shows: '$title'"
+
+f1_over $(strip_point 1 12 13)
+title=$(guide_title)
+[ "$title" = "Tuvik: Guide - Much Larger" ] || fail "over Much Larger the guide shows: '$title'"
+
+# Behind the last action there is no command: the first page.
+f1_over $(strip_point 1 $((CellWidth * 5 + 12)) 13)
+title=$(guide_title)
+[ "$title" = "Tuvik: Guide" ] || fail "over an empty cell the guide shows: '$title'"
+
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "PASS"

@@ -1,0 +1,290 @@
+#include "ui/guide_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tuvik::ui {
+
+namespace {
+
+constexpr const char* kNoValues = "";
+
+constexpr std::array<GuideText, 83> kTexts{{
+    {1, "The turtle paints in red from now on. Red is the colour it starts with.", kNoValues},
+    {2, "The turtle paints in blue from now on.", kNoValues},
+    {3, "The turtle paints in green from now on.", kNoValues},
+    {4, "The turtle paints in yellow from now on.", kNoValues},
+    {5,
+     "The turtle paints in white from now on. White on white is hard to see, but the black edges of shapes "
+     "still show.",
+     kNoValues},
+    {6, "The turtle paints in black from now on.", kNoValues},
+    {61, "The turtle gets twice as big. Its shapes get bigger and its steps get longer.", kNoValues},
+    {62, "The turtle gets half as big. Its shapes get smaller and its steps get shorter.", kNoValues},
+    {63, "The turtle gets a bit bigger. Do it twice and it is twice as big.", kNoValues},
+    {64, "The turtle gets a bit smaller. Do it twice and it is half as big.", kNoValues},
+    {65, "The turtle gets just a little bigger. Use it many times to grow slowly.", kNoValues},
+    {66, "The turtle gets just a little smaller. Use it many times to shrink slowly.", kNoValues},
+    {71, "Lines are drawn thin from now on, one dot wide. The turtle starts with thin lines.", kNoValues},
+    {72, "Lines are drawn a bit thicker from now on, three dots wide.", kNoValues},
+    {73, "Lines are drawn thick from now on, seven dots wide.", kNoValues},
+    {101, "The turtle walks one step forward without drawing. One step is as long as a square is wide.",
+     kNoValues},
+    {102, "The turtle walks one step forward and draws a line behind it.", kNoValues},
+    {103, "The turtle walks one step backward without drawing. It keeps looking the same way.", kNoValues},
+    {104, "The turtle walks one step backward and draws a line.", kNoValues},
+    {106,
+     "The turtle jumps back to the middle of the picture. It keeps looking the same way and draws nothing.",
+     kNoValues},
+    {111,
+     "The turtle turns left a quarter of the way round, like the corner of a square. It stays on its spot.",
+     kNoValues},
+    {112,
+     "The turtle turns left half as much as a corner of a square. Eight of these turn it all the way round.",
+     kNoValues},
+    {113,
+     "The turtle turns left a tiny bit. Sixty of these turn it all the way round, so many of them make a "
+     "curve.",
+     kNoValues},
+    {116,
+     "The turtle turns right a quarter of the way round, like the corner of a square. It stays on its spot.",
+     kNoValues},
+    {117,
+     "The turtle turns right half as much as a corner of a square. Eight of these turn it all the way round.",
+     kNoValues},
+    {118,
+     "The turtle turns right a tiny bit. Sixty of these turn it all the way round, so many of them make a "
+     "curve.",
+     kNoValues},
+    {201,
+     "The turtle draws a square filled with its colour, with a black edge. The turtle sits in the middle and "
+     "does not move.",
+     kNoValues},
+    {202,
+     "The turtle draws a round circle filled with its colour, with a black edge. The turtle sits in the "
+     "middle.",
+     kNoValues},
+    {203, "The turtle draws a wide, low triangle filled with its colour. It turns with the turtle.",
+     kNoValues},
+    {204, "The turtle draws a triangle filled with its colour. Its tip points to the turtle's left.",
+     kNoValues},
+    {205,
+     "The turtle draws a rectangle, twice as long as it is high, filled with its colour. It turns with the "
+     "turtle.",
+     kNoValues},
+    {206, "The turtle draws a long, thin rectangle filled with its colour. It turns with the turtle.",
+     kNoValues},
+    {302,
+     "The turtle jumps to a place somewhere on the picture, chosen by chance. It draws nothing on the way.",
+     kNoValues},
+    {303, "The turtle jumps to a place chosen by chance and draws a line all the way there.", kNoValues},
+    {401,
+     "The turtle pours its colour where it stands. The paint spreads over every touching dot of the same "
+     "colour, until it meets a line.",
+     kNoValues},
+    {402, "The whole picture becomes white again. The turtle stays where it is.", kNoValues},
+    {501,
+     "The turtle jumps to where the mouse was last seen over the picture. Until the mouse comes over the "
+     "picture, that is the middle.",
+     kNoValues},
+    {502,
+     "The turtle draws a line to where the mouse was last seen over the picture. Until the mouse comes over "
+     "the picture, that is the middle.",
+     kNoValues},
+    {1011,
+     "The next action happens 2 times. Put Begin Block and End Block around several actions to repeat them "
+     "all.",
+     kNoValues},
+    {1012,
+     "The next action happens 3 times. Put Begin Block and End Block around several actions to repeat them "
+     "all.",
+     kNoValues},
+    {1013, "The next action happens 4 times. Four lines and four left turns make a square.", kNoValues},
+    {1014,
+     "The next action happens 5 times. Put Begin Block and End Block around several actions to repeat them "
+     "all.",
+     kNoValues},
+    {1015,
+     "The next action happens 10 times. Put Begin Block and End Block around several actions to repeat them "
+     "all.",
+     kNoValues},
+    {1016, "The next action happens 100 times. That is a lot: try it with Random Move and a small circle.",
+     kNoValues},
+    {2001,
+     "The next action only happens while you hold the left mouse button down over the picture. Otherwise it "
+     "is skipped.",
+     kNoValues},
+    {2002,
+     "The next action only happens while you hold the right mouse button down over the picture. Otherwise it "
+     "is skipped.",
+     kNoValues},
+    {2003,
+     "The next action only happens when no mouse button is held down. In the example nobody pressed one, so "
+     "the circle turned blue.",
+     kNoValues},
+    {2101, "The next action only happens when the turtle stands on red. Otherwise it is skipped.", kNoValues},
+    {2102, "The next action only happens when the turtle stands on blue. Otherwise it is skipped.",
+     kNoValues},
+    {2103, "The next action only happens when the turtle stands on green. Otherwise it is skipped.",
+     kNoValues},
+    {2104, "The next action only happens when the turtle stands on yellow. Otherwise it is skipped.",
+     kNoValues},
+    {2105,
+     "The next action only happens when the turtle stands on white, like a clean spot of the picture. "
+     "Otherwise it is skipped.",
+     kNoValues},
+    {2106, "The next action only happens when the turtle stands on black. Otherwise it is skipped.",
+     kNoValues},
+    {3001,
+     "Begins a group of actions that count as one. Put it right after a repeat or an If, and close the group "
+     "with End Block.",
+     kNoValues},
+    {3002, "Ends the group that Begin Block began. The actions after it run only once again.", kNoValues},
+    {4001, "The whole program stops here. The actions after it do not happen.", kNoValues},
+    {5003,
+     "The turtle remembers where it is, which way it looks and how big it is, under a name. Restore "
+     "Environment brings it back.",
+     "The name to remember it by, for example: start"},
+    {5004,
+     "The turtle goes back to a place it remembered with Save Environment. It looks the same way and is as "
+     "big as it was then.",
+     "The name it was remembered by, for example: middle"},
+    {5011, "The turtle paints in any colour you like from now on. Pick the colour in the colour box.",
+     "The colour, chosen in the colour box. It is kept as a number, for example 33023 is orange."},
+    {5015, "Lines and edges get as thick as you say from now on. 0 means no lines at all.",
+     "How many dots wide, for example: 6"},
+    {5051, "Plays a sound file. The program goes on while the sound plays.",
+     "The name of the sound file, next to the program, for example: chime.wav"},
+    {5101, "Runs another program file, as if its actions were right here. Then this program goes on.",
+     "The name of the program file, for example: star.tvk"},
+    {5201,
+     "The next action only happens when the turtle stands on the colour you picked. Otherwise it is skipped.",
+     "The colour, chosen in the colour box. For example 65535 is yellow."},
+    {5301,
+     "The next action happens as many times as you say. Put Begin Block and End Block around several actions "
+     "to repeat them all.",
+     "How many times: a number or a sum, for example: 8"},
+    {5401, "The program waits a while before it goes on.",
+     "How long to wait, in thousandths of a second: 1000 is one second. For example: 300"},
+    {5501,
+     "This procedure stops here, and the one that called it goes on. The actions after it in this strip do "
+     "not happen.",
+     kNoValues},
+    {5601,
+     "The next action only happens when the last key you pressed is this one. In the example no key was "
+     "pressed, so the circle stayed red.",
+     "The key, for example: x"},
+    {6012, "The turtle gets bigger or smaller by as much as you say.",
+     "How big, in percent: 200 makes it twice as big, 50 half as big, 100 keeps it. For example: 250. With "
+     "Absolute "
+     "ticked, 100 is the normal size."},
+    {6013, "The turtle turns as far as you say. Bigger numbers turn it further.",
+     "How far to turn left, in degrees: 90 is a corner, 360 all the way round, a minus sign turns right. For "
+     "example: "
+     "30. With Absolute ticked the turtle looks that way: 0 is right, 90 is up."},
+    {6021, "The turtle jumps to a new place without drawing.",
+     "Two numbers: steps forward, and steps to the left. For example 2 and 0 is two steps forward. With "
+     "Absolute ticked "
+     "they are a place on the picture: 0 and 0 is the middle, then right and up, like -4 and 2 in the "
+     "example."},
+    {6022, "The turtle draws a line to a new place.",
+     "Two numbers: steps forward, and steps to the left. With Absolute ticked they are a place on the "
+     "picture: 0 and 0 "
+     "is the middle, then right and up. For example: 4 and -2."},
+    {6031,
+     "Draws a picture from a file, with the turtle in its middle. It grows and shrinks with the turtle.",
+     "The name of the picture file, for example: smile.bmp. With Absolute ticked the picture keeps its own "
+     "size."},
+    {6032,
+     "Saves the picture as it is now into a file. You can draw it again later with Load Image from File.",
+     "The name of the file to write, for example: my-picture.bmp"},
+    {6041,
+     "Writes your words on the picture, with the turtle in their middle. They grow and shrink with the "
+     "turtle.",
+     "The words to write, for example: Hello! With Absolute ticked they keep one size."},
+    {6042, "Writes your words the way the turtle looks, so they can go up, down or slanted.",
+     "The words to write, for example: Hello! With Absolute ticked they keep one size."},
+    {7001,
+     "Gives a name to a number, so the program can use it later. Some names move the turtle: x, y, angle, "
+     "size and color.",
+     "The name, and its number or a sum. For example: n and 3, or n and n + 1."},
+    {7002, "The next action only happens when what you write is true. Otherwise it is skipped.",
+     "Something that is true or not, for example: x < 2. That means: the turtle is not yet 2 steps right of "
+     "the middle."},
+    {10001,
+     "Runs the actions of strip 1, then comes back here. A strip can even call itself to draw again and "
+     "again.",
+     kNoValues},
+    {10002, "Runs the actions of strip 2, then comes back here. Use it to draw the same thing many times.",
+     kNoValues},
+    {10003, "Runs the actions of strip 3, then comes back here. Use it to draw the same thing many times.",
+     kNoValues},
+    {10004, "Runs the actions of strip 4, then comes back here. Use it to draw the same thing many times.",
+     kNoValues},
+    {10005, "Runs the actions of strip 5, then comes back here. Use it to draw the same thing many times.",
+     kNoValues},
+    {10006, "Runs the actions of strip 6, then comes back here. Use it to draw the same thing many times.",
+     kNoValues},
+}};
+
+constexpr bool ascending() {
+  for (size_t i = 1; i < kTexts.size(); ++i)
+    if (kTexts[i - 1].code >= kTexts[i].code) return false;
+  return true;
+}
+static_assert(ascending(), "findGuideText searches by halves");
+
+constexpr std::array<GuideSection, 9> kStart{{
+    {"The turtle",
+     "A program tells a turtle what to draw. The turtle starts in the middle of the picture, looking to the "
+     "right, "
+     "with red paint."},
+    {"Drag an icon onto a strip",
+     "Pick a page: Easy, Normal or Advanced. Press the mouse button on an icon, hold it, move onto one of "
+     "the long "
+     "strips at the bottom and let go. The actions of a strip happen from left to right. Drag an action onto "
+     "the "
+     "trash can to take it away; hold Ctrl while you drag to copy it."},
+    {"Give a value",
+     "Some icons need a value, like how many times or which file. When you drop one, a box asks for it: type "
+     "it and "
+     "press OK. Click an action with the right mouse button to change its value later."},
+    {"Run slow",
+     "Press Run Slow to watch the actions one by one: a small red arrow above the strip shows which one is "
+     "next. Run "
+     "Fast draws at once. Pause waits, Single Step does one action, and Stop (or Esc) ends the run."},
+    {"What a repeat covers",
+     "A repeat does only the one action right after it again and again. To repeat more than one action, put "
+     "Begin "
+     "Block right after the repeat, then the actions, then End Block."},
+    {"Blocks",
+     "Begin Block and End Block make the actions between them count as one. Use them after a repeat, or "
+     "after an If "
+     "that should decide about several actions."},
+    {"Procedures",
+     "There are six strips, one for each procedure. Click a number button on the left to choose the strip "
+     "that Run "
+     "starts with. Call Procedure runs the actions of another strip and then comes back."},
+    {"Saving",
+     "Save Program keeps your program in a file and Load Program opens it again. Save Picture to a File "
+     "keeps your "
+     "drawing."},
+    {"Finding help",
+     "Hold the mouse over an icon or an action and press F1 to read about it here. Type a word in the search "
+     "box to "
+     "find a command. Every example picture here was drawn by its own little program."},
+}};
+
+}  // namespace
+
+std::span<const GuideText> guideTexts() { return kTexts; }
+
+const GuideText* findGuideText(int32_t code) {
+  const auto it = std::lower_bound(kTexts.begin(), kTexts.end(), code,
+                                   [](const GuideText& t, int32_t v) { return t.code < v; });
+  return it != kTexts.end() && it->code == code ? &*it : nullptr;
+}
+
+std::span<const GuideSection> gettingStarted() { return kStart; }
+
+}  // namespace tuvik::ui

@@ -1,0 +1,335 @@
+#include "ui/guide_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+#include "listing/listing.h"
+#include "model/commands.h"
+#include "model/program_file.h"
+#include "ui/guide_text.h"
+#include "ui/icons.h"
+#include "ui/palette_layout.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+constexpr int kCodeRole = Qt::UserRole;
+const QColor kStripGrey(128, 128, 128);
+
+// The palette's three groups lie left of its separators at 100 and 212.
+int paletteGroup(int left) { return left < 100 ? 0 : left < 212 ? 1 : 2; }
+
+QString exampleResource(int code, const char* suffix) {
+  return QStringLiteral(":/guide/%1.%2").arg(code).arg(QLatin1String(suffix));
+}
+
+QString commandName(int code) {
+  const CommandInfo* info = findCommand(code);
+  return info != nullptr ? QString::fromLatin1(info->hint) : QString();
+}
+
+QString pagesOf(int code) {
+  const CommandInfo* info = findCommand(code);
+  QStringList pages;
+  const uint8_t bits[] = {PageEasy, PageNormal, PageAdvanced};
+  for (size_t i = 0; i < 3; ++i)
+    if (info != nullptr && (info->pages & bits[i]) != 0) pages << QString::fromLatin1(kPageTitles[i]);
+  return pages.join(QStringLiteral(", "));
+}
+
+// The 22 x 22 face of a command icon, for the list.
+QIcon listIcon(int code) {
+  const QPixmap& icon = commandIcon(code);
+  const qreal density = icon.devicePixelRatio();
+  const QRectF face(kCommandIconOpaqueRect);
+  QPixmap part = icon.copy(QRectF(face.topLeft() * density, face.size() * density).toRect());
+  part.setDevicePixelRatio(density);
+  return QIcon(part);
+}
+
+// A procedure drawn as the editor draws its strip: icons in 24-pixel cells
+// on grey, in a black frame.
+QImage stripPicture(const Procedure& proc) {
+  const qreal density = commandIcon(cmd::Move).devicePixelRatio();
+  const QSize size(2 + 24 * proc.actionCount, 26);
+  QImage image((QSizeF(size) * density).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(density);
+  QPainter painter(&image);
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+  painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), kStripGrey);
+  for (int i = 1; i <= proc.actionCount; ++i)
+    painter.drawPixmap(1 + 24 * (i - 1), 1, commandIcon(proc.action(i).code));
+  return image;
+}
+
+// The example program kept beside its picture; read through a file of its
+// own because the program reader reads files.
+bool loadExampleProgram(int code, Program& program) {
+  QFile resource(exampleResource(code, "tvk"));
+  if (!resource.open(QIODevice::ReadOnly)) return false;
+  QTemporaryDir dir;
+  if (!dir.isValid()) return false;
+  const QString path = dir.filePath(QStringLiteral("example.tvk"));
+  QFile copy(path);
+  if (!copy.open(QIODevice::WriteOnly) || copy.write(resource.readAll()) < 0) return false;
+  copy.close();
+  try {
+    return loadProgram(QFile::encodeName(path).toStdString(), program);
+  } catch (...) {
+    return false;
+  }
+}
+
+QString escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
+
+// The program's English listing, without its empty procedures, so that the
+// values of the example can be read.
+QString listingHtml(const Program& program) {
+  QString html;
+  bool keep = false;
+  for (const ListingLine& line : buildListing(program)) {
+    const QString text = QString::fromLatin1(line.text.c_str());
+    if (text.startsWith(QLatin1String("PROCEDURE "))) {
+      const int n = text.mid(10).toInt();
+      keep = n >= 1 && n <= kProcedureCount && program.procedure(n).actionCount > 0;
+    }
+    if (!keep || text.isEmpty()) continue;
+    QString shown = text.toHtmlEscaped();
+    if (line.style == LineStyle::Bold) shown = QStringLiteral("<b>%1</b>").arg(shown);
+    if (line.style == LineStyle::Italic) shown = QStringLiteral("<i>%1</i>").arg(shown);
+    html += QString(4 * std::max(0, line.indent - 1), QChar(0xA0)) + shown + QStringLiteral("<br>");
+  }
+  return html;
+}
+
+}  // namespace
+
+const std::vector<GuideGroup>& guideGroups() {
+  static const std::vector<GuideGroup> groups = [] {
+    std::vector<GuideGroup> result;
+    QSet<int> listed;
+    for (int page = 0; page < 3; ++page) {
+      std::vector<PaletteCell> cells(paletteCells(page).begin(), paletteCells(page).end());
+      // Group by group, each top to bottom and left to right, as a child
+      // reads the page.
+      std::stable_sort(cells.begin(), cells.end(), [](const PaletteCell& a, const PaletteCell& b) {
+        return std::tuple(paletteGroup(a.left), a.top, a.left) <
+               std::tuple(paletteGroup(b.left), b.top, b.left);
+      });
+      GuideGroup group{kPageTitles[static_cast<size_t>(page)], {}};
+      for (const PaletteCell& cell : cells) {
+        if (listed.contains(cell.code)) continue;
+        listed.insert(cell.code);
+        group.codes.push_back(cell.code);
+      }
+      result.push_back(std::move(group));
+    }
+    return result;
+  }();
+  return groups;
+}
+
+QImage guideExamplePicture(int code) { return QImage(exampleResource(code, "png")); }
+
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("GuideWindow");
+  resize(780, 540);
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName("GuideSearch");
+  search_->setPlaceholderText("Search");
+  search_->setClearButtonEnabled(true);
+
+  list_ = new QTreeWidget(this);
+  list_->setObjectName("GuideList");
+  list_->setHeaderHidden(true);
+  list_->setIconSize(QSize(22, 22));
+  list_->setRootIsDecorated(false);
+  list_->setIndentation(8);
+  startItem_ = new QTreeWidgetItem(list_, QStringList(QString::fromLatin1(kGettingStartedTitle)));
+  startItem_->setData(0, kCodeRole, 0);
+  QFont bold = list_->font();
+  bold.setBold(true);
+  startItem_->setFont(0, bold);
+  for (const GuideGroup& group : guideGroups()) {
+    auto* heading = new QTreeWidgetItem(list_, QStringList(QString::fromLatin1(group.page)));
+    heading->setFlags(Qt::ItemIsEnabled);
+    heading->setFont(0, bold);
+    heading->setData(0, kCodeRole, -1);
+    for (int code : group.codes) {
+      auto* item = new QTreeWidgetItem(heading, QStringList(commandName(code)));
+      item->setIcon(0, listIcon(code));
+      item->setData(0, kCodeRole, code);
+    }
+  }
+  list_->expandAll();
+
+  page_ = new QTextBrowser(this);
+  page_->setObjectName("GuidePage");
+  page_->setOpenLinks(false);
+  QFont pageFont = page_->font();
+  pageFont.setPointSize(11);
+  page_->setFont(pageFont);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(search_);
+  left->addWidget(list_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left, 0);
+  layout->addWidget(page_, 1);
+  list_->setFixedWidth(240);
+  search_->setFixedWidth(240);
+
+  connect(search_, &QLineEdit::textChanged, this, &GuideWindow::applyFilter);
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    const QList<int> codes = listedCodes();
+    if (!codes.isEmpty()) showCommand(codes.first());
+  });
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item == nullptr) return;
+    const int code = item->data(0, kCodeRole).toInt();
+    if (code == 0 && current_ != 0) showStart();
+    if (code > 0 && code != current_) showCommand(code);
+  });
+  current_ = -1;
+  showStart();
+}
+
+void GuideWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc puts the guide away, as it does with any help window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void GuideWindow::showStart() {
+  current_ = 0;
+  QTextDocument* document = page_->document();
+  document->addResource(QTextDocument::ImageResource, QUrl("guide:turtle"), infoPicture().toImage());
+  QString html = QStringLiteral(
+                     "<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:turtle\"></td>"
+                     "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
+                     "</span></td></tr></table>")
+                     .arg(QString::fromLatin1(kGettingStartedTitle));
+  for (const GuideSection& section : gettingStarted())
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaped(section.title), escaped(section.words));
+  page_->setHtml(html);
+  setWindowTitle(QStringLiteral("Tuvik: Guide"));
+  select(0);
+}
+
+void GuideWindow::showCommand(int code) {
+  const GuideText* text = findGuideText(code);
+  if (text == nullptr || findCommand(code) == nullptr) {
+    showStart();
+    return;
+  }
+  current_ = code;
+  page_->setHtml(entryHtml(code));
+  // The entry's name in the title, for the task bar.
+  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(commandName(code)));
+  select(code);
+}
+
+QString GuideWindow::entryHtml(int code) {
+  const GuideText* text = findGuideText(code);
+  QTextDocument* document = page_->document();
+  document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:icon")),
+                        commandIcon(code).toImage());
+  document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("guide:example")),
+                        guideExamplePicture(code));
+  QString html = QStringLiteral(
+                     "<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:icon\"></td>"
+                     "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
+                     "</span></td></tr></table>")
+                     .arg(commandName(code).toHtmlEscaped());
+  html += QStringLiteral("<p style=\"font-size:14pt\">%1</p>").arg(escaped(text->words));
+  html += *text->values != '\0' ? QStringLiteral("<p><b>Values:</b> %1</p>").arg(escaped(text->values))
+                                : QStringLiteral("<p><b>Values:</b> none. Just drop it on a strip.</p>");
+  html += QStringLiteral("<p><b>Palette pages:</b> %1</p>").arg(pagesOf(code));
+  html += QStringLiteral(
+      "<p><b>Example:</b></p>"
+      "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
+      "</tr></table>");
+  Program program;
+  if (loadExampleProgram(code, program)) {
+    html += QStringLiteral("<p><b>The program that drew it:</b></p><table cellspacing=4>");
+    for (int n = 1; n <= kProcedureCount; ++n) {
+      const Procedure& proc = program.procedure(n);
+      if (proc.actionCount == 0) continue;
+      const QString name = QStringLiteral("guide:proc%1").arg(n);
+      document->addResource(QTextDocument::ImageResource, QUrl(name), stripPicture(proc));
+      html +=
+          QStringLiteral("<tr><td valign=middle>Proc %1</td><td><img src=\"%2\"></td></tr>").arg(n).arg(name);
+    }
+    html += QStringLiteral("</table><p style=\"color:#404040\">%1</p>").arg(listingHtml(program));
+  }
+  return html;
+}
+
+void GuideWindow::select(int code) {
+  const QSignalBlocker blocker(list_);
+  for (QTreeWidgetItemIterator it(list_); *it != nullptr; ++it) {
+    if ((*it)->data(0, kCodeRole).toInt() == code) {
+      list_->setCurrentItem(*it);
+      list_->scrollToItem(*it);
+      return;
+    }
+  }
+}
+
+void GuideWindow::setSearchText(const QString& text) { search_->setText(text); }
+
+void GuideWindow::applyFilter(const QString& text) {
+  const QString wanted = text.trimmed();
+  const auto matches = [&wanted](const QString& words) {
+    return wanted.isEmpty() || words.contains(wanted, Qt::CaseInsensitive);
+  };
+  QString start = QString::fromLatin1(kGettingStartedTitle);
+  for (const GuideSection& section : gettingStarted())
+    start += QLatin1Char(' ') + QString::fromUtf8(section.title) + QLatin1Char(' ') +
+             QString::fromUtf8(section.words);
+  startItem_->setHidden(!matches(start));
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* heading = list_->topLevelItem(i);
+    if (heading == startItem_) continue;
+    bool any = false;
+    for (int j = 0; j < heading->childCount(); ++j) {
+      QTreeWidgetItem* item = heading->child(j);
+      const int code = item->data(0, kCodeRole).toInt();
+      const GuideText* words = findGuideText(code);
+      const bool shown = matches(commandName(code) + QLatin1Char(' ') +
+                                 (words != nullptr ? QString::fromUtf8(words->words) + QLatin1Char(' ') +
+                                                         QString::fromUtf8(words->values)
+                                                   : QString()));
+      item->setHidden(!shown);
+      any = any || shown;
+    }
+    heading->setHidden(!any);
+  }
+}
+
+QList<int> GuideWindow::listedCodes() const {
+  QList<int> codes;
+  for (QTreeWidgetItemIterator it(list_); *it != nullptr; ++it) {
+    const int code = (*it)->data(0, kCodeRole).toInt();
+    if (code > 0 && !(*it)->isHidden()) codes << code;
+  }
+  return codes;
+}
+
+}  // namespace tuvik::ui

@@ -1,0 +1,66 @@
+#pragma once
+// The command guide: a first page on how to build and run a program, then
+// one entry per command, grouped by the palette page that first shows it,
+// each with its icon, its name, plain words, its values and an example
+// picture with the little program that drew it. The pictures were drawn by
+// the real core when the program was built, so opening the guide never
+// touches the child's picture, turtle or variables.
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tuvik::ui {
+
+struct GuideGroup {
+  const char* page;        // the palette page's title
+  std::vector<int> codes;  // in the page's reading order
+};
+
+// Every command once, under the first palette page (Easy, Normal, Advanced)
+// that shows it.
+const std::vector<GuideGroup>& guideGroups();
+
+// The example picture of a command, as the program under examples/guide drew
+// it; a null image for a code without one.
+QImage guideExamplePicture(int code);
+
+class GuideWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit GuideWindow(QWidget* parent = nullptr);
+
+  void showStart();
+  // A number that is no command shows the first page.
+  void showCommand(int code);
+  // The command shown, 0 on the first page.
+  int currentCode() const { return current_; }
+
+  // Keeps in the list only the entries whose name, words or values hold `text`
+  // (any case); an empty text lists everything.
+  void setSearchText(const QString& text);
+  // The commands the list shows now, in its order.
+  QList<int> listedCodes() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void applyFilter(const QString& text);
+  void select(int code);
+  QString entryHtml(int code);
+
+  QLineEdit* search_ = nullptr;
+  QTreeWidget* list_ = nullptr;
+  QTextBrowser* page_ = nullptr;
+  QTreeWidgetItem* startItem_ = nullptr;
+  int current_ = 0;
+};
+
+}  // namespace tuvik::ui
