@@ -1,9 +1,13 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
-// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running]]
-// With "running" the controls are in their state during a run.
+// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk] [OPTION...]
+// Options: "running" puts the controls in their state during a run; "ran"
+// runs the program fast first (it must end by itself); "full" shows the
+// large picture; "zoom=N" zooms the window to N percent.
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QToolButton>
 #include <cstdio>
 
 #include "ui/main_form.h"
@@ -12,16 +16,39 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tuvik_window_shot OUT.png [PROGRAM.tvk]\n");
+    std::fprintf(stderr, "usage: tuvik_window_shot OUT.png [PROGRAM.tvk] [running|ran|full|zoom=N]...\n");
     return 2;
   }
+  // Loading a program enters its folder; the picture goes where it was asked.
+  const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   tuvik::ui::WindowHost host;
   QStringList arguments{"tuvik"};
-  if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
+  QStringList options;
+  for (int i = 2; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (i == 2 && arg.endsWith(".tvk", Qt::CaseInsensitive)) {
+      arguments << arg;
+    } else {
+      options << arg;
+    }
+  }
   tuvik::ui::TMainForm form(arguments);
   host.SetMainForm(&form);
   form.show();
-  if (argc > 3 && QByteArray(argv[3]) == "running") form.RunStarted();
+  for (const QString& option : options) {
+    if (option == "full") {
+      if (auto* screen = form.findChild<QToolButton*>("ScreenBtn")) screen->click();
+    } else if (option == "ran") {
+      form.FastBtnClick();
+    } else if (option.startsWith("zoom=")) {
+      form.SetZoom(option.mid(5).toInt());
+    } else if (option == "running") {
+      form.RunStarted();
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
+      return 2;
+    }
+  }
   QApplication::processEvents();
-  return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  return form.grab().save(out) ? 0 : 1;
 }

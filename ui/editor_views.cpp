@@ -9,6 +9,7 @@
 #include "ui/editor.h"
 #include "ui/geometry.h"
 #include "ui/icons.h"
+#include "ui/zoom.h"
 
 namespace tuvik::ui {
 
@@ -17,7 +18,7 @@ const QColor kStripGrey(128, 128, 128);
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  Pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(), event->modifiers());
+  Pressed(Unzoomed(event->position(), ZoomOf(this)), event->globalPosition().toPoint(), event->button(), event->modifiers());
 }
 
 void DragSourceView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -50,7 +51,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  SetPixmap(&CommandIcon(code));
+  SetPicture([](int tag, double zoom) -> const QPixmap& { return CommandIcon(tag, zoom); });
 }
 
 void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
@@ -58,29 +59,42 @@ void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardMo
 }
 
 StripView::StripView(QWidget* parent, const QString& name, QRect place, int procedure)
-    : DragSourceView(parent, name, place, procedure) {
-  // Drawn at the screen's density so that the icons stay sharp on
-  // high-density screens; all drawing is in logical pixels.
-  const qreal density = qApp->devicePixelRatio();
-  image_ = QImage(qRound(place.width() * density), qRound(place.height() * density), QImage::Format_RGB32);
-  image_.setDevicePixelRatio(density);
+    : DragSourceView(parent, name, place, procedure), logicalSize_(place.size()) {
+  MakeImage(1);
   image_.fill(kStripGrey);
   SetImage(&image_);
 }
 
+void StripView::MakeImage(double zoom) {
+  // Drawn at the screen's density, and the window's zoom, so that the icons
+  // stay sharp; all drawing is in logical pixels.
+  const qreal density = qApp->devicePixelRatio() * zoom;
+  image_ = QImage(qRound(logicalSize_.width() * density), qRound(logicalSize_.height() * density),
+                  QImage::Format_RGB32);
+  image_.setDevicePixelRatio(density);
+  zoom_ = zoom;
+}
+
 void StripView::Redraw(const Kids_Proc& proc) {
+  const double zoom = ZoomOf(this);
+  if (zoom != zoom_) MakeImage(zoom);
   QPainter painter(&image_);
   // A one-pixel black frame around a grey inside.
-  painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
-  painter.fillRect(QRect(1, 1, width() - 2, height() - 2), kStripGrey);
+  const int w = logicalSize_.width();
+  const int h = logicalSize_.height();
+  if (zoom != 1) painter.fillRect(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), Qt::black);
+  painter.fillRect(QRect(0, 0, w, h), Qt::black);
+  painter.fillRect(QRect(1, 1, w - 2, h - 2), kStripGrey);
   for (int i = 1; i <= proc.actionCount; ++i)
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, CommandIcon(proc.action(i).code));
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, CommandIcon(proc.action(i).code, zoom));
   painter.end();
   actionCount_ = proc.actionCount;
   update();
 }
 
-int StripView::InsertionIndexAt(QPoint global) const { return InsertionIndex(mapFromGlobal(global).x()); }
+int StripView::InsertionIndexAt(QPoint global) const {
+  return InsertionIndex(Unzoomed(mapFromGlobal(QPointF(global)), ZoomOf(this)).x());
+}
 
 void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   const int p = CellAt(local.x());
@@ -94,7 +108,7 @@ void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt:
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  SetPixmap(&ProcedureButtonPicture(procedure));
+  SetPicture([](int tag, double zoom) -> const QPixmap& { return ProcedureButtonPicture(tag, zoom); });
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -107,7 +121,10 @@ LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place) : Pi
   setMouseTracking(true);
 }
 
-void LivePicture::mousePressEvent(QMouseEvent* event) { Q_EMIT pointer(event->position().toPoint(), event->buttons()); }
+// The program sees the picture's own pixels, however far the window is zoomed.
+void LivePicture::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT pointer(Unzoomed(event->position(), ZoomOf(this)), event->buttons());
+}
 // A quick second click arrives as a double click instead of a press.
 void LivePicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 void LivePicture::mouseMoveEvent(QMouseEvent* event) { mousePressEvent(event); }

@@ -23,7 +23,8 @@ class DragSourceView : public PictureBox {
   void pointerReleased(QPoint global);
 
  protected:
-  // A press of any button; `local` is in the control's pixels.
+  // A press of any button; `local` is in the control's logical pixels
+  // (those of an unzoomed window).
   virtual void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) = 0;
 
   void mousePressEvent(QMouseEvent* event) override;
@@ -50,7 +51,8 @@ class PaletteIcon : public DragSourceView {
 };
 
 // Strip n: procedure n drawn as a row of 24-pixel cells, each action's
-// command icon at its cell. Redrawn only from the procedure record.
+// command icon at its cell. Redrawn only from the procedure record, and
+// after the window's zoom changed.
 class StripView : public DragSourceView {
   Q_OBJECT
  public:
@@ -58,6 +60,7 @@ class StripView : public DragSourceView {
 
   int procedure() const { return tag(); }
   void Redraw(const Kids_Proc& proc);
+  // Logical pixels, at the zoom in use.
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
   int InsertionIndexAt(QPoint global) const;
@@ -71,7 +74,11 @@ class StripView : public DragSourceView {
   void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 
  private:
+  void MakeImage(double zoom);
+
+  QSize logicalSize_;
   QImage image_;
+  double zoom_ = 1;
   int actionCount_ = 0;
 };
 

@@ -23,13 +23,20 @@ using namespace paint;
 // Pictures are handed out by reference for the life of the process, and
 // actions keep pointers to them; the store is never destroyed so that no
 // pixmap outlives the application object at exit.
+// Zoomed pictures are kept by zoom in percent.
 struct Store {
   std::map<int, QPixmap> icons;
+  std::map<std::pair<int, int>, QPixmap> zoomedIcons;  // by zoom and code
   std::array<std::optional<QIcon>, kGlyphCount> glyphs;
+  std::map<std::pair<int, int>, QIcon> zoomedGlyphs;  // by zoom and glyph
   std::optional<QPixmap> trash;
   std::optional<QPixmap> stepMarker;
+  std::map<int, QPixmap> zoomedTrash;
+  std::map<int, QPixmap> zoomedStepMarker;
   std::optional<QPixmap> info;
 };
+
+int Percent(double zoom) { return static_cast<int>(std::lround(zoom * 100)); }
 
 Store& TheStore() {
   static Store& store = *new Store;
@@ -204,7 +211,7 @@ int PictureScale() {
   return std::clamp(static_cast<int>(std::ceil(qGuiApp->devicePixelRatio())), 1, 4);
 }
 
-QImage RenderCommandIcon(int code, int scale) {
+QImage RenderCommandIcon(int code, double scale) {
   QImage image = BlankImage(kCommandIconSize, scale);
   QPainter p(&image);
   // The square's own edge is not smoothed: it must be fully opaque inside
@@ -217,7 +224,7 @@ QImage RenderCommandIcon(int code, int scale) {
   return image;
 }
 
-QImage RenderGlyph(Glyph glyph, int scale) {
+QImage RenderGlyph(Glyph glyph, double scale) {
   QImage image = BlankImage(kGlyphSize, scale);
   QPainter p(&image);
   Smooth(p);
@@ -225,7 +232,7 @@ QImage RenderGlyph(Glyph glyph, int scale) {
   return image;
 }
 
-QImage RenderTrash(int scale) {
+QImage RenderTrash(double scale) {
   QImage image = BlankImage(kTrashSize, scale);
   QPainter p(&image);
   Smooth(p);
@@ -233,7 +240,7 @@ QImage RenderTrash(int scale) {
   return image;
 }
 
-QImage RenderStepMarker(int scale) {
+QImage RenderStepMarker(double scale) {
   // Drawn pixel by pixel so the marker is exact: row r of the triangle spans
   // columns r..8-r; its edge pixels are black, the inside red.
   QImage exact(kStepMarkerSize, QImage::Format_ARGB32_Premultiplied);
@@ -249,7 +256,7 @@ QImage RenderStepMarker(int scale) {
   return image;
 }
 
-QImage RenderInfoPicture(int scale) {
+QImage RenderInfoPicture(double scale) {
   QImage image = BlankImage(kInfoPictureSize, scale);
   QPainter p(&image);
   Smooth(p);
@@ -257,7 +264,15 @@ QImage RenderInfoPicture(int scale) {
   return image;
 }
 
-const QPixmap& CommandIcon(int code) {
+const QPixmap& CommandIcon(int code, double zoom) {
+  if (Percent(zoom) != 100) {
+    auto& zoomed = TheStore().zoomedIcons;
+    const std::pair key{Percent(zoom), code};
+    auto found = zoomed.find(key);
+    if (found == zoomed.end())
+      found = zoomed.emplace(key, ToPixmap(RenderCommandIcon(code, PictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& icons = TheStore().icons;
   auto found = icons.find(code);
   if (found == icons.end()) {
@@ -266,7 +281,19 @@ const QPixmap& CommandIcon(int code) {
   return found->second;
 }
 
-QIcon ButtonGlyph(Glyph glyph) {
+QIcon ButtonGlyph(Glyph glyph, double zoom) {
+  if (Percent(zoom) != 100) {
+    auto& zoomed = TheStore().zoomedGlyphs;
+    const std::pair key{Percent(zoom), static_cast<int>(glyph)};
+    auto found = zoomed.find(key);
+    if (found == zoomed.end()) {
+      QIcon icon;
+      icon.addPixmap(ToPixmap(RenderGlyph(glyph, zoom)));
+      icon.addPixmap(ToPixmap(RenderGlyph(glyph, 2 * zoom)));
+      found = zoomed.emplace(key, icon).first;
+    }
+    return found->second;
+  }
   auto& slot = TheStore().glyphs.at(static_cast<size_t>(glyph));
   if (!slot) {
     QIcon icon;
@@ -277,15 +304,31 @@ QIcon ButtonGlyph(Glyph glyph) {
   return *slot;
 }
 
-const QPixmap& ProcedureButtonPicture(int n) { return CommandIcon(n >= 1 && n <= 6 ? 10000 + n : 0); }
+const QPixmap& ProcedureButtonPicture(int n, double zoom) {
+  return CommandIcon(n >= 1 && n <= 6 ? 10000 + n : 0, zoom);
+}
 
-const QPixmap& TrashPicture() {
+const QPixmap& TrashPicture(double zoom) {
+  if (Percent(zoom) != 100) {
+    auto& zoomed = TheStore().zoomedTrash;
+    auto found = zoomed.find(Percent(zoom));
+    if (found == zoomed.end())
+      found = zoomed.emplace(Percent(zoom), ToPixmap(RenderTrash(PictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& slot = TheStore().trash;
   if (!slot) slot = ToPixmap(RenderTrash(PictureScale()));
   return *slot;
 }
 
-const QPixmap& StepMarkerPicture() {
+const QPixmap& StepMarkerPicture(double zoom) {
+  if (Percent(zoom) != 100) {
+    auto& zoomed = TheStore().zoomedStepMarker;
+    auto found = zoomed.find(Percent(zoom));
+    if (found == zoomed.end())
+      found = zoomed.emplace(Percent(zoom), ToPixmap(RenderStepMarker(PictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& slot = TheStore().stepMarker;
   if (!slot) slot = ToPixmap(RenderStepMarker(PictureScale()));
   return *slot;

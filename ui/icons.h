@@ -13,8 +13,10 @@ namespace tuvik::ui {
 // returned for the same code for the life of the process; every view of
 // that command shares it. Codes without a command get a "?" picture.
 // On a high-density screen the pixmap carries a device-pixel ratio above 1;
-// its logical size stays 32 x 32.
-const QPixmap& CommandIcon(int code);
+// its logical size stays 32 x 32. With a `zoom` other than 1 the picture is
+// painted anew for a window zoomed that much (its logical size still
+// 32 x 32, at that many more device pixels); one object per code and zoom.
+const QPixmap& CommandIcon(int code, double zoom = 1);
 
 enum class Glyph {
   New,
@@ -38,28 +40,29 @@ enum class Glyph {
 };
 inline constexpr int kGlyphCount = static_cast<int>(Glyph::Cancel) + 1;
 // A button-bar picture for a 25 x 25 button (20 x 20 logical, with a 2x
-// version for high-density screens).
-QIcon ButtonGlyph(Glyph glyph);
+// version for high-density screens), or for a button zoomed by `zoom`.
+QIcon ButtonGlyph(Glyph glyph, double zoom = 1);
 
 // The picture of procedure button n (1..6): the same as the palette's
 // "Call Procedure n" icon.
-const QPixmap& ProcedureButtonPicture(int n);
+const QPixmap& ProcedureButtonPicture(int n, double zoom = 1);
 // The trash, for a 57 x 201 control (centred in it).
-const QPixmap& TrashPicture();
+const QPixmap& TrashPicture(double zoom = 1);
 // 25 x 5: a red downward triangle, 9 wide and 5 high, black outline, at the
-// top left; the rest transparent.
-const QPixmap& StepMarkerPicture();
+// top left; the rest transparent. Zoomed, each of its pixels becomes a block.
+const QPixmap& StepMarkerPicture(double zoom = 1);
 // 68 x 68, for the info box.
 const QPixmap& InfoPicture();
 
-// The renderers behind the pictures above, at a whole device scale (1 for a
-// normal screen, 2 for a high-density one). The image's device-pixel ratio
-// is `scale`, so its logical size is the same at every scale.
-QImage RenderCommandIcon(int code, int scale);
-QImage RenderGlyph(Glyph glyph, int scale);
-QImage RenderTrash(int scale);
-QImage RenderStepMarker(int scale);
-QImage RenderInfoPicture(int scale);
+// The renderers behind the pictures above, at a device scale (1 for a
+// normal screen, 2 for a high-density one, times the window's zoom). The
+// image's device-pixel ratio is `scale`, so its logical size is the same at
+// every scale.
+QImage RenderCommandIcon(int code, double scale);
+QImage RenderGlyph(Glyph glyph, double scale);
+QImage RenderTrash(double scale);
+QImage RenderStepMarker(double scale);
+QImage RenderInfoPicture(double scale);
 // The scale the cached pictures are drawn at: 1, or more on a screen whose
 // device-pixel ratio is above 1.
 int PictureScale();

@@ -28,7 +28,7 @@ void Head(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor
 
 }  // namespace
 
-QImage BlankImage(QSize logical, int scale) {
+QImage BlankImage(QSize logical, double scale) {
   QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(scale);

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName("Tuvik");
   QApplication::setApplicationName("Tuvik");
   tuvik::ui::WindowHost host;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   tuvik::ui::TValueForm valueForm(&mainForm);
   tuvik::ui::TPrintForm printForm(&mainForm);
   mainForm.SetForms(&infoForm, &valueForm, &printForm);
+  mainForm.RememberZoomAcrossStarts();
   mainForm.show();
   return QApplication::exec();
 }

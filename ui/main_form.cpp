@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <exception>
@@ -31,6 +33,7 @@
 #include "ui/print_form.h"
 #include "ui/text.h"
 #include "ui/value_form.h"
+#include "ui/zoom.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -64,11 +67,10 @@ class BevelLine : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const int x = rightEdge_ ? width() - 2 : 0;
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(x, 0, x, height() - 1);
-    p.setPen(Qt::white);
-    p.drawLine(x + 1, 0, x + 1, height() - 1);
+    const int line = std::max(1, Zoomed(1, ZoomOf(this)));
+    const int x = rightEdge_ ? width() - 2 * line : 0;
+    p.fillRect(QRect(x, 0, line, height()), QColor(128, 128, 128));
+    p.fillRect(QRect(x + line, 0, line, height()), Qt::white);
   }
 
  private:
@@ -88,9 +90,11 @@ class ProcedureBorder : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    const double zoom = ZoomOf(this);
+    p.scale(zoom, zoom);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    p.drawRect(QRectF(1, 1, width() / zoom - 2, height() / zoom - 2));
   }
 };
 
@@ -112,8 +116,10 @@ void EnterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absol
 TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
   setWindowTitle("Tuvik: Sketchbench");
+  // The maximize box picks the largest zoom that fits the screen; the
+  // window itself keeps a fixed size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWindowWidth, kWindowHeight);
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
@@ -229,6 +235,7 @@ QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left,
   button->setIconSize(kGlyphSize);
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
+  button->setProperty(kGlyphProperty, static_cast<int>(glyph));
   return button;
 }
 
@@ -325,7 +332,7 @@ void TMainForm::BuildPalette(QFrame* panel5) {
 
 void TMainForm::BuildProcedures(QFrame* panel4) {
   trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
-  trashBtn_->SetPixmap(&TrashPicture());
+  trashBtn_->SetPicture([](int, double zoom) -> const QPixmap& { return TrashPicture(zoom); });
   trashBtn_->SetCentred(true);
   new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -342,7 +349,7 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
     connect(strip, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
   }
   stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
-  stepImg_->SetPixmap(&StepMarkerPicture());
+  stepImg_->SetPicture([](int, double zoom) -> const QPixmap& { return StepMarkerPicture(zoom); });
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
 }
@@ -378,9 +385,9 @@ bool TMainForm::AskToSave() {
 }
 
 void TMainForm::PlaceStepMarker(int n, int a) {
-  const QRect strip = procImg_[static_cast<size_t>(n - 1)]->geometry();
+  const QRect strip = StripRect(n);
   const QRect before = stepImg_->geometry();
-  stepImg_->move(strip.left() + 24 * a - 16, strip.top() - 5);
+  PlaceZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
   // The marker is placed just before the wait of slow mode or a single
   // step, during which no events are processed: paint it now, so the child
   // sees which action is about to run.
@@ -526,6 +533,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
+    if (widget != nullptr && widget->window() == this && HandleZoomKey(*ke)) return true;
     // A key climbs from the focused control to its parents; see it once.
     if (widget != nullptr && widget->window() == this &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
@@ -542,6 +550,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Keys
+
+// Zoom keys are the window's own: they never reach a running program as
+// typed keys.
+bool TMainForm::HandleZoomKey(const QKeyEvent& event) {
+  const int percent = ZoomForKey(event, zoom_);
+  if (percent == 0) return false;
+  SetZoom(percent);
+  return true;
+}
 
 void TMainForm::FormKeyDown(int key) {
   if (key == Qt::Key_Escape && !stopBtn_->isChecked()) StopBtnClick();
@@ -683,6 +700,70 @@ void TMainForm::RunEnded() {
                                                     helpBtn_, panel4_, panel5_, screenBtn_})
     w->setEnabled(true);
   screenBtn_->setChecked(screenWasDown_);
+}
+
+// ---------------------------------------------------------------------------
+// Zoom
+
+void TMainForm::SetZoom(int percent) {
+  percent = ValidZoomStep(percent);
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  ApplyZoom(this, percent);
+  for (int n = 1; n <= kProcedureCount; ++n) procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n));
+  KeepOnScreen();
+  Q_EMIT zoomChanged(percent);
+}
+
+void TMainForm::KeepOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr || !isVisible()) return;
+  const QRect available = shown->availableGeometry();
+  const QRect outer = frameGeometry();
+  QPoint at = outer.topLeft();
+  at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
+  at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
+  if (at != outer.topLeft()) move(at);
+}
+
+void TMainForm::RememberZoomAcrossStarts(QSize available) {
+  QSettings settings;
+  int percent = StoredZoom(settings);
+  if (!available.isValid() && screen() != nullptr) available = screen()->availableGeometry().size();
+  // A zoom chosen on a projector must not make the window too large for a
+  // smaller screen later.
+  if (available.isValid())
+    percent = std::min(percent, LargestZoomFitting(QSize(kWindowWidth, kWindowHeight), FrameExtra(), available));
+  SetZoom(percent);
+  CentreOnScreen();
+  connect(this, &TMainForm::zoomChanged, this, [](int chosen) {
+    QSettings kept;
+    StoreZoom(kept, chosen);
+  });
+}
+
+void TMainForm::CentreOnScreen() {
+  if (const QScreen* shown = screen()) {
+    const QRect outer(QPoint(0, 0), size() + FrameExtra());
+    move(shown->availableGeometry().center() - outer.center());
+  }
+}
+
+QSize TMainForm::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+void TMainForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
+  // The window keeps a fixed size: maximizing picks the largest zoom that
+  // fits the screen and centres the window there.
+  QTimer::singleShot(0, this, [this] {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    const QRect available = shown->availableGeometry();
+    SetZoom(LargestZoomFitting(QSize(kWindowWidth, kWindowHeight), FrameExtra(), available.size()));
+    CentreOnScreen();
+  });
 }
 
 void TMainForm::RepaintNow() {

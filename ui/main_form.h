@@ -15,6 +15,7 @@
 #include "ui/icons.h"
 
 class QButtonGroup;
+class QKeyEvent;
 class QFrame;
 class QTabWidget;
 class QToolButton;
@@ -104,21 +105,36 @@ class TMainForm : public QWidget {
   // Paints the picture in view, and whatever else is waiting, at once.
   void RepaintNow();
 
+  // The whole window's zoom, in percent (one of the zoom steps).
+  int zoom() const { return zoom_; }
+  void SetZoom(int percent);
+  // Starts at the zoom kept in the settings, at most the largest that fits
+  // `available` (the screen when invalid), and keeps every change there.
+  void RememberZoomAcrossStarts(QSize available = {});
+
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
   void SetOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
   void SetSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
   void SetSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
 
+ Q_SIGNALS:
+  void zoomChanged(int percent);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class DragState { Idle, Pending, Dragging };
   enum class SaveOutcome { Saved, Cancelled, Failed };
 
   SaveOutcome SaveWithDialog();
+  bool HandleZoomKey(const QKeyEvent& event);
+  void KeepOnScreen();
+  void CentreOnScreen();
+  QSize FrameExtra() const;
 
   void BuildButtonBar();
   void BuildPalette(QFrame* panel5);
@@ -150,6 +166,7 @@ class TMainForm : public QWidget {
   bool refused_ = false;
   bool closeConfirmed_ = false;
   bool screenWasDown_ = false;
+  int zoom_ = 100;
   QString lastImageName_ = QStringLiteral("example.bmp");
 
   DragState dragState_ = DragState::Idle;

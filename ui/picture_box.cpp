@@ -1,6 +1,9 @@
 #include "ui/picture_box.h"
 
 #include <QPainter>
+#include <cmath>
+
+#include "ui/zoom.h"
 
 namespace tuvik::ui {
 
@@ -16,6 +19,14 @@ void PictureBox::SetPixmap(const QPixmap* pixmap) {
   update();
 }
 
+void PictureBox::SetPicture(PictureSource source) {
+  source_ = source;
+  pixmap_ = nullptr;
+  update();
+}
+
+const QPixmap* PictureBox::pixmap() const { return source_ != nullptr ? &source_(tag_, 1) : pixmap_; }
+
 void PictureBox::SetImage(const QImage* image) {
   image_ = image;
   update();
@@ -27,6 +38,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::Paint(QPainter& painter) const {
+  const double zoom = ZoomOf(this);
+  if (zoom != 1) {
+    PaintZoomed(painter, zoom);
+    return;
+  }
   if (image_ != nullptr) {
     painter.drawImage(0, 0, *image_);
   } else if (pixmap_ != nullptr && !pixmap_->isNull()) {
@@ -34,7 +50,29 @@ void PictureBox::Paint(QPainter& painter) const {
     const QPoint at =
         centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
     painter.drawPixmap(at, *pixmap_);
+  } else if (source_ != nullptr) {
+    const QPixmap& pixmap = source_(tag_, 1);
+    const QSize size = pixmap.deviceIndependentSize().toSize();
+    const QPoint at =
+        centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
+    painter.drawPixmap(at, pixmap);
   }
+}
+
+void PictureBox::PaintZoomed(QPainter& painter, double zoom) const {
+  // Targets in the control's pixels, so that a picture painted for this
+  // zoom lands pixel on pixel and an image is enlarged without smoothing.
+  if (image_ != nullptr) {
+    const QSizeF logical = image_->deviceIndependentSize();
+    painter.drawImage(QRectF(QPointF(0, 0), logical * zoom), *image_, QRectF(image_->rect()));
+    return;
+  }
+  const QPixmap* pixmap = source_ != nullptr ? &source_(tag_, zoom) : pixmap_;
+  if (pixmap == nullptr || pixmap->isNull()) return;
+  const QSizeF size = pixmap->deviceIndependentSize() * zoom;
+  QPointF at(0, 0);
+  if (centred_) at = QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2));
+  painter.drawPixmap(QRectF(at, size), *pixmap, QRectF(pixmap->rect()));
 }
 
 }  // namespace tuvik::ui

@@ -2,6 +2,8 @@
 // A picture control: shows a pixmap or a live image at its top left (or
 // centred), clipped to the control, with a transparent background. It
 // ignores the mouse; the editing views and the live pictures build on it.
+// In a zoomed window an image is enlarged pixel by pixel, and a picture
+// given by a source is painted anew at the zoomed size.
 
 #include <QImage>
 #include <QPainter>
@@ -15,10 +17,14 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent, const QString& name, QRect place, int tag = 0);
 
+  // The picture for this control's tag at a zoom (1 = 100%).
+  using PictureSource = const QPixmap& (*)(int tag, double zoom);
+
   void SetPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
+  void SetPicture(PictureSource source);  // the pixmap for the zoom in use
   void SetImage(const QImage* image);     // not owned; repainted on update()
   void SetCentred(bool centred) { centred_ = centred; }
-  const QPixmap* pixmap() const { return pixmap_; }
+  const QPixmap* pixmap() const;
   int tag() const { return tag_; }
 
  protected:
@@ -27,7 +33,10 @@ class PictureBox : public QWidget {
   void Paint(QPainter& painter) const;
 
  private:
+  void PaintZoomed(QPainter& painter, double zoom) const;
+
   const QPixmap* pixmap_ = nullptr;
+  PictureSource source_ = nullptr;
   const QImage* image_ = nullptr;
   bool centred_ = false;
   int tag_;
