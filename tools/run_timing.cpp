@@ -1,6 +1,6 @@
 // Times a fast run in the real window: the whole run of a program file, the
 // picture repaints during it, and the time from a click on Stop to the idle
-// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS]
+// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT]]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ void PostClick(QWidget* w) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT]]\n", argv[0]);
     return 2;
   }
   const int stopAfter = argc > 2 ? std::atoi(argv[2]) : 300;
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   tuvik::ui::TMainForm form(QApplication::arguments().mid(0, 2));
   host.SetMainForm(&form);
   form.show();
+  if (argc > 3) form.SetZoom(std::atoi(argv[3]));
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
