@@ -1,7 +1,10 @@
 #include "ui/picture_box.h"
 
 #include <QPainter>
+#include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/zoom.h"
 
@@ -32,15 +35,17 @@ void PictureBox::SetImage(const QImage* image) {
   update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  Paint(painter);
+  Paint(painter, event->rect());
 }
 
-void PictureBox::Paint(QPainter& painter) const {
+void PictureBox::Paint(QPainter& painter) const { Paint(painter, rect()); }
+
+void PictureBox::Paint(QPainter& painter, const QRect& exposed) const {
   const double zoom = ZoomOf(this);
   if (zoom != 1) {
-    PaintZoomed(painter, zoom);
+    PaintZoomed(painter, exposed, zoom);
     return;
   }
   if (image_ != nullptr) {
@@ -59,7 +64,13 @@ void PictureBox::Paint(QPainter& painter) const {
   }
 }
 
-void PictureBox::PaintZoomed(QPainter& painter, double zoom) const {
+void PictureBox::PaintZoomed(QPainter& painter, const QRect& exposed, double zoom) const {
+  // A live picture is enlarged here, pixel by pixel: the painter's own
+  // scaling is several times slower, and a fast run repaints it every frame.
+  if (image_ != nullptr && image_->devicePixelRatio() == 1 && image_->depth() == 32) {
+    PaintEnlarged(painter, exposed, zoom);
+    return;
+  }
   // Targets in the control's pixels, so that a picture painted for this
   // zoom lands pixel on pixel and an image is enlarged without smoothing.
   if (image_ != nullptr) {
@@ -73,6 +84,34 @@ void PictureBox::PaintZoomed(QPainter& painter, double zoom) const {
   QPointF at(0, 0);
   if (centred_) at = QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2));
   painter.drawPixmap(QRectF(at, size), *pixmap, QRectF(pixmap->rect()));
+}
+
+void PictureBox::PaintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const {
+  // Zoomed pixel (x, y) shows image pixel (floor(x / zoom), floor(y / zoom)),
+  // the one the mouse reports there.
+  const QImage& image = *image_;
+  const QRect area =
+      exposed & QRect(0, 0, static_cast<int>(image.width() * zoom), static_cast<int>(image.height() * zoom));
+  if (area.isEmpty()) return;
+  if (enlarged_.size() != area.size() || enlarged_.format() != image.format())
+    enlarged_ = QImage(area.size(), image.format());
+  columns_.resize(static_cast<size_t>(area.width()));
+  for (int i = 0; i < area.width(); ++i)
+    columns_[static_cast<size_t>(i)] = std::min(image.width() - 1, static_cast<int>((area.left() + i) / zoom));
+  const auto rowBytes = static_cast<size_t>(area.width()) * sizeof(quint32);
+  int lastRow = -1;
+  for (int j = 0; j < area.height(); ++j) {
+    const int row = std::min(image.height() - 1, static_cast<int>((area.top() + j) / zoom));
+    auto* out = reinterpret_cast<quint32*>(enlarged_.scanLine(j));
+    if (row == lastRow) {
+      std::memcpy(out, enlarged_.constScanLine(j - 1), rowBytes);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const quint32*>(image.constScanLine(row));
+    for (size_t i = 0; i < columns_.size(); ++i) out[i] = in[columns_[i]];
+    lastRow = row;
+  }
+  painter.drawImage(area.topLeft(), enlarged_);
 }
 
 }  // namespace tuvik::ui

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace tuvik::ui {
 
@@ -31,9 +32,15 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   // Draws the picture or image as the control shows it.
   void Paint(QPainter& painter) const;
+  // The same, only what lies in `exposed`.
+  void Paint(QPainter& painter, const QRect& exposed) const;
 
  private:
-  void PaintZoomed(QPainter& painter, double zoom) const;
+  void PaintZoomed(QPainter& painter, const QRect& exposed, double zoom) const;
+  void PaintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const;
+
+  mutable QImage enlarged_;           // the last enlarged part of the image
+  mutable std::vector<int> columns_;  // its image column per zoomed column
 
   const QPixmap* pixmap_ = nullptr;
   PictureSource source_ = nullptr;
