@@ -1,6 +1,7 @@
 // Times a fast run in the real window: the whole run of a program file, the
 // picture repaints during it, and the time from a click on Stop to the idle
-// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT]]
+// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]
+// With "full" the run draws on the large picture.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ void PostClick(QWidget* w) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]\n", argv[0]);
     return 2;
   }
   const int stopAfter = argc > 2 ? std::atoi(argv[2]) : 300;
@@ -49,12 +50,14 @@ int main(int argc, char** argv) {
   host.SetMainForm(&form);
   form.show();
   if (argc > 3) form.SetZoom(std::atoi(argv[3]));
+  const bool full = argc > 4 && QByteArray(argv[4]) == "full";
+  if (full) form.findChild<QToolButton*>("ScreenBtn")->click();
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
   PaintCounter counter;
-  form.findChild<QWidget*>("SmallImage")->installEventFilter(&counter);
+  form.findChild<QWidget*>(full ? "LargeImage" : "SmallImage")->installEventFilter(&counter);
   auto* fast = form.findChild<QToolButton*>("FastBtn");
   auto* stop = form.findChild<QToolButton*>("StopBtn");
 
