@@ -26,5 +26,5 @@ done
 screen=1024x768
 [ "$zoom" -gt 100 ] && screen=2560x1800
 for i in 1 2 3; do
-  xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tuvik_run_timing" "$work/lines.tvk" 150 "$zoom" $full 2>/dev/null
+  xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tuvik_run_timing" "$work/lines.tvk" 150 "$zoom" ${full:+"$full"} 2>/dev/null
 done

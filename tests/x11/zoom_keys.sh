@@ -14,7 +14,9 @@ export XDG_CONFIG_HOME="$work/config"
 pid=""
 fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 
-# The window's width at a zoom in percent, halves rounded up.
+# The window's width at a zoom in percent, halves rounded up (WindowWidth
+# comes from the geometry file).
+# shellcheck disable=SC2154
 width_at() { echo $(((WindowWidth * $1 + 50) / 100)); }
 # Waits up to 5 s for the main window to be WIDTH wide.
 expect_width() {
