@@ -18,7 +18,7 @@ namespace tuvik {
 namespace {
 
 // The window needs an application; one for the whole benchmark program.
-QApplication& App() {
+QApplication& application() {
   static int argc = 1;
   static char name[] = "tuvik_bench";
   static char* argv[] = {name, nullptr};
@@ -28,14 +28,14 @@ QApplication& App() {
 }
 
 void BM_PictureRepaint(benchmark::State& state) {
-  App();
+  application();
   const int zoom = static_cast<int>(state.range(0));
   const bool large = state.range(1) != 0;
   ui::WindowHost host;
   ui::TMainForm form(QStringList{"tuvik"});
   host.SetMainForm(&form);
   if (large) form.findChild<QToolButton*>("ScreenBtn")->click();
-  form.SetZoom(zoom);
+  form.setZoom(zoom);
   QWidget* picture = form.findChild<QWidget*>(large ? "LargeImage" : "SmallImage");
   // Something on the picture, so the painting is not of a blank image.
   PictureImage(large ? PictureId::Large : PictureId::Small).fill(QColor(40, 120, 200));

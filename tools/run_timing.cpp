@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   tuvik::ui::TMainForm form(QApplication::arguments().mid(0, 2));
   host.SetMainForm(&form);
   form.show();
-  if (argc > 3) form.SetZoom(std::atoi(argv[3]));
+  if (argc > 3) form.setZoom(std::atoi(argv[3]));
   const bool full = argc > 4 && QByteArray(argv[4]) == "full";
   if (full) form.findChild<QToolButton*>("ScreenBtn")->click();
   QElapsedTimer settle;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     } else if (option == "ran") {
       form.FastBtnClick();
     } else if (option.startsWith("zoom=")) {
-      form.SetZoom(option.mid(5).toInt());
+      form.setZoom(option.mid(5).toInt());
     } else if (option == "running") {
       form.RunStarted();
     } else {

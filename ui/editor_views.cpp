@@ -18,7 +18,7 @@ const QColor kStripGrey(128, 128, 128);
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  Pressed(Unzoomed(event->position(), ZoomOf(this)), event->globalPosition().toPoint(), event->button(), event->modifiers());
+  Pressed(unzoomed(event->position(), zoomOf(this)), event->globalPosition().toPoint(), event->button(), event->modifiers());
 }
 
 void DragSourceView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -51,7 +51,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  SetPicture([](int tag, double zoom) -> const QPixmap& { return CommandIcon(tag, zoom); });
+  setPicture([](int tag, double zoom) -> const QPixmap& { return CommandIcon(tag, zoom); });
 }
 
 void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
@@ -60,12 +60,12 @@ void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardMo
 
 StripView::StripView(QWidget* parent, const QString& name, QRect place, int procedure)
     : DragSourceView(parent, name, place, procedure), logicalSize_(place.size()) {
-  MakeImage(1);
+  makeImage(1);
   image_.fill(kStripGrey);
   SetImage(&image_);
 }
 
-void StripView::MakeImage(double zoom) {
+void StripView::makeImage(double zoom) {
   // Drawn at the screen's density, and the window's zoom, so that the icons
   // stay sharp; all drawing is in logical pixels.
   const qreal density = qApp->devicePixelRatio() * zoom;
@@ -76,8 +76,8 @@ void StripView::MakeImage(double zoom) {
 }
 
 void StripView::Redraw(const Kids_Proc& proc) {
-  const double zoom = ZoomOf(this);
-  if (zoom != zoom_) MakeImage(zoom);
+  const double zoom = zoomOf(this);
+  if (zoom != zoom_) makeImage(zoom);
   QPainter painter(&image_);
   // A one-pixel black frame around a grey inside.
   const int w = logicalSize_.width();
@@ -93,7 +93,7 @@ void StripView::Redraw(const Kids_Proc& proc) {
 }
 
 int StripView::InsertionIndexAt(QPoint global) const {
-  return InsertionIndex(Unzoomed(mapFromGlobal(QPointF(global)), ZoomOf(this)).x());
+  return InsertionIndex(unzoomed(mapFromGlobal(QPointF(global)), zoomOf(this)).x());
 }
 
 void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -108,7 +108,7 @@ void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt:
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  SetPicture([](int tag, double zoom) -> const QPixmap& { return ProcedureButtonPicture(tag, zoom); });
+  setPicture([](int tag, double zoom) -> const QPixmap& { return ProcedureButtonPicture(tag, zoom); });
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -123,7 +123,7 @@ LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place) : Pi
 
 // The program sees the picture's own pixels, however far the window is zoomed.
 void LivePicture::mousePressEvent(QMouseEvent* event) {
-  Q_EMIT pointer(Unzoomed(event->position(), ZoomOf(this)), event->buttons());
+  Q_EMIT pointer(unzoomed(event->position(), zoomOf(this)), event->buttons());
 }
 // A quick second click arrives as a double click instead of a press.
 void LivePicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }

@@ -74,7 +74,7 @@ class StripView : public DragSourceView {
   void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 
  private:
-  void MakeImage(double zoom);
+  void makeImage(double zoom);
 
   QSize logicalSize_;
   QImage image_;

@@ -23,7 +23,7 @@ using namespace paint;
 // Pictures are handed out by reference for the life of the process, and
 // actions keep pointers to them; the store is never destroyed so that no
 // pixmap outlives the application object at exit.
-// Zoomed pictures are kept by zoom in percent.
+// zoomed pictures are kept by zoom in percent.
 struct Store {
   std::map<int, QPixmap> icons;
   std::map<std::pair<int, int>, QPixmap> zoomedIcons;  // by zoom and code
@@ -36,7 +36,7 @@ struct Store {
   std::optional<QPixmap> info;
 };
 
-int Percent(double zoom) { return static_cast<int>(std::lround(zoom * 100)); }
+int zoomPercent(double zoom) { return static_cast<int>(std::lround(zoom * 100)); }
 
 Store& TheStore() {
   static Store& store = *new Store;
@@ -265,9 +265,9 @@ QImage RenderInfoPicture(double scale) {
 }
 
 const QPixmap& CommandIcon(int code, double zoom) {
-  if (Percent(zoom) != 100) {
+  if (zoomPercent(zoom) != 100) {
     auto& zoomed = TheStore().zoomedIcons;
-    const std::pair key{Percent(zoom), code};
+    const std::pair key{zoomPercent(zoom), code};
     auto found = zoomed.find(key);
     if (found == zoomed.end())
       found = zoomed.emplace(key, ToPixmap(RenderCommandIcon(code, PictureScale() * zoom))).first;
@@ -282,9 +282,9 @@ const QPixmap& CommandIcon(int code, double zoom) {
 }
 
 QIcon ButtonGlyph(Glyph glyph, double zoom) {
-  if (Percent(zoom) != 100) {
+  if (zoomPercent(zoom) != 100) {
     auto& zoomed = TheStore().zoomedGlyphs;
-    const std::pair key{Percent(zoom), static_cast<int>(glyph)};
+    const std::pair key{zoomPercent(zoom), static_cast<int>(glyph)};
     auto found = zoomed.find(key);
     if (found == zoomed.end()) {
       QIcon icon;
@@ -309,11 +309,11 @@ const QPixmap& ProcedureButtonPicture(int n, double zoom) {
 }
 
 const QPixmap& TrashPicture(double zoom) {
-  if (Percent(zoom) != 100) {
+  if (zoomPercent(zoom) != 100) {
     auto& zoomed = TheStore().zoomedTrash;
-    auto found = zoomed.find(Percent(zoom));
+    auto found = zoomed.find(zoomPercent(zoom));
     if (found == zoomed.end())
-      found = zoomed.emplace(Percent(zoom), ToPixmap(RenderTrash(PictureScale() * zoom))).first;
+      found = zoomed.emplace(zoomPercent(zoom), ToPixmap(RenderTrash(PictureScale() * zoom))).first;
     return found->second;
   }
   auto& slot = TheStore().trash;
@@ -322,11 +322,11 @@ const QPixmap& TrashPicture(double zoom) {
 }
 
 const QPixmap& StepMarkerPicture(double zoom) {
-  if (Percent(zoom) != 100) {
+  if (zoomPercent(zoom) != 100) {
     auto& zoomed = TheStore().zoomedStepMarker;
-    auto found = zoomed.find(Percent(zoom));
+    auto found = zoomed.find(zoomPercent(zoom));
     if (found == zoomed.end())
-      found = zoomed.emplace(Percent(zoom), ToPixmap(RenderStepMarker(PictureScale() * zoom))).first;
+      found = zoomed.emplace(zoomPercent(zoom), ToPixmap(RenderStepMarker(PictureScale() * zoom))).first;
     return found->second;
   }
   auto& slot = TheStore().stepMarker;

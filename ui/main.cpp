@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   tuvik::ui::TValueForm valueForm(&mainForm);
   tuvik::ui::TPrintForm printForm(&mainForm);
   mainForm.SetForms(&infoForm, &valueForm, &printForm);
-  mainForm.RememberZoomAcrossStarts();
+  mainForm.rememberZoomAcrossStarts();
   mainForm.show();
   return QApplication::exec();
 }

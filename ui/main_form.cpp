@@ -67,7 +67,7 @@ class BevelLine : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const int line = std::max(1, Zoomed(1, ZoomOf(this)));
+    const int line = std::max(1, zoomed(1, zoomOf(this)));
     const int x = rightEdge_ ? width() - 2 * line : 0;
     p.fillRect(QRect(x, 0, line, height()), QColor(128, 128, 128));
     p.fillRect(QRect(x + line, 0, line, height()), Qt::white);
@@ -90,7 +90,7 @@ class ProcedureBorder : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const double zoom = ZoomOf(this);
+    const double zoom = zoomOf(this);
     p.scale(zoom, zoom);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
@@ -332,7 +332,7 @@ void TMainForm::BuildPalette(QFrame* panel5) {
 
 void TMainForm::BuildProcedures(QFrame* panel4) {
   trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
-  trashBtn_->SetPicture([](int, double zoom) -> const QPixmap& { return TrashPicture(zoom); });
+  trashBtn_->setPicture([](int, double zoom) -> const QPixmap& { return TrashPicture(zoom); });
   trashBtn_->SetCentred(true);
   new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -349,7 +349,7 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
     connect(strip, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
   }
   stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
-  stepImg_->SetPicture([](int, double zoom) -> const QPixmap& { return StepMarkerPicture(zoom); });
+  stepImg_->setPicture([](int, double zoom) -> const QPixmap& { return StepMarkerPicture(zoom); });
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
 }
@@ -387,7 +387,7 @@ bool TMainForm::AskToSave() {
 void TMainForm::PlaceStepMarker(int n, int a) {
   const QRect strip = StripRect(n);
   const QRect before = stepImg_->geometry();
-  PlaceZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
+  placeZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
   // The marker is placed just before the wait of slow mode or a single
   // step, during which no events are processed: paint it now, so the child
   // sees which action is about to run.
@@ -533,7 +533,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this && HandleZoomKey(*ke)) return true;
+    if (widget != nullptr && widget->window() == this && handleZoomKey(*ke)) return true;
     // A key climbs from the focused control to its parents; see it once.
     if (widget != nullptr && widget->window() == this &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
@@ -553,10 +553,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // Zoom keys are the window's own: they never reach a running program as
 // typed keys.
-bool TMainForm::HandleZoomKey(const QKeyEvent& event) {
-  const int percent = ZoomForKey(event, zoom_);
+bool TMainForm::handleZoomKey(const QKeyEvent& event) {
+  const int percent = zoomForKey(event, zoom_);
   if (percent == 0) return false;
-  SetZoom(percent);
+  setZoom(percent);
   return true;
 }
 
@@ -705,17 +705,17 @@ void TMainForm::RunEnded() {
 // ---------------------------------------------------------------------------
 // Zoom
 
-void TMainForm::SetZoom(int percent) {
-  percent = ValidZoomStep(percent);
+void TMainForm::setZoom(int percent) {
+  percent = validZoomStep(percent);
   if (percent == zoom_) return;
   zoom_ = percent;
-  ApplyZoom(this, percent);
+  applyZoom(this, percent);
   for (int n = 1; n <= kProcedureCount; ++n) procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n));
-  KeepOnScreen();
+  keepOnScreen();
   Q_EMIT zoomChanged(percent);
 }
 
-void TMainForm::KeepOnScreen() {
+void TMainForm::keepOnScreen() {
   const QScreen* shown = screen();
   if (shown == nullptr || !isVisible()) return;
   const QRect available = shown->availableGeometry();
@@ -726,30 +726,30 @@ void TMainForm::KeepOnScreen() {
   if (at != outer.topLeft()) move(at);
 }
 
-void TMainForm::RememberZoomAcrossStarts(QSize available) {
+void TMainForm::rememberZoomAcrossStarts(QSize available) {
   QSettings settings;
-  int percent = StoredZoom(settings);
+  int percent = storedZoom(settings);
   if (!available.isValid() && screen() != nullptr) available = screen()->availableGeometry().size();
   // A zoom chosen on a projector must not make the window too large for a
   // smaller screen later.
   if (available.isValid())
-    percent = std::min(percent, LargestZoomFitting(QSize(kWindowWidth, kWindowHeight), FrameExtra(), available));
-  SetZoom(percent);
-  CentreOnScreen();
+    percent = std::min(percent, largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available));
+  setZoom(percent);
+  centreOnScreen();
   connect(this, &TMainForm::zoomChanged, this, [](int chosen) {
     QSettings kept;
-    StoreZoom(kept, chosen);
+    storeZoom(kept, chosen);
   });
 }
 
-void TMainForm::CentreOnScreen() {
+void TMainForm::centreOnScreen() {
   if (const QScreen* shown = screen()) {
-    const QRect outer(QPoint(0, 0), size() + FrameExtra());
+    const QRect outer(QPoint(0, 0), size() + frameExtra());
     move(shown->availableGeometry().center() - outer.center());
   }
 }
 
-QSize TMainForm::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize TMainForm::frameExtra() const { return frameGeometry().size() - geometry().size(); }
 
 void TMainForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -761,8 +761,8 @@ void TMainForm::changeEvent(QEvent* event) {
     const QScreen* shown = screen();
     if (shown == nullptr) return;
     const QRect available = shown->availableGeometry();
-    SetZoom(LargestZoomFitting(QSize(kWindowWidth, kWindowHeight), FrameExtra(), available.size()));
-    CentreOnScreen();
+    setZoom(largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available.size()));
+    centreOnScreen();
   });
 }
 

@@ -107,10 +107,10 @@ class TMainForm : public QWidget {
 
   // The whole window's zoom, in percent (one of the zoom steps).
   int zoom() const { return zoom_; }
-  void SetZoom(int percent);
+  void setZoom(int percent);
   // Starts at the zoom kept in the settings, at most the largest that fits
   // `available` (the screen when invalid), and keeps every change there.
-  void RememberZoomAcrossStarts(QSize available = {});
+  void rememberZoomAcrossStarts(QSize available = {});
 
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
@@ -131,10 +131,10 @@ class TMainForm : public QWidget {
   enum class SaveOutcome { Saved, Cancelled, Failed };
 
   SaveOutcome SaveWithDialog();
-  bool HandleZoomKey(const QKeyEvent& event);
-  void KeepOnScreen();
-  void CentreOnScreen();
-  QSize FrameExtra() const;
+  bool handleZoomKey(const QKeyEvent& event);
+  void keepOnScreen();
+  void centreOnScreen();
+  QSize frameExtra() const;
 
   void BuildButtonBar();
   void BuildPalette(QFrame* panel5);

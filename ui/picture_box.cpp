@@ -22,7 +22,7 @@ void PictureBox::SetPixmap(const QPixmap* pixmap) {
   update();
 }
 
-void PictureBox::SetPicture(PictureSource source) {
+void PictureBox::setPicture(PictureSource source) {
   source_ = source;
   pixmap_ = nullptr;
   update();
@@ -43,9 +43,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::Paint(QPainter& painter) const { Paint(painter, rect()); }
 
 void PictureBox::Paint(QPainter& painter, const QRect& exposed) const {
-  const double zoom = ZoomOf(this);
+  const double zoom = zoomOf(this);
   if (zoom != 1) {
-    PaintZoomed(painter, exposed, zoom);
+    paintZoomed(painter, exposed, zoom);
     return;
   }
   if (image_ != nullptr) {
@@ -64,11 +64,11 @@ void PictureBox::Paint(QPainter& painter, const QRect& exposed) const {
   }
 }
 
-void PictureBox::PaintZoomed(QPainter& painter, const QRect& exposed, double zoom) const {
+void PictureBox::paintZoomed(QPainter& painter, const QRect& exposed, double zoom) const {
   // A live picture is enlarged here, pixel by pixel: the painter's own
   // scaling is several times slower, and a fast run repaints it every frame.
   if (image_ != nullptr && image_->devicePixelRatio() == 1 && image_->depth() == 32) {
-    PaintEnlarged(painter, exposed, zoom);
+    paintEnlarged(painter, exposed, zoom);
     return;
   }
   // Targets in the control's pixels, so that a picture painted for this
@@ -86,8 +86,8 @@ void PictureBox::PaintZoomed(QPainter& painter, const QRect& exposed, double zoo
   painter.drawPixmap(QRectF(at, size), *pixmap, QRectF(pixmap->rect()));
 }
 
-void PictureBox::PaintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const {
-  // Zoomed pixel (x, y) shows image pixel (floor(x / zoom), floor(y / zoom)),
+void PictureBox::paintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const {
+  // zoomed pixel (x, y) shows image pixel (floor(x / zoom), floor(y / zoom)),
   // the one the mouse reports there.
   const QImage& image = *image_;
   const QRect area =

@@ -22,7 +22,7 @@ class PictureBox : public QWidget {
   using PictureSource = const QPixmap& (*)(int tag, double zoom);
 
   void SetPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
-  void SetPicture(PictureSource source);  // the pixmap for the zoom in use
+  void setPicture(PictureSource source);  // the pixmap for the zoom in use
   void SetImage(const QImage* image);     // not owned; repainted on update()
   void SetCentred(bool centred) { centred_ = centred; }
   const QPixmap* pixmap() const;
@@ -36,8 +36,8 @@ class PictureBox : public QWidget {
   void Paint(QPainter& painter, const QRect& exposed) const;
 
  private:
-  void PaintZoomed(QPainter& painter, const QRect& exposed, double zoom) const;
-  void PaintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const;
+  void paintZoomed(QPainter& painter, const QRect& exposed, double zoom) const;
+  void paintEnlarged(QPainter& painter, const QRect& exposed, double zoom) const;
 
   mutable QImage enlarged_;           // the last enlarged part of the image
   mutable std::vector<int> columns_;  // its image column per zoomed column

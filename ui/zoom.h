@@ -29,7 +29,7 @@ inline constexpr const char* kZoomSettingsKey = "view/zoom";
 inline constexpr const char* kGlyphProperty = "tuvikGlyph";
 
 // A length or a coordinate at `zoom` (1 = 100%), halves rounded up.
-constexpr int Zoomed(int v, double zoom) {
+constexpr int zoomed(int v, double zoom) {
   const double scaled = v * zoom;
   int whole = static_cast<int>(scaled);
   if (whole > scaled) --whole;  // toward minus infinity
@@ -37,43 +37,43 @@ constexpr int Zoomed(int v, double zoom) {
 }
 // A rectangle at `zoom`, by its edges, so that controls that touch at 100%
 // still touch when zoomed.
-constexpr QRect Zoomed(QRect r, double zoom) {
-  return QRect(QPoint(Zoomed(r.left(), zoom), Zoomed(r.top(), zoom)),
-               QPoint(Zoomed(r.left() + r.width(), zoom) - 1, Zoomed(r.top() + r.height(), zoom) - 1));
+constexpr QRect zoomed(QRect r, double zoom) {
+  return QRect(QPoint(zoomed(r.left(), zoom), zoomed(r.top(), zoom)),
+               QPoint(zoomed(r.left() + r.width(), zoom) - 1, zoomed(r.top() + r.height(), zoom) - 1));
 }
-constexpr QSize Zoomed(QSize s, double zoom) { return {Zoomed(s.width(), zoom), Zoomed(s.height(), zoom)}; }
+constexpr QSize zoomed(QSize s, double zoom) { return {zoomed(s.width(), zoom), zoomed(s.height(), zoom)}; }
 
 // A point of a zoomed control back in the control's own logical pixels: the
 // logical pixel whose zoomed block holds the point.
-QPoint Unzoomed(QPointF at, double zoom);
+QPoint unzoomed(QPointF at, double zoom);
 
 // The step after or before `percent`; the ends stay where they are. A value
 // between steps goes to the neighbouring step in that direction.
-int NextZoomStep(int percent);
-int PreviousZoomStep(int percent);
+int nextZoomStep(int percent);
+int previousZoomStep(int percent);
 // `percent` when it is a step, else 100%.
-int ValidZoomStep(int percent);
+int validZoomStep(int percent);
 // The largest step at which a window of `base` size, with `frame` added by
 // the desktop around it, fits into `available`; 100% when none does.
-int LargestZoomFitting(QSize base, QSize frame, QSize available);
+int largestZoomFitting(QSize base, QSize frame, QSize available);
 
 // What a zoom key asks for: the new zoom in percent, or 0 when `event` is
 // no zoom key (Ctrl with plus, equals, minus or 0, also on the keypad).
-int ZoomForKey(const QKeyEvent& event, int current);
+int zoomForKey(const QKeyEvent& event, int current);
 
 // The zoom of the window that holds `widget` (1 when it is not zoomed).
-double ZoomOf(const QWidget* widget);
+double zoomOf(const QWidget* widget);
 
 // Zooms `window` and everything in it to `percent`: places and sizes,
 // fonts, frame lines and button pictures. The 100% places are remembered
-// the first time; a control moved later goes through PlaceZoomed.
-void ApplyZoom(QWidget* window, int percent);
+// the first time; a control moved later goes through placeZoomed.
+void applyZoom(QWidget* window, int percent);
 // Puts `widget` at `logical` (100% pixels within its parent), zoomed as its
 // window is.
-void PlaceZoomed(QWidget* widget, QRect logical);
+void placeZoomed(QWidget* widget, QRect logical);
 
 // The zoom kept in `settings`, as a valid step.
-int StoredZoom(const QSettings& settings);
-void StoreZoom(QSettings& settings, int percent);
+int storedZoom(const QSettings& settings);
+void storeZoom(QSettings& settings, int percent);
 
 }  // namespace tuvik::ui

@@ -24,11 +24,11 @@
 #include "vars/variables.h"
 
 using tuvik::ui::TMainForm;
-using tuvik::ui::Zoomed;
+using tuvik::ui::zoomed;
 
 namespace {
 
-QList<int> Codes(const tuvik::Kids_Proc& proc) {
+QList<int> codesOf(const tuvik::Kids_Proc& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
@@ -36,14 +36,14 @@ QList<int> Codes(const tuvik::Kids_Proc& proc) {
 
 // Fills a picture with noise, so that any pixel shown in the wrong place
 // shows.
-void Noise(QImage& image, quint32 seed) {
+void noise(QImage& image, quint32 seed) {
   QRandomGenerator random(seed);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
 }
 
 // The pixels alone, whatever device-pixel ratio the image was made for.
-QImage Pixels(const QImage& image) {
+QImage pixels(const QImage& image) {
   QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   pixels.setDevicePixelRatio(1);
   return pixels;
@@ -58,17 +58,17 @@ class ZoomTest : public QObject {
   std::unique_ptr<tuvik::uitest::TestHost> host_;
   std::unique_ptr<TMainForm> form_;
 
-  QWidget* Child(const QString& name) {
+  QWidget* child(const QString& name) {
     auto* w = form_->findChild<QWidget*>(name);
     if (w == nullptr) qWarning("no control %s", qPrintable(name));
     return w;
   }
-  tuvik::ui::PictureBox* PaletteIcon(int code) {
+  tuvik::ui::PictureBox* paletteIcon(int code) {
     for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
       if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
     return nullptr;
   }
-  void Fill(int n, const QList<int>& codes) {
+  void fill(int n, const QList<int>& codes) {
     for (int code : codes) {
       tuvik::Kids_Action a;
       a.code = code;
@@ -79,13 +79,13 @@ class ZoomTest : public QObject {
   }
   // A mouse event straight to the picture, at any point (QTest takes 0,0
   // for the middle).
-  static void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
   }
   // A key pressed on the window, as from the keyboard.
-  void Press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  void press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(form_->focusWidget() ? form_->focusWidget() : form_.get(), &press);
   }
@@ -126,9 +126,9 @@ class ZoomTest : public QObject {
     QFETCH(int, next);
     QFETCH(int, previous);
     QFETCH(int, valid);
-    QCOMPARE(tuvik::ui::NextZoomStep(from), next);
-    QCOMPARE(tuvik::ui::PreviousZoomStep(from), previous);
-    QCOMPARE(tuvik::ui::ValidZoomStep(from), valid);
+    QCOMPARE(tuvik::ui::nextZoomStep(from), next);
+    QCOMPARE(tuvik::ui::previousZoomStep(from), previous);
+    QCOMPARE(tuvik::ui::validZoomStep(from), valid);
   }
 
   void largestFitting_data() {
@@ -146,7 +146,7 @@ class ZoomTest : public QObject {
   void largestFitting() {
     QFETCH(QSize, available);
     QFETCH(int, zoom);
-    QCOMPARE(tuvik::ui::LargestZoomFitting(QSize(778, 536), QSize(0, 30), available), zoom);
+    QCOMPARE(tuvik::ui::largestZoomFitting(QSize(778, 536), QSize(0, 30), available), zoom);
   }
 
   void windowAndControls_data() {
@@ -163,14 +163,14 @@ class ZoomTest : public QObject {
         {"QuitBtn", tuvik::ui::ButtonRect(tuvik::ui::kQuitBtnLeft)}, {"LargeImage", tuvik::ui::kLargeImageRect},
         {"task201", QRect(120, 8, 25, 25)},
     };
-    form_->SetZoom(zoom);
+    form_->setZoom(zoom);
     QCOMPARE(form_->zoom(), zoom);
     const QSize size(qRound(778 * z), qRound(536 * z));
     QCOMPARE(form_->size(), size);
     QCOMPARE(form_->minimumSize(), size);
     QCOMPARE(form_->maximumSize(), size);
     for (const auto& [name, place] : places) {
-      QWidget* w = Child(name);
+      QWidget* w = child(name);
       QVERIFY(w != nullptr);
       // Edges are zoomed, so controls that touch at 100% still touch.
       QCOMPARE(w->geometry().topLeft(), QPoint(qRound(place.left() * z), qRound(place.top() * z)));
@@ -178,12 +178,12 @@ class ZoomTest : public QObject {
       QCOMPARE(w->geometry().bottom() + 1, qRound((place.top() + place.height()) * z));
     }
     auto* quit = form_->findChild<QToolButton*>("QuitBtn");
-    QCOMPARE(quit->iconSize(), Zoomed(tuvik::ui::kGlyphSize, z));
+    QCOMPARE(quit->iconSize(), zoomed(tuvik::ui::kGlyphSize, z));
     QCOMPARE(form_->font().pointSizeF(), 8 * z);
     // The step marker follows its strip cell.
     form_->PlaceStepMarker(4, 7);
     const QRect strip = tuvik::ui::StripRect(4);
-    QCOMPARE(Child("StepImg")->pos(), QPoint(qRound((strip.left() + 24 * 7 - 16) * z), qRound((strip.top() - 5) * z)));
+    QCOMPARE(child("StepImg")->pos(), QPoint(qRound((strip.left() + 24 * 7 - 16) * z), qRound((strip.top() - 5) * z)));
   }
 
   void picturePixelsBecomeBlocks_data() {
@@ -198,10 +198,10 @@ class ZoomTest : public QObject {
     QFETCH(int, zoom);
     QFETCH(bool, large);
     if (large) form_->findChild<QToolButton*>("ScreenBtn")->click();
-    form_->SetZoom(zoom);
+    form_->setZoom(zoom);
     QImage& picture = tuvik::PictureImage(large ? tuvik::PictureId::Large : tuvik::PictureId::Small);
-    Noise(picture, static_cast<quint32>(zoom + large));
-    QWidget* shown = Child(large ? "LargeImage" : "SmallImage");
+    noise(picture, static_cast<quint32>(zoom + large));
+    QWidget* shown = child(large ? "LargeImage" : "SmallImage");
     const QImage grabbed = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int k = zoom / 100;
     QCOMPARE(grabbed.size(), picture.size() * k);
@@ -221,24 +221,24 @@ class ZoomTest : public QObject {
   void iconsPaintedAtTheZoomedSize() {
     QFETCH(int, zoom);
     const int k = zoom / 100;
-    Fill(2, {201, 5301, 10004});
-    form_->SetZoom(zoom);
+    fill(2, {201, 5301, 10004});
+    form_->setZoom(zoom);
     // The strip and the palette show each command painted for this size,
     // not its 100% picture enlarged.
-    const QImage strip = Pixels(form_->StripImage(2));
+    const QImage strip = pixels(form_->StripImage(2));
     for (int position = 1; position <= 3; ++position) {
       const int code = form_->program().proc(2).action(position).code;
-      const QImage painted = Pixels(tuvik::ui::RenderCommandIcon(code, k));
+      const QImage painted = pixels(tuvik::ui::RenderCommandIcon(code, k));
       const QRect square(2 * k, 2 * k, 22 * k, 22 * k);
       const QRect cell = square.translated(24 * (position - 1) * k, 0);
       QCOMPARE(strip.copy(cell), painted.copy(square.translated(-k, -k)));
-      const QImage enlarged = Pixels(tuvik::ui::RenderCommandIcon(code, 1).scaled(32 * k, 32 * k));
+      const QImage enlarged = pixels(tuvik::ui::RenderCommandIcon(code, 1).scaled(32 * k, 32 * k));
       QVERIFY(strip.copy(cell) != enlarged.copy(square.translated(-k, -k)));
     }
-    auto* icon = PaletteIcon(1011);
+    auto* icon = paletteIcon(1011);
     QVERIFY(icon != nullptr);
-    const QImage shown = Pixels(icon->grab().toImage());
-    const QImage painted = Pixels(tuvik::ui::RenderCommandIcon(1011, k));
+    const QImage shown = pixels(icon->grab().toImage());
+    const QImage painted = pixels(tuvik::ui::RenderCommandIcon(1011, k));
     const QRect square(k, k, 22 * k, 22 * k);
     QCOMPARE(shown.copy(square), painted.copy(square));
   }
@@ -257,27 +257,27 @@ class ZoomTest : public QObject {
     QFETCH(bool, large);
     QFETCH(QPoint, pixel);
     if (large) form_->findChild<QToolButton*>("ScreenBtn")->click();
-    QWidget* picture = Child(large ? "LargeImage" : "SmallImage");
-    const auto mouse = [] { return std::pair{tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse")}; };
+    QWidget* picture = child(large ? "LargeImage" : "SmallImage");
+    const auto reported = [] { return std::pair{tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse")}; };
     // What the unzoomed window reports for that pixel...
-    Mouse(picture, QEvent::MouseButtonPress, pixel, Qt::LeftButton);
-    const auto expected = mouse();
+    mouse(picture, QEvent::MouseButtonPress, pixel, Qt::LeftButton);
+    const auto expected = reported();
     QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(1));
-    Mouse(picture, QEvent::MouseButtonRelease, pixel, Qt::NoButton);
-    Mouse(picture, QEvent::MouseMove, QPoint(pixel.x() == 0 ? 1 : 0, 0), Qt::NoButton);
-    QVERIFY(mouse() != expected);
+    mouse(picture, QEvent::MouseButtonRelease, pixel, Qt::NoButton);
+    mouse(picture, QEvent::MouseMove, QPoint(pixel.x() == 0 ? 1 : 0, 0), Qt::NoButton);
+    QVERIFY(reported() != expected);
     // ... it reports for every point of the pixel's block at 200%.
-    form_->SetZoom(200);
+    form_->setZoom(200);
     for (const QPoint& inBlock : {QPoint(0, 0), QPoint(1, 1), QPoint(1, 0)}) {
-      Mouse(picture, QEvent::MouseButtonPress, pixel * 2 + inBlock, Qt::LeftButton);
-      QCOMPARE(mouse(), expected);
+      mouse(picture, QEvent::MouseButtonPress, pixel * 2 + inBlock, Qt::LeftButton);
+      QCOMPARE(reported(), expected);
       QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(1));
-      Mouse(picture, QEvent::MouseButtonRelease, pixel * 2 + inBlock, Qt::NoButton);
+      mouse(picture, QEvent::MouseButtonRelease, pixel * 2 + inBlock, Qt::NoButton);
       QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(0));
     }
     // The next block is the next pixel.
-    Mouse(picture, QEvent::MouseMove, pixel * 2 + QPoint(2, 2), Qt::NoButton);
-    QVERIFY(mouse() != expected);
+    mouse(picture, QEvent::MouseMove, pixel * 2 + QPoint(2, 2), Qt::NoButton);
+    QVERIFY(reported() != expected);
   }
 
   void dropsAndClicksZoomed_data() {
@@ -291,14 +291,14 @@ class ZoomTest : public QObject {
   void dropsAndClicksZoomed() {
     QFETCH(int, x);
     QFETCH(QList<int>, order);
-    form_->SetZoom(200);
-    Fill(1, {1, 2, 3});
-    auto* icon = PaletteIcon(101);
-    QWidget* strip = Child("ProcImg1");
+    form_->setZoom(200);
+    fill(1, {1, 2, 3});
+    auto* icon = paletteIcon(101);
+    QWidget* strip = child("ProcImg1");
     QVERIFY(icon != nullptr);
     // Both pixels of a zoomed column land where the 100% column does.
     tuvik::uitest::Drag(icon, {24, 24}, strip, {2 * x + 1, 26});
-    QCOMPARE(Codes(form_->program().proc(1)), order);
+    QCOMPARE(codesOf(form_->program().proc(1)), order);
     form_->setChanged(false);
     // A right-click on the new action marks the program changed; one past
     // the last action does nothing.
@@ -308,8 +308,8 @@ class ZoomTest : public QObject {
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(2 * (24 * at - 1), 26));
     QVERIFY(form_->changed());
     // Dragged to the trash, it is gone again.
-    tuvik::uitest::Drag(strip, QPoint(2 * (24 * at - 12), 26), Child("TrashBtn"), QPoint(57, 200));
-    QCOMPARE(Codes(form_->program().proc(1)), (QList<int>{1, 2, 3}));
+    tuvik::uitest::Drag(strip, QPoint(2 * (24 * at - 12), 26), child("TrashBtn"), QPoint(57, 200));
+    QCOMPARE(codesOf(form_->program().proc(1)), (QList<int>{1, 2, 3}));
     QVERIFY(host_->Messages().empty());
   }
 
@@ -336,25 +336,25 @@ class ZoomTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(int, after);
-    form_->SetZoom(start);
+    form_->setZoom(start);
     tuvik::runState().running = true;
     form_->findChild<QToolButton*>("FastBtn")->setChecked(true);
     tuvik::runState().lastKey = 'q';
-    Press(key, Qt::KeyboardModifiers(modifiers), text);
+    press(key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(form_->zoom(), after);
-    QCOMPARE(form_->size(), Zoomed(QSize(778, 536), after / 100.0));
+    QCOMPARE(form_->size(), zoomed(QSize(778, 536), after / 100.0));
     QCOMPARE(tuvik::runState().lastKey, 'q');
     // Without Ctrl the same key is typed for the program and zooms nothing.
-    Press(key, Qt::KeyboardModifiers(modifiers) & ~Qt::ControlModifier, text);
+    press(key, Qt::KeyboardModifiers(modifiers) & ~Qt::ControlModifier, text);
     QCOMPARE(form_->zoom(), after);
     QCOMPARE(tuvik::runState().lastKey, text.toLatin1().at(0));
   }
 
   void backToFullSizeLooksAsNeverZoomed() {
-    Fill(1, {201, 1, 5301});
-    Fill(5, {10006, 3001, 6012, 3002});
+    fill(1, {201, 1, 5301});
+    fill(5, {10006, 3001, 6012, 3002});
     form_->PlaceStepMarker(5, 3);
-    Noise(tuvik::PictureImage(tuvik::PictureId::Small), 7);
+    noise(tuvik::PictureImage(tuvik::PictureId::Small), 7);
     const QImage never = form_->grab().toImage();
     for (int i = 0; i < 5; ++i) QTest::keyClick(form_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form_->zoom(), 250);
@@ -365,12 +365,12 @@ class ZoomTest : public QObject {
   }
 
   void maximizePicksTheLargestFittingStep() {
-    form_->SetZoom(300);
+    form_->setZoom(300);
     form_->showMaximized();
     QTRY_VERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
     const QSize frame = form_->frameGeometry().size() - form_->size();
     const QSize available = form_->screen()->availableGeometry().size();
-    QCOMPARE(form_->zoom(), tuvik::ui::LargestZoomFitting(QSize(778, 536), frame, available));
+    QCOMPARE(form_->zoom(), tuvik::ui::largestZoomFitting(QSize(778, 536), frame, available));
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
   }
@@ -397,14 +397,14 @@ class ZoomTest : public QObject {
       if (stored.isValid()) settings.setValue(tuvik::ui::kZoomSettingsKey, stored);
     }
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    form_->RememberZoomAcrossStarts(available);
+    form_->rememberZoomAcrossStarts(available);
     QCOMPARE(form_->zoom(), started);
     // A change is kept for the next start.
-    form_->SetZoom(250);
+    form_->setZoom(250);
     form_.reset();
     form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
     QCOMPARE(form_->zoom(), 100);  // a window that does not ask starts at 100%
-    form_->RememberZoomAcrossStarts(QSize(4000, 3000));
+    form_->rememberZoomAcrossStarts(QSize(4000, 3000));
     QCOMPARE(form_->zoom(), 250);
     QCOMPARE(QSettings().value(tuvik::ui::kZoomSettingsKey).toInt(), 250);
   }
