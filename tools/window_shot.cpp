@@ -3,14 +3,18 @@
 // Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk] [OPTION...]
 // Options: "running" puts the controls in their state during a run; "ran"
 // runs the program fast first (it must end by itself); "full" shows the
-// large picture; "zoom=N" zooms the window to N percent.
+// large picture; "zoom=N" zooms the window to N percent; "value=CODE" shows
+// the value dialog for a new action of that command and takes it instead.
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 
+#include "model/commands.h"
 #include "ui/main_form.h"
+#include "ui/value_form.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +38,9 @@ int main(int argc, char** argv) {
   }
   tuvik::ui::TMainForm form(arguments);
   host.SetMainForm(&form);
+  tuvik::ui::TValueForm valueForm(&form);
+  form.SetForms(nullptr, &valueForm, nullptr);
+  int valueCode = 0;
   form.show();
   for (const QString& option : options) {
     if (option == "full") {
@@ -42,6 +49,8 @@ int main(int argc, char** argv) {
       form.FastBtnClick();
     } else if (option.startsWith("zoom=")) {
       form.setZoom(option.mid(5).toInt());
+    } else if (option.startsWith("value=")) {
+      valueCode = option.mid(6).toInt();
     } else if (option == "running") {
       form.RunStarted();
     } else {
@@ -50,5 +59,17 @@ int main(int argc, char** argv) {
     }
   }
   QApplication::processEvents();
+  if (valueCode != 0) {
+    bool saved = false;
+    QTimer::singleShot(200, [&] {
+      saved = valueForm.grab().save(out);
+      valueForm.reject();
+    });
+    tuvik::Kids_Action action;
+    action.code = valueCode;
+    tuvik::SetDefaultValues(action);
+    valueForm.EditActionValues(action);
+    return saved ? 0 : 1;
+  }
   return form.grab().save(out) ? 0 : 1;
 }

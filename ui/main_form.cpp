@@ -224,6 +224,9 @@ void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) 
   infoForm_ = info;
   valueForm_ = value;
   printForm_ = print;
+  if (zoom_ != kNoZoom)
+    for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
+      if (dialog != nullptr) applyZoom(dialog, zoom_);
 }
 
 QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable) {
@@ -710,6 +713,9 @@ void TMainForm::setZoom(int percent) {
   if (percent == zoom_) return;
   zoom_ = percent;
   applyZoom(this, percent);
+  // The value dialog and the info box open over the window at its size.
+  for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
+    if (dialog != nullptr) applyZoom(dialog, percent);
   for (int n = 1; n <= kProcedureCount; ++n) procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n));
   keepOnScreen();
   Q_EMIT zoomChanged(percent);

@@ -20,6 +20,7 @@
 #include "ui/icons.h"
 #include "ui/main_form.h"
 #include "ui/picture_box.h"
+#include "ui/value_form.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
@@ -362,6 +363,24 @@ class ZoomTest : public QObject {
     QTest::keyClick(form_->windowHandle(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(form_->zoom(), 100);
     QCOMPARE(form_->grab().toImage(), never);
+  }
+
+  // The value dialog opens at the window's zoom, also when given to an
+  // already zoomed window, and goes back to its own size at 100%.
+  void valueDialogFollows() {
+    tuvik::ui::TValueForm dialog(form_.get());
+    const QSize own = dialog.size();
+    form_->setZoom(150);
+    form_->SetForms(nullptr, &dialog, nullptr);
+    QCOMPARE(dialog.size(), zoomed(own, 1.5));
+    form_->setZoom(200);
+    QCOMPARE(dialog.size(), zoomed(own, 2));
+    auto* ok = dialog.findChild<QWidget*>("BitBtn2");
+    QVERIFY(ok != nullptr);
+    QCOMPARE(ok->geometry(), zoomed(QRect(8, 96, 75, 25), 2));
+    form_->setZoom(100);
+    QCOMPARE(dialog.size(), own);
+    form_->SetForms(nullptr, nullptr, nullptr);
   }
 
   void maximizePicksTheLargestFittingStep() {
