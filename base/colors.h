@@ -20,11 +20,11 @@ inline constexpr std::array<int32_t, 6> kPaletteColors = {kColorRed,    kColorBl
                                                           kColorYellow, kColorWhite, kColorBlack};
 
 // Colour number <-> opaque QRgb. The top byte of a colour number is ignored.
-constexpr QRgb ColorToRgb(int32_t color) {
+constexpr QRgb colorToRgb(int32_t color) {
   const auto c = static_cast<uint32_t>(color);
   return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
-constexpr int32_t RgbToColor(QRgb rgb) {
+constexpr int32_t rgbToColor(QRgb rgb) {
   return static_cast<int32_t>(((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu));
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 class SilentHost : public Host {
  public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void showMessage(const std::string&) override {}
+  void showError(const std::string&) override {}
+  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
 };
 
 SilentHost silentHost;
@@ -20,23 +20,23 @@ Host* currentHost = &silentHost;
 
 }  // namespace
 
-void Host::Wait(int milliseconds) {
+void Host::wait(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 Host& host() { return *currentHost; }
 
-Host* SetHost(Host* h) {
+Host* setHost(Host* h) {
   Host* previous = currentHost;
   currentHost = h ? h : &silentHost;
   return previous == &silentHost ? nullptr : previous;
 }
 
-void StderrHost::ShowMessage(const std::string& text) { std::fprintf(stderr, "Tuvik: %s\n", text.c_str()); }
+void StderrHost::showMessage(const std::string& text) { std::fprintf(stderr, "Tuvik: %s\n", text.c_str()); }
 
-void StderrHost::ShowError(const std::string& text) { std::fprintf(stderr, "Error: %s\n", text.c_str()); }
+void StderrHost::showError(const std::string& text) { std::fprintf(stderr, "Error: %s\n", text.c_str()); }
 
-Host::Answer StderrHost::AskYesNoCancel(const std::string& text) {
+Host::Answer StderrHost::askYesNoCancel(const std::string& text) {
   std::fprintf(stderr, "Tuvik: %s\n", text.c_str());
   return Answer::No;
 }

@@ -13,24 +13,24 @@
 namespace tuvik {
 namespace {
 
-void StartPicture(PictureId id) {
-  if (CursorVisible()) SetCursorVisible(false);
-  SelectPicture(id);
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+void startPicture(PictureId id) {
+  if (cursorVisible()) setCursorVisible(false);
+  selectPicture(id);
+  resetVariables();
+  resetEnvironments();
+  clearPicture();
 }
 
 // Forth and back along the heading, so every line lies on the picture.
 void BM_DrawLineCommand(benchmark::State& state) {
-  StartPicture(PictureId::Small);
-  SetVariable("frozen", Real6::From(1));
-  Kids_Action forth, back;
+  startPicture(PictureId::Small);
+  setVariable("frozen", Real6::from(1));
+  Action forth, back;
   forth.code = cmd::DrawLine;
   back.code = cmd::DrawLineBack;
   bool forward = true;
   for (auto _ : state) {
-    ExecuteDrawingCommand(forward ? forth : back);
+    executeDrawingCommand(forward ? forth : back);
     forward = !forward;
   }
   state.SetItemsProcessed(state.iterations());
@@ -39,51 +39,51 @@ BENCHMARK(BM_DrawLineCommand);
 
 // The same with the picture brought to the screen after each command.
 void BM_DrawLineCommandWithCursor(benchmark::State& state) {
-  StartPicture(PictureId::Small);
-  SetCursorVisible(true);
-  Kids_Action forth, back;
+  startPicture(PictureId::Small);
+  setCursorVisible(true);
+  Action forth, back;
   forth.code = cmd::DrawLine;
   back.code = cmd::DrawLineBack;
   bool forward = true;
   for (auto _ : state) {
-    ExecuteDrawingCommand(forward ? forth : back);
+    executeDrawingCommand(forward ? forth : back);
     forward = !forward;
   }
-  SetCursorVisible(false);
+  setCursorVisible(false);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DrawLineCommandWithCursor);
 
 // Each round turns the whole large picture from one colour to the other.
 void BM_FloodFillLargePicture(benchmark::State& state) {
-  StartPicture(PictureId::Large);
-  Canvas& c = CurrentCanvas();
+  startPicture(PictureId::Large);
+  Canvas& c = currentCanvas();
   int32_t from = 0xFFFFFF, to = 0x0000FF;
   for (auto _ : state) {
-    c.SetBrushColor(to);
-    c.FloodFill(c.width() / 2, c.height() / 2, from);
+    c.setBrushColor(to);
+    c.floodFill(c.width() / 2, c.height() / 2, from);
     std::swap(from, to);
   }
-  benchmark::DoNotOptimize(c.Pixel(0, 0));
+  benchmark::DoNotOptimize(c.pixel(0, 0));
   state.SetItemsProcessed(state.iterations() * c.width() * c.height());
 }
 BENCHMARK(BM_FloodFillLargePicture)->Unit(benchmark::kMicrosecond);
 
 // A fill that has to wind through a maze of one-pixel walls.
 void BM_FloodFillStripes(benchmark::State& state) {
-  StartPicture(PictureId::Large);
-  Canvas& c = CurrentCanvas();
-  c.SetPenColor(0);
-  c.SetPenWidth(1);
+  startPicture(PictureId::Large);
+  Canvas& c = currentCanvas();
+  c.setPenColor(0);
+  c.setPenWidth(1);
   for (int x = 4; x < c.width(); x += 4) {
     const bool fromTop = (x / 4) % 2 == 0;
-    c.MoveTo(x, fromTop ? 0 : 2);
-    c.LineTo(x, fromTop ? c.height() - 2 : c.height());
+    c.moveTo(x, fromTop ? 0 : 2);
+    c.lineTo(x, fromTop ? c.height() - 2 : c.height());
   }
   int32_t from = 0xFFFFFF, to = 0x0000FF;
   for (auto _ : state) {
-    c.SetBrushColor(to);
-    c.FloodFill(1, 1, from);
+    c.setBrushColor(to);
+    c.floodFill(1, 1, from);
     std::swap(from, to);
   }
   state.SetItemsProcessed(state.iterations());

@@ -19,34 +19,34 @@ namespace {
 // action the engine starts.
 class CountingHost : public Host {
  public:
-  void ShowMessage(const std::string&) override { ++boxes; }
-  void ShowError(const std::string&) override { ++boxes; }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-  void ProcessEvents() override { ++actions; }
-  void Wait(int) override {}
+  void showMessage(const std::string&) override { ++boxes; }
+  void showError(const std::string&) override { ++boxes; }
+  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void processEvents() override { ++actions; }
+  void wait(int) override {}
   long long actions = 0;
   int boxes = 0;
 };
 
-Kids_Action Act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
-  Kids_Action a;
+Action act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
+  Action a;
   a.code = code;
   a.value1 = std::move(v1);
   a.value2 = std::move(v2);
   return a;
 }
 
-void Set(Kids_Proc& proc, std::initializer_list<Kids_Action> actions) {
+void set(Procedure& proc, std::initializer_list<Action> actions) {
   proc.actionCount = 0;
   for (const auto& a : actions) proc.action(++proc.actionCount) = a;
 }
 
-void RunCounted(benchmark::State& state, const Kids_Program& program) {
+void runCounted(benchmark::State& state, const Program& program) {
   CountingHost h;
-  Host* previous = SetHost(&h);
+  Host* previous = setHost(&h);
   runState() = RunState{};
-  for (auto _ : state) RunProgram(program, 1);
-  SetHost(previous);
+  for (auto _ : state) runProgram(program, 1);
+  setHost(previous);
   if (h.boxes) state.SkipWithError("the program showed a message");
   state.counters["actions/s"] =
       benchmark::Counter(static_cast<double>(h.actions), benchmark::Counter::kIsRate);
@@ -54,33 +54,34 @@ void RunCounted(benchmark::State& state, const Kids_Program& program) {
 
 // Repeat 100x, Repeat 100x, Begin Block, Draw Line, Rotate Right 6, End Block.
 void BM_DrawingRun(benchmark::State& state) {
-  Kids_Program p;
-  Set(p.proc(1), {Act(cmd::Repeat100), Act(cmd::Repeat100), Act(cmd::BeginBlock), Act(cmd::DrawLine),
-                  Act(cmd::RotateRight6), Act(cmd::EndBlock)});
-  RunCounted(state, p);
+  Program p;
+  set(p.procedure(1), {act(cmd::Repeat100), act(cmd::Repeat100), act(cmd::BeginBlock), act(cmd::DrawLine),
+                       act(cmd::RotateRight6), act(cmd::EndBlock)});
+  runCounted(state, p);
 }
 BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMillisecond);
 
 // The same nesting around Set variable and Compare values.
 void BM_ControlRun(benchmark::State& state) {
-  Kids_Program p;
-  Set(p.proc(1), {Act(cmd::SetVariable, "i", "0"), Act(cmd::Repeat100), Act(cmd::Repeat100),
-                  Act(cmd::BeginBlock), Act(cmd::SetVariable, "i", "i+1"), Act(cmd::CompareValues, "i>5"),
-                  Act(cmd::SetVariable, "j", "i*2"), Act(cmd::EndBlock)});
-  RunCounted(state, p);
+  Program p;
+  set(p.procedure(1),
+      {act(cmd::SetVariable, "i", "0"), act(cmd::Repeat100), act(cmd::Repeat100), act(cmd::BeginBlock),
+       act(cmd::SetVariable, "i", "i+1"), act(cmd::CompareValues, "i>5"), act(cmd::SetVariable, "j", "i*2"),
+       act(cmd::EndBlock)});
+  runCounted(state, p);
 }
 BENCHMARK(BM_ControlRun)->Unit(benchmark::kMillisecond);
 
 // Procedure 2 calls itself first until the limit of 10000 calls ends the run.
 void BM_CallLimit(benchmark::State& state) {
-  Kids_Program p;
-  Set(p.proc(1), {Act(cmd::CallProcedure2)});
-  Set(p.proc(2), {Act(cmd::CallProcedure2), Act(cmd::Move)});
+  Program p;
+  set(p.procedure(1), {act(cmd::CallProcedure2)});
+  set(p.procedure(2), {act(cmd::CallProcedure2), act(cmd::Move)});
   CountingHost h;
-  Host* previous = SetHost(&h);
+  Host* previous = setHost(&h);
   runState() = RunState{};
-  for (auto _ : state) RunProgram(p, 1);
-  SetHost(previous);
+  for (auto _ : state) runProgram(p, 1);
+  setHost(previous);
   if (h.boxes != static_cast<int>(state.iterations())) state.SkipWithError("the limit was not reached");
 }
 BENCHMARK(BM_CallLimit)->Unit(benchmark::kMillisecond);
@@ -88,30 +89,30 @@ BENCHMARK(BM_CallLimit)->Unit(benchmark::kMillisecond);
 // The three peer workloads, whole runs in process (no start-up).
 // W1: 200,000 x [Draw Line, Rotate Right 6 degrees].
 void BM_W1Lines(benchmark::State& state) {
-  Kids_Program p;
-  Set(p.proc(1), {Act(1016), Act(1016), Act(1015), Act(1011), Act(3001), Act(102), Act(118), Act(3002)});
-  RunCounted(state, p);
+  Program p;
+  set(p.procedure(1), {act(1016), act(1016), act(1015), act(1011), act(3001), act(102), act(118), act(3002)});
+  runCounted(state, p);
 }
 BENCHMARK(BM_W1Lines)->Unit(benchmark::kMillisecond);
 
 // W2: a binary tree of depth 14 through procedure calls (16,383 segments).
 void BM_W2Tree(benchmark::State& state) {
-  Kids_Program p;
-  Kids_Action size = Act(6012, "25");
+  Program p;
+  Action size = act(6012, "25");
   size.absolute = 1;
-  Set(p.proc(1), {size, Act(111), Act(7001, "d", "14"), Act(10002)});
-  Set(p.proc(2), {Act(7002, "d>0"), Act(3001), Act(102), Act(112), Act(7001, "d", "d-1"), Act(10002), Act(116),
-                  Act(10002), Act(7001, "d", "d+1"), Act(112), Act(103), Act(3002)});
-  RunCounted(state, p);
+  set(p.procedure(1), {size, act(111), act(7001, "d", "14"), act(10002)});
+  set(p.procedure(2), {act(7002, "d>0"), act(3001), act(102), act(112), act(7001, "d", "d-1"), act(10002),
+                       act(116), act(10002), act(7001, "d", "d+1"), act(112), act(103), act(3002)});
+  runCounted(state, p);
 }
 BENCHMARK(BM_W2Tree)->Unit(benchmark::kMillisecond);
 
 // W3: 1,000,000 x [set i to i+1; if i=1000000 then set done to 1].
 void BM_W3Control(benchmark::State& state) {
-  Kids_Program p;
-  Set(p.proc(1), {Act(7001, "i", "0"), Act(5301, "1000000"), Act(3001), Act(7001, "i", "i+1"), Act(7002, "i=1000000"),
-                  Act(7001, "done", "1"), Act(3002)});
-  RunCounted(state, p);
+  Program p;
+  set(p.procedure(1), {act(7001, "i", "0"), act(5301, "1000000"), act(3001), act(7001, "i", "i+1"),
+                       act(7002, "i=1000000"), act(7001, "done", "1"), act(3002)});
+  runCounted(state, p);
 }
 BENCHMARK(BM_W3Control)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "draw/picture.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 namespace tuvik {
@@ -32,13 +32,13 @@ void BM_PictureRepaint(benchmark::State& state) {
   const int zoom = static_cast<int>(state.range(0));
   const bool large = state.range(1) != 0;
   ui::WindowHost host;
-  ui::TMainForm form(QStringList{"tuvik"});
-  host.SetMainForm(&form);
+  ui::MainWindow form(QStringList{"tuvik"});
+  host.setMainForm(&form);
   if (large) form.findChild<QToolButton*>("ScreenBtn")->click();
   form.setZoom(zoom);
   QWidget* picture = form.findChild<QWidget*>(large ? "LargeImage" : "SmallImage");
   // Something on the picture, so the painting is not of a blank image.
-  PictureImage(large ? PictureId::Large : PictureId::Small).fill(QColor(40, 120, 200));
+  pictureImage(large ? PictureId::Large : PictureId::Small).fill(QColor(40, 120, 200));
   QImage screen(picture->size(), QImage::Format_RGB32);
   for (auto _ : state) {
     picture->render(&screen);

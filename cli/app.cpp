@@ -4,7 +4,7 @@
 
 namespace tuvik::cli {
 
-std::unique_ptr<QGuiApplication> StartHeadlessApplication() {
+std::unique_ptr<QGuiApplication> startHeadlessApplication() {
   if (QGuiApplication::instance()) return nullptr;
   // Qt's own notes (run-time folders, fonts) are no business of the caller,
   // whose stderr carries the program's messages.

@@ -9,7 +9,7 @@ namespace tuvik::cli {
 // Text needs fonts, and fonts need an application object. No window is
 // shown, so the screenless platform serves unless the caller chose one.
 // Returns nothing when an application object exists already.
-std::unique_ptr<QGuiApplication> StartHeadlessApplication();
+std::unique_ptr<QGuiApplication> startHeadlessApplication();
 
 // The lines with which `run --report-timeout` tells that the timeout ended
 // the run, and that the program never let the timeout in and was ended.

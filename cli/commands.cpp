@@ -4,13 +4,9 @@
 
 namespace tuvik::cli {
 
-const std::vector<Command>& Commands() {
+const std::vector<Command>& commands() {
   static const std::vector<Command> commands = {
-      {"eval", Eval},
-      {"list", List},
-      {"convert", Convert},
-      {"run", Run},
-      {"gallery", Gallery},
+      {"eval", eval}, {"list", list}, {"convert", convert}, {"run", run}, {"gallery", gallery},
   };
   return commands;
 }

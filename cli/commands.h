@@ -13,15 +13,15 @@ struct Command {
   int (*run)(int argc, char** argv);
 };
 
-int Eval(int argc, char** argv);
-int List(int argc, char** argv);
-int Convert(int argc, char** argv);
-int Run(int argc, char** argv);
-int Gallery(int argc, char** argv);
+int eval(int argc, char** argv);
+int list(int argc, char** argv);
+int convert(int argc, char** argv);
+int run(int argc, char** argv);
+int gallery(int argc, char** argv);
 
-const std::vector<Command>& Commands();
+const std::vector<Command>& commands();
 
 // Reads a program file into a fresh program; false after telling stderr why.
-bool ReadProgramFile(const char* fileName, Kids_Program& program);
+bool readProgramFile(const char* fileName, Program& program);
 
 }  // namespace tuvik::cli

@@ -9,16 +9,15 @@
 
 namespace tuvik::cli {
 
-
-int Convert(int argc, char** argv) {
+int convert(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: tuvik-cli convert IN OUT\n");
     return 2;
   }
-  Kids_Program program;
-  if (!ReadProgramFile(argv[0], program)) return 2;
+  Program program;
+  if (!readProgramFile(argv[0], program)) return 2;
   try {
-    SaveProgram(argv[1], program);
+    saveProgram(argv[1], program);
   } catch (const RunError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     return 1;

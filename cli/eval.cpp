@@ -13,7 +13,7 @@
 
 namespace tuvik::cli {
 
-int Eval(int argc, char** argv) {
+int eval(int argc, char** argv) {
   int i = 0;
   if (i + 1 < argc && std::string(argv[i]) == "--seed") {
     char* end = nullptr;
@@ -22,27 +22,27 @@ int Eval(int argc, char** argv) {
       std::fprintf(stderr, "tuvik-cli eval: --seed wants a whole number\n");
       return 2;
     }
-    FixRandomSeed(seed);
+    fixRandomSeed(seed);
     i += 2;
   } else {
-    appRandom().SeedFromClock();
+    appRandom().seedFromClock();
   }
   if (i + 1 != argc) {
     std::fprintf(stderr, "usage: tuvik-cli eval [--seed N] TEXT\n");
     return 2;
   }
   StderrHost stderrHost;
-  SetHost(&stderrHost);
+  setHost(&stderrHost);
   try {
-    ResetSequence();
-    const Real6 value = EvaluateExpression(argv[i]);
-    std::printf("%s\n", FormatReal(value).c_str());
+    resetSequence();
+    const Real6 value = evaluateExpression(argv[i]);
+    std::printf("%s\n", formatReal(value).c_str());
   } catch (const RunError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
-    SetHost(nullptr);
+    setHost(nullptr);
     return 1;
   }
-  SetHost(nullptr);
+  setHost(nullptr);
   return 0;
 }
 

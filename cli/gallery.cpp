@@ -28,9 +28,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/host.h"
 #include "cli/app.h"
 #include "cli/commands.h"
-#include "base/host.h"
 #include "listing/listing.h"
 #include "model/program.h"
 #include "model/program_file.h"
@@ -60,7 +60,7 @@ struct Entry {
   std::vector<ListingLine> listing;
 };
 
-int Usage(const char* problem) {
+int usage(const char* problem) {
   if (problem) std::fprintf(stderr, "tuvik-cli gallery: %s\n", problem);
   std::fprintf(stderr,
                "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
@@ -70,30 +70,41 @@ int Usage(const char* problem) {
 
 // Texts are bytes: UTF-8 when they are valid UTF-8, else one character per
 // byte, as the picture and the window show them.
-QString Decode(const std::string& text) {
+QString decode(const std::string& text) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   if (decoder.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   return decoded;
 }
 
-std::string Html(const std::string& text) {
-  const QByteArray utf8 = Decode(text).toUtf8();
+std::string escapeHtml(const std::string& text) {
+  const QByteArray utf8 = decode(text).toUtf8();
   std::string out;
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
 
-std::string ReadAll(const fs::path& path) {
+std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -101,17 +112,23 @@ std::string ReadAll(const fs::path& path) {
 }
 
 // Messages of the program's own run, each without its line end.
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
-pid_t Start(const std::string& self, const Entry& e, const std::string& timeout) {
-  std::vector<std::string> args = {self,           "run",          "--timeout",
-                                   timeout,        "--report-timeout", "--in-program-folder",
-                                   "--picture",    e.pictureFile.string(), e.argument};
+pid_t start(const std::string& self, const Entry& e, const std::string& timeout) {
+  std::vector<std::string> args = {self,
+                                   "run",
+                                   "--timeout",
+                                   timeout,
+                                   "--report-timeout",
+                                   "--in-program-folder",
+                                   "--picture",
+                                   e.pictureFile.string(),
+                                   e.argument};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -134,12 +151,12 @@ pid_t Start(const std::string& self, const Entry& e, const std::string& timeout)
 class Progress {
  public:
   explicit Progress(size_t total) : total_(total), bar_(isatty(2)) {
-    if (bar_) Bar("");
+    if (bar_) bar("");
   }
-  void Finished(const Entry& e, const char* word) {
+  void finished(const Entry& e, const char* word) {
     ++done_;
     if (bar_) {
-      Bar(e.argument);
+      bar(e.argument);
       if (done_ == total_) std::fprintf(stderr, "\n");
     } else {
       std::fprintf(stderr, "%zu/%zu %s: %s\n", done_, total_, e.argument.c_str(), word);
@@ -149,7 +166,7 @@ class Progress {
 
  private:
   // Redrawn in place: the bar, the count, the program that just finished.
-  void Bar(const std::string& last) const {
+  void bar(const std::string& last) const {
     constexpr size_t kWidth = 30;
     const size_t filled = done_ * kWidth / total_;
     std::fprintf(stderr, "\r\033[K[%s%s] %zu/%zu %s", std::string(filled, '#').c_str(),
@@ -161,33 +178,43 @@ class Progress {
   bool bar_;
 };
 
-const char* Word(Outcome o) {
+const char* outcomeWord(Outcome o) {
   switch (o) {
-    case Outcome::Finished: return "finished";
-    case Outcome::TimedOut: return "stopped by the timeout";
-    case Outcome::Failed: return "ended by an error";
-    case Outcome::Unreadable: return "could not be read";
-    case Outcome::Crashed: return "crashed";
+    case Outcome::Finished:
+      return "finished";
+    case Outcome::TimedOut:
+      return "stopped by the timeout";
+    case Outcome::Failed:
+      return "ended by an error";
+    case Outcome::Unreadable:
+      return "could not be read";
+    case Outcome::Crashed:
+      return "crashed";
   }
   return "";
 }
 
-const char* CssClass(Outcome o) {
+const char* cssClass(Outcome o) {
   switch (o) {
-    case Outcome::Finished: return "finished";
-    case Outcome::TimedOut: return "timeout";
-    case Outcome::Failed: return "error";
-    case Outcome::Unreadable: return "unreadable";
-    case Outcome::Crashed: return "crashed";
+    case Outcome::Finished:
+      return "finished";
+    case Outcome::TimedOut:
+      return "timeout";
+    case Outcome::Failed:
+      return "error";
+    case Outcome::Unreadable:
+      return "unreadable";
+    case Outcome::Crashed:
+      return "crashed";
   }
   return "";
 }
 
 // What the child's status and stderr say about how it ended.
-void Classify(Entry& e) {
+void classify(Entry& e) {
   e.messages.clear();
   bool timedOut = e.killed;
-  for (const std::string& line : Lines(ReadAll(e.errorFile))) {
+  for (const std::string& line : lines(readAll(e.errorFile))) {
     if (line == kStoppedByTimeout || line == kDoesNotRespond)
       timedOut = true;
     else
@@ -207,7 +234,7 @@ void Classify(Entry& e) {
     e.messages.push_back(e.exitStatus >= 128 ? "Ended by signal " + std::to_string(e.exitStatus - 128)
                                              : "Exit status " + std::to_string(e.exitStatus));
 
-  const std::string png = ReadAll(e.pictureFile);
+  const std::string png = readAll(e.pictureFile);
   if (!png.empty()) {
     e.png = QByteArray(png.data(), static_cast<qsizetype>(png.size()));
     e.picture = QImage::fromData(e.png, "PNG");
@@ -218,27 +245,27 @@ void Classify(Entry& e) {
 // Reading a program for its listing reports nothing: the run already did.
 class QuietHost : public Host {
  public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void showMessage(const std::string&) override {}
+  void showError(const std::string&) override {}
+  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
 };
 
-void List(Entry& e) {
+void list(Entry& e) {
   QuietHost quiet;
-  Host* previous = SetHost(&quiet);
-  Kids_Program program;
+  Host* previous = setHost(&quiet);
+  Program program;
   try {
-    e.listed = LoadProgram(e.argument, program);
+    e.listed = loadProgram(e.argument, program);
   } catch (const RunError&) {
     e.listed = false;
   }
-  SetHost(previous);
-  if (e.listed) e.listing = BuildListing(program);
+  setHost(previous);
+  if (e.listed) e.listing = buildListing(program);
 }
 
-std::string ShownName(const Entry& e) { return e.argument; }
+std::string shownName(const Entry& e) { return e.argument; }
 
-std::string Summary(const std::vector<Entry>& entries, const std::string& timeout) {
+std::string summary(const std::vector<Entry>& entries, const std::string& timeout) {
   int counts[5] = {};
   for (const Entry& e : entries) ++counts[static_cast<int>(e.outcome)];
   std::string out = std::to_string(entries.size()) + (entries.size() == 1 ? " program" : " programs");
@@ -293,22 +320,22 @@ summary { cursor: pointer; color: var(--soft); }
 @media print { body { background: #fff; padding: 0; } .card { break-inside: avoid; box-shadow: none; border: 1px solid #ccc; } }
 )";
 
-std::string Page(const std::vector<Entry>& entries, const std::string& timeout) {
+std::string pageHtml(const std::vector<Entry>& entries, const std::string& timeout) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>Tuvik gallery</title>\n<style>" +
       std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n<h1>Tuvik gallery</h1>\n<p>" +
-      Html(Summary(entries, timeout)) + " \xC2\xB7 " +
-      Html(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) +
+      escapeHtml(summary(entries, timeout)) + " \xC2\xB7 " +
+      escapeHtml(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) +
       "</p>\n</header>\n<main class=\"grid\">\n";
   for (const Entry& e : entries) {
-    std::string word = Word(e.outcome);
+    std::string word = outcomeWord(e.outcome);
     if (e.outcome == Outcome::TimedOut) word = "still running after " + timeout + " s";
-    html += "<section class=\"card " + std::string(CssClass(e.outcome)) + "\">\n<div class=\"head\"><h2>" +
-            Html(ShownName(e)) + "</h2><span class=\"badge\">" + Html(word) + "</span></div>\n";
+    html += "<section class=\"card " + std::string(cssClass(e.outcome)) + "\">\n<div class=\"head\"><h2>" +
+            escapeHtml(shownName(e)) + "</h2><span class=\"badge\">" + escapeHtml(word) + "</span></div>\n";
     if (!e.png.isEmpty()) {
-      html += "<div class=\"picture\"><img alt=\"picture of " + Html(ShownName(e)) + "\" width=\"" +
+      html += "<div class=\"picture\"><img alt=\"picture of " + escapeHtml(shownName(e)) + "\" width=\"" +
               std::to_string(e.picture.width()) + "\" height=\"" + std::to_string(e.picture.height()) +
               "\" src=\"data:image/png;base64," + e.png.toBase64().toStdString() + "\"></div>\n";
     } else {
@@ -316,7 +343,7 @@ std::string Page(const std::vector<Entry>& entries, const std::string& timeout) 
     }
     if (!e.messages.empty()) {
       html += "<div class=\"messages\">";
-      for (size_t i = 0; i < e.messages.size(); ++i) html += (i ? "\n" : "") + Html(e.messages[i]);
+      for (size_t i = 0; i < e.messages.size(); ++i) html += (i ? "\n" : "") + escapeHtml(e.messages[i]);
       html += "</div>\n";
     }
     if (e.listed) {
@@ -332,8 +359,8 @@ std::string Page(const std::vector<Entry>& entries, const std::string& timeout) 
         // Each tab of the listing is one step of indentation.
         const std::string indent =
             line.indent > 1 ? " style=\"padding-left:" + std::to_string((line.indent - 1) * 2) + "ch\"" : "";
-        html += "<div" + std::string(style) + indent + ">" + (line.text.empty() ? "&nbsp;" : Html(line.text)) +
-                "</div>";
+        html += "<div" + std::string(style) + indent + ">" +
+                (line.text.empty() ? "&nbsp;" : escapeHtml(line.text)) + "</div>";
       }
       html += "</div>\n</details>\n";
     }
@@ -344,7 +371,7 @@ std::string Page(const std::vector<Entry>& entries, const std::string& timeout) 
 }
 
 // All pictures in a grid, each with its name underneath.
-QImage Sheet(const std::vector<Entry>& entries) {
+QImage contactSheet(const std::vector<Entry>& entries) {
   int cellWidth = 385, cellHeight = 245;
   for (const Entry& e : entries) {
     cellWidth = std::max(cellWidth, e.picture.width());
@@ -369,8 +396,9 @@ QImage Sheet(const std::vector<Entry>& entries) {
     const QRect frame(x, y, cellWidth, cellHeight);
     if (!e.picture.isNull()) {
       painter.fillRect(frame, Qt::white);
-      painter.drawImage(QPoint(x + (cellWidth - e.picture.width()) / 2, y + (cellHeight - e.picture.height()) / 2),
-                        e.picture);
+      painter.drawImage(
+          QPoint(x + (cellWidth - e.picture.width()) / 2, y + (cellHeight - e.picture.height()) / 2),
+          e.picture);
     } else {
       painter.fillRect(frame, QColor(0xe4, 0xe4, 0xe4));
       painter.setFont(small);
@@ -378,24 +406,25 @@ QImage Sheet(const std::vector<Entry>& entries) {
       painter.drawText(frame, Qt::AlignCenter, "no picture");
     }
     const bool ok = e.outcome == Outcome::Finished;
-    painter.setPen(ok ? QColor(0xdf, 0xe3, 0xe8) : QColor(e.outcome == Outcome::TimedOut ? 0xfb8c00 : 0xe53935));
+    painter.setPen(ok ? QColor(0xdf, 0xe3, 0xe8)
+                      : QColor(e.outcome == Outcome::TimedOut ? 0xfb8c00 : 0xe53935));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.setFont(font);
     painter.setPen(QColor(0x24, 0x30, 0x3c));
     const QRect nameBox(x, y + cellHeight + 2, cellWidth, 20);
     painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QFontMetrics(font).elidedText(Decode(ShownName(e)), Qt::ElideMiddle, cellWidth));
+                     QFontMetrics(font).elidedText(decode(shownName(e)), Qt::ElideMiddle, cellWidth));
     if (!ok) {
       painter.setFont(small);
       painter.setPen(QColor(e.outcome == Outcome::TimedOut ? 0xe65100 : 0xc62828));
       painter.drawText(QRect(x, y + cellHeight + 22, cellWidth, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-                       Word(e.outcome));
+                       outcomeWord(e.outcome));
     }
   }
   return sheet;
 }
 
-bool WriteFile(const std::string& name, const std::string& bytes) {
+bool writeFile(const std::string& name, const std::string& bytes) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out << bytes;
   out.close();
@@ -404,7 +433,7 @@ bool WriteFile(const std::string& name, const std::string& bytes) {
 
 }  // namespace
 
-int Gallery(int argc, char** argv) {
+int gallery(int argc, char** argv) {
   std::string timeout = "10";
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::string sheet, page;
@@ -414,34 +443,34 @@ int Gallery(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     char* end = nullptr;
     if (a == "--timeout") {
-      if (!hasValue) return Usage("--timeout wants a number of seconds");
+      if (!hasValue) return usage("--timeout wants a number of seconds");
       timeout = argv[++i];
       const double seconds = std::strtod(timeout.c_str(), &end);
       if (timeout.empty() || *end || !(seconds > 0) || seconds > 1e7)
-        return Usage("--timeout wants a number of seconds");
+        return usage("--timeout wants a number of seconds");
     } else if (a == "--jobs") {
-      if (!hasValue) return Usage("--jobs wants a number from 1 to 256");
+      if (!hasValue) return usage("--jobs wants a number from 1 to 256");
       const long n = std::strtol(argv[++i], &end, 10);
-      if (*end || n < 1 || n > 256) return Usage("--jobs wants a number from 1 to 256");
+      if (*end || n < 1 || n > 256) return usage("--jobs wants a number from 1 to 256");
       jobs = static_cast<unsigned>(n);
     } else if (a == "--sheet") {
-      if (!hasValue || !*argv[i + 1]) return Usage("--sheet wants a file name");
+      if (!hasValue || !*argv[i + 1]) return usage("--sheet wants a file name");
       sheet = argv[++i];
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return Usage(("unknown option " + a).c_str());
+      return usage(("unknown option " + a).c_str());
     } else if (page.empty()) {
       page = a;
     } else {
       entries.emplace_back().argument = a;
     }
   }
-  if (page.empty()) return Usage("no page to write");
-  if (entries.empty()) return Usage("no program files");
+  if (page.empty()) return usage("no page to write");
+  if (entries.empty()) return usage("no program files");
 
-  const auto app = StartHeadlessApplication();
+  const auto app = startHeadlessApplication();
   std::error_code error;
   const std::string self = fs::read_symlink("/proc/self/exe", error).string();
-  if (error) return Usage("cannot find its own program file");
+  if (error) return usage("cannot find its own program file");
   std::string pattern = (fs::temp_directory_path() / "tuvik-gallery-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     std::fprintf(stderr, "tuvik-cli gallery: cannot make a temporary folder\n");
@@ -463,12 +492,12 @@ int Gallery(int argc, char** argv) {
     while (running < jobs && next < entries.size()) {
       Entry& e = entries[next++];
       e.started = Clock::now();
-      e.pid = Start(self, e, timeout);
+      e.pid = start(self, e, timeout);
       if (e.pid < 0) {
         e.exitStatus = 127;
-        Classify(e);
+        classify(e);
         ++finished;
-        progress.Finished(e, Word(e.outcome));
+        progress.finished(e, outcomeWord(e.outcome));
       } else {
         ++running;
       }
@@ -488,22 +517,22 @@ int Gallery(int argc, char** argv) {
     for (Entry& e : entries) {
       if (e.pid != pid || e.exitStatus >= 0) continue;
       e.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      Classify(e);
+      classify(e);
       --running;
       ++finished;
-      progress.Finished(e, Word(e.outcome));
+      progress.finished(e, outcomeWord(e.outcome));
     }
   }
 
-  for (Entry& e : entries) List(e);
+  for (Entry& e : entries) list(e);
   fs::remove_all(work, error);
 
   int result = 0;
-  if (!WriteFile(page, Page(entries, timeout))) {
+  if (!writeFile(page, pageHtml(entries, timeout))) {
     std::fprintf(stderr, "tuvik-cli gallery: cannot write %s\n", page.c_str());
     result = 1;
   }
-  if (!sheet.empty() && !Sheet(entries).save(QString::fromLocal8Bit(sheet.c_str()), "PNG")) {
+  if (!sheet.empty() && !contactSheet(entries).save(QString::fromLocal8Bit(sheet.c_str()), "PNG")) {
     std::fprintf(stderr, "tuvik-cli gallery: cannot write %s\n", sheet.c_str());
     result = 1;
   }

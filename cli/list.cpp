@@ -12,27 +12,27 @@
 
 namespace tuvik::cli {
 
-bool ReadProgramFile(const char* fileName, Kids_Program& program) {
+bool readProgramFile(const char* fileName, Program& program) {
   StderrHost stderrHost;
-  Host* previous = SetHost(&stderrHost);
+  Host* previous = setHost(&stderrHost);
   bool ok = false;
   try {
-    ok = LoadProgram(fileName, program);
+    ok = loadProgram(fileName, program);
   } catch (const RunError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
   }
-  SetHost(previous);
+  setHost(previous);
   return ok;
 }
 
-int List(int argc, char** argv) {
+int list(int argc, char** argv) {
   if (argc != 1) {
     std::fprintf(stderr, "usage: tuvik-cli list FILE\n");
     return 2;
   }
-  Kids_Program program;
-  if (!ReadProgramFile(argv[0], program)) return 2;
-  for (const ListingLine& line : BuildListing(program)) {
+  Program program;
+  if (!readProgramFile(argv[0], program)) return 2;
+  for (const ListingLine& line : buildListing(program)) {
     const std::string out = std::string(static_cast<size_t>(line.indent), '\t') + line.text + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
   }

@@ -9,26 +9,27 @@
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: tuvik-cli eval [--seed N] TEXT\n"
-               "       tuvik-cli list FILE\n"
-               "       tuvik-cli convert IN OUT\n"
-               "       tuvik-cli run [options] PROGRAM.tvk\n"
-               "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
+void usage() {
+  std::fprintf(
+      stderr,
+      "usage: tuvik-cli eval [--seed N] TEXT\n"
+      "       tuvik-cli list FILE\n"
+      "       tuvik-cli convert IN OUT\n"
+      "       tuvik-cli run [options] PROGRAM.tvk\n"
+      "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    Usage();
+    usage();
     return 2;
   }
   const std::string command = argv[1];
-  for (const auto& entry : tuvik::cli::Commands()) {
+  for (const auto& entry : tuvik::cli::commands()) {
     if (command == entry.name) return entry.run(argc - 2, argv + 2);
   }
-  Usage();
+  usage();
   return 2;
 }

@@ -20,9 +20,9 @@
 #include <string>
 #include <thread>
 
-#include "cli/app.h"
 #include "base/host.h"
 #include "base/run_state.h"
+#include "cli/app.h"
 #include "cli/commands.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
@@ -40,7 +40,7 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 std::atomic<bool> runOver{false};
 
-extern "C" void OnInterrupt(int) {
+extern "C" void onInterrupt(int) {
   interrupted = 1;
   // A second Ctrl-C ends the process at once: a program that set "frozen"
   // above 0 never looks at its events.
@@ -49,25 +49,25 @@ extern "C" void OnInterrupt(int) {
 
 class RunHost : public StderrHost {
  public:
-  void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+  void setDeadline(std::chrono::steady_clock::time_point deadline) {
     deadline_ = deadline;
     hasDeadline_ = true;
   }
 
-  void ProcessEvents() override {
+  void processEvents() override {
     if (stopped_) return;
     if (interrupted) {
-      Stop();
+      stop();
     } else if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_) {
       timedOut_ = true;
-      Stop();
+      stop();
     }
   }
 
   bool timedOut() const { return timedOut_; }
 
   // A long Sleep ends early when the run is stopped meanwhile.
-  void Wait(int milliseconds) override {
+  void wait(int milliseconds) override {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     if (hasDeadline_ && deadline_ < until) until = deadline_;
     while (!interrupted && std::chrono::steady_clock::now() < until) {
@@ -79,7 +79,7 @@ class RunHost : public StderrHost {
 
  private:
   // What the Stop button does.
-  void Stop() {
+  void stop() {
     stopped_ = true;
     runState().running = false;
     runState().paused = false;
@@ -91,7 +91,7 @@ class RunHost : public StderrHost {
   bool timedOut_ = false;
 };
 
-int Usage(const char* problem) {
+int usage(const char* problem) {
   if (problem) std::fprintf(stderr, "tuvik-cli run: %s\n", problem);
   std::fprintf(stderr,
                "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
@@ -103,7 +103,7 @@ int Usage(const char* problem) {
 // A variable name as --variables prints it: unchanged when it is plain
 // printable text, else in double quotes with C escapes, so that every line
 // still splits at its first "=" outside quotes.
-std::string PrintedName(const std::string& name) {
+std::string printedName(const std::string& name) {
   const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     const auto b = static_cast<unsigned char>(c);
     return b >= 0x20 && b < 0x7F && c != '=' && c != '"' && c != '\\';
@@ -113,11 +113,21 @@ std::string PrintedName(const std::string& name) {
   for (char c : name) {
     const auto b = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (b < 0x20 || b >= 0x7F) {
           char hex[5];
@@ -131,21 +141,21 @@ std::string PrintedName(const std::string& name) {
   return out + "\"";
 }
 
-bool EndsWithPng(const std::string& name) {
+bool endsWithPng(const std::string& name) {
   if (name.size() < 4) return false;
   std::string tail = name.substr(name.size() - 4);
   for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return tail == ".png";
 }
 
-bool WritePicture(const std::string& out) {
-  const QImage& image = PictureImage(CurrentPicture());
-  return image.save(QString::fromLocal8Bit(out.c_str()), EndsWithPng(out) ? "PNG" : "BMP");
+bool writePicture(const std::string& out) {
+  const QImage& image = pictureImage(currentPicture());
+  return image.save(QString::fromLocal8Bit(out.c_str()), endsWithPng(out) ? "PNG" : "BMP");
 }
 
 }  // namespace
 
-int Run(int argc, char** argv) {
+int run(int argc, char** argv) {
   int procedure = 1;
   bool large = false;
   bool seeded = false;
@@ -162,26 +172,26 @@ int Run(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     char* end = nullptr;
     if (a == "--procedure") {
-      if (!hasValue) return Usage("--procedure wants a number from 1 to 6");
+      if (!hasValue) return usage("--procedure wants a number from 1 to 6");
       const long n = std::strtol(argv[++i], &end, 10);
-      if (*end || n < 1 || n > kProcedureCount) return Usage("--procedure wants a number from 1 to 6");
+      if (*end || n < 1 || n > kProcedureCount) return usage("--procedure wants a number from 1 to 6");
       procedure = static_cast<int>(n);
     } else if (a == "--large") {
       large = true;
     } else if (a == "--seed") {
-      if (!hasValue) return Usage("--seed wants a whole number");
+      if (!hasValue) return usage("--seed wants a whole number");
       const char* text = argv[++i];
       seed = std::strtoull(text, &end, 10);
-      if (!*text || *end || *text == '-') return Usage("--seed wants a whole number");
+      if (!*text || *end || *text == '-') return usage("--seed wants a whole number");
       seeded = true;
     } else if (a == "--timeout") {
-      if (!hasValue) return Usage("--timeout wants a number of seconds");
+      if (!hasValue) return usage("--timeout wants a number of seconds");
       const char* text = argv[++i];
       timeout = std::strtod(text, &end);
       if (!*text || *end || !(timeout > 0) || timeout > 1e7)
-        return Usage("--timeout wants a number of seconds");
+        return usage("--timeout wants a number of seconds");
     } else if (a == "--picture") {
-      if (!hasValue || !*argv[i + 1]) return Usage("--picture wants a file name");
+      if (!hasValue || !*argv[i + 1]) return usage("--picture wants a file name");
       picture = argv[++i];
     } else if (a == "--variables") {
       variables = true;
@@ -190,24 +200,24 @@ int Run(int argc, char** argv) {
     } else if (a == "--report-timeout") {
       reportTimeout = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return Usage(("unknown option " + a).c_str());
+      return usage(("unknown option " + a).c_str());
     } else if (file.empty()) {
       file = a;
     } else {
-      return Usage("only one program file");
+      return usage("only one program file");
     }
   }
-  if (file.empty()) return Usage("no program file");
+  if (file.empty()) return usage("no program file");
 
   // Ctrl-C from here on stops the run as Stop does, even while the program
   // is still being loaded.
-  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGINT, onInterrupt);
   RunHost runHost;
   // The timeout counts from the start: loading the program is part of the
   // run.
   if (timeout > 0) {
     const auto start = std::chrono::steady_clock::now();
-    runHost.SetDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+    runHost.setDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
     // A program that keeps "frozen" above 0 never lets the timeout in, and
     // a load or an action may take long; give them a short grace period,
     // then end the process.
@@ -224,15 +234,15 @@ int Run(int argc, char** argv) {
     }).detach();
   }
 
-  const auto app = StartHeadlessApplication();
-  ResetWorld(&runHost);
+  const auto app = startHeadlessApplication();
+  resetWorld(&runHost);
   struct Restore {
-    ~Restore() { SetHost(nullptr); }
+    ~Restore() { setHost(nullptr); }
   } restore;
 
-  Kids_Program program;
+  Program program;
   try {
-    if (!LoadProgram(file, program)) return 2;
+    if (!loadProgram(file, program)) return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     return 2;
@@ -251,11 +261,11 @@ int Run(int argc, char** argv) {
     }
   }
 
-  if (seeded) FixRandomSeed(seed);
-  SelectPicture(large ? PictureId::Large : PictureId::Small);
+  if (seeded) fixRandomSeed(seed);
+  selectPicture(large ? PictureId::Large : PictureId::Small);
   int status = 0;
   try {
-    RunProgram(program, procedure);
+    runProgram(program, procedure);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     status = 1;
@@ -264,13 +274,13 @@ int Run(int argc, char** argv) {
   std::signal(SIGINT, SIG_DFL);
   if (reportTimeout && runHost.timedOut()) std::fprintf(stderr, "%s\n", kStoppedByTimeout);
 
-  if (!picture.empty() && !WritePicture(picture)) {
+  if (!picture.empty() && !writePicture(picture)) {
     std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", picture.c_str());
     status = 1;
   }
   if (variables) {
-    for (const Kids_Variable& v : Variables())
-      std::printf("%s=%s\n", PrintedName(v.name).c_str(), FormatReal(v.value).c_str());
+    for (const Variable& v : allVariables())
+      std::printf("%s=%s\n", printedName(v.name).c_str(), formatReal(v.value).c_str());
   }
   std::fflush(stdout);
   return status;

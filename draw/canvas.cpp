@@ -20,14 +20,14 @@ constexpr QRgb kInvertMask = 0x00FFFFFFu;
 // font engine.
 constexpr int kMaxFontPixels = 8192;
 
-int64_t FloorDiv(__int128 num, int64_t den) {  // den > 0
+int64_t floorDiv(__int128 num, int64_t den) {  // den > 0
   __int128 q = num / den;
   if ((num % den) != 0 && num < 0) --q;
   return static_cast<int64_t>(q);
 }
 
 // Liang-Barsky: clips the segment to `r`; false when nothing is left.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r) {
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r) {
   const double dx = x1 - x0, dy = y1 - y0;
   double t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -57,7 +57,7 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
 // Texts are bytes as the window stored them: UTF-8 when they are valid
 // UTF-8, else one character per byte. The picture must show what the value
 // dialog and the listing show.
-QString Decode(std::string_view text) {
+QString decode(std::string_view text) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
   QString decoded = decoder.decode(bytes);
@@ -69,11 +69,11 @@ QString Decode(std::string_view text) {
 // program that embeds the core creates it (the window, the headless runner,
 // each test program); without one, as in a console application, no text
 // is measured or drawn.
-bool FontDatabaseReady() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+bool fontDatabaseReady() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
-int FontPixels(int points) {
+int fontPixels(int points) {
   const int64_t p = std::llabs(static_cast<int64_t>(points));
   return static_cast<int>(std::min<int64_t>((p * 96 + 36) / 72, kMaxFontPixels));
 }
@@ -82,26 +82,26 @@ Canvas::Canvas(QImage& image) : image_(&image) {}
 
 // ---------------------------------------------------------------- lines
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::lineTo(int x, int y) {
   const QPoint from = penPos_;
   penPos_ = QPoint(x, y);
   if (penStyle_ == PenStyle::None) return;
-  if (ThinPen())
-    RawLine(from.x(), from.y(), x, y);
+  if (thinPen())
+    rawLine(from.x(), from.y(), x, y);
   else
-    PainterLine(from.x(), from.y(), x, y);
+    painterLine(from.x(), from.y(), x, y);
 }
 
 // One pixel wide, last pixel left out. Only the stretch of the line that
 // crosses the bitmap is walked, so a line to a far-away point costs no more
 // than the bitmap is wide.
-void Canvas::RawLine(int x0, int y0, int x1, int y1) {
+void Canvas::rawLine(int x0, int y0, int x1, int y1) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   if (dx == 0 && dy == 0) return;
   const int w = image_->width(), h = image_->height();
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
-  const QRgb rgb = ColorToRgb(penColor_);
+  const QRgb rgb = colorToRgb(penColor_);
   const bool invert = penMode_ == PenMode::Invert;
   auto plot = [&](int64_t px, int64_t py) {
     QRgb& p = reinterpret_cast<QRgb*>(bits + py * stride)[px];
@@ -127,7 +127,7 @@ void Canvas::RawLine(int x0, int y0, int x1, int y1) {
   if (lo > hi) return;
   const int64_t den = 2 * n;
   const __int128 num = static_cast<__int128>(2) * lo * d + n;
-  int64_t q = FloorDiv(num, den);
+  int64_t q = floorDiv(num, den);
   int64_t r = static_cast<int64_t>(num - static_cast<__int128>(q) * den);
   int64_t minor = m0 + q;
   int64_t major = a0 + step * lo;
@@ -151,14 +151,14 @@ void Canvas::RawLine(int x0, int y0, int x1, int y1) {
 }
 
 // Wide pens: round ends, centred on the pixel centres of the ends.
-void Canvas::PainterLine(int x0, int y0, int x1, int y1) {
+void Canvas::painterLine(int x0, int y0, int x1, int y1) {
   double ax = x0 + 0.5, ay = y0 + 0.5, bx = x1 + 0.5, by = y1 + 0.5;
   const double margin = penWidth_ + 2.0;
   const QRectF bounds(-margin, -margin, width() + 2 * margin, height() + 2 * margin);
-  if (!ClipSegment(ax, ay, bx, by, bounds)) return;
+  if (!clipSegment(ax, ay, bx, by, bounds)) return;
   QPainter p(image_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(QColor::fromRgb(ColorToRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPen pen(QColor::fromRgb(colorToRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   if (penMode_ == PenMode::Invert) {
     pen.setColor(QColor::fromRgb(0xFFFFFFFFu));
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -173,7 +173,7 @@ void Canvas::PainterLine(int x0, int y0, int x1, int y1) {
 
 // ---------------------------------------------------------------- figures
 
-void Canvas::Polygon(std::span<const QPoint> points) {
+void Canvas::polygon(std::span<const QPoint> points) {
   if (points.empty()) return;
   const int w = width(), h = height();
   if (brushStyle_ == BrushStyle::Solid && points.size() >= 3) {
@@ -186,7 +186,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
     }
     const int rowLo = static_cast<int>(std::max<int64_t>(0, minY));
     const int rowHi = static_cast<int>(std::min<int64_t>(h - 1, maxY));
-    const QRgb rgb = ColorToRgb(brushColor_);
+    const QRgb rgb = colorToRgb(brushColor_);
     double xs[64];
     const size_t n = std::min<size_t>(points.size(), 64);
     for (int row = rowLo; row <= rowHi; ++row) {
@@ -211,16 +211,16 @@ void Canvas::Polygon(std::span<const QPoint> points) {
   }
   if (penStyle_ == PenStyle::None) return;
   const QPoint start = points[0];
-  MoveTo(start.x(), start.y());
-  for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x(), points[i].y());
-  LineTo(start.x(), start.y());
+  moveTo(start.x(), start.y());
+  for (size_t i = 1; i < points.size(); ++i) lineTo(points[i].x(), points[i].y());
+  lineTo(start.x(), start.y());
 }
 
 namespace {
 
 // Pixel columns [from, to] of one row of an ellipse (centre cx, cy; semi-
 // axes a, b) whose centres lie inside; false when the row misses it.
-bool EllipseSpan(double cx, double cy, double a, double b, int row, int64_t& from, int64_t& to) {
+bool ellipseSpan(double cx, double cy, double a, double b, int row, int64_t& from, int64_t& to) {
   if (a <= 0 || b <= 0) return false;
   const double t = (row + 0.5 - cy) / b;
   if (t < -1 || t > 1) return false;
@@ -232,7 +232,7 @@ bool EllipseSpan(double cx, double cy, double a, double b, int row, int64_t& fro
 
 }  // namespace
 
-void Canvas::Ellipse(int left, int top, int right, int bottom) {
+void Canvas::ellipse(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   const int w = width(), h = height();
@@ -251,38 +251,38 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   const double innerB = pen ? b - (pw + 1) / 2 + 0.5 : b;
   const int64_t rowLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(cy - outerB - 1)));
   const int64_t rowHi = std::min<int64_t>(h - 1, static_cast<int64_t>(std::ceil(cy + outerB + 1)));
-  const QRgb penRgb = ColorToRgb(penColor_);
-  const QRgb brushRgb = ColorToRgb(brushColor_);
+  const QRgb penRgb = colorToRgb(penColor_);
+  const QRgb brushRgb = colorToRgb(brushColor_);
   const bool brush = brushStyle_ == BrushStyle::Solid;
   const bool invert = penMode_ == PenMode::Invert;
   for (int64_t row = rowLo; row <= rowHi; ++row) {
     int64_t of, ot;
-    if (!EllipseSpan(cx, cy, outerA, outerB, static_cast<int>(row), of, ot)) continue;
-    int64_t inf = 1, int_ = 0;  // empty inner span
+    if (!ellipseSpan(cx, cy, outerA, outerB, static_cast<int>(row), of, ot)) continue;
+    int64_t innerFrom = 1, innerTo = 0;  // empty inner span
     bool inner = false;
     if (pen) {
       if (pw > 1) {
-        inner = EllipseSpan(cx, cy, innerA, innerB, static_cast<int>(row), inf, int_);
+        inner = ellipseSpan(cx, cy, innerA, innerB, static_cast<int>(row), innerFrom, innerTo);
       } else {
         // The border of the figure: pixels with a 4-neighbour outside.
         int64_t uf, ut, df, dt;
-        const bool up = EllipseSpan(cx, cy, a, b, static_cast<int>(row) - 1, uf, ut);
-        const bool down = EllipseSpan(cx, cy, a, b, static_cast<int>(row) + 1, df, dt);
+        const bool up = ellipseSpan(cx, cy, a, b, static_cast<int>(row) - 1, uf, ut);
+        const bool down = ellipseSpan(cx, cy, a, b, static_cast<int>(row) + 1, df, dt);
         if (up && down) {
-          inf = std::max({of + 1, uf, df});
-          int_ = std::min({ot - 1, ut, dt});
-          inner = inf <= int_;
+          innerFrom = std::max({of + 1, uf, df});
+          innerTo = std::min({ot - 1, ut, dt});
+          inner = innerFrom <= innerTo;
         }
       }
     } else {
-      inf = of;
-      int_ = ot;
+      innerFrom = of;
+      innerTo = ot;
       inner = true;
     }
     QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(row)));
     const int64_t x0 = std::max<int64_t>(0, of), x1 = std::min<int64_t>(w - 1, ot);
     for (int64_t x = x0; x <= x1; ++x) {
-      const bool insideRing = inner && x >= inf && x <= int_;
+      const bool insideRing = inner && x >= innerFrom && x <= innerTo;
       if (insideRing) {
         if (brush) line[x] = brushRgb;
       } else if (pen) {
@@ -292,22 +292,22 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   }
 }
 
-void Canvas::Rectangle(int left, int top, int right, int bottom) {
+void Canvas::rectangle(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (right - left < 1 || bottom - top < 1) return;
-  if (brushStyle_ == BrushStyle::Solid) FillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  if (brushStyle_ == BrushStyle::Solid) fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
   if (penStyle_ == PenStyle::None) return;
   const QPoint corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
-  MoveTo(left, top);
-  for (int i = 1; i <= 4; ++i) LineTo(corners[i % 4].x(), corners[i % 4].y());
+  moveTo(left, top);
+  for (int i = 1; i <= 4; ++i) lineTo(corners[i % 4].x(), corners[i % 4].y());
 }
 
-void Canvas::FillRect(const QRect& rect) {
+void Canvas::fillRect(const QRect& rect) {
   if (brushStyle_ != BrushStyle::Solid) return;
   const QRect r = rect.normalized().intersected(QRect(0, 0, width(), height()));
   if (r.isEmpty()) return;
-  const QRgb rgb = ColorToRgb(brushColor_);
+  const QRgb rgb = colorToRgb(brushColor_);
   for (int y = r.top(); y <= r.bottom(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
     std::fill(line + r.left(), line + r.right() + 1, rgb);
@@ -319,14 +319,14 @@ void Canvas::FillRect(const QRect& rect) {
 // Scanline seed fill: each stacked segment is a filled run of row y whose
 // neighbours on row y + dy are still to be looked at. A pixel is read a
 // bounded number of times and written once.
-void Canvas::FloodFill(int x, int y, int32_t color) {
+void Canvas::floodFill(int x, int y, int32_t color) {
   const int w = width(), h = height();
   if (x < 0 || y < 0 || x >= w || y >= h) return;
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   auto row = [&](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
-  const QRgb old = ColorToRgb(color) & kInvertMask;
-  const QRgb fill = ColorToRgb(brushColor_);
+  const QRgb old = colorToRgb(color) & kInvertMask;
+  const QRgb fill = colorToRgb(brushColor_);
   if ((row(y)[x] & kInvertMask) != old || (fill & kInvertMask) == old) return;
   auto matches = [old](QRgb p) { return (p & kInvertMask) == old; };
   std::vector<int32_t>& stack = fillStack_;
@@ -373,47 +373,47 @@ void Canvas::FloodFill(int x, int y, int32_t color) {
 
 // ---------------------------------------------------------------- text
 
-void Canvas::SetFontName(std::string_view name) {
+void Canvas::setFontName(std::string_view name) {
   if (name == fontName_) return;
   fontName_ = std::string(name);
   fontDirty_ = true;
 }
 
-void Canvas::SetFontSize(int points) {
+void Canvas::setFontSize(int points) {
   if (points == fontSize_) return;
   fontSize_ = points;
   fontDirty_ = true;
 }
 
 const QFont& Canvas::font() const {
-  if (fontDirty_) RebuildFont();
+  if (fontDirty_) rebuildFont();
   return font_;
 }
 
-void Canvas::RebuildFont() const {
+void Canvas::rebuildFont() const {
   fontDirty_ = false;
-  font_ = QFont(Decode(fontName_));
+  font_ = QFont(decode(fontName_));
   // A size of 0 asks for the font's default height.
-  const int px = fontSize_ == 0 ? FontPixels(12) : std::max(1, FontPixels(fontSize_));
+  const int px = fontSize_ == 0 ? fontPixels(12) : std::max(1, fontPixels(fontSize_));
   font_.setPixelSize(px);
   font_.setStyleStrategy(QFont::NoAntialias);
   font_.setHintingPreference(QFont::PreferFullHinting);
 }
 
-int Canvas::TextWidth(std::string_view text) const {
-  if (!FontDatabaseReady()) return 0;
-  return QFontMetrics(font()).horizontalAdvance(Decode(text));
+int Canvas::textWidth(std::string_view text) const {
+  if (!fontDatabaseReady()) return 0;
+  return QFontMetrics(font()).horizontalAdvance(decode(text));
 }
 
-int Canvas::TextHeight(std::string_view text) const {
+int Canvas::textHeight(std::string_view text) const {
   (void)text;
-  if (!FontDatabaseReady()) return 0;
+  if (!fontDatabaseReady()) return 0;
   return QFontMetrics(font()).height();
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
-  if (text.empty() || !FontDatabaseReady()) return;
-  const QString s = Decode(text);
+void Canvas::textOut(int x, int y, std::string_view text, int escapement) {
+  if (text.empty() || !fontDatabaseReady()) return;
+  const QString s = decode(text);
   const QFontMetrics metrics(font());
   QPainter p(image_);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -422,24 +422,24 @@ void Canvas::TextOut(int x, int y, std::string_view text, int escapement) {
   if (escapement != 0) p.rotate(-escapement / 10.0);
   if (brushStyle_ == BrushStyle::Solid)
     p.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()),
-               QColor::fromRgb(ColorToRgb(brushColor_)));
+               QColor::fromRgb(colorToRgb(brushColor_)));
   p.setFont(font());
-  p.setPen(QColor::fromRgb(ColorToRgb(fontColor_)));
+  p.setPen(QColor::fromRgb(colorToRgb(fontColor_)));
   p.drawText(QPoint(0, metrics.ascent()), s);
 }
 
 // ---------------------------------------------------------------- pictures
 
-void Canvas::Draw(int x, int y, const PictureFile& picture) {
-  StretchDraw(QRect(x, y, picture.width(), picture.height()), picture);
+void Canvas::draw(int x, int y, const PictureFile& picture) {
+  stretchDraw(QRect(x, y, picture.width(), picture.height()), picture);
 }
 
-void Canvas::StretchDraw(const QRect& rect, const PictureFile& picture) {
+void Canvas::stretchDraw(const QRect& rect, const PictureFile& picture) {
   if (rect.width() == 0 || rect.height() == 0) return;
   QPainter p(image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  picture.Render(p, rect);
+  picture.render(p, rect);
 }
 
 }  // namespace tuvik

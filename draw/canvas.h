@@ -33,7 +33,7 @@ enum class BrushStyle { Solid, Clear };
 
 // Points to pixels at a fixed 96 dots per inch, rounding halves away from
 // zero, whatever the screen says: headless runs and the window must agree.
-int FontPixels(int points);
+int fontPixels(int points);
 
 class Canvas {
  public:
@@ -47,76 +47,76 @@ class Canvas {
   int height() const { return image_->height(); }
 
   // Pen.
-  void SetPenColor(int32_t color) { penColor_ = color; }
+  void setPenColor(int32_t color) { penColor_ = color; }
   int32_t penColor() const { return penColor_; }
-  void SetPenWidth(int width) { penWidth_ = width; }
+  void setPenWidth(int width) { penWidth_ = width; }
   int penWidth() const { return penWidth_; }
-  void SetPenStyle(PenStyle style) { penStyle_ = style; }
+  void setPenStyle(PenStyle style) { penStyle_ = style; }
   PenStyle penStyle() const { return penStyle_; }
-  void SetPenMode(PenMode mode) { penMode_ = mode; }
+  void setPenMode(PenMode mode) { penMode_ = mode; }
   PenMode penMode() const { return penMode_; }
   QPoint penPos() const { return penPos_; }
 
   // Brush. Setting the colour also makes a clear brush solid.
-  void SetBrushColor(int32_t color) {
+  void setBrushColor(int32_t color) {
     brushColor_ = color;
     brushStyle_ = BrushStyle::Solid;
   }
   int32_t brushColor() const { return brushColor_; }
-  void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+  void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
   BrushStyle brushStyle() const { return brushStyle_; }
 
   // Font.
-  void SetFontName(std::string_view name);
+  void setFontName(std::string_view name);
   const std::string& fontName() const { return fontName_; }
-  void SetFontSize(int points);
+  void setFontSize(int points);
   int fontSize() const { return fontSize_; }
-  void SetFontColor(int32_t color) { fontColor_ = color; }
+  void setFontColor(int32_t color) { fontColor_ = color; }
   int32_t fontColor() const { return fontColor_; }
   // The font as Qt sees it (no antialiasing, pixel size from the points).
   const QFont& font() const;
 
   // Lines with the pen; a line leaves out its last pixel, so joined lines
   // touch every corner exactly once (an inverting pen shows each corner).
-  void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
-  void LineTo(int x, int y);
+  void moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+  void lineTo(int x, int y);
 
   // Filled with the brush, outlined with the pen.
-  void Polygon(std::span<const QPoint> points);
+  void polygon(std::span<const QPoint> points);
   // The box's right and bottom edges lie just outside the figure.
-  void Ellipse(int left, int top, int right, int bottom);
-  void Rectangle(int left, int top, int right, int bottom);
+  void ellipse(int left, int top, int right, int bottom);
+  void rectangle(int left, int top, int right, int bottom);
   // The brush without an outline, right and bottom exclusive.
-  void FillRect(const QRect& rect);
-  void FillAll() { FillRect(QRect(0, 0, width(), height())); }
+  void fillRect(const QRect& rect);
+  void fillAll() { fillRect(QRect(0, 0, width(), height())); }
 
   // The 4-connected area of pixels of exactly `color` around (x, y) takes
   // the brush. Nothing happens outside the bitmap or when (x, y) has
   // another colour.
-  void FloodFill(int x, int y, int32_t color);
+  void floodFill(int x, int y, int32_t color);
 
   // The colour number of a pixel; -1 outside the bitmap.
-  int32_t Pixel(int x, int y) const {
+  int32_t pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
-    return RgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
+    return rgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
   }
 
   // Text, 8-bit characters. Width and height of the unturned text.
-  int TextWidth(std::string_view text) const;
-  int TextHeight(std::string_view text) const;
+  int textWidth(std::string_view text) const;
+  int textHeight(std::string_view text) const;
   // Top-left corner at (x, y); a solid brush paints the text's box first.
   // `escapement` turns the baseline about (x, y), in tenths of a degree
   // counterclockwise.
-  void TextOut(int x, int y, std::string_view text, int escapement = 0);
+  void textOut(int x, int y, std::string_view text, int escapement = 0);
 
-  void Draw(int x, int y, const PictureFile& picture);
-  void StretchDraw(const QRect& rect, const PictureFile& picture);
+  void draw(int x, int y, const PictureFile& picture);
+  void stretchDraw(const QRect& rect, const PictureFile& picture);
 
  private:
-  void RawLine(int x0, int y0, int x1, int y1);
-  void PainterLine(int x0, int y0, int x1, int y1);
-  bool ThinPen() const { return penWidth_ <= 1; }
-  void RebuildFont() const;
+  void rawLine(int x0, int y0, int x1, int y1);
+  void painterLine(int x0, int y0, int x1, int y1);
+  bool thinPen() const { return penWidth_ <= 1; }
+  void rebuildFont() const;
 
   QImage* image_;
   int32_t penColor_ = 0;

@@ -32,7 +32,7 @@ constexpr int kDecodeLimitMegabytes = 256;  // 64 megapixels of 32 bits
 
 enum class Kind { Bitmap, Icon, Metafile, EnhancedMetafile, Png, Jpeg, Gif, Unknown };
 
-Kind KindOf(const std::string& lowerExtension) {
+Kind kindOf(const std::string& lowerExtension) {
   static const struct {
     const char* extension;
     Kind kind;
@@ -44,7 +44,7 @@ Kind KindOf(const std::string& lowerExtension) {
   return Kind::Unknown;
 }
 
-const char* NotValidMessage(Kind kind) {
+const char* notValidMessage(Kind kind) {
   switch (kind) {
     case Kind::Icon:
       return "Icon image is not valid";
@@ -56,7 +56,7 @@ const char* NotValidMessage(Kind kind) {
   }
 }
 
-const char* ReaderFormat(Kind kind) {
+const char* readerFormat(Kind kind) {
   switch (kind) {
     case Kind::Icon:
       return "ico";
@@ -71,28 +71,28 @@ const char* ReaderFormat(Kind kind) {
   }
 }
 
-bool WithinPixelCap(int64_t width, int64_t height) {
+bool withinPixelCap(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPicturePixels && height <= kMaxPicturePixels &&
          width * height <= kMaxPicturePixels;
 }
 
 // Qt's readers refuse on their own to allocate more than this; the SVG
 // renderer's embedded images go through the same readers.
-void LimitDecoders() {
+void limitDecoders() {
   static std::once_flag once;
   std::call_once(once, [] { QImageReader::setAllocationLimit(kDecodeLimitMegabytes); });
 }
 
 // The extension as written, without its dot: what follows the last dot of
 // the last path element ("" when there is none).
-std::string Extension(const std::string& name) {
+std::string extension(const std::string& name) {
   const size_t slash = name.find_last_of("/\\:");
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   return name.substr(dot + 1);
 }
 
-std::string Lower(std::string s) {
+std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
@@ -100,7 +100,7 @@ std::string Lower(std::string s) {
 
 // A placeable or plain Windows metafile to SVG through libwmf's SVG layer.
 // Empty on failure.
-QByteArray WmfToSvg(const QByteArray& data) {
+QByteArray wmfToSvg(const QByteArray& data) {
   wmfAPI_Options options{};
   options.function = wmf_svg_function;
   const unsigned long flags =
@@ -143,7 +143,7 @@ QByteArray WmfToSvg(const QByteArray& data) {
   return result;
 }
 
-QByteArray EmfToSvg(const QByteArray& data) {
+QByteArray emfToSvg(const QByteArray& data) {
   generatorOptions options{};
   options.svgDelimiter = true;
   char* out = nullptr;
@@ -161,7 +161,7 @@ QByteArray EmfToSvg(const QByteArray& data) {
 // nothing. Only `part` of the picture rendered at `size` is made, so the
 // memory needed is that of the visible part, however large the picture is
 // stretched.
-QImage RenderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
+QImage renderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
   QImage image(part.size(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
@@ -178,50 +178,50 @@ QImage RenderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
 
 }  // namespace
 
-bool PictureFileExists(const std::string& name) {
+bool pictureFileExists(const std::string& name) {
   // Following links: a link to a pipe or to /dev/zero is no picture file.
   struct stat st {};
   return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-PictureFile PictureFile::Load(const std::string& name) {
-  const std::string ext = Extension(name);
-  const Kind kind = KindOf(Lower(ext));
+PictureFile PictureFile::load(const std::string& name) {
+  const std::string ext = extension(name);
+  const Kind kind = kindOf(lower(ext));
   if (kind == Kind::Unknown) throw RunError("Unknown picture file extension (." + ext + ")");
-  const std::string notValid = NotValidMessage(kind);
+  const std::string notValid = notValidMessage(kind);
   std::string bytes;
-  if (const int error = ReadFileBounded(name, kMaxPictureFileBytes, bytes)) {
+  if (const int error = readFileBounded(name, kMaxPictureFileBytes, bytes)) {
     if (error == EFBIG) throw RunError(notValid);
     throw RunError("Cannot open file " + name);
   }
-  LimitDecoders();
+  limitDecoders();
   // A view of the bytes read, not a second copy of them.
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   PictureFile picture;
   if (kind != Kind::Metafile && kind != Kind::EnhancedMetafile) {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, ReaderFormat(kind));
+    QImageReader reader(&buffer, readerFormat(kind));
     // The header's size, when the format tells it, is checked before the
     // pixels are decoded.
     const QSize claimed = reader.size();
-    if (claimed.isValid() && !WithinPixelCap(claimed.width(), claimed.height())) throw RunError(notValid);
+    if (claimed.isValid() && !withinPixelCap(claimed.width(), claimed.height())) throw RunError(notValid);
     QImage image = reader.read();
-    if (image.isNull() || !WithinPixelCap(image.width(), image.height())) throw RunError(notValid);
+    if (image.isNull() || !withinPixelCap(image.width(), image.height())) throw RunError(notValid);
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     picture.width_ = image.width();
     picture.height_ = image.height();
     picture.raster_ = std::move(image);
     return picture;
   }
-  const QByteArray svg = kind == Kind::Metafile ? WmfToSvg(data) : EmfToSvg(data);
+  const QByteArray svg = kind == Kind::Metafile ? wmfToSvg(data) : emfToSvg(data);
   data.clear();
   bytes = std::string();
   auto renderer = svg.isEmpty() ? nullptr : std::make_shared<QSvgRenderer>(svg);
   if (!renderer || !renderer->isValid()) throw RunError(notValid);
   const QSize natural = renderer->defaultSize();
   const QRectF box = renderer->viewBoxF();
-  if (!WithinPixelCap(natural.width(), natural.height()) || !std::isfinite(box.width()) ||
+  if (!withinPixelCap(natural.width(), natural.height()) || !std::isfinite(box.width()) ||
       !std::isfinite(box.height()) || !std::isfinite(box.x()) || !std::isfinite(box.y()))
     throw RunError(notValid);
   picture.vector_ = std::move(renderer);
@@ -230,7 +230,7 @@ PictureFile PictureFile::Load(const std::string& name) {
   return picture;
 }
 
-void PictureFile::Render(QPainter& painter, const QRect& target) const {
+void PictureFile::render(QPainter& painter, const QRect& target) const {
   const int w = std::abs(target.width()), h = std::abs(target.height());
   if (w == 0 || h == 0) return;
   painter.save();
@@ -243,7 +243,7 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
     const QRectF seen =
         painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
     const QRect part = seen.toAlignedRect() & QRect(0, 0, w, h);
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), RenderSvg(*vector_, QSize(w, h), part));
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), renderSvg(*vector_, QSize(w, h), part));
   } else if (w == width_ && h == height_) {
     painter.drawImage(QPoint(0, 0), raster_);
   } else {
@@ -252,15 +252,15 @@ void PictureFile::Render(QPainter& painter, const QRect& target) const {
   painter.restore();
 }
 
-static bool IsPngName(const std::string& path) {
+static bool isPngName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  return base.size() >= 4 && Lower(base.substr(base.size() - 4)) == ".png";
+  return base.size() >= 4 && lower(base.substr(base.size() - 4)) == ".png";
 }
 
-void SavePictureFile(const QImage& image, const std::string& path) {
-  const char* format = IsPngName(path) ? "png" : "bmp";
-  const int error = ReplaceFileSafely(path, [&](int fd) {
+void savePictureFile(const QImage& image, const std::string& path) {
+  const char* format = isPngName(path) ? "png" : "bmp";
+  const int error = replaceFileSafely(path, [&](int fd) {
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return EIO;
     QImageWriter writer(&file, format);
@@ -273,11 +273,11 @@ void SavePictureFile(const QImage& image, const std::string& path) {
   if (error) throw RunError("Cannot create file " + path);
 }
 
-void SaveImageFile(const QImage& image, const std::string& name) {
+void saveImageFile(const QImage& image, const std::string& name) {
   // The command writes into the current folder only.
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
     throw RunError("Cannot create file " + name);
-  SavePictureFile(image, name);
+  savePictureFile(image, name);
 }
 
 }  // namespace tuvik

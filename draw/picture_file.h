@@ -22,13 +22,13 @@ class PictureFile {
   // file NAME" or the format's own "... is not valid". A file above 256 MB,
   // or a picture whose natural size is above 64 megapixels, is not valid;
   // it is refused before its pixels are allocated.
-  static PictureFile Load(const std::string& name);
+  static PictureFile load(const std::string& name);
 
   int width() const { return width_; }
   int height() const { return height_; }
   // Draws into `target` (which may be mirrored: right < left). A metafile
   // is rendered only as far as the target lands on the painter's device.
-  void Render(QPainter& painter, const QRect& target) const;
+  void render(QPainter& painter, const QRect& target) const;
 
  private:
   QImage raster_;
@@ -42,14 +42,14 @@ class PictureFile {
 // renamed over the name. A link, pipe, device or folder at `path`, a
 // read-only file or a failed write raises RunError "Cannot create file
 // PATH" and leaves what was there unchanged.
-void SavePictureFile(const QImage& image, const std::string& path);
+void savePictureFile(const QImage& image, const std::string& path);
 
-// "Save Image to File": as SavePictureFile for a bare name in the current
+// "Save Image to File": as savePictureFile for a bare name in the current
 // folder; a name with a folder part, "." or ".." raises RunError "Cannot
 // create file NAME".
-void SaveImageFile(const QImage& image, const std::string& name);
+void saveImageFile(const QImage& image, const std::string& name);
 
 // Whether `name` is a regular file that exists, after following links.
-bool PictureFileExists(const std::string& name);
+bool pictureFileExists(const std::string& name);
 
 }  // namespace tuvik

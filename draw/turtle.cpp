@@ -32,13 +32,13 @@ struct Pictures {
 
 // Made on first use (the bitmaps need Qt); every drawing step asks for it
 // many times, so the check is kept out of line.
-[[gnu::noinline]] Pictures& MakePictures() {
+[[gnu::noinline]] Pictures& makePictures() {
   static Pictures p;
   return p;
 }
 Pictures* picturesMade = nullptr;
 inline Pictures& pictures() {
-  if (!picturesMade) picturesMade = &MakePictures();
+  if (!picturesMade) picturesMade = &makePictures();
   return *picturesMade;
 }
 
@@ -46,7 +46,7 @@ inline Pictures& pictures() {
 // times; the last pair is kept.
 struct TrigCache {
   Extended angle = 0, sine = 0, cosine = 1;
-  void Update(Extended a) {
+  void update(Extended a) {
     if (a == angle) return;
     angle = a;
     if (std::fabs(a) >= 9223372036854775808.0L) {  // 2^63: out of the unit's reach
@@ -60,33 +60,33 @@ struct TrigCache {
 
 TrigCache trig;
 
-inline Real6 R(Extended v) { return Real6::From(v); }
+inline Real6 toReal6(Extended v) { return Real6::from(v); }
 
 }  // namespace
 
-Extended SinOf(Extended angle) {
-  trig.Update(angle);
+Extended sinOf(Extended angle) {
+  trig.update(angle);
   return trig.sine;
 }
 
-Extended CosOf(Extended angle) {
-  trig.Update(angle);
+Extended cosOf(Extended angle) {
+  trig.update(angle);
   return trig.cosine;
 }
 
-QImage& PictureImage(PictureId id) { return id == PictureId::Small ? pictures().small : pictures().large; }
-Canvas& PictureCanvas(PictureId id) {
+QImage& pictureImage(PictureId id) { return id == PictureId::Small ? pictures().small : pictures().large; }
+Canvas& pictureCanvas(PictureId id) {
   return id == PictureId::Small ? pictures().smallCanvas : pictures().largeCanvas;
 }
-Canvas& CurrentCanvas() { return pictures().canvas(); }
-PictureId CurrentPicture() { return pictures().current; }
-void SelectPicture(PictureId id) { pictures().current = id; }
-Real6 Scale() { return pictures().scale; }
-Real6 OriginX() { return pictures().originX; }
-Real6 OriginY() { return pictures().originY; }
-int32_t MouseX() { return pictures().mouseX; }
-int32_t MouseY() { return pictures().mouseY; }
-bool CursorVisible() { return pictures().cursorVisible; }
+Canvas& currentCanvas() { return pictures().canvas(); }
+PictureId currentPicture() { return pictures().current; }
+void selectPicture(PictureId id) { pictures().current = id; }
+Real6 currentScale() { return pictures().scale; }
+Real6 originX() { return pictures().originX; }
+Real6 originY() { return pictures().originY; }
+int32_t mouseX() { return pictures().mouseX; }
+int32_t mouseY() { return pictures().mouseY; }
+bool cursorVisible() { return pictures().cursorVisible; }
 
 namespace {
 
@@ -101,7 +101,7 @@ struct Memo {
   Out out{};
   bool valid = false;
   template <typename F>
-  Out Get(Extended input, Extended currentScale, F compute) {
+  Out get(Extended input, Extended currentScale, F compute) {
     if (valid && input == in && currentScale == scale) return out;
     const Out result = compute();
     in = input;
@@ -124,90 +124,92 @@ VariableMemos toVariables;
 
 }  // namespace
 
-void VariablesToTurtle() {
+void variablesToTurtle() {
   TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
-  Extended v = GetVariable(builtin::x);
-  t.x = toTurtle.x.Get(v, scale, [&] { return R(v * scale); });
-  v = GetVariable(builtin::y);
-  t.y = toTurtle.y.Get(v, scale, [&] { return R(v * -scale); });
-  v = GetVariable(builtin::color);
-  t.color = toTurtle.color.Get(v, 0, [&] { return RoundHalfEven(v); });
-  v = GetVariable(builtin::linewidth);
-  t.linewidth = toTurtle.linewidth.Get(v, 0, [&] { return RoundHalfEven(v); });
-  v = GetVariable(builtin::angle);
-  t.angle = toTurtle.angle.Get(v, 0, [&] { return R(-(v * kTwoPi) * (1.0L / 360)); });
-  v = GetVariable(builtin::size);
-  t.size = toTurtle.size.Get(v, 0, [&] { return R(v * 0.01L); });
+  Extended v = getVariable(builtin::kX);
+  t.x = toTurtle.x.get(v, scale, [&] { return toReal6(v * scale); });
+  v = getVariable(builtin::kY);
+  t.y = toTurtle.y.get(v, scale, [&] { return toReal6(v * -scale); });
+  v = getVariable(builtin::kColor);
+  t.color = toTurtle.color.get(v, 0, [&] { return roundHalfEven(v); });
+  v = getVariable(builtin::kLinewidth);
+  t.linewidth = toTurtle.linewidth.get(v, 0, [&] { return roundHalfEven(v); });
+  v = getVariable(builtin::kAngle);
+  t.angle = toTurtle.angle.get(v, 0, [&] { return toReal6(-(v * kTwoPi) * (1.0L / 360)); });
+  v = getVariable(builtin::kSize);
+  t.size = toTurtle.size.get(v, 0, [&] { return toReal6(v * 0.01L); });
 }
 
-void TurtleToVariables() {
+void turtleToVariables() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
-  auto perScale = [scale](Extended v) { return R(Divide(v, scale)); };
-  SetVariable(builtin::x, toVariables.x.Get(t.x, scale, [&] { return perScale(t.x); }));
-  SetVariable(builtin::y, toVariables.y.Get(t.y, scale, [&] { return perScale(-t.y); }));
-  SetVariable(builtin::color, toVariables.color.Get(t.color, 0, [&] { return R(t.color); }));
-  SetVariable(builtin::linewidth, toVariables.linewidth.Get(t.linewidth, 0, [&] { return R(t.linewidth); }));
-  SetVariable(builtin::angle, toVariables.angle.Get(t.angle, 0, [&] { return R((t.angle * -360) * (1.0L / kTwoPi)); }));
-  SetVariable(builtin::size, toVariables.size.Get(t.size, 0, [&] { return R(t.size * 100); }));
+  auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
+  setVariable(builtin::kX, toVariables.x.get(t.x, scale, [&] { return perScale(t.x); }));
+  setVariable(builtin::kY, toVariables.y.get(t.y, scale, [&] { return perScale(-t.y); }));
+  setVariable(builtin::kColor, toVariables.color.get(t.color, 0, [&] { return toReal6(t.color); }));
+  setVariable(builtin::kLinewidth,
+              toVariables.linewidth.get(t.linewidth, 0, [&] { return toReal6(t.linewidth); }));
+  setVariable(builtin::kAngle,
+              toVariables.angle.get(t.angle, 0, [&] { return toReal6((t.angle * -360) * (1.0L / kTwoPi)); }));
+  setVariable(builtin::kSize, toVariables.size.get(t.size, 0, [&] { return toReal6(t.size * 100); }));
 }
 
-void VariablesToTurtleReference() {
+void variablesToTurtleReference() {
   TurtleState& t = turtle();
   const Extended scale = pictures().scale;
-  t.x = R(GetVariable("x") * scale);
-  t.y = R(GetVariable("y") * -scale);
-  t.color = RoundHalfEven(GetVariable("color"));
-  t.linewidth = RoundHalfEven(GetVariable("linewidth"));
-  t.angle = R(-(GetVariable("angle") * kTwoPi) * (1.0L / 360));
-  t.size = R(GetVariable("size") * 0.01L);
+  t.x = toReal6(getVariable("x") * scale);
+  t.y = toReal6(getVariable("y") * -scale);
+  t.color = roundHalfEven(getVariable("color"));
+  t.linewidth = roundHalfEven(getVariable("linewidth"));
+  t.angle = toReal6(-(getVariable("angle") * kTwoPi) * (1.0L / 360));
+  t.size = toReal6(getVariable("size") * 0.01L);
 }
 
-void TurtleToVariablesReference() {
+void turtleToVariablesReference() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
-  auto perScale = [scale](Extended v) { return R(Divide(v, scale)); };
-  SetVariable("x", perScale(t.x));
-  SetVariable("y", perScale(-t.y));
-  SetVariable("color", R(t.color));
-  SetVariable("linewidth", R(t.linewidth));
-  SetVariable("angle", R((t.angle * -360) * (1.0L / kTwoPi)));
-  SetVariable("size", R(t.size * 100));
+  auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
+  setVariable("x", perScale(t.x));
+  setVariable("y", perScale(-t.y));
+  setVariable("color", toReal6(t.color));
+  setVariable("linewidth", toReal6(t.linewidth));
+  setVariable("angle", toReal6((t.angle * -360) * (1.0L / kTwoPi)));
+  setVariable("size", toReal6(t.size * 100));
 }
 
-int32_t TurtlePixelX(Real6 forward, Real6 left) {
+int32_t turtlePixelX(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
   const Extended scale = p.scale;
-  trig.Update(t.angle);
-  return RoundHalfEven(((p.originX + t.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
+  trig.update(t.angle);
+  return roundHalfEven(((p.originX + t.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
 }
 
-int32_t TurtlePixelY(Real6 forward, Real6 left) {
+int32_t turtlePixelY(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
   const Extended scale = p.scale;
-  trig.Update(t.angle);
-  return RoundHalfEven(((p.originY + t.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
+  trig.update(t.angle);
+  return roundHalfEven(((p.originY + t.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
 }
 
-void DrawTurtleCursor() {
-  VariablesToTurtle();
-  Canvas& c = CurrentCanvas();
-  c.SetPenMode(PenMode::Invert);
-  c.SetPenColor(0);
-  c.SetPenWidth(1);
+void drawTurtleCursor() {
+  variablesToTurtle();
+  Canvas& c = currentCanvas();
+  c.setPenMode(PenMode::Invert);
+  c.setPenColor(0);
+  c.setPenWidth(1);
   const Extended s = turtle().size;
   auto moveTo = [&c](Extended f, Extended l) {
-    const Real6 rf = R(f), rl = R(l);
-    c.MoveTo(TurtlePixelX(rf, rl), TurtlePixelY(rf, rl));
+    const Real6 rf = toReal6(f), rl = toReal6(l);
+    c.moveTo(turtlePixelX(rf, rl), turtlePixelY(rf, rl));
   };
   auto lineTo = [&c](Extended f, Extended l) {
-    const Real6 rf = R(f), rl = R(l);
-    c.LineTo(TurtlePixelX(rf, rl), TurtlePixelY(rf, rl));
+    const Real6 rf = toReal6(f), rl = toReal6(l);
+    c.lineTo(turtlePixelX(rf, rl), turtlePixelY(rf, rl));
   };
   moveTo(s, 0);
   lineTo(-s / 2, s / 2);
@@ -217,55 +219,55 @@ void DrawTurtleCursor() {
   lineTo(-s / 4, 0);
   moveTo(0, s / 4);
   lineTo(0, -s / 4);
-  c.SetPenMode(PenMode::Copy);
+  c.setPenMode(PenMode::Copy);
 }
 
-void ClearPicture() {
+void clearPicture() {
   Pictures& p = pictures();
   Canvas& c = p.canvas();
-  c.SetBrushColor(0xFFFFFF);
-  c.FillAll();
-  ResetEnvironments();
+  c.setBrushColor(0xFFFFFF);
+  c.fillAll();
+  resetEnvironments();
   const int width = c.width(), height = c.height();
-  p.scale = R(width > 500 ? 64 : 32);
-  p.originX = R(width / 2);
-  p.originY = R(height / 2);
-  TurtleToVariables();
-  SetVariable("pwidth", R(width / static_cast<Extended>(p.scale)));
-  SetVariable("pheight", R(height / static_cast<Extended>(p.scale)));
-  SetVariable("xmouse", R(0));
-  SetVariable("ymouse", R(0));
-  SetVariable("large", R(p.scale > 50 ? 1 : 0));
-  if (p.cursorVisible) DrawTurtleCursor();
-  SetVariable("frozen", R(0));
+  p.scale = toReal6(width > 500 ? 64 : 32);
+  p.originX = toReal6(width / 2);
+  p.originY = toReal6(height / 2);
+  turtleToVariables();
+  setVariable("pwidth", toReal6(width / static_cast<Extended>(p.scale)));
+  setVariable("pheight", toReal6(height / static_cast<Extended>(p.scale)));
+  setVariable("xmouse", toReal6(0));
+  setVariable("ymouse", toReal6(0));
+  setVariable("large", toReal6(p.scale > 50 ? 1 : 0));
+  if (p.cursorVisible) drawTurtleCursor();
+  setVariable("frozen", toReal6(0));
 }
 
-void ResetSequence() {
-  ResetVariables();
-  ResetEnvironments();
-  ClearPicture();
+void resetSequence() {
+  resetVariables();
+  resetEnvironments();
+  clearPicture();
 }
 
-void SetCursorVisible(bool visible) {
+void setCursorVisible(bool visible) {
   pictures().cursorVisible = visible;
-  DrawTurtleCursor();
+  drawTurtleCursor();
 }
 
-void SetMousePosition(int32_t pixelX, int32_t pixelY) {
+void setMousePosition(int32_t pixelX, int32_t pixelY) {
   Pictures& p = pictures();
-  p.mouseX = RoundHalfEven(pixelX - static_cast<Extended>(p.originX));
-  p.mouseY = RoundHalfEven(pixelY - static_cast<Extended>(p.originY));
+  p.mouseX = roundHalfEven(pixelX - static_cast<Extended>(p.originX));
+  p.mouseY = roundHalfEven(pixelY - static_cast<Extended>(p.originY));
   const Extended scale = p.scale;
-  SetVariable("xmouse", R(Divide(p.mouseX, scale)));
-  SetVariable("ymouse", R(Divide(-static_cast<Extended>(p.mouseY), scale)));
+  setVariable("xmouse", toReal6(divide(p.mouseX, scale)));
+  setVariable("ymouse", toReal6(divide(-static_cast<Extended>(p.mouseY), scale)));
 }
 
-int32_t ColorUnderTurtle() {
+int32_t colorUnderTurtle() {
   Pictures& p = pictures();
-  if (p.cursorVisible) DrawTurtleCursor();
+  if (p.cursorVisible) drawTurtleCursor();
   const TurtleState& t = turtle();
-  const int32_t color = p.canvas().Pixel(RoundHalfEven(p.originX + t.x), RoundHalfEven(p.originY + t.y));
-  if (p.cursorVisible) DrawTurtleCursor();
+  const int32_t color = p.canvas().pixel(roundHalfEven(p.originX + t.x), roundHalfEven(p.originY + t.y));
+  if (p.cursorVisible) drawTurtleCursor();
   return color;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 struct Table {
   // Slot 0 holds the start state and is never found by name.
-  std::array<Kids_Environment, kMaxEnvironments + 1> slots{};
+  std::array<Environment, kMaxEnvironments + 1> slots{};
   int count = 0;
 };
 
@@ -23,30 +23,30 @@ Table& table() {
 
 }  // namespace
 
-void ResetEnvironments() {
+void resetEnvironments() {
   Table& t = table();
   t.count = 0;
   TurtleState& turtleState = turtle();
-  turtleState.x = Real6::From(0);
-  turtleState.y = Real6::From(0);
-  turtleState.angle = Real6::From(0);
-  turtleState.size = Real6::From(1);
+  turtleState.x = Real6::from(0);
+  turtleState.y = Real6::from(0);
+  turtleState.angle = Real6::from(0);
+  turtleState.size = Real6::from(1);
   turtleState.color = 255;
   turtleState.linewidth = 1;
-  SetVariable("x", Real6::From(0));
-  SetVariable("y", Real6::From(0));
-  SetVariable("color", Real6::From(255));
-  SetVariable("linewidth", Real6::From(1));
-  SetVariable("angle", Real6::From(0));
-  SetVariable("size", Real6::From(100));
-  Kids_Environment& start = t.slots[0];
+  setVariable("x", Real6::from(0));
+  setVariable("y", Real6::from(0));
+  setVariable("color", Real6::from(255));
+  setVariable("linewidth", Real6::from(1));
+  setVariable("angle", Real6::from(0));
+  setVariable("size", Real6::from(100));
+  Environment& start = t.slots[0];
   start.x = turtleState.x;
   start.y = turtleState.y;
   start.angle = turtleState.angle;
   start.size = turtleState.size;
 }
 
-int FindEnvironment(std::string_view name) {
+int findEnvironment(std::string_view name) {
   const Table& t = table();
   int found = 0;
   for (int i = 1; i <= t.count; ++i)
@@ -54,17 +54,17 @@ int FindEnvironment(std::string_view name) {
   return found;
 }
 
-bool SaveEnvironment(std::string_view name) {
+bool saveEnvironment(std::string_view name) {
   Table& t = table();
-  int slot = FindEnvironment(name);
+  int slot = findEnvironment(name);
   if (slot == 0) {
     if (t.count == kMaxEnvironments) {
-      host().ShowMessage("Error: Too many different saved environments.");
+      host().showMessage("Error: Too many different saved environments.");
       return false;
     }
     slot = ++t.count;
   }
-  Kids_Environment& e = t.slots[static_cast<size_t>(slot)];
+  Environment& e = t.slots[static_cast<size_t>(slot)];
   const TurtleState& turtleState = turtle();
   e.name.assign(name);
   e.x = turtleState.x;
@@ -74,8 +74,8 @@ bool SaveEnvironment(std::string_view name) {
   return true;
 }
 
-void RestoreEnvironment(std::string_view name) {
-  const Kids_Environment& e = table().slots[static_cast<size_t>(FindEnvironment(name))];
+void restoreEnvironment(std::string_view name) {
+  const Environment& e = table().slots[static_cast<size_t>(findEnvironment(name))];
   TurtleState& turtleState = turtle();
   turtleState.x = e.x;
   turtleState.y = e.y;
@@ -83,6 +83,6 @@ void RestoreEnvironment(std::string_view name) {
   turtleState.size = e.size;
 }
 
-int EnvironmentCount() { return table().count; }
+int environmentCount() { return table().count; }
 
 }  // namespace tuvik

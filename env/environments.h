@@ -11,15 +11,15 @@ namespace tuvik {
 
 inline constexpr int kMaxEnvironments = 100;
 
-struct Kids_Environment {
+struct Environment {
   std::string name;
   Real6 x, y, angle, size;
 };
 
-void ResetEnvironments();
-int FindEnvironment(std::string_view name);
-bool SaveEnvironment(std::string_view name);
-void RestoreEnvironment(std::string_view name);
-int EnvironmentCount();
+void resetEnvironments();
+int findEnvironment(std::string_view name);
+bool saveEnvironment(std::string_view name);
+void restoreEnvironment(std::string_view name);
+int environmentCount();
 
 }  // namespace tuvik

@@ -15,26 +15,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool once = [] {
-    tuvik::SetHost(nullptr);  // the silent default: boxes go nowhere
-    tuvik::FixRandomSeed(1);
+    tuvik::setHost(nullptr);  // the silent default: boxes go nowhere
+    tuvik::fixRandomSeed(1);
     return true;
   }();
   (void)once;
-  tuvik::ResetVariables();
+  tuvik::resetVariables();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    const tuvik::Extended v = tuvik::EvaluateExpression(text).value();
+    const tuvik::Extended v = tuvik::evaluateExpression(text).value();
     // Stored values are already rounded: rounding again changes nothing.
-    if (tuvik::RoundToReal6(v) != v) std::abort();
-    if (tuvik::FormatReal(v).empty()) std::abort();
+    if (tuvik::roundToReal6(v) != v) std::abort();
+    if (tuvik::formatReal(v).empty()) std::abort();
   } catch (const tuvik::RunError&) {
   }
   try {
     // The same text as a name and as an expression, as "Set variable" does.
     const std::string_view name = text.substr(0, 8);
-    tuvik::AssignVariable(name, text);
+    tuvik::assignVariable(name, text);
   } catch (const tuvik::RunError&) {
   }
-  if (tuvik::VariableCount() < 22 || tuvik::VariableCount() > 23) std::abort();
+  if (tuvik::variableCount() < 22 || tuvik::variableCount() > 23) std::abort();
   return 0;
 }

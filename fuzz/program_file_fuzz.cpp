@@ -14,28 +14,28 @@
 
 namespace {
 
-const std::string& ScratchFile() {
+const std::string& scratchFile() {
   static const std::string name = [] {
     std::string pattern = "/tmp/tuvik-fuzz-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) std::abort();
     ::close(fd);
-    std::atexit([] { ::unlink(ScratchFile().c_str()); });
+    std::atexit([] { ::unlink(scratchFile().c_str()); });
     return pattern;
   }();
   return name;
 }
 
-void Write(const std::string& name, const uint8_t* data, size_t size) {
+void write(const std::string& name, const uint8_t* data, size_t size) {
   std::FILE* f = std::fopen(name.c_str(), "wb");
   if (!f) std::abort();
   if (size && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
 }
 
-bool Load(const std::string& name, tuvik::Kids_Program& program) {
+bool load(const std::string& name, tuvik::Program& program) {
   try {
-    return tuvik::LoadProgram(name, program);
+    return tuvik::loadProgram(name, program);
   } catch (const tuvik::RunError&) {
     return false;
   }
@@ -47,19 +47,19 @@ bool Load(const std::string& name, tuvik::Kids_Program& program) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& name = ScratchFile();
-  Write(name, data, size);
-  tuvik::Kids_Program program;
-  for (auto& proc : program.procs) proc.actionCount = 2;
-  const bool loaded = Load(name, program);
-  for (const auto& proc : program.procs)
+  const std::string& name = scratchFile();
+  write(name, data, size);
+  tuvik::Program program;
+  for (auto& proc : program.procedures) proc.actionCount = 2;
+  const bool loaded = load(name, program);
+  for (const auto& proc : program.procedures)
     if (proc.actionCount < 0 || proc.actionCount > tuvik::kMaxActions) std::abort();
-  (void)tuvik::BuildListing(program);
+  (void)tuvik::buildListing(program);
   if (loaded) {
-    const std::string text = tuvik::ProgramFileText(program);
-    Write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    tuvik::Kids_Program again;
-    if (!Load(name, again) || tuvik::ProgramFileText(again) != text) std::abort();
+    const std::string text = tuvik::programFileText(program);
+    write(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    tuvik::Program again;
+    if (!load(name, again) || tuvik::programFileText(again) != text) std::abort();
   }
   return 0;
 }

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/picture.h"
-#include "interp/engine.h"
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/picture.h"
+#include "interp/engine.h"
 #include "model/program_file.h"
 #include "vars/random.h"
 #include "vars/real6.h"
@@ -44,15 +44,15 @@ constexpr int kBudget = 600;
 
 class NeverWaitingHost : public tuvik::Host {
  public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-  void ProcessEvents() override { Spend(); }
-  void Wait(int) override { Spend(); }
-  void Reset() { left_ = kBudget; }
+  void showMessage(const std::string&) override {}
+  void showError(const std::string&) override {}
+  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void processEvents() override { spend(); }
+  void wait(int) override { spend(); }
+  void reset() { left_ = kBudget; }
 
  private:
-  void Spend() {
+  void spend() {
     if (--left_ > 0) return;
     tuvik::runState().running = false;
     tuvik::runState().paused = false;
@@ -60,80 +60,80 @@ class NeverWaitingHost : public tuvik::Host {
   int left_ = kBudget;
 };
 
-std::string Bytes(std::initializer_list<int> values) {
+std::string bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v));
   return s;
 }
 
-void Put16(std::string& s, size_t at, uint32_t v) {
+void put16(std::string& s, size_t at, uint32_t v) {
   s[at] = static_cast<char>(v & 0xFF);
   s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
-void Put32(std::string& s, size_t at, uint32_t v) {
-  Put16(s, at, v & 0xFFFF);
-  Put16(s, at + 2, v >> 16);
+void put32(std::string& s, size_t at, uint32_t v) {
+  put16(s, at, v & 0xFFFF);
+  put16(s, at + 2, v >> 16);
 }
 
 // A wave header with the given rate and claimed data size, and a little data.
-std::string Wave(uint32_t rate, uint32_t dataSize) {
+std::string wave(uint32_t rate, uint32_t dataSize) {
   std::string s(44 + 64, '\0');
   std::memcpy(&s[0], "RIFF", 4);
-  Put32(s, 4, static_cast<uint32_t>(s.size() - 8));
+  put32(s, 4, static_cast<uint32_t>(s.size() - 8));
   std::memcpy(&s[8], "WAVEfmt ", 8);
-  Put32(s, 16, 16);
-  Put16(s, 20, 1);
-  Put16(s, 22, 1);
-  Put32(s, 24, rate);
-  Put32(s, 28, rate * 2);
-  Put16(s, 32, 2);
-  Put16(s, 34, 16);
+  put32(s, 16, 16);
+  put16(s, 20, 1);
+  put16(s, 22, 1);
+  put32(s, 24, rate);
+  put32(s, 28, rate * 2);
+  put16(s, 32, 2);
+  put16(s, 34, 16);
   std::memcpy(&s[36], "data", 4);
-  Put32(s, 40, dataSize);
+  put32(s, 40, dataSize);
   return s;
 }
 
 // A placeable metafile whose header claims a picture of `units` square.
-std::string HugeMetafile(uint16_t units, uint16_t unitsPerInch) {
+std::string hugeMetafile(uint16_t units, uint16_t unitsPerInch) {
   std::string s(22 + 18 + 14 + 6, '\0');
-  Put32(s, 0, 0x9AC6CDD7u);
-  Put16(s, 10, units);
-  Put16(s, 12, units);
-  Put16(s, 14, unitsPerInch);
+  put32(s, 0, 0x9AC6CDD7u);
+  put16(s, 10, units);
+  put16(s, 12, units);
+  put16(s, 14, unitsPerInch);
   uint16_t sum = 0;
   for (size_t i = 0; i < 20; i += 2)
     sum ^= static_cast<uint16_t>(static_cast<uint8_t>(s[i]) | (static_cast<uint8_t>(s[i + 1]) << 8));
-  Put16(s, 20, sum);
-  Put16(s, 22, 1);
-  Put16(s, 24, 9);
-  Put16(s, 26, 0x300);
-  Put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
-  Put32(s, 34, 7);
+  put16(s, 20, sum);
+  put16(s, 22, 1);
+  put16(s, 24, 9);
+  put16(s, 26, 0x300);
+  put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
+  put32(s, 34, 7);
   // A rectangle over the whole picture, then the end record.
-  Put32(s, 40, 7);
-  Put16(s, 44, 0x041B);
-  Put16(s, 46, units);
-  Put16(s, 48, units);
-  Put32(s, 54, 3);
+  put32(s, 40, 7);
+  put16(s, 44, 0x041B);
+  put16(s, 46, units);
+  put16(s, 48, units);
+  put32(s, 54, 3);
   return s;
 }
 
 // A bitmap header claiming 60000 x 60000 pixels of 24 bits.
-std::string HugeBitmap() {
+std::string hugeBitmap() {
   std::string s(54 + 16, '\0');
   s[0] = 'B';
   s[1] = 'M';
-  Put32(s, 2, static_cast<uint32_t>(s.size()));
-  Put32(s, 10, 54);
-  Put32(s, 14, 40);
-  Put32(s, 18, 60000);
-  Put32(s, 22, 60000);
-  Put16(s, 26, 1);
-  Put16(s, 28, 24);
+  put32(s, 2, static_cast<uint32_t>(s.size()));
+  put32(s, 10, 54);
+  put32(s, 14, 40);
+  put32(s, 18, 60000);
+  put32(s, 22, 60000);
+  put16(s, 26, 1);
+  put16(s, 28, 24);
   return s;
 }
 
-std::string Encoded(const char* format) {
+std::string encoded(const char* format) {
   QImage image(6, 4, QImage::Format_RGB32);
   image.fill(0xFF2040C0u);
   image.setPixel(1, 1, 0xFFFF0000u);
@@ -157,13 +157,13 @@ Pool& pool() {
   return p;
 }
 
-void WriteFile(const std::string& name, const std::string& bytes) {
+void writeFile(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
   struct stat st {};
   if (::lstat(name.c_str(), &st) == 0) pool().inodes[name] = st.st_ino;
 }
 
-void MakePool() {
+void makePool() {
   Pool& p = pool();
   auto copy = [&](const char* as, const char* from) {
     std::ifstream in(fs::path(TUVIK_FUZZ_POOL) / from, std::ios::binary);
@@ -179,20 +179,20 @@ void MakePool() {
   copy("s.wav", "sounds/beep-660hz.wav");
   copy("t.mid", "sounds/arpeggio.mid");
   copy("u.mid", "sounds/damaged.mid");
-  p.files["h.png"] = Encoded("png");
-  p.files["i.jpg"] = Encoded("jpeg");
-  p.files["j.gif"] = Bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
+  p.files["h.png"] = encoded("png");
+  p.files["i.jpg"] = encoded("jpeg");
+  p.files["j.gif"] = bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
                             0xFF, 0,    0,    0,    0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C, 0,    0,
                             0,    0,    1,    0,    1,    0,    0, 2, 2, 0x44, 1,    0, 0x3B});
-  p.files["k.bmp"] = HugeBitmap();
-  p.files["l.wmf"] = HugeMetafile(30000, 96);
-  p.files["m.wmf"] = HugeMetafile(30000, 1);
-  p.files["v.wav"] = Wave(1, 64);
-  p.files["w.wav"] = Wave(22050, 0xFFFFFFF0u);
-  p.files["x.wav"] = Wave(22050, 64);
+  p.files["k.bmp"] = hugeBitmap();
+  p.files["l.wmf"] = hugeMetafile(30000, 96);
+  p.files["m.wmf"] = hugeMetafile(30000, 1);
+  p.files["v.wav"] = wave(1, 64);
+  p.files["w.wav"] = wave(22050, 0xFFFFFFF0u);
+  p.files["x.wav"] = wave(22050, 64);
   p.files["q.tvk"] = "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  6031\r\n0\r\na.bmp\r\n\r\n";
   for (int n = 2; n <= 6; ++n) p.files["q.tvk"] += "\r\nPROCEDURE\r\n0\r\n\r\n";
-  for (const auto& [name, bytes] : p.files) WriteFile(name, bytes);
+  for (const auto& [name, bytes] : p.files) writeFile(name, bytes);
   // Hostile names: a pipe, a link to an endless device, a sparse giant.
   ::mkfifo("p.bmp", 0600);
   ::symlink("/dev/zero", "z.bmp");
@@ -209,7 +209,7 @@ void MakePool() {
 
 // Puts the pool back as it was: a run may save pictures over its files or
 // beside them.
-void RestorePool() {
+void restorePool() {
   static const std::map<std::string, bool> kept = {{"p.bmp", true}, {"z.bmp", true}, {"z.wav", true},
                                                    {"z.tvk", true}, {"y.bmp", true}, {"r.tvk", true}};
   for (const auto& entry : fs::directory_iterator(".")) {
@@ -223,12 +223,12 @@ void RestorePool() {
     struct stat st {};
     if (::lstat(name.c_str(), &st) != 0 || st.st_ino != pool().inodes[name]) {
       ::unlink(name.c_str());
-      WriteFile(name, bytes);
+      writeFile(name, bytes);
     }
   }
 }
 
-NeverWaitingHost& Setup() {
+NeverWaitingHost& setup() {
   static NeverWaitingHost* host = [] {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -242,15 +242,15 @@ NeverWaitingHost& Setup() {
       std::abort();
     }
     fs::current_path(folder);
-    MakePool();
+    makePool();
     static const std::string remove = folder;
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(remove, ec);
     });
-    tuvik::FixRandomSeed(7);
+    tuvik::fixRandomSeed(7);
     auto* h = new NeverWaitingHost;
-    tuvik::SetHost(h);
+    tuvik::setHost(h);
     return h;
   }();
   return *host;
@@ -283,27 +283,27 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  NeverWaitingHost& host = Setup();
-  RestorePool();
+  NeverWaitingHost& host = setup();
+  restorePool();
   // The program is its own file too, so that it can run itself.
   {
     std::ofstream out("r.tvk", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  tuvik::Kids_Program program;
+  tuvik::Program program;
   bool loaded = false;
   try {
-    loaded = tuvik::LoadProgram("r.tvk", program);
+    loaded = tuvik::loadProgram("r.tvk", program);
   } catch (const tuvik::RunError&) {
   }
   if (!loaded) return 0;
   // The length picks the picture, so both sizes are exercised.
-  tuvik::SelectPicture(size & 1 ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+  tuvik::selectPicture(size & 1 ? tuvik::PictureId::Large : tuvik::PictureId::Small);
   tuvik::runState() = tuvik::RunState{};
   tuvik::runState().slow = true;
-  host.Reset();
+  host.reset();
   try {
-    tuvik::RunProgram(program, 1);
+    tuvik::runProgram(program, 1);
   } catch (const tuvik::RunError&) {
   }
   if (tuvik::runState().running) std::abort();

@@ -37,13 +37,13 @@ constexpr size_t kMaxFrames = 1'000'000;
 
 struct Engine {
   // Slot n (1-based) is run programs[n]; allocated at the first run.
-  std::unique_ptr<Kids_Program[]> programs;
+  std::unique_ptr<Program[]> programs;
   int programLevel = 0;
   int callDepth = 0;
   bool inRun = false;
 
-  Kids_Program& program(int level) {
-    if (!programs) programs = std::make_unique<Kids_Program[]>(kMaxProgramLevel);
+  Program& program(int level) {
+    if (!programs) programs = std::make_unique<Program[]>(kMaxProgramLevel);
     return programs[static_cast<size_t>(level - 1)];
   }
 };
@@ -55,25 +55,25 @@ Engine& engine() {
 
 // The editor and the file reader keep counts within the slots; a count
 // outside them must still never reach past the table.
-int Count(const Kids_Proc& proc) {
+int actionCount(const Procedure& proc) {
   return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
 }
 
 // The position after the statement that begins at `position`, executing
 // nothing. Nesting here is bounded by the 28 actions of one procedure.
-int SkipBlock(const Kids_Proc& proc, int position);
+int skipBlock(const Procedure& proc, int position);
 
-int SkipAction(const Kids_Proc& proc, int position) {
-  const int count = Count(proc);
-  while (position <= count && IsControllingCommand(proc.action(position).code)) ++position;
+int skipAction(const Procedure& proc, int position) {
+  const int count = actionCount(proc);
+  while (position <= count && isControllingCommand(proc.action(position).code)) ++position;
   if (position > count) return position;
-  if (proc.action(position).code == cmd::BeginBlock) return SkipBlock(proc, position + 1);
+  if (proc.action(position).code == cmd::BeginBlock) return skipBlock(proc, position + 1);
   return position + 1;
 }
 
-int SkipBlock(const Kids_Proc& proc, int position) {
-  while (position <= Count(proc) && proc.action(position).code != cmd::EndBlock) {
-    position = SkipAction(proc, position);
+int skipBlock(const Procedure& proc, int position) {
+  while (position <= actionCount(proc) && proc.action(position).code != cmd::EndBlock) {
+    position = skipAction(proc, position);
   }
   return position + 1;
 }
@@ -95,20 +95,20 @@ class Runner {
  public:
   explicit Runner(std::vector<Frame>& stack) : stack_(stack) {}
 
-  // CallProcedure(level, procedure) to its end, with every nested statement.
-  void CallProcedure(int level, int procedure) {
+  // callProcedure(level, procedure) to its end, with every nested statement.
+  void callProcedure(int level, int procedure) {
     const size_t base = stack_.size();
     int ignored = 0;
-    if (!EnterCall(level, procedure, 0, false, ignored)) return;
+    if (!enterCall(level, procedure, 0, false, ignored)) return;
     while (stack_.size() > base) {
       Frame& f = stack_.back();
       int want = 0;  // position to execute for f, or 0 when f is finished
       int done = 0;  // f's result when finished
-      const Kids_Proc& proc = Proc(f);
+      const Procedure& proc = procedureOf(f);
       RunState& rs = runState();
       switch (f.kind) {
         case Frame::Kind::Call:
-          if (!rs.exitRequested && rs.running && f.pos <= Count(proc)) {
+          if (!rs.exitRequested && rs.running && f.pos <= actionCount(proc)) {
             want = f.pos;
           } else {
             rs.exitRequested = false;
@@ -118,7 +118,7 @@ class Runner {
           }
           break;
         case Frame::Kind::Block:
-          if (f.pos <= Count(proc) && proc.action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
+          if (f.pos <= actionCount(proc) && proc.action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
               rs.running) {
             want = f.pos;
           } else {
@@ -136,20 +136,20 @@ class Runner {
       }
       if (want == 0) {
         stack_.pop_back();
-        if (stack_.size() > base) Receive(stack_.back(), done);
+        if (stack_.size() > base) receive(stack_.back(), done);
         continue;
       }
       const int frameLevel = f.level;
       const int frameProcedure = f.procedure;
       if (f.kind == Frame::Kind::Repeat) --f.remaining;
-      // `f` may be invalidated from here on: ExecuteAction can push frames.
+      // `f` may be invalidated from here on: executeAction can push frames.
       int result = 0;
-      if (ExecuteAction(frameLevel, frameProcedure, want, result)) Receive(stack_.back(), result);
+      if (executeAction(frameLevel, frameProcedure, want, result)) receive(stack_.back(), result);
     }
   }
 
  private:
-  static void Receive(Frame& f, int result) {
+  static void receive(Frame& f, int result) {
     if (f.kind == Frame::Kind::Repeat) {
       f.result = result;
     } else {
@@ -157,17 +157,19 @@ class Runner {
     }
   }
 
-  static const Kids_Proc& Proc(const Frame& f) { return engine().program(f.level).proc(f.procedure); }
+  static const Procedure& procedureOf(const Frame& f) {
+    return engine().program(f.level).procedure(f.procedure);
+  }
 
   // Enters a call: clears a pending exit, counts the call against the
   // nesting limit and pushes its frame. False when the limit stopped the call
   // (then `result` is what the calling action returns); true when a frame
   // was pushed.
-  bool EnterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
+  bool enterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
     RunState& rs = runState();
     rs.exitRequested = false;
     if (++engine().callDepth > kMaxCallDepth) {
-      host().ShowMessage("Procedures are nested too deep.");
+      host().showMessage("Procedures are nested too deep.");
       rs.running = false;
       if (programFile) --engine().programLevel;
       result = returnPos;
@@ -189,14 +191,14 @@ class Runner {
   // nests one block more. The legal nesting of calls, levels and prefixes
   // stays far below this bound; past it the run ends as for too many calls
   // instead of eating the machine's memory.
-  bool Overflowing() {
+  bool overflowing() {
     if (stack_.size() < kMaxFrames) return false;
-    host().ShowMessage("Procedures are nested too deep.");
+    host().showMessage("Procedures are nested too deep.");
     runState().running = false;
     return true;
   }
 
-  void PushBlock(int level, int procedure, int position) {
+  void pushBlock(int level, int procedure, int position) {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
@@ -205,7 +207,7 @@ class Runner {
     stack_.push_back(f);
   }
 
-  void PushRepeat(int level, int procedure, int bodyPosition, int count) {
+  void pushRepeat(int level, int procedure, int bodyPosition, int count) {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
@@ -215,34 +217,34 @@ class Runner {
     stack_.push_back(f);
   }
 
-  // ExecuteAction(level, procedure, position). Returns true with `result`
+  // executeAction(level, procedure, position). Returns true with `result`
   // set when the statement is complete; false when it pushed a frame whose
   // result will be the statement's result. A true condition continues with
   // its body in the same call, as the body is the statement's remainder.
-  bool ExecuteAction(int level, int procedure, int position, int& result) {
+  bool executeAction(int level, int procedure, int position, int& result) {
     RunState& rs = runState();
     Host& h = host();
-    const Kids_Proc& proc = engine().program(level).proc(procedure);
+    const Procedure& proc = engine().program(level).procedure(procedure);
     for (;;) {
-      if (!ScreenFrozen()) h.ProcessEvents();
+      if (!screenFrozen()) h.processEvents();
       if (rs.exitRequested || !rs.running) {
         result = position;
         return true;
       }
-      while (rs.paused && !rs.stepRequested) h.ProcessEvents();
+      while (rs.paused && !rs.stepRequested) h.processEvents();
       if (rs.stepRequested) {
-        if (level == 1) h.PlaceStepMarker(procedure, position);
+        if (level == 1) h.placeStepMarker(procedure, position);
         rs.stepRequested = false;
       }
-      if (position > Count(proc)) {
+      if (position > actionCount(proc)) {
         result = position;
         return true;
       }
       if (rs.slow) {
-        if (level == 1) h.PlaceStepMarker(procedure, position);
-        h.Wait(200);
+        if (level == 1) h.placeStepMarker(procedure, position);
+        h.wait(200);
       }
-      const Kids_Action& action = proc.action(position);
+      const Action& action = proc.action(position);
       const int32_t code = action.code;
       bool test = false;
       switch (code) {
@@ -253,16 +255,16 @@ class Runner {
         case cmd::Repeat10:
         case cmd::Repeat100: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          PushRepeat(level, procedure, position + 1, kCounts[code - cmd::Repeat2]);
+          pushRepeat(level, procedure, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
         case cmd::RepeatTimes: {
-          const int32_t n = RoundHalfEven(EvaluateExpression(action.value1).value());
+          const int32_t n = roundHalfEven(evaluateExpression(action.value1).value());
           if (n >= 1) {
-            PushRepeat(level, procedure, position + 1, n);
+            pushRepeat(level, procedure, position + 1, n);
             return false;
           }
-          result = SkipAction(proc, position + 1);
+          result = skipAction(proc, position + 1);
           return true;
         }
         case cmd::IfLeftMouseButton:
@@ -280,11 +282,11 @@ class Runner {
         case cmd::IfYellow:
         case cmd::IfWhite:
         case cmd::IfBlack: {
-          test = ColorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
+          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
           break;
         }
         case cmd::CheckColor:
-          test = ColorUnderTurtle() == ParseIntegerText(action.value1);
+          test = colorUnderTurtle() == parseIntegerText(action.value1);
           break;
         case cmd::CheckKey:
           // An empty value names no key. A value that begins with a 0 byte
@@ -293,14 +295,14 @@ class Runner {
           if (test) rs.lastKey = 0;
           break;
         case cmd::CompareValues:
-          test = EvaluateExpression(action.value1).value() > 0.0001L;
+          test = evaluateExpression(action.value1).value() > 0.0001L;
           break;
         case cmd::BeginBlock:
-          if (Overflowing()) {
+          if (overflowing()) {
             result = position;
             return true;
           }
-          PushBlock(level, procedure, position + 1);
+          pushBlock(level, procedure, position + 1);
           return false;
         case cmd::EndBlock:
           result = position + 1;
@@ -314,20 +316,20 @@ class Runner {
           result = position;
           return true;
         case cmd::PlaySound:
-          PlaySound(action.value1);
+          playSound(action.value1);
           result = position + 1;
           return true;
         case cmd::ExecuteProgramFile:
-          return RunProgramFile(action.value1, position, result);
+          return runProgramFile(action.value1, position, result);
         case cmd::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
-          const int32_t ms = RoundHalfEven(EvaluateExpression(action.value1).value());
-          h.Wait(ms > 0 ? ms : 0);
+          const int32_t ms = roundHalfEven(evaluateExpression(action.value1).value());
+          h.wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
         case cmd::SetVariable:
-          SetVariableAction(action);
+          setVariableAction(action);
           result = position + 1;
           return true;
         case cmd::CallProcedure1:
@@ -337,111 +339,111 @@ class Runner {
         case cmd::CallProcedure5:
         case cmd::CallProcedure6: {
           const int target = code - cmd::CallProcedure1 + 1;
-          if (target == procedure && position == Count(proc)) {
+          if (target == procedure && position == actionCount(proc)) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
             return true;
           }
-          return !EnterCall(level, target, position + 1, false, result);
+          return !enterCall(level, target, position + 1, false, result);
         }
         default:
           // Codes above the six calls name nothing and do nothing.
-          if (code < cmd::CallProcedure1) ExecuteDrawingCommand(action);
+          if (code < cmd::CallProcedure1) executeDrawingCommand(action);
           result = position + 1;
           return true;
       }
       // A condition: its body is the rest of this statement.
       if (!test) {
-        result = SkipAction(proc, position + 1);
+        result = skipAction(proc, position + 1);
         return true;
       }
       ++position;
     }
   }
 
-  bool RunProgramFile(const std::string& fileName, int position, int& result) {
+  bool runProgramFile(const std::string& fileName, int position, int& result) {
     Engine& e = engine();
     result = position + 1;
     if (e.programLevel >= kMaxProgramLevel) {
-      host().ShowMessage("Too many nested programs.");
+      host().showMessage("Too many nested programs.");
       return true;
     }
-    if (!LoadProgram(fileName, e.program(e.programLevel + 1))) return true;
+    if (!loadProgram(fileName, e.program(e.programLevel + 1))) return true;
     ++e.programLevel;
-    return !EnterCall(e.programLevel, 1, position + 1, true, result);
+    return !enterCall(e.programLevel, 1, position + 1, true, result);
   }
 
-  static void SetVariableAction(const Kids_Action& action) {
-    if (!CursorVisible()) {
-      AssignVariable(action.value1, action.value2);
+  static void setVariableAction(const Action& action) {
+    if (!cursorVisible()) {
+      assignVariable(action.value1, action.value2);
       return;
     }
     // The assignment may move the turtle: erase the cursor at the old place
     // and draw it at the new one. After an error the cursor goes back too,
     // so the picture keeps matching the cursor button.
-    SetCursorVisible(false);
+    setCursorVisible(false);
     try {
-      AssignVariable(action.value1, action.value2);
+      assignVariable(action.value1, action.value2);
     } catch (...) {
       try {
-        SetCursorVisible(true);
+        setCursorVisible(true);
       } catch (...) {
       }
       throw;
     }
-    SetCursorVisible(true);
+    setCursorVisible(true);
   }
 
   std::vector<Frame>& stack_;
 };
 
 // The frame stack outlives runs so that its memory is reused.
-std::vector<Frame>& FrameStack() {
+std::vector<Frame>& frameStack() {
   static std::vector<Frame> stack;
   return stack;
 }
 
 }  // namespace
 
-void ResetEngine() {
+void resetEngine() {
   Engine& e = engine();
   if (e.inRun) return;
   e.programLevel = 0;
   e.callDepth = 0;
-  FrameStack().clear();
+  frameStack().clear();
 }
 
-int ProgramLevel() { return engine().programLevel; }
-int CallDepth() { return engine().callDepth; }
+int programLevel() { return engine().programLevel; }
+int callDepth() { return engine().callDepth; }
 
-void RunProgram(const Kids_Program& program, int procedure) {
+void runProgram(const Program& program, int procedure) {
   Engine& e = engine();
   if (e.inRun) return;
   if (procedure < 1 || procedure > kProcedureCount) procedure = 1;
-  const Kids_Program copy = program;  // the caller may edit its program while we run
+  const Program copy = program;  // the caller may edit its program while we run
   Host& h = host();
   RunState& rs = runState();
   e.inRun = true;
   std::exception_ptr error;
   try {
-    h.RunStarted();
-    appRandom().SeedFromClock();
+    h.runStarted();
+    appRandom().seedFromClock();
     rs.lastKey = 0;
     e.callDepth = 0;
     rs.running = true;
     e.program(1) = copy;
     e.programLevel = 1;
-    ResetSequence();
-    std::vector<Frame>& stack = FrameStack();
+    resetSequence();
+    std::vector<Frame>& stack = frameStack();
     stack.clear();
-    Runner(stack).CallProcedure(1, procedure);
+    Runner(stack).callProcedure(1, procedure);
   } catch (...) {
     error = std::current_exception();
   }
   rs.running = false;
   e.inRun = false;
-  FrameStack().clear();
-  h.RunEnded();
+  frameStack().clear();
+  h.runEnded();
   if (!error) return;
   try {
     std::rethrow_exception(error);

@@ -12,16 +12,16 @@ inline constexpr int kMaxProgramLevel = 100;
 inline constexpr int kMaxCallDepth = 10000;
 
 // Returns when the run has ended. An error that ends the run is rethrown
-// as RunError after the idle state has been restored (Host::RunEnded).
+// as RunError after the idle state has been restored (Host::runEnded).
 // A call made while a run is already in progress (from an event handler
 // inside that run) does nothing: the engine's tables belong to that run.
-void RunProgram(const Kids_Program& program, int procedure);
+void runProgram(const Program& program, int procedure);
 
 // Forgets the programs' nesting of the last run; does nothing during a run.
-void ResetEngine();
+void resetEngine();
 
 // Engine state, readable while a run is in progress (tests, the window).
-int ProgramLevel();
-int CallDepth();
+int programLevel();
+int callDepth();
 
 }  // namespace tuvik

@@ -41,17 +41,17 @@ Player& player() {
   return p;
 }
 
-void SilenceFluidSynth() {
+void silenceFluidSynth() {
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
     fluid_set_log_function(level, nullptr, nullptr);
   }
 }
 
-bool EnsureDevice() {
+bool ensureDevice() {
   Player& p = player();
   if (p.tried) return p.open;
   p.tried = true;
-  SilenceFluidSynth();
+  silenceFluidSynth();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", SDL_GetError());
     return false;
@@ -70,7 +70,7 @@ bool EnsureDevice() {
 
 // The stand-in for the desktop's default sound: a short falling two-note
 // chime, built as a wave file in memory so the mixer converts it.
-Mix_Chunk* DefaultTone() {
+Mix_Chunk* defaultTone() {
   Player& p = player();
   if (p.tone) return p.tone;
   constexpr int kRate = 22050;
@@ -106,10 +106,10 @@ Mix_Chunk* DefaultTone() {
   return p.tone;
 }
 
-uint32_t Little32(const uint8_t* b) {
+uint32_t little32(const uint8_t* b) {
   return uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
 }
-uint16_t Little16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
+uint16_t little16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
 
 // The wave player plays RIFF wave files only, whatever the mixer could
 // decode beyond them, and only those whose header describes sound the
@@ -117,26 +117,26 @@ uint16_t Little16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | (b[1] 
 // mu-law samples (also in the extensible form), 1 to 8 channels, 8000 to
 // 192000 samples a second, whole frames, and fmt and data chunks that lie
 // within the file. Anything else gets the default tone.
-bool IsPlayableWave(const std::string& file) {
+bool isPlayableWave(const std::string& file) {
   const auto* b = reinterpret_cast<const uint8_t*>(file.data());
   const size_t size = file.size();
   if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return false;
   bool haveFormat = false;
   size_t at = 12;
   while (at + 8 <= size) {
-    const uint32_t length = Little32(b + at + 4);
+    const uint32_t length = little32(b + at + 4);
     const uint8_t* body = b + at + 8;
     if (length > size - at - 8) return false;
     if (std::memcmp(b + at, "fmt ", 4) == 0) {
       if (length < 16) return false;
-      uint16_t tag = Little16(body);
-      const uint16_t channels = Little16(body + 2);
-      const uint32_t rate = Little32(body + 4);
-      const uint16_t blockAlign = Little16(body + 12);
-      const uint16_t bits = Little16(body + 14);
+      uint16_t tag = little16(body);
+      const uint16_t channels = little16(body + 2);
+      const uint32_t rate = little32(body + 4);
+      const uint16_t blockAlign = little16(body + 12);
+      const uint16_t bits = little16(body + 14);
       if (tag == 0xFFFE) {  // extensible: the real format is the subformat's first two bytes
         if (length < 40) return false;
-        tag = Little16(body + 24);
+        tag = little16(body + 24);
       }
       const bool pcm = tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
       const bool floating = tag == 3 && (bits == 32 || bits == 64);
@@ -153,25 +153,25 @@ bool IsPlayableWave(const std::string& file) {
   return false;
 }
 
-void PlayWave(const std::string& fileName) {
+void playWave(const std::string& fileName) {
   Player& p = player();
   // Also without a device: the file's fate is known.
-  if (!EnsureDevice()) return;
+  if (!ensureDevice()) return;
   Mix_HaltChannel(kWaveChannel);
   if (p.wave) Mix_FreeChunk(p.wave);
   // The checked bytes themselves go to the mixer: the file cannot change
   // between the check and the load.
   std::string bytes;
-  const bool playable = ReadFileBounded(fileName, kMaxSoundFileBytes, bytes) == 0 && IsPlayableWave(bytes);
+  const bool playable = readFileBounded(fileName, kMaxSoundFileBytes, bytes) == 0 && isPlayableWave(bytes);
   p.wave = playable ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
                     : nullptr;
   p.waveName = fileName;
   p.waveIsTone = p.wave == nullptr;
-  Mix_Chunk* chunk = p.wave ? p.wave : DefaultTone();
+  Mix_Chunk* chunk = p.wave ? p.wave : defaultTone();
   if (chunk) Mix_PlayChannel(kWaveChannel, chunk, 0);
 }
 
-uint32_t Big32(const uint8_t* b) {
+uint32_t big32(const uint8_t* b) {
   return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
 }
 
@@ -179,14 +179,14 @@ uint32_t Big32(const uint8_t* b) {
 // track and a nonzero division, followed by chunks that fit the file and at
 // least one track chunk. The mixer's synthesiser accepts anything and plays
 // silence, so damage has to be found here.
-bool IsPlayableMidi(const std::string& fileName) {
+bool isPlayableMidi(const std::string& fileName) {
   std::string bytes;
-  if (ReadFileBounded(fileName, kMaxSoundFileBytes, bytes) != 0) return false;
+  if (readFileBounded(fileName, kMaxSoundFileBytes, bytes) != 0) return false;
   if (!fluid_is_midifile(fileName.c_str())) return false;
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   const size_t dataSize = bytes.size();
   if (dataSize < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
-  const uint32_t headerLength = Big32(&data[4]);
+  const uint32_t headerLength = big32(&data[4]);
   if (headerLength < 6 || headerLength > dataSize - 8) return false;
   const unsigned format = (data[8] << 8) | data[9];
   const unsigned tracks = (data[10] << 8) | data[11];
@@ -195,7 +195,7 @@ bool IsPlayableMidi(const std::string& fileName) {
   size_t at = 8 + headerLength;
   unsigned found = 0;
   while (at + 8 <= dataSize) {
-    const uint32_t length = Big32(&data[at + 4]);
+    const uint32_t length = big32(&data[at + 4]);
     if (length > dataSize - at - 8) return false;
     if (std::memcmp(&data[at], "MTrk", 4) == 0) ++found;
     at += 8 + length;
@@ -203,9 +203,9 @@ bool IsPlayableMidi(const std::string& fileName) {
   return found > 0;
 }
 
-void PlayMidi(const std::string& fileName) {
+void playMidi(const std::string& fileName) {
   Player& p = player();
-  const bool device = EnsureDevice();
+  const bool device = ensureDevice();
   // Opening a new file ends the previous MIDI sound, even when it fails.
   if (p.music) {
     Mix_HaltMusic();
@@ -213,7 +213,7 @@ void PlayMidi(const std::string& fileName) {
     p.music = nullptr;
   }
   p.midiName.clear();
-  if (!IsPlayableMidi(fileName)) throw RunError("Cannot play " + fileName + ": not a valid MIDI file");
+  if (!isPlayableMidi(fileName)) throw RunError("Cannot play " + fileName + ": not a valid MIDI file");
   if (!device) return;
   p.music = Mix_LoadMUS(fileName.c_str());
   if (!p.music) throw RunError(Mix_GetError());
@@ -221,14 +221,14 @@ void PlayMidi(const std::string& fileName) {
   Mix_PlayMusic(p.music, 0);
 }
 
-bool FileExists(const std::string& fileName) {
+bool fileExists(const std::string& fileName) {
   std::error_code ec;
   return std::filesystem::is_regular_file(fileName, ec);
 }
 
 }  // namespace
 
-std::string SoundExtension(const std::string& fileName) {
+std::string soundExtension(const std::string& fileName) {
   const size_t folder = fileName.find_last_of("\\:");
   const size_t start = folder == std::string::npos ? 0 : folder + 1;
   const size_t dot = fileName.rfind('.');
@@ -240,19 +240,19 @@ std::string SoundExtension(const std::string& fileName) {
   return ext;
 }
 
-void PlaySound(const std::string& fileName) {
-  if (!FileExists(fileName)) {
-    host().ShowMessage("Cannot find sound file: " + fileName);
+void playSound(const std::string& fileName) {
+  if (!fileExists(fileName)) {
+    host().showMessage("Cannot find sound file: " + fileName);
     return;
   }
-  if (SoundExtension(fileName) == ".mid") {
-    PlayMidi(fileName);
+  if (soundExtension(fileName) == ".mid") {
+    playMidi(fileName);
   } else {
-    PlayWave(fileName);
+    playWave(fileName);
   }
 }
 
-SoundStatus CurrentSound() {
+SoundStatus currentSound() {
   const Player& p = player();
   SoundStatus s;
   s.deviceOpen = p.open;

@@ -11,7 +11,7 @@ namespace tuvik {
 // RunError. Every other file plays as a wave, ending the previous wave; one
 // that is no playable wave gives a short default tone. Without an audio
 // device programs still run, silently.
-void PlaySound(const std::string& fileName);
+void playSound(const std::string& fileName);
 
 // What the player holds now (tests, diagnostics).
 struct SoundStatus {
@@ -22,10 +22,10 @@ struct SoundStatus {
   std::string midi;  // file of the last MIDI sound started
   bool midiPlaying = false;
 };
-SoundStatus CurrentSound();
+SoundStatus currentSound();
 
 // The part of the name from its last "." after the last "\" or ":", in
 // lower case; empty when there is none.
-std::string SoundExtension(const std::string& fileName);
+std::string soundExtension(const std::string& fileName);
 
 }  // namespace tuvik

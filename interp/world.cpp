@@ -8,17 +8,17 @@
 
 namespace tuvik {
 
-void ResetWorld(Host* host) {
-  SetHost(host);
+void resetWorld(Host* host) {
+  setHost(host);
   runState() = RunState{};
-  ResetEngine();
-  UnfixRandomSeed();
+  resetEngine();
+  unfixRandomSeed();
   appRandom() = Random{};
-  if (CursorVisible()) SetCursorVisible(false);
-  SelectPicture(PictureId::Small);
-  ResetSequence();
+  if (cursorVisible()) setCursorVisible(false);
+  selectPicture(PictureId::Small);
+  resetSequence();
   // The mouse back over the picture's centre, as before any mouse move.
-  SetMousePosition(RoundHalfEven(OriginX()), RoundHalfEven(OriginY()));
+  setMousePosition(roundHalfEven(originX()), roundHalfEven(originY()));
 }
 
 }  // namespace tuvik

@@ -2,7 +2,7 @@
 // The core keeps its state in single instances that live for the whole
 // process: the host, the run state, the engine's tables, the variables, the
 // saved environments, the turtle, the two pictures with the cursor, the
-// random generator. ResetWorld puts all of them back to a fresh start in one
+// random generator. resetWorld puts all of them back to a fresh start in one
 // call, for the program that embeds the core and for each test.
 
 namespace tuvik {
@@ -14,6 +14,6 @@ class Host;
 // generator, hides the cursor, selects the small picture, runs the reset
 // sequence and puts the mouse at the picture's centre. Does nothing to the
 // engine during a run.
-void ResetWorld(Host* host = nullptr);
+void resetWorld(Host* host = nullptr);
 
 }  // namespace tuvik

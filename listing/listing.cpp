@@ -12,7 +12,7 @@ constexpr const char* kUnknownCommand = "UNKNOWN COMMAND";
 
 // Fills a listing text of the command table with the action's values. One
 // pass, so a value that itself holds "{1}" is shown as typed.
-std::string Expand(const char* pattern, const Kids_Action& action) {
+std::string expand(const char* pattern, const Action& action) {
   std::string out;
   for (const char* p = pattern; *p; ++p) {
     if (p[0] == '{' && p[1] && p[2] == '}') {
@@ -41,66 +41,66 @@ std::string Expand(const char* pattern, const Kids_Action& action) {
 
 class ListingBuilder {
  public:
-  std::vector<ListingLine> Build(const Kids_Program& program) {
+  std::vector<ListingLine> build(const Program& program) {
     for (int n = 1; n <= kProcedureCount; ++n) {
-      const Kids_Proc& proc = program.proc(n);
-      if (Count(proc) == 0) continue;
+      const Procedure& proc = program.procedure(n);
+      if (actionCount(proc) == 0) continue;
       indent_ = 1;
-      AddListingLine(LineStyle::Plain, "");
-      AddListingLine(LineStyle::Plain, "PROCEDURE " + std::to_string(n));
-      AddListingLine(LineStyle::Bold, "begin procedure");
+      addListingLine(LineStyle::Plain, "");
+      addListingLine(LineStyle::Plain, "PROCEDURE " + std::to_string(n));
+      addListingLine(LineStyle::Bold, "begin procedure");
       indent_ = 2;
-      for (int i = 1; i <= Count(proc);) i = ListAction(proc, i);
+      for (int i = 1; i <= actionCount(proc);) i = listAction(proc, i);
       indent_ = 1;
-      AddListingLine(LineStyle::Bold, "end procedure");
+      addListingLine(LineStyle::Bold, "end procedure");
     }
     return std::move(lines_);
   }
 
  private:
   // A count the record cannot hold is read as the nearest one it can.
-  static int Count(const Kids_Proc& proc) { return std::clamp(proc.actionCount, 0, kMaxActions); }
+  static int actionCount(const Procedure& proc) { return std::clamp(proc.actionCount, 0, kMaxActions); }
 
   // Lists action i and its body; returns the position after them. A
   // controlling action at the end of its procedure has no body, and
   // nothing more is listed for it.
-  int ListAction(const Kids_Proc& proc, int i) {
-    if (i > Count(proc)) return i;
-    const Kids_Action& action = proc.action(i);
-    ActionLine(action);
-    if (IsControllingCommand(action.code)) {
+  int listAction(const Procedure& proc, int i) {
+    if (i > actionCount(proc)) return i;
+    const Action& action = proc.action(i);
+    actionLine(action);
+    if (isControllingCommand(action.code)) {
       ++indent_;
-      const int next = ListAction(proc, i + 1);
+      const int next = listAction(proc, i + 1);
       --indent_;
       return next;
     }
-    if (action.code == cmd::BeginBlock) return ListBlock(proc, i);
+    if (action.code == cmd::BeginBlock) return listBlock(proc, i);
     return i + 1;
   }
 
   // The Begin Block at i is listed; lists up to its End Block, which stands
   // at the level of the Begin Block. Without one the block takes the rest.
-  int ListBlock(const Kids_Proc& proc, int i) {
+  int listBlock(const Procedure& proc, int i) {
     ++indent_;
     int j = i + 1;
-    while (j <= Count(proc) && proc.action(j).code != cmd::EndBlock) j = ListAction(proc, j);
+    while (j <= actionCount(proc) && proc.action(j).code != cmd::EndBlock) j = listAction(proc, j);
     --indent_;
-    if (j <= Count(proc)) ActionLine(proc.action(j));
+    if (j <= actionCount(proc)) actionLine(proc.action(j));
     return j + 1;
   }
 
-  void ActionLine(const Kids_Action& action) {
-    const CommandInfo* info = FindCommand(action.code);
+  void actionLine(const Action& action) {
+    const CommandInfo* info = findCommand(action.code);
     if (!info) {
-      AddListingLine(LineStyle::Italic, kUnknownCommand);
+      addListingLine(LineStyle::Italic, kUnknownCommand);
       return;
     }
     const char* pattern =
         action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
-    AddListingLine(info->listStyle, Expand(pattern, action));
+    addListingLine(info->listStyle, expand(pattern, action));
   }
 
-  void AddListingLine(LineStyle style, std::string text) {
+  void addListingLine(LineStyle style, std::string text) {
     lines_.push_back({indent_, style, std::move(text)});
   }
 
@@ -110,6 +110,6 @@ class ListingBuilder {
 
 }  // namespace
 
-std::vector<ListingLine> BuildListing(const Kids_Program& program) { return ListingBuilder().Build(program); }
+std::vector<ListingLine> buildListing(const Program& program) { return ListingBuilder().build(program); }
 
 }  // namespace tuvik

@@ -17,6 +17,6 @@ struct ListingLine {
   bool operator==(const ListingLine&) const = default;
 };
 
-std::vector<ListingLine> BuildListing(const Kids_Program& program);
+std::vector<ListingLine> buildListing(const Program& program);
 
 }  // namespace tuvik

@@ -7,134 +7,135 @@ namespace tuvik {
 
 namespace {
 
-constexpr uint8_t E = kPageEasy;
-constexpr uint8_t N = kPageNormal;
-constexpr uint8_t A = kPageAdvanced;
-constexpr LineStyle P = LineStyle::Plain;
-constexpr LineStyle B = LineStyle::Bold;
-constexpr LineStyle I = LineStyle::Italic;
+constexpr uint8_t kE = PageEasy;
+constexpr uint8_t kN = PageNormal;
+constexpr uint8_t kA = PageAdvanced;
+constexpr LineStyle kP = LineStyle::Plain;
+constexpr LineStyle kB = LineStyle::Bold;
+constexpr LineStyle kI = LineStyle::Italic;
 
 // A command without values and without a body.
-constexpr CommandInfo Plain(int32_t code, const char* hint, uint8_t pages, LineStyle style,
+constexpr CommandInfo plain(int32_t code, const char* hint, uint8_t pages, LineStyle style,
                             const char* text) {
   return {code, hint, pages, false, "", "", false, style, text, nullptr};
 }
 // A command without values whose next action is its body.
-constexpr CommandInfo Control(int32_t code, const char* hint, uint8_t pages, const char* text) {
-  return {code, hint, pages, false, "", "", true, I, text, nullptr};
+constexpr CommandInfo control(int32_t code, const char* hint, uint8_t pages, const char* text) {
+  return {code, hint, pages, false, "", "", true, kI, text, nullptr};
 }
-constexpr CommandInfo Valued(int32_t code, const char* hint, const char* default1, const char* default2,
+constexpr CommandInfo valued(int32_t code, const char* hint, const char* default1, const char* default2,
                              bool controlling, LineStyle style, const char* text,
                              const char* textAbsolute = nullptr) {
-  return {code, hint, A, true, default1, default2, controlling, style, text, textAbsolute};
+  return {code, hint, kA, true, default1, default2, controlling, style, text, textAbsolute};
 }
 
 constexpr std::array kCommands = {
-    Plain(cmd::Red, "Red", E | N, P, "set color to red"),
-    Plain(cmd::Blue, "Blue", E | N, P, "set color to blue"),
-    Plain(cmd::Green, "Green", E | N, P, "set color to green"),
-    Plain(cmd::Yellow, "Yellow", E | N, P, "set color to yellow"),
-    Plain(cmd::White, "White", E | N, P, "set color to white"),
-    Plain(cmd::Black, "Black", E | N, P, "set color to black"),
-    Plain(cmd::MuchLarger, "Much Larger", E | N, P, "set size much larger"),
-    Plain(cmd::MuchSmaller, "Much Smaller", E | N, P, "set size much smaller"),
-    Plain(cmd::Larger, "Larger", E | N, P, "set size larger"),
-    Plain(cmd::Smaller, "Smaller", E | N, P, "set size smaller"),
-    Plain(cmd::LittleLarger, "Little Larger", N, P, "set size a little larger"),
-    Plain(cmd::LittleSmaller, "Little Smaller", N, P, "set size a little smaller"),
-    Plain(cmd::ThinLines, "Thin Lines", N, P, "set line width thin"),
-    Plain(cmd::NormalLines, "Normal Lines", N, P, "set line width medium"),
-    Plain(cmd::ThickLines, "Thick Lines", N, P, "set line width thick"),
-    Plain(cmd::Move, "Move", E | N, P, "move one step"),
-    Plain(cmd::DrawLine, "Draw Line", E | N, P, "draw a line one step"),
-    Plain(cmd::MoveBack, "Move Back", E | N, P, "move one step back"),
-    Plain(cmd::DrawLineBack, "Draw Line Back", E | N, P, "draw a line one step back"),
-    Plain(cmd::MoveToCenter, "Move to Center", N, P, "move to the center"),
-    Plain(cmd::RotateLeft90, "Rotate Left 90", E | N, P, "rotate left 90 degrees"),
-    Plain(cmd::RotateLeft45, "Rotate Left 45", E | N, P, "rotate left 45 degrees"),
-    Plain(cmd::RotateLeft6, "Rotate Left 6", N, P, "rotate left 6 degrees"),
-    Plain(cmd::RotateRight90, "Rotate Right 90", E | N, P, "rotate right 90 degrees"),
-    Plain(cmd::RotateRight45, "Rotate Right 45", E | N, P, "rotate right 45 degrees"),
-    Plain(cmd::RotateRight6, "Rotate Right 6", N, P, "rotate right 6 degrees"),
+    plain(cmd::Red, "Red", kE | kN, kP, "set color to red"),
+    plain(cmd::Blue, "Blue", kE | kN, kP, "set color to blue"),
+    plain(cmd::Green, "Green", kE | kN, kP, "set color to green"),
+    plain(cmd::Yellow, "Yellow", kE | kN, kP, "set color to yellow"),
+    plain(cmd::White, "White", kE | kN, kP, "set color to white"),
+    plain(cmd::Black, "Black", kE | kN, kP, "set color to black"),
+    plain(cmd::MuchLarger, "Much Larger", kE | kN, kP, "set size much larger"),
+    plain(cmd::MuchSmaller, "Much Smaller", kE | kN, kP, "set size much smaller"),
+    plain(cmd::Larger, "Larger", kE | kN, kP, "set size larger"),
+    plain(cmd::Smaller, "Smaller", kE | kN, kP, "set size smaller"),
+    plain(cmd::LittleLarger, "Little Larger", kN, kP, "set size a little larger"),
+    plain(cmd::LittleSmaller, "Little Smaller", kN, kP, "set size a little smaller"),
+    plain(cmd::ThinLines, "Thin Lines", kN, kP, "set line width thin"),
+    plain(cmd::NormalLines, "Normal Lines", kN, kP, "set line width medium"),
+    plain(cmd::ThickLines, "Thick Lines", kN, kP, "set line width thick"),
+    plain(cmd::Move, "Move", kE | kN, kP, "move one step"),
+    plain(cmd::DrawLine, "Draw Line", kE | kN, kP, "draw a line one step"),
+    plain(cmd::MoveBack, "Move Back", kE | kN, kP, "move one step back"),
+    plain(cmd::DrawLineBack, "Draw Line Back", kE | kN, kP, "draw a line one step back"),
+    plain(cmd::MoveToCenter, "Move to Center", kN, kP, "move to the center"),
+    plain(cmd::RotateLeft90, "Rotate Left 90", kE | kN, kP, "rotate left 90 degrees"),
+    plain(cmd::RotateLeft45, "Rotate Left 45", kE | kN, kP, "rotate left 45 degrees"),
+    plain(cmd::RotateLeft6, "Rotate Left 6", kN, kP, "rotate left 6 degrees"),
+    plain(cmd::RotateRight90, "Rotate Right 90", kE | kN, kP, "rotate right 90 degrees"),
+    plain(cmd::RotateRight45, "Rotate Right 45", kE | kN, kP, "rotate right 45 degrees"),
+    plain(cmd::RotateRight6, "Rotate Right 6", kN, kP, "rotate right 6 degrees"),
     // The hints of 203 and 204 are crossed over against their listing texts
     // (and "Trangle" is misspelt); both are what the children know.
-    Plain(cmd::DrawSquare, "Draw Square", E | N | A, P, "draw a filled square"),
-    Plain(cmd::DrawCircle, "Draw Circle", E | N | A, P, "draw a filled circle"),
-    Plain(cmd::DrawFlatTriangle, "Draw Flat Triangle", E | N | A, P, "draw a filled triangle"),
-    Plain(cmd::DrawTriangle, "Draw Trangle", E | N | A, P, "draw a filled flat triangle"),
-    Plain(cmd::DrawRectangle, "Draw Rectangle", E | N | A, P, "draw a filled rectangle"),
-    Plain(cmd::DrawFlatRectangle, "Draw Flat Rectangle", E | N | A, P, "draw a filled thin rectangle"),
-    Plain(cmd::RandomMove, "Random Move", N | A, P, "move to a random place"),
-    Plain(cmd::RandomLine, "Random Line", N | A, P, "draw a line to a random place"),
-    Plain(cmd::FillArea, "Fill the Area", E | N | A, P, "flood fill from current position"),
-    Plain(cmd::ClearImage, "Clear Image", E | N | A, P, "erase the image"),
-    Plain(cmd::MoveToMouse, "Move to Mouse", N | A, P, "move to the mouse position"),
-    Plain(cmd::LineToMouse, "Line to Mouse", N | A, P, "draw a line to the mouse position"),
-    Control(cmd::Repeat2, "Repeat 2x", E | N, "repeat 2 times"),
-    Control(cmd::Repeat3, "Repeat 3x", E | N, "repeat 3 times"),
-    Control(cmd::Repeat4, "Repeat 4x", E | N, "repeat 4 times"),
-    Control(cmd::Repeat5, "Repeat 5x", E | N, "repeat 5 times"),
-    Control(cmd::Repeat10, "Repeat 10x", E | N, "repeat 10 times"),
-    Control(cmd::Repeat100, "Repeat 100x", E | N, "repeat 100 times"),
-    Control(cmd::IfLeftMouseButton, "If Left Mousebutton", N | A, "if the left mousebutton is pressed then"),
-    Control(cmd::IfRightMouseButton, "If Right Mousebutton", N | A,
+    plain(cmd::DrawSquare, "Draw Square", kE | kN | kA, kP, "draw a filled square"),
+    plain(cmd::DrawCircle, "Draw Circle", kE | kN | kA, kP, "draw a filled circle"),
+    plain(cmd::DrawFlatTriangle, "Draw Flat Triangle", kE | kN | kA, kP, "draw a filled triangle"),
+    plain(cmd::DrawTriangle, "Draw Trangle", kE | kN | kA, kP, "draw a filled flat triangle"),
+    plain(cmd::DrawRectangle, "Draw Rectangle", kE | kN | kA, kP, "draw a filled rectangle"),
+    plain(cmd::DrawFlatRectangle, "Draw Flat Rectangle", kE | kN | kA, kP, "draw a filled thin rectangle"),
+    plain(cmd::RandomMove, "Random Move", kN | kA, kP, "move to a random place"),
+    plain(cmd::RandomLine, "Random Line", kN | kA, kP, "draw a line to a random place"),
+    plain(cmd::FillArea, "Fill the Area", kE | kN | kA, kP, "flood fill from current position"),
+    plain(cmd::ClearImage, "Clear Image", kE | kN | kA, kP, "erase the image"),
+    plain(cmd::MoveToMouse, "Move to Mouse", kN | kA, kP, "move to the mouse position"),
+    plain(cmd::LineToMouse, "Line to Mouse", kN | kA, kP, "draw a line to the mouse position"),
+    control(cmd::Repeat2, "Repeat 2x", kE | kN, "repeat 2 times"),
+    control(cmd::Repeat3, "Repeat 3x", kE | kN, "repeat 3 times"),
+    control(cmd::Repeat4, "Repeat 4x", kE | kN, "repeat 4 times"),
+    control(cmd::Repeat5, "Repeat 5x", kE | kN, "repeat 5 times"),
+    control(cmd::Repeat10, "Repeat 10x", kE | kN, "repeat 10 times"),
+    control(cmd::Repeat100, "Repeat 100x", kE | kN, "repeat 100 times"),
+    control(cmd::IfLeftMouseButton, "If Left Mousebutton", kN | kA,
+            "if the left mousebutton is pressed then"),
+    control(cmd::IfRightMouseButton, "If Right Mousebutton", kN | kA,
             "if the right mousebutton is pressed then"),
-    Control(cmd::IfNoMouseButton, "If No Mousebutton", N | A, "if no mousebutton is pressed then"),
-    Control(cmd::IfRed, "If Red", N, "if color at cursor is red then"),
-    Control(cmd::IfBlue, "If Blue", N, "if color at cursor is blue then"),
-    Control(cmd::IfGreen, "If Green", N, "if color at cursor is green then"),
-    Control(cmd::IfYellow, "If Yellow", N, "if color at cursor is yellow then"),
-    Control(cmd::IfWhite, "If White", N, "if color at cursor is white then"),
-    Control(cmd::IfBlack, "If Black", N, "if color at cursor is black then"),
-    Plain(cmd::BeginBlock, "Begin Block", E | N | A, B, "begin block"),
-    Plain(cmd::EndBlock, "End Block", E | N | A, B, "end block"),
-    Plain(cmd::StopProgram, "Stop Program", N | A, B, "stop program"),
-    Valued(cmd::SaveEnvironment, "Save Environment", "default", "", false, P, "save environment \"{1}\""),
-    Valued(cmd::RestoreEnvironment, "Restore Environment", "default", "", false, P,
+    control(cmd::IfNoMouseButton, "If No Mousebutton", kN | kA, "if no mousebutton is pressed then"),
+    control(cmd::IfRed, "If Red", kN, "if color at cursor is red then"),
+    control(cmd::IfBlue, "If Blue", kN, "if color at cursor is blue then"),
+    control(cmd::IfGreen, "If Green", kN, "if color at cursor is green then"),
+    control(cmd::IfYellow, "If Yellow", kN, "if color at cursor is yellow then"),
+    control(cmd::IfWhite, "If White", kN, "if color at cursor is white then"),
+    control(cmd::IfBlack, "If Black", kN, "if color at cursor is black then"),
+    plain(cmd::BeginBlock, "Begin Block", kE | kN | kA, kB, "begin block"),
+    plain(cmd::EndBlock, "End Block", kE | kN | kA, kB, "end block"),
+    plain(cmd::StopProgram, "Stop Program", kN | kA, kB, "stop program"),
+    valued(cmd::SaveEnvironment, "Save Environment", "default", "", false, kP, "save environment \"{1}\""),
+    valued(cmd::RestoreEnvironment, "Restore Environment", "default", "", false, kP,
            "restore environment \"{1}\""),
-    Valued(cmd::ChangeColor, "Change Color", "0", "", false, P, "set color to {1}"),
-    Valued(cmd::ChangeLineWidth, "Change Line Width", "1", "", false, P, "set line width to {1}"),
-    Valued(cmd::PlaySound, "Play Sound", "sound.wav", "", false, P, "play sound file \"{1}\""),
-    Valued(cmd::ExecuteProgramFile, "Execute Program from File", "program.tvk", "", false, B,
+    valued(cmd::ChangeColor, "Change Color", "0", "", false, kP, "set color to {1}"),
+    valued(cmd::ChangeLineWidth, "Change Line Width", "1", "", false, kP, "set line width to {1}"),
+    valued(cmd::PlaySound, "Play Sound", "sound.wav", "", false, kP, "play sound file \"{1}\""),
+    valued(cmd::ExecuteProgramFile, "Execute Program from File", "program.tvk", "", false, kB,
            "call program \"{1}\""),
-    Valued(cmd::CheckColor, "Check for a Color", "0", "", true, I, "if color at cursor is {1} then"),
-    Valued(cmd::RepeatTimes, "Repeat some Times", "1", "", true, I, "repeat {1} times"),
-    Valued(cmd::Sleep, "Sleep", "200", "", false, P, "sleep for {1} milliseconds"),
-    Plain(cmd::ExitProcedure, "Exit current procedure", A, B, "exit the procedure"),
-    Valued(cmd::CheckKey, "Check for pressed key", "x", "", true, I, "if last key pressed is \"{k}\" then"),
-    Valued(cmd::ChangeSize, "Change Size", "100", "", false, P, "change size to {1}%",
+    valued(cmd::CheckColor, "Check for a Color", "0", "", true, kI, "if color at cursor is {1} then"),
+    valued(cmd::RepeatTimes, "Repeat some Times", "1", "", true, kI, "repeat {1} times"),
+    valued(cmd::Sleep, "Sleep", "200", "", false, kP, "sleep for {1} milliseconds"),
+    plain(cmd::ExitProcedure, "Exit current procedure", kA, kB, "exit the procedure"),
+    valued(cmd::CheckKey, "Check for pressed key", "x", "", true, kI, "if last key pressed is \"{k}\" then"),
+    valued(cmd::ChangeSize, "Change Size", "100", "", false, kP, "change size to {1}%",
            "set size absolutely to {1}%"),
-    Valued(cmd::ChangeAngle, "Change Angle", "180", "", false, P, "rotate with {1} degrees",
+    valued(cmd::ChangeAngle, "Change Angle", "180", "", false, kP, "rotate with {1} degrees",
            "set angle absolutely to {1} degrees"),
-    Valued(cmd::MoveToPlace, "Move to a Place", "0", "0", false, P, "move relative to ({1} , {2})",
+    valued(cmd::MoveToPlace, "Move to a Place", "0", "0", false, kP, "move relative to ({1} , {2})",
            "move absolutely to ({1} , {2})"),
-    Valued(cmd::LineToPlace, "Line to a Place", "0", "0", false, P, "draw a line relative to ({1} , {2})",
+    valued(cmd::LineToPlace, "Line to a Place", "0", "0", false, kP, "draw a line relative to ({1} , {2})",
            "draw a line absolutely to ({1} , {2})"),
-    Valued(cmd::LoadImage, "Load Image from File", "img.bmp", "", false, P, "draw image \"{1}\"",
+    valued(cmd::LoadImage, "Load Image from File", "img.bmp", "", false, kP, "draw image \"{1}\"",
            "draw image \"{1}\" unscaled"),
-    Valued(cmd::SaveImage, "Save Image to File", "img.bmp", "", false, P, "save image as \"{1}\""),
-    Valued(cmd::Text, "Text", "hello", "", false, P, "draw the text \"{1}\"",
+    valued(cmd::SaveImage, "Save Image to File", "img.bmp", "", false, kP, "save image as \"{1}\""),
+    valued(cmd::Text, "Text", "hello", "", false, kP, "draw the text \"{1}\"",
            "draw the text \"{1}\" unscaled"),
-    Valued(cmd::RotatedText, "Rotated Text", "hello", "", false, P, "draw the rotated text \"{1}\"",
+    valued(cmd::RotatedText, "Rotated Text", "hello", "", false, kP, "draw the rotated text \"{1}\"",
            "draw the rotated text \"{1}\" unscaled"),
-    Valued(cmd::SetVariable, "Set variable", "", "", false, P, "set variable {1} to {2}"),
-    Valued(cmd::CompareValues, "Compare values", "", "", true, I, "if {1} then"),
-    Plain(cmd::CallProcedure1, "Call Procedure 1", E | N | A, B, "call procedure 1"),
-    Plain(cmd::CallProcedure2, "Call Procedure 2", E | N | A, B, "call procedure 2"),
-    Plain(cmd::CallProcedure3, "Call Procedure 3", E | N | A, B, "call procedure 3"),
-    Plain(cmd::CallProcedure4, "Call Procedure 4", E | N | A, B, "call procedure 4"),
-    Plain(cmd::CallProcedure5, "Call Procedure 5", E | N | A, B, "call procedure 5"),
-    Plain(cmd::CallProcedure6, "Call Procedure 6", E | N | A, B, "call procedure 6"),
+    valued(cmd::SetVariable, "Set variable", "", "", false, kP, "set variable {1} to {2}"),
+    valued(cmd::CompareValues, "Compare values", "", "", true, kI, "if {1} then"),
+    plain(cmd::CallProcedure1, "Call Procedure 1", kE | kN | kA, kB, "call procedure 1"),
+    plain(cmd::CallProcedure2, "Call Procedure 2", kE | kN | kA, kB, "call procedure 2"),
+    plain(cmd::CallProcedure3, "Call Procedure 3", kE | kN | kA, kB, "call procedure 3"),
+    plain(cmd::CallProcedure4, "Call Procedure 4", kE | kN | kA, kB, "call procedure 4"),
+    plain(cmd::CallProcedure5, "Call Procedure 5", kE | kN | kA, kB, "call procedure 5"),
+    plain(cmd::CallProcedure6, "Call Procedure 6", kE | kN | kA, kB, "call procedure 6"),
 };
 
 static_assert(kCommands.size() == 83);
 
-constexpr bool Ascending() {
+constexpr bool ascending() {
   for (size_t i = 1; i < kCommands.size(); ++i)
     if (kCommands[i - 1].code >= kCommands[i].code) return false;
   return true;
 }
-static_assert(Ascending(), "FindCommand searches by halves");
+static_assert(ascending(), "FindCommand searches by halves");
 
 // The engine asks for every skipped action whether it controls the next
 // one: answered by one index, not a search.
@@ -147,15 +148,15 @@ constexpr auto kControlling = [] {
 
 }  // namespace
 
-std::span<const CommandInfo> CommandTable() { return kCommands; }
+std::span<const CommandInfo> commandTable() { return kCommands; }
 
-const CommandInfo* FindCommand(int32_t code) {
+const CommandInfo* findCommand(int32_t code) {
   const auto it = std::lower_bound(kCommands.begin(), kCommands.end(), code,
                                    [](const CommandInfo& c, int32_t v) { return c.code < v; });
   return it != kCommands.end() && it->code == code ? &*it : nullptr;
 }
 
-bool IsControllingCommand(int32_t code) {
+bool isControllingCommand(int32_t code) {
   return code >= 0 && code <= kHighestCode && kControlling[static_cast<size_t>(code)];
 }
 

@@ -98,7 +98,7 @@ enum Code : int32_t {
 };
 }  // namespace cmd
 
-enum PalettePage : uint8_t { kPageEasy = 1, kPageNormal = 2, kPageAdvanced = 4 };
+enum PalettePage : uint8_t { PageEasy = 1, PageNormal = 2, PageAdvanced = 4 };
 
 // How a listing line is shown: actions plain, repeats and conditions italic,
 // structure (blocks, calls, stops, the procedure frame) bold.
@@ -123,10 +123,10 @@ struct CommandInfo {
 };
 
 // All 83 commands in ascending code order.
-std::span<const CommandInfo> CommandTable();
+std::span<const CommandInfo> commandTable();
 // nullptr for a number that is no command.
-const CommandInfo* FindCommand(int32_t code);
+const CommandInfo* findCommand(int32_t code);
 // Whether the action after one of this code is its body.
-bool IsControllingCommand(int32_t code);
+bool isControllingCommand(int32_t code);
 
 }  // namespace tuvik

@@ -11,38 +11,38 @@ namespace tuvik {
 inline constexpr int kMaxActions = 28;
 inline constexpr int kProcedureCount = 6;
 
-struct Kids_Action {
+struct Action {
   int32_t code = 0;
   int32_t absolute = 0;
   std::string value1;
   std::string value2;
 
-  bool operator==(const Kids_Action& o) const {
+  bool operator==(const Action& o) const {
     return code == o.code && absolute == o.absolute && value1 == o.value1 && value2 == o.value2;
   }
 };
 
-struct Kids_Proc {
+struct Procedure {
   int32_t actionCount = 0;
-  std::array<Kids_Action, kMaxActions> actions{};  // slot i holds action i + 1
+  std::array<Action, kMaxActions> actions{};  // slot i holds action i + 1
 
   // 1-based, as everywhere in the program's world.
-  Kids_Action& action(int position) { return actions[static_cast<size_t>(position - 1)]; }
-  const Kids_Action& action(int position) const { return actions[static_cast<size_t>(position - 1)]; }
+  Action& action(int position) { return actions[static_cast<size_t>(position - 1)]; }
+  const Action& action(int position) const { return actions[static_cast<size_t>(position - 1)]; }
 };
 
-struct Kids_Program {
-  std::array<Kids_Proc, kProcedureCount> procs{};  // slot n holds procedure n + 1
+struct Program {
+  std::array<Procedure, kProcedureCount> procedures{};  // slot n holds procedure n + 1
 
-  Kids_Proc& proc(int n) { return procs[static_cast<size_t>(n - 1)]; }
-  const Kids_Proc& proc(int n) const { return procs[static_cast<size_t>(n - 1)]; }
+  Procedure& procedure(int n) { return procedures[static_cast<size_t>(n - 1)]; }
+  const Procedure& procedure(int n) const { return procedures[static_cast<size_t>(n - 1)]; }
 };
 
 // Sets every procedure's action count to 0; the slots keep what they held.
-void ClearProgram(Kids_Program& program);
+void clearProgram(Program& program);
 // absolute 0, both values empty, then the code's defaults.
-void SetDefaultValues(Kids_Action& action);
+void setDefaultValues(Action& action);
 // One of the 20 codes that carry values.
-bool IsValuedCommand(int32_t code);
+bool isValuedCommand(int32_t code);
 
 }  // namespace tuvik

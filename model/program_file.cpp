@@ -17,8 +17,8 @@
 
 #include "base/host.h"
 #include "model/commands.h"
-#include "vars/expression.h"
 #include "model/safe_file.h"
+#include "vars/expression.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -37,7 +37,7 @@ constexpr Extended kNotRead = -1234;
 // larger file is damaged or hostile and is not read into memory at all.
 constexpr int64_t kMaxProgramFileBytes = 16 * 1024 * 1024;
 
-[[noreturn]] void RaiseOsError(int error) { throw RunError(std::strerror(error)); }
+[[noreturn]] void raiseOsError(int error) { throw RunError(std::strerror(error)); }
 
 // Reads a program file the way a classic text file is read: lines end at CR,
 // numbers skip every control character and blank in front of them, and
@@ -49,7 +49,7 @@ class TextReader {
   }
 
   // Everything up to the next CR; stays before it.
-  std::string ReadLine() {
+  std::string readLine() {
     const size_t cr = text_.find('\r', pos_);
     const size_t end = cr == std::string::npos ? text_.size() : cr;
     std::string line = text_.substr(pos_, end - pos_);
@@ -58,7 +58,7 @@ class TextReader {
   }
 
   // Past the next CR and, when it follows, one LF.
-  void SkipLine() {
+  void skipLine() {
     const size_t cr = text_.find('\r', pos_);
     if (cr == std::string::npos) {
       pos_ = text_.size();
@@ -68,36 +68,36 @@ class TextReader {
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
   }
 
-  void ReadChar() {
+  void readChar() {
     if (pos_ < text_.size()) ++pos_;
   }
 
-  int32_t ReadInteger() {
-    const std::optional<std::string> token = Token(kIntegerChars);
-    return token ? ParseInteger(*token) : 0;
+  int32_t readInteger() {
+    const std::optional<std::string> token = readToken(kIntegerChars);
+    return token ? parseInteger(*token) : 0;
   }
 
-  Real6 ReadNumber() {
-    const std::optional<std::string> token = Token(kNumberChars);
-    return token ? ParseNumber(*token) : Real6();
+  Real6 readNumber() {
+    const std::optional<std::string> token = readToken(kNumberChars);
+    return token ? parseNumber(*token) : Real6();
   }
 
  private:
-  static bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
+  static bool isSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
   // The next run of characters above code 32, at most `limit` of them;
   // nothing when only separators are left.
-  std::optional<std::string> Token(size_t limit) {
-    while (pos_ < text_.size() && IsSeparator(text_[pos_])) ++pos_;
+  std::optional<std::string> readToken(size_t limit) {
+    while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
     if (pos_ >= text_.size()) return std::nullopt;
     const size_t start = pos_;
-    while (pos_ < text_.size() && pos_ - start < limit && !IsSeparator(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && pos_ - start < limit && !isSeparator(text_[pos_])) ++pos_;
     return text_.substr(start, pos_ - start);
   }
 
   // A signed decimal integer, or hexadecimal after "$"; must fit 32 bits
   // (hexadecimal may use all 32 bits, so "$FFFFFFFF" is -1).
-  static int32_t ParseInteger(const std::string& s) {
+  static int32_t parseInteger(const std::string& s) {
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -130,7 +130,7 @@ class TextReader {
 
   // A decimal number: sign, digits with an optional point, optional
   // exponent. Nothing else (no hexadecimal, no "inf"), whatever the locale.
-  static Real6 ParseNumber(const std::string& s) {
+  static Real6 parseNumber(const std::string& s) {
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
@@ -152,7 +152,7 @@ class TextReader {
     errno = 0;
     const Extended v = strtold_l(s.c_str(), nullptr, cLocale);
     if (errno == ERANGE && std::isinf(v)) throw RunError(kInvalidNumericInput);
-    return Real6::From(v);
+    return Real6::from(v);
   }
 
   std::string text_;
@@ -160,20 +160,20 @@ class TextReader {
 };
 
 // Everything up to and including the last "\" or ":" is the folder part.
-std::string WithoutFolder(const std::string& name) {
+std::string withoutFolder(const std::string& name) {
   const size_t cut = name.find_last_of("\\:");
   return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
-void ReadActionValues(TextReader& in, Kids_Action& action) {
-  SetDefaultValues(action);
-  if (!IsValuedCommand(action.code)) return;
-  action.absolute = in.ReadInteger();
-  in.SkipLine();
-  action.value1 = in.ReadLine();
-  in.SkipLine();
-  action.value2 = in.ReadLine();
-  in.SkipLine();
+void readActionValues(TextReader& in, Action& action) {
+  setDefaultValues(action);
+  if (!isValuedCommand(action.code)) return;
+  action.absolute = in.readInteger();
+  in.skipLine();
+  action.value1 = in.readLine();
+  in.skipLine();
+  action.value2 = in.readLine();
+  in.skipLine();
 }
 
 // Codes that only version-1 files hold; the reader turns each into the
@@ -192,13 +192,13 @@ enum OldCode : int32_t {
 }  // namespace v1
 
 // The rest of a version-1 action line; some old codes become new ones.
-void ReadLegacyValues(TextReader& in, Kids_Action& action) {
-  Real6 first = Real6::From(kNotRead);
-  Real6 second = Real6::From(kNotRead);
-  SetDefaultValues(action);
+void readLegacyValues(TextReader& in, Action& action) {
+  Real6 first = Real6::from(kNotRead);
+  Real6 second = Real6::from(kNotRead);
+  setDefaultValues(action);
   auto blankThenRest = [&] {
-    in.ReadChar();
-    action.value1 = in.ReadLine();
+    in.readChar();
+    action.value1 = in.readLine();
   };
   switch (action.code) {
     case v1::SaveDefaultEnvironment:
@@ -219,19 +219,19 @@ void ReadLegacyValues(TextReader& in, Kids_Action& action) {
     case cmd::CheckColor:
     case cmd::RepeatTimes:
     case cmd::Sleep:
-      first = in.ReadNumber();
+      first = in.readNumber();
       break;
     case v1::ChangeSize:
     case v1::ChangeAngle:
       action.code = action.code == v1::ChangeSize ? cmd::ChangeSize : cmd::ChangeAngle;
-      first = in.ReadNumber();
+      first = in.readNumber();
       action.absolute = 0;
       break;
     case v1::MoveToPlace:
     case v1::LineToPlace:
       action.code = action.code == v1::MoveToPlace ? cmd::MoveToPlace : cmd::LineToPlace;
-      first = in.ReadNumber();
-      second = in.ReadNumber();
+      first = in.readNumber();
+      second = in.readNumber();
       action.absolute = 0;
       break;
     case v1::LoadImage:
@@ -242,138 +242,138 @@ void ReadLegacyValues(TextReader& in, Kids_Action& action) {
       break;
     case cmd::ChangeSize:
     case cmd::ChangeAngle:
-      action.absolute = in.ReadInteger();
-      first = in.ReadNumber();
+      action.absolute = in.readInteger();
+      first = in.readNumber();
       break;
     case cmd::MoveToPlace:
     case cmd::LineToPlace:
-      action.absolute = in.ReadInteger();
-      first = in.ReadNumber();
-      second = in.ReadNumber();
+      action.absolute = in.readInteger();
+      first = in.readNumber();
+      second = in.readNumber();
       break;
     case cmd::CheckKey:
     case cmd::LoadImage:
     case cmd::Text:
     case cmd::RotatedText:
-      in.ReadChar();
-      action.absolute = in.ReadInteger();
+      in.readChar();
+      action.absolute = in.readInteger();
       blankThenRest();
       break;
     default:
       break;
   }
   if (action.code == cmd::LoadImage || action.code == cmd::ExecuteProgramFile)
-    action.value1 = WithoutFolder(action.value1);
+    action.value1 = withoutFolder(action.value1);
   // Values are evaluated when they run, and the evaluator reads no exponent.
-  if (first.value() != kNotRead) action.value1 = NumberTextReadingBack(first);
-  if (second.value() != kNotRead) action.value2 = NumberTextReadingBack(second);
+  if (first.value() != kNotRead) action.value1 = numberTextReadingBack(first);
+  if (second.value() != kNotRead) action.value2 = numberTextReadingBack(second);
 }
 
-bool IsExistingFile(const std::string& fileName) {
+bool isExistingFile(const std::string& fileName) {
   std::error_code ec;
   return !fileName.empty() && std::filesystem::is_regular_file(fileName, ec);
 }
 
-void WriteLine(std::string& out, const std::string& line) {
+void writeLine(std::string& out, const std::string& line) {
   out += line;
   out += "\r\n";
 }
 
 }  // namespace
 
-bool LoadProgram(const std::string& fileName, Kids_Program& program) {
-  if (!IsExistingFile(fileName)) {
-    host().ShowMessage(kCannotFind + fileName);
+bool loadProgram(const std::string& fileName, Program& program) {
+  if (!isExistingFile(fileName)) {
+    host().showMessage(kCannotFind + fileName);
     return false;
   }
   std::string text;
-  if (const int error = ReadFileBounded(fileName, kMaxProgramFileBytes, text)) {
+  if (const int error = readFileBounded(fileName, kMaxProgramFileBytes, text)) {
     if (error == EFBIG) {
-      host().ShowMessage(kErrorReading);
+      host().showMessage(kErrorReading);
       return false;
     }
     if (error == EINVAL) {  // replaced by a pipe or a device since the check
-      host().ShowMessage(kCannotFind + fileName);
+      host().showMessage(kCannotFind + fileName);
       return false;
     }
-    RaiseOsError(error);
+    raiseOsError(error);
   }
   TextReader in(std::move(text));
-  const std::string header = in.ReadLine();
-  in.SkipLine();
-  const int32_t version = in.ReadInteger();
-  in.SkipLine();
+  const std::string header = in.readLine();
+  in.skipLine();
+  const int32_t version = in.readInteger();
+  in.skipLine();
   if (header != "VERSION" || (version != 1 && version != 2)) {
-    host().ShowMessage(kUnknownFileType);
+    host().showMessage(kUnknownFileType);
     return false;
   }
-  for (Kids_Proc& proc : program.procs) {
-    in.SkipLine();
-    const std::string title = in.ReadLine();
-    in.SkipLine();
+  for (Procedure& proc : program.procedures) {
+    in.skipLine();
+    const std::string title = in.readLine();
+    in.skipLine();
     if (title != "PROCEDURE") {
-      host().ShowMessage(kErrorReading);
+      host().showMessage(kErrorReading);
       return false;
     }
-    const int32_t count = in.ReadInteger();
+    const int32_t count = in.readInteger();
     // A count the record cannot hold means the file is damaged.
     if (count < 0 || count > kMaxActions) {
-      host().ShowMessage(kErrorReading);
+      host().showMessage(kErrorReading);
       return false;
     }
     proc.actionCount = count;
-    in.SkipLine();
-    in.SkipLine();
+    in.skipLine();
+    in.skipLine();
     for (int i = 1; i <= count; ++i) {
-      Kids_Action& action = proc.action(i);
-      action.code = in.ReadInteger();
+      Action& action = proc.action(i);
+      action.code = in.readInteger();
       if (version == 2) {
-        in.SkipLine();
-        ReadActionValues(in, action);
+        in.skipLine();
+        readActionValues(in, action);
       } else {
-        ReadLegacyValues(in, action);
-        in.SkipLine();
+        readLegacyValues(in, action);
+        in.skipLine();
       }
     }
   }
   return true;
 }
 
-bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program) {
-  Kids_Program scratch = program;
-  if (!LoadProgram(fileName, scratch)) return false;
+bool loadProgramKeeping(const std::string& fileName, Program& program) {
+  Program scratch = program;
+  if (!loadProgram(fileName, scratch)) return false;
   program = std::move(scratch);
   return true;
 }
 
-std::string ProgramFileText(const Kids_Program& program) {
+std::string programFileText(const Program& program) {
   std::string out;
-  WriteLine(out, "VERSION");
-  WriteLine(out, "2");
-  for (const Kids_Proc& proc : program.procs) {
+  writeLine(out, "VERSION");
+  writeLine(out, "2");
+  for (const Procedure& proc : program.procedures) {
     const int count = std::clamp(proc.actionCount, 0, kMaxActions);
-    WriteLine(out, "");
-    WriteLine(out, "PROCEDURE");
-    WriteLine(out, std::to_string(count));
-    WriteLine(out, "");
+    writeLine(out, "");
+    writeLine(out, "PROCEDURE");
+    writeLine(out, std::to_string(count));
+    writeLine(out, "");
     for (int i = 1; i <= count; ++i) {
-      const Kids_Action& action = proc.action(i);
+      const Action& action = proc.action(i);
       char code[16];
       std::snprintf(code, sizeof code, "%6d", static_cast<int>(action.code));
-      WriteLine(out, code);
-      if (IsValuedCommand(action.code)) {
-        WriteLine(out, std::to_string(action.absolute));
-        WriteLine(out, action.value1);
-        WriteLine(out, action.value2);
+      writeLine(out, code);
+      if (isValuedCommand(action.code)) {
+        writeLine(out, std::to_string(action.absolute));
+        writeLine(out, action.value1);
+        writeLine(out, action.value2);
       }
     }
   }
   return out;
 }
 
-void SaveProgram(const std::string& fileName, const Kids_Program& program) {
+void saveProgram(const std::string& fileName, const Program& program) {
   namespace fs = std::filesystem;
-  const std::string text = ProgramFileText(program);
+  const std::string text = programFileText(program);
   std::error_code ec;
   fs::path target(fileName);
   // Replace the file a link points at, not the link.
@@ -381,9 +381,9 @@ void SaveProgram(const std::string& fileName, const Kids_Program& program) {
     const fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
-  const int error = ReplaceFileSafely(target.string(),
-                                      [&text](int fd) { return WriteFully(fd, text.data(), text.size()); });
-  if (error) RaiseOsError(error);
+  const int error = replaceFileSafely(target.string(),
+                                      [&text](int fd) { return writeFully(fd, text.data(), text.size()); });
+  if (error) raiseOsError(error);
 }
 
 }  // namespace tuvik

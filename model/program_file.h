@@ -16,12 +16,12 @@ namespace tuvik {
 // malformed procedure ("Error readin file."), and so does a file above
 // 16 MB, which is not read at all. Only a regular file (after following
 // links) is a program file; a pipe or device is "Cannot find program file".
-bool LoadProgram(const std::string& fileName, Kids_Program& program);
+bool loadProgram(const std::string& fileName, Program& program);
 
-// As LoadProgram, but reads into a copy and changes `program` only when the
+// As loadProgram, but reads into a copy and changes `program` only when the
 // whole file was read: on false or a raised error `program` is untouched.
 // The editor uses it so that a bad file never leaves it a half-loaded program.
-bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program);
+bool loadProgramKeeping(const std::string& fileName, Program& program);
 
 // Writes version 2 safely (temporary file in the same folder, flushed, then
 // renamed over the target, and the folder flushed); raises RunError with the
@@ -29,9 +29,9 @@ bool LoadProgramKeeping(const std::string& fileName, Kids_Program& program);
 // followed to the file it names; only a regular file the user may write, or
 // a new name, is replaced: a device or pipe raises "Operation not
 // permitted", a read-only file "Permission denied".
-void SaveProgram(const std::string& fileName, const Kids_Program& program);
+void saveProgram(const std::string& fileName, const Program& program);
 
-// The version-2 text of a program, exactly as SaveProgram writes it.
-std::string ProgramFileText(const Kids_Program& program);
+// The version-2 text of a program, exactly as saveProgram writes it.
+std::string programFileText(const Program& program);
 
 }  // namespace tuvik

@@ -15,14 +15,14 @@ constexpr const char kTempPrefix[] = ".tuvik-save-";
 // Never ".tvk" nor a picture's extension: a leftover is no program.
 constexpr const char kTempSuffix[] = ".part";
 
-std::string FolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 
-std::string BaseName(const std::string& path) {
+std::string baseName(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -30,7 +30,7 @@ std::string BaseName(const std::string& path) {
 // Whether the target may be replaced: a new name, or a regular file this
 // user may write. A file without any write permission counts as
 // read-only even for the superuser, who would otherwise pass every check.
-int CheckTarget(const std::string& path, mode_t& mode) {
+int checkTarget(const std::string& path, mode_t& mode) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) return errno;
@@ -46,7 +46,7 @@ int CheckTarget(const std::string& path, mode_t& mode) {
   return 0;
 }
 
-void SyncFolder(const std::string& folder) {
+void syncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   // Some file systems cannot flush a folder; the rename has happened anyway.
@@ -56,7 +56,7 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-int WriteFully(int fd, const char* data, size_t size) {
+int writeFully(int fd, const char* data, size_t size) {
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::write(fd, data + done, size - done);
@@ -70,18 +70,18 @@ int WriteFully(int fd, const char* data, size_t size) {
   return 0;
 }
 
-bool IsSafeSaveTemporary(const std::string& name) {
-  const std::string base = BaseName(name);
+bool isSafeSaveTemporary(const std::string& name) {
+  const std::string base = baseName(name);
   const size_t prefix = sizeof kTempPrefix - 1, suffix = sizeof kTempSuffix - 1;
   return base.size() == prefix + 6 + suffix && base.compare(0, prefix, kTempPrefix) == 0 &&
          base.compare(base.size() - suffix, suffix, kTempSuffix) == 0;
 }
 
-int ReplaceFileSafely(const std::string& path, const std::function<int(int fd)>& fill) {
+int replaceFileSafely(const std::string& path, const std::function<int(int fd)>& fill) {
   if (path.empty()) return ENOENT;
   mode_t mode = 0;
-  if (const int error = CheckTarget(path, mode)) return error;
-  const std::string folder = FolderOf(path);
+  if (const int error = checkTarget(path, mode)) return error;
+  const std::string folder = folderOf(path);
   std::string temp = folder + "/" + kTempPrefix + "XXXXXX" + kTempSuffix;
   // mkstemps opens with O_EXCL: an existing name, or a link planted there,
   // is never written through.
@@ -96,11 +96,11 @@ int ReplaceFileSafely(const std::string& path, const std::function<int(int fd)>&
     ::unlink(temp.c_str());
     return error;
   }
-  SyncFolder(folder);
+  syncFolder(folder);
   return 0;
 }
 
-int ReadFileBounded(const std::string& name, int64_t limit, std::string& out) {
+int readFileBounded(const std::string& name, int64_t limit, std::string& out) {
   out.clear();
   if (name.empty()) return ENOENT;
   // Non-blocking, so that a pipe put in place of a checked file cannot

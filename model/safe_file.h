@@ -16,20 +16,20 @@ namespace tuvik {
 // replaced; a link at `path` is never followed. Returns 0, or the errno
 // value of the first failure, in which case the old file is untouched and
 // no temporary file remains.
-int ReplaceFileSafely(const std::string& path, const std::function<int(int fd)>& fill);
+int replaceFileSafely(const std::string& path, const std::function<int(int fd)>& fill);
 
-// Whether `name` is the name of a temporary file that ReplaceFileSafely
+// Whether `name` is the name of a temporary file that replaceFileSafely
 // makes (one left behind by a crash, say).
-bool IsSafeSaveTemporary(const std::string& name);
+bool isSafeSaveTemporary(const std::string& name);
 
 // Writes all of `size` bytes to `fd`; 0 or the errno value of the failure.
-int WriteFully(int fd, const char* data, size_t size);
+int writeFully(int fd, const char* data, size_t size);
 
 // Reads the whole of `name` into `out` when it is a regular file (after
 // following links) of at most `limit` bytes. Returns 0; EFBIG when the file
 // is larger, so that nothing is read; EINVAL when it is no regular file (a
 // pipe, a device, a folder), which is never opened in a way that could
 // block; or the errno value of a failed open or read.
-int ReadFileBounded(const std::string& name, int64_t limit, std::string& out);
+int readFileBounded(const std::string& name, int64_t limit, std::string& out);
 
 }  // namespace tuvik

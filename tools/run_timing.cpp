@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "base/run_state.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/window_host.h"
 
 namespace {
@@ -27,7 +27,7 @@ class PaintCounter : public QObject {
   }
 };
 
-void PostClick(QWidget* w) {
+void postClick(QWidget* w) {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
   const QPointF global = w->mapToGlobal(at);
   QApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   }
   const int stopAfter = argc > 2 ? std::atoi(argv[2]) : 300;
   tuvik::ui::WindowHost host;
-  tuvik::ui::TMainForm form(QApplication::arguments().mid(0, 2));
-  host.SetMainForm(&form);
+  tuvik::ui::MainWindow form(QApplication::arguments().mid(0, 2));
+  host.setMainForm(&form);
   form.show();
   if (argc > 3) form.setZoom(std::atoi(argv[3]));
   const bool full = argc > 4 && QByteArray(argv[4]) == "full";
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   qint64 clicked = -1;
   QTimer::singleShot(stopAfter, [&]() {
     clicked = clock.nsecsElapsed();
-    PostClick(stop);
+    postClick(stop);
   });
   clock.restart();
   fast->click();

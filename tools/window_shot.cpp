@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "model/commands.h"
-#include "ui/main_form.h"
-#include "ui/value_form.h"
+#include "ui/main_window.h"
+#include "ui/value_dialog.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -36,23 +36,23 @@ int main(int argc, char** argv) {
       options << arg;
     }
   }
-  tuvik::ui::TMainForm form(arguments);
-  host.SetMainForm(&form);
-  tuvik::ui::TValueForm valueForm(&form);
-  form.SetForms(nullptr, &valueForm, nullptr);
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
+  tuvik::ui::ValueDialog valueForm(&form);
+  form.setForms(nullptr, &valueForm, nullptr);
   int valueCode = 0;
   form.show();
   for (const QString& option : options) {
     if (option == "full") {
       if (auto* screen = form.findChild<QToolButton*>("ScreenBtn")) screen->click();
     } else if (option == "ran") {
-      form.FastBtnClick();
+      form.onFastClicked();
     } else if (option.startsWith("zoom=")) {
       form.setZoom(option.mid(5).toInt());
     } else if (option.startsWith("value=")) {
       valueCode = option.mid(6).toInt();
     } else if (option == "running") {
-      form.RunStarted();
+      form.runStarted();
     } else {
       std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
       return 2;
@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
       saved = valueForm.grab().save(out);
       valueForm.reject();
     });
-    tuvik::Kids_Action action;
+    tuvik::Action action;
     action.code = valueCode;
-    tuvik::SetDefaultValues(action);
-    valueForm.EditActionValues(action);
+    tuvik::setDefaultValues(action);
+    valueForm.editActionValues(action);
     return saved ? 0 : 1;
   }
   return form.grab().save(out) ? 0 : 1;

@@ -18,7 +18,8 @@ const QColor kStripGrey(128, 128, 128);
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  Pressed(unzoomed(event->position(), zoomOf(this)), event->globalPosition().toPoint(), event->button(), event->modifiers());
+  pressed(unzoomed(event->position(), zoomOf(this)), event->globalPosition().toPoint(), event->button(),
+          event->modifiers());
 }
 
 void DragSourceView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -42,7 +43,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
   content.fill(Qt::transparent);
   {
     QPainter painter(&content);
-    Paint(painter);
+    paint(painter);
   }
   QStyleOption option;
   option.initFrom(this);
@@ -51,10 +52,10 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  setPicture([](int tag, double zoom) -> const QPixmap& { return CommandIcon(tag, zoom); });
+  setPicture([](int tag, double zoom) -> const QPixmap& { return commandIcon(tag, zoom); });
 }
 
-void PaletteIcon::Pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
+void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
   Q_EMIT iconPressed(tag(), global);
 }
 
@@ -62,7 +63,7 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
     : DragSourceView(parent, name, place, procedure), logicalSize_(place.size()) {
   makeImage(1);
   image_.fill(kStripGrey);
-  SetImage(&image_);
+  setImage(&image_);
 }
 
 void StripView::makeImage(double zoom) {
@@ -75,7 +76,7 @@ void StripView::makeImage(double zoom) {
   zoom_ = zoom;
 }
 
-void StripView::Redraw(const Kids_Proc& proc) {
+void StripView::redraw(const Procedure& proc) {
   const double zoom = zoomOf(this);
   if (zoom != zoom_) makeImage(zoom);
   QPainter painter(&image_);
@@ -86,18 +87,19 @@ void StripView::Redraw(const Kids_Proc& proc) {
   painter.fillRect(QRect(0, 0, w, h), Qt::black);
   painter.fillRect(QRect(1, 1, w - 2, h - 2), kStripGrey);
   for (int i = 1; i <= proc.actionCount; ++i)
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, CommandIcon(proc.action(i).code, zoom));
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(proc.action(i).code, zoom));
   painter.end();
   actionCount_ = proc.actionCount;
   update();
 }
 
-int StripView::InsertionIndexAt(QPoint global) const {
-  return InsertionIndex(unzoomed(mapFromGlobal(QPointF(global)), zoomOf(this)).x());
+int StripView::insertionIndexAt(QPoint global) const {
+  return insertionIndex(unzoomed(mapFromGlobal(QPointF(global)), zoomOf(this)).x());
 }
 
-void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const int p = CellAt(local.x());
+void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                        Qt::KeyboardModifiers modifiers) {
+  const int p = cellAt(local.x());
   if (p > actionCount_) return;
   if (button == Qt::RightButton) {
     Q_EMIT actionRightClicked(procedure(), p);
@@ -108,16 +110,18 @@ void StripView::Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt:
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  setPicture([](int tag, double zoom) -> const QPixmap& { return ProcedureButtonPicture(tag, zoom); });
+  setPicture([](int tag, double zoom) -> const QPixmap& { return procedureButtonPicture(tag, zoom); });
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ProcedureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked(tag());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked(tag());
 }
 
-LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place) : PictureBox(parent, name, place) {
+LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place)
+    : PictureBox(parent, name, place) {
   setMouseTracking(true);
 }
 

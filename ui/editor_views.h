@@ -25,7 +25,8 @@ class DragSourceView : public PictureBox {
  protected:
   // A press of any button; `local` is in the control's logical pixels
   // (those of an unzoomed window).
-  virtual void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) = 0;
+  virtual void pressed(QPoint local, QPoint global, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers) = 0;
 
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a quick double click arrives as a double click
@@ -47,7 +48,7 @@ class PaletteIcon : public DragSourceView {
   void iconPressed(int code, QPoint global);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Strip n: procedure n drawn as a row of 24-pixel cells, each action's
@@ -59,11 +60,11 @@ class StripView : public DragSourceView {
   StripView(QWidget* parent, const QString& name, QRect place, int procedure);
 
   int procedure() const { return tag(); }
-  void Redraw(const Kids_Proc& proc);
+  void redraw(const Procedure& proc);
   // Logical pixels, at the zoom in use.
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
-  int InsertionIndexAt(QPoint global) const;
+  int insertionIndexAt(QPoint global) const;
 
  Q_SIGNALS:
   // A button other than the right one pressed on action `position`.
@@ -71,7 +72,7 @@ class StripView : public DragSourceView {
   void actionRightClicked(int procedure, int position);
 
  protected:
-  void Pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
+  void pressed(QPoint local, QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void makeImage(double zoom);

@@ -73,13 +73,13 @@ inline constexpr QRect kLargeImageRect{kLargeImageLeft, kLargeImageTop, kLargeIm
 inline constexpr QRect kPanel4Rect{0, kPanel4Top, kPanel4Width, kPanel4Height};
 inline constexpr QRect kTrashRect{0, 0, kTrashWidth, kPanel4Height};
 
-inline constexpr QRect ButtonRect(int left) { return {left, kButtonTop, kButtonSize, kButtonSize}; }
+inline constexpr QRect buttonRect(int left) { return {left, kButtonTop, kButtonSize, kButtonSize}; }
 // Procedure button n (1..6), with its selection frame.
-inline constexpr QRect ProcedureButtonRect(int n) {
+inline constexpr QRect procedureButtonRect(int n) {
   return {kProcBtnLeft, kProcBtnTop + kStripPitch * (n - 1), kButtonSize, kButtonSize};
 }
 // Strip n (1..6), inside Panel4.
-inline constexpr QRect StripRect(int n) {
+inline constexpr QRect stripRect(int n) {
   return {kStripLeft, kStripTop + kStripPitch * (n - 1), kStripWidth, kStripHeight};
 }
 

@@ -38,15 +38,15 @@ struct Store {
 
 int zoomPercent(double zoom) { return static_cast<int>(std::lround(zoom * 100)); }
 
-Store& TheStore() {
+Store& theStore() {
   static Store& store = *new Store;
   return store;
 }
 
-void PaintGlyph(QPainter& p, Glyph glyph) {
+void paintGlyph(QPainter& p, Glyph glyph) {
   switch (glyph) {
     case Glyph::New: {
-      Page(p, QRectF(3, 1.5, 12.5, 17));
+      page(p, QRectF(3, 1.5, 12.5, 17));
       // A sparkle: something new.
       QPainterPath star;
       const QPointF c(15.5, 5);
@@ -72,18 +72,18 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       p.setBrush(QColor(245, 200, 60));
       p.drawPolygon(
           QPolygonF({QPointF(4, 10.5), QPointF(19, 10.5), QPointF(16.5, 18.5), QPointF(1.5, 18.5)}));
-      Arrow(p, QPointF(10.5, 13), QPointF(10.5, 1), 2.6, QColor(0, 150, 0), 6);
+      arrow(p, QPointF(10.5, 13), QPointF(10.5, 1), 2.6, QColor(0, 150, 0), 6);
       break;
     }
     case Glyph::Save:
-      Disk(p, QRectF(2, 2, 16, 16));
+      disk(p, QRectF(2, 2, 16, 16));
       break;
     case Glyph::Print:
     case Glyph::ListingPrint:
-      Printer(p, QRectF(1.5, 2, 17, 16));
+      printer(p, QRectF(1.5, 2, 17, 16));
       break;
     case Glyph::Cursor:
-      Turtle(p, QPointF(10, 10), 45, 18);
+      turtle(p, QPointF(10, 10), 45, 18);
       break;
     case Glyph::FullScreen: {
       p.setPen(QPen(Qt::black, 1));
@@ -91,12 +91,12 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       p.drawRect(QRectF(6.5, 6.5, 7, 7));
       const QPointF c(10, 10);
       for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
-        Arrow(p, c + d * 4.8, c + d * 9.2, 1.8, QColor(0, 60, 200), 4.6);
+        arrow(p, c + d * 4.8, c + d * 9.2, 1.8, QColor(0, 60, 200), 4.6);
       }
       break;
     }
     case Glyph::RunSlow:
-      Turtle(p, QPointF(7.5, 10), 0, 13);
+      turtle(p, QPointF(7.5, 10), 0, 13);
       p.setPen(QPen(Qt::black, 0.8));
       p.setBrush(QColor(0, 170, 0));
       p.drawPolygon(QPolygonF({QPointF(14.5, 5.5), QPointF(19.5, 10), QPointF(14.5, 14.5)}));
@@ -129,18 +129,18 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
       p.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 1.5, 1.5);
       break;
     case Glyph::SavePicture:
-      Landscape(p, QRectF(1, 1.5, 13, 11));
-      Disk(p, QRectF(10, 9, 9.5, 9.5));
+      landscape(p, QRectF(1, 1.5, 13, 11));
+      disk(p, QRectF(10, 9, 9.5, 9.5));
       break;
     case Glyph::Info:
       p.setPen(QPen(QColor(0, 40, 120), 1));
       p.setBrush(QColor(30, 100, 230));
       p.drawEllipse(QPointF(10, 10), 8.6, 8.6);
-      FitText(p, QStringLiteral("i"), QRectF(7, 3.5, 6, 13), Qt::white);
+      fitText(p, QStringLiteral("i"), QRectF(7, 3.5, 6, 13), Qt::white);
       break;
     case Glyph::Quit:
     case Glyph::ListingQuit:
-      ExitDoor(p, QRectF(1.5, 2.5, 17, 15));
+      exitDoor(p, QRectF(1.5, 2.5, 17, 15));
       break;
     case Glyph::Ok:
       p.setPen(QPen(QColor(0, 150, 0), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -155,7 +155,7 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
   }
 }
 
-void PaintTrash(QPainter& p) {
+void paintTrash(QPainter& p) {
   const QColor metal(150, 160, 170);
   const QColor dark(60, 65, 75);
   p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -176,7 +176,7 @@ void PaintTrash(QPainter& p) {
   p.restore();
 }
 
-void PaintInfo(QPainter& p) {
+void paintInfo(QPainter& p) {
   p.fillRect(QRectF(0, 0, 68, 68), QColor(255, 252, 235));
   // A square spiral in rainbow colours, the way a turtle draws it, with the
   // turtle at its end still looking the way it went.
@@ -199,48 +199,48 @@ void PaintInfo(QPainter& p) {
     p.setPen(QPen(colours[(i - 1) % 6], 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(points[i - 1], points[i]);
   }
-  Turtle(p, head, last * 90.0, 13);
+  turtle(p, head, last * 90.0, 13);
 }
 
-QPixmap ToPixmap(const QImage& image) { return QPixmap::fromImage(image); }
+QPixmap toPixmap(const QImage& image) { return QPixmap::fromImage(image); }
 
 }  // namespace
 
-int PictureScale() {
+int pictureScale() {
   if (qGuiApp == nullptr) return 1;
   return std::clamp(static_cast<int>(std::ceil(qGuiApp->devicePixelRatio())), 1, 4);
 }
 
-QImage RenderCommandIcon(int code, double scale) {
-  QImage image = BlankImage(kCommandIconSize, scale);
+QImage renderCommandIcon(int code, double scale) {
+  QImage image = blankImage(kCommandIconSize, scale);
   QPainter p(&image);
   // The square's own edge is not smoothed: it must be fully opaque inside
   // and leave everything around it fully transparent.
   p.fillRect(kCommandIconOpaqueRect, Qt::white);
   p.setClipRect(kCommandIconOpaqueRect);
   p.translate(kCommandIconOpaqueRect.topLeft());
-  Smooth(p);
-  PaintCommand(p, code);
+  smooth(p);
+  paintCommand(p, code);
   return image;
 }
 
-QImage RenderGlyph(Glyph glyph, double scale) {
-  QImage image = BlankImage(kGlyphSize, scale);
+QImage renderGlyph(Glyph glyph, double scale) {
+  QImage image = blankImage(kGlyphSize, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintGlyph(p, glyph);
+  smooth(p);
+  paintGlyph(p, glyph);
   return image;
 }
 
-QImage RenderTrash(double scale) {
-  QImage image = BlankImage(kTrashSize, scale);
+QImage renderTrash(double scale) {
+  QImage image = blankImage(kTrashSize, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintTrash(p);
+  smooth(p);
+  paintTrash(p);
   return image;
 }
 
-QImage RenderStepMarker(double scale) {
+QImage renderStepMarker(double scale) {
   // Drawn pixel by pixel so the marker is exact: row r of the triangle spans
   // columns r..8-r; its edge pixels are black, the inside red.
   QImage exact(kStepMarkerSize, QImage::Format_ARGB32_Premultiplied);
@@ -256,87 +256,87 @@ QImage RenderStepMarker(double scale) {
   return image;
 }
 
-QImage RenderInfoPicture(double scale) {
-  QImage image = BlankImage(kInfoPictureSize, scale);
+QImage renderInfoPicture(double scale) {
+  QImage image = blankImage(kInfoPictureSize, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintInfo(p);
+  smooth(p);
+  paintInfo(p);
   return image;
 }
 
-const QPixmap& CommandIcon(int code, double zoom) {
+const QPixmap& commandIcon(int code, double zoom) {
   if (zoomPercent(zoom) != 100) {
-    auto& zoomed = TheStore().zoomedIcons;
+    auto& zoomed = theStore().zoomedIcons;
     const std::pair key{zoomPercent(zoom), code};
     auto found = zoomed.find(key);
     if (found == zoomed.end())
-      found = zoomed.emplace(key, ToPixmap(RenderCommandIcon(code, PictureScale() * zoom))).first;
+      found = zoomed.emplace(key, toPixmap(renderCommandIcon(code, pictureScale() * zoom))).first;
     return found->second;
   }
-  auto& icons = TheStore().icons;
+  auto& icons = theStore().icons;
   auto found = icons.find(code);
   if (found == icons.end()) {
-    found = icons.emplace(code, ToPixmap(RenderCommandIcon(code, PictureScale()))).first;
+    found = icons.emplace(code, toPixmap(renderCommandIcon(code, pictureScale()))).first;
   }
   return found->second;
 }
 
-QIcon ButtonGlyph(Glyph glyph, double zoom) {
+QIcon buttonGlyph(Glyph glyph, double zoom) {
   if (zoomPercent(zoom) != 100) {
-    auto& zoomed = TheStore().zoomedGlyphs;
+    auto& zoomed = theStore().zoomedGlyphs;
     const std::pair key{zoomPercent(zoom), static_cast<int>(glyph)};
     auto found = zoomed.find(key);
     if (found == zoomed.end()) {
       QIcon icon;
-      icon.addPixmap(ToPixmap(RenderGlyph(glyph, zoom)));
-      icon.addPixmap(ToPixmap(RenderGlyph(glyph, 2 * zoom)));
+      icon.addPixmap(toPixmap(renderGlyph(glyph, zoom)));
+      icon.addPixmap(toPixmap(renderGlyph(glyph, 2 * zoom)));
       found = zoomed.emplace(key, icon).first;
     }
     return found->second;
   }
-  auto& slot = TheStore().glyphs.at(static_cast<size_t>(glyph));
+  auto& slot = theStore().glyphs.at(static_cast<size_t>(glyph));
   if (!slot) {
     QIcon icon;
-    icon.addPixmap(ToPixmap(RenderGlyph(glyph, 1)));
-    icon.addPixmap(ToPixmap(RenderGlyph(glyph, 2)));
+    icon.addPixmap(toPixmap(renderGlyph(glyph, 1)));
+    icon.addPixmap(toPixmap(renderGlyph(glyph, 2)));
     slot = icon;
   }
   return *slot;
 }
 
-const QPixmap& ProcedureButtonPicture(int n, double zoom) {
-  return CommandIcon(n >= 1 && n <= 6 ? 10000 + n : 0, zoom);
+const QPixmap& procedureButtonPicture(int n, double zoom) {
+  return commandIcon(n >= 1 && n <= 6 ? 10000 + n : 0, zoom);
 }
 
-const QPixmap& TrashPicture(double zoom) {
+const QPixmap& trashPicture(double zoom) {
   if (zoomPercent(zoom) != 100) {
-    auto& zoomed = TheStore().zoomedTrash;
+    auto& zoomed = theStore().zoomedTrash;
     auto found = zoomed.find(zoomPercent(zoom));
     if (found == zoomed.end())
-      found = zoomed.emplace(zoomPercent(zoom), ToPixmap(RenderTrash(PictureScale() * zoom))).first;
+      found = zoomed.emplace(zoomPercent(zoom), toPixmap(renderTrash(pictureScale() * zoom))).first;
     return found->second;
   }
-  auto& slot = TheStore().trash;
-  if (!slot) slot = ToPixmap(RenderTrash(PictureScale()));
+  auto& slot = theStore().trash;
+  if (!slot) slot = toPixmap(renderTrash(pictureScale()));
   return *slot;
 }
 
-const QPixmap& StepMarkerPicture(double zoom) {
+const QPixmap& stepMarkerPicture(double zoom) {
   if (zoomPercent(zoom) != 100) {
-    auto& zoomed = TheStore().zoomedStepMarker;
+    auto& zoomed = theStore().zoomedStepMarker;
     auto found = zoomed.find(zoomPercent(zoom));
     if (found == zoomed.end())
-      found = zoomed.emplace(zoomPercent(zoom), ToPixmap(RenderStepMarker(PictureScale() * zoom))).first;
+      found = zoomed.emplace(zoomPercent(zoom), toPixmap(renderStepMarker(pictureScale() * zoom))).first;
     return found->second;
   }
-  auto& slot = TheStore().stepMarker;
-  if (!slot) slot = ToPixmap(RenderStepMarker(PictureScale()));
+  auto& slot = theStore().stepMarker;
+  if (!slot) slot = toPixmap(renderStepMarker(pictureScale()));
   return *slot;
 }
 
-const QPixmap& InfoPicture() {
-  auto& slot = TheStore().info;
-  if (!slot) slot = ToPixmap(RenderInfoPicture(PictureScale()));
+const QPixmap& infoPicture() {
+  auto& slot = theStore().info;
+  if (!slot) slot = toPixmap(renderInfoPicture(pictureScale()));
   return *slot;
 }
 

@@ -33,28 +33,28 @@ const QColor kPaper(255, 255, 255);
 const QColor kFigure(230, 0, 0);
 const QColor kMoveArrow(0, 80, 220);
 
-void Background(QPainter& p, const QColor& colour) { p.fillRect(kSquare, colour); }
+void background(QPainter& p, const QColor& colour) { p.fillRect(kSquare, colour); }
 
 // A thin frame inside the square so pale pictures keep an edge on any panel.
-void Frame(QPainter& p, const QColor& colour) {
+void frame(QPainter& p, const QColor& colour) {
   p.setPen(QPen(colour, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
 }
 
-QColor Contrast(const QColor& colour) {
+QColor contrast(const QColor& colour) {
   return colour.lightness() > 140 || colour.green() > 200 ? Qt::black : Qt::white;
 }
 
-void Swatch(QPainter& p, const QColor& colour) {
-  Background(p, colour);
-  Frame(p, colour == Qt::black ? QColor(110, 110, 110) : colour.darker(170));
+void swatch(QPainter& p, const QColor& colour) {
+  background(p, colour);
+  frame(p, colour == Qt::black ? QColor(110, 110, 110) : colour.darker(170));
 }
 
 // The resize picture: the old size dashed, the new size solid, both standing
 // on the same corner, and an arrow from the old corner to the new one.
-void SizeChange(QPainter& p, qreal before, qreal after) {
-  Background(p, kSizeBack);
+void sizeChange(QPainter& p, qreal before, qreal after) {
+  background(p, kSizeBack);
   const QPointF corner(2.5, 19.5);
   auto square = [&](qreal side) { return QRectF(corner.x(), corner.y() - side, side, side); };
   p.setPen(QPen(Qt::black, 1.2));
@@ -69,11 +69,11 @@ void SizeChange(QPainter& p, qreal before, qreal after) {
   const QPointF to = corner + QPointF(after, -after);
   // Start a little off the old corner so the head stays clear of the lines.
   const QPointF direction = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-  Arrow(p, from - direction * 1.5, to + direction * 0.8, 1.8, QColor(210, 0, 0), 4.2);
+  arrow(p, from - direction * 1.5, to + direction * 0.8, 1.8, QColor(210, 0, 0), 4.2);
 }
 
 // A pencil whose point is at `tip`, lying along the direction `angle`.
-void Pencil(QPainter& p, QPointF tip, qreal angle, qreal length) {
+void pencil(QPainter& p, QPointF tip, qreal angle, qreal length) {
   p.save();
   p.translate(tip);
   p.rotate(-angle);
@@ -89,46 +89,46 @@ void Pencil(QPainter& p, QPointF tip, qreal angle, qreal length) {
   p.restore();
 }
 
-void LineWidth(QPainter& p, qreal width) {
-  Background(p, kPaper);
+void lineWidth(QPainter& p, qreal width) {
+  background(p, kPaper);
   p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(2.5, 19.5), QPointF(13, 9));
-  Pencil(p, QPointF(13, 9), 45, 12);
-  Frame(p, QColor(150, 150, 150));
+  pencil(p, QPointF(13, 9), 45, 12);
+  frame(p, QColor(150, 150, 150));
 }
 
 // Forward and back moves: the turtle always faces right; the arrow shows
 // the way it goes, dashed when nothing is drawn, black when it draws.
-void Step(QPainter& p, bool back, bool draw) {
-  Background(p, kMoveBack);
+void step(QPainter& p, bool back, bool draw) {
+  background(p, kMoveBack);
   const qreal turtleX = back ? 16 : 6;
   const QPointF from(back ? 11.5 : 10.5, 11);
   const QPointF to(back ? 1 : 21, 11);
   if (draw) {
     p.setPen(QPen(Qt::black, 2.6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(turtleX, 11), from);
-    Arrow(p, from, to, 2.6, Qt::black, 6);
+    arrow(p, from, to, 2.6, Qt::black, 6);
   } else {
-    Arrow(p, from, to, 2.2, kMoveArrow, 6, true);
+    arrow(p, from, to, 2.2, kMoveArrow, 6, true);
   }
-  Turtle(p, QPointF(turtleX, 11), 0, 11);
+  turtle(p, QPointF(turtleX, 11), 0, 11);
 }
 
-void Turn(QPainter& p, bool left, int degrees) {
-  Background(p, left ? kTurnLeftBack : kTurnRightBack);
+void turn(QPainter& p, bool left, int degrees) {
+  background(p, left ? kTurnLeftBack : kTurnRightBack);
   const QPointF c(11, 8.2);
-  Turtle(p, c, left ? 90 : 90, 9.5);
+  turtle(p, c, left ? 90 : 90, 9.5);
   // A curved arrow over the turtle's head, ending on the side it turns to.
   if (left) {
-    ArcArrow(p, c, 7, -10, 170, 1.8, QColor(120, 0, 160), 4.2);
+    arcArrow(p, c, 7, -10, 170, 1.8, QColor(120, 0, 160), 4.2);
   } else {
-    ArcArrow(p, c, 7, 190, -170, 1.8, QColor(200, 70, 0), 4.2);
+    arcArrow(p, c, 7, 190, -170, 1.8, QColor(200, 70, 0), 4.2);
   }
-  FitText(p, QString::number(degrees), QRectF(4, 14.5, 14, 7), Qt::black, 1.2, Qt::white);
+  fitText(p, QString::number(degrees), QRectF(4, 14.5, 14, 7), Qt::black, 1.2, Qt::white);
 }
 
-void Figure(QPainter& p, int code) {
-  Background(p, kPaper);
+void figure(QPainter& p, int code) {
+  background(p, kPaper);
   p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(kFigure);
   switch (code) {
@@ -151,10 +151,10 @@ void Figure(QPainter& p, int code) {
       p.drawRect(QRectF(2.5, 8.5, 17, 5));
       break;
   }
-  Frame(p, QColor(150, 150, 150));
+  frame(p, QColor(150, 150, 150));
 }
 
-void Die(QPainter& p, const QRectF& box) {
+void die(QPainter& p, const QRectF& box) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawRoundedRect(box, 2, 2);
@@ -170,19 +170,19 @@ void Die(QPainter& p, const QRectF& box) {
 }
 
 // The turtle at the lower left goes to a goal drawn at the upper right.
-void ToGoal(QPainter& p, bool draw, const QPointF& goal) {
+void toGoal(QPainter& p, bool draw, const QPointF& goal) {
   const QPointF start(5, 17);
   if (draw) {
-    Arrow(p, start, goal, 2.2, Qt::black, 5);
+    arrow(p, start, goal, 2.2, Qt::black, 5);
   } else {
-    Arrow(p, start, goal, 2.0, kMoveArrow, 5, true);
+    arrow(p, start, goal, 2.0, kMoveArrow, 5, true);
   }
-  Turtle(p, start, 45, 8);
+  turtle(p, start, 45, 8);
 }
 
-void RandomStep(QPainter& p, bool draw) {
-  Background(p, kMoveBack);
-  Die(p, QRectF(12, 1.5, 8.5, 8.5));
+void randomStep(QPainter& p, bool draw) {
+  background(p, kMoveBack);
+  die(p, QRectF(12, 1.5, 8.5, 8.5));
   const QPointF start(5, 17);
   QPainterPath zigzag;
   zigzag.moveTo(start);
@@ -197,12 +197,12 @@ void RandomStep(QPainter& p, bool draw) {
   }
   p.setBrush(Qt::NoBrush);
   p.drawPath(zigzag);
-  Arrow(p, QPointF(13, 15), QPointF(20, 12), draw ? 2.2 : 2.0, draw ? Qt::black : kMoveArrow, 5, !draw);
-  Turtle(p, start, 60, 8.5);
+  arrow(p, QPointF(13, 15), QPointF(20, 12), draw ? 2.2 : 2.0, draw ? Qt::black : kMoveArrow, 5, !draw);
+  turtle(p, start, 60, 8.5);
 }
 
-void Bucket(QPainter& p) {
-  Background(p, kPaper);
+void bucket(QPainter& p) {
+  background(p, kPaper);
   // Paint spilled on the floor.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 90, 255));
@@ -221,11 +221,11 @@ void Bucket(QPainter& p) {
   // The stream from the bucket's mouth to the puddle.
   p.setPen(QPen(QColor(0, 90, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(13.5, 6.5), QPointF(15, 16));
-  Frame(p, QColor(150, 150, 150));
+  frame(p, QColor(150, 150, 150));
 }
 
-void Eraser(QPainter& p) {
-  Background(p, kPaper);
+void eraser(QPainter& p) {
+  background(p, kPaper);
   // Scribbles on the left that the eraser wipes away.
   p.setPen(QPen(QColor(230, 0, 0), 1.8, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(2.5, 4), QPointF(8, 9));
@@ -240,20 +240,20 @@ void Eraser(QPainter& p) {
   p.setBrush(QColor(40, 90, 210));
   p.drawRoundedRect(QRectF(1, -4, 7, 8), 1, 1);
   p.restore();
-  Frame(p, QColor(150, 150, 150));
+  frame(p, QColor(150, 150, 150));
 }
 
 // Two arrows chasing each other round the count: "again and again".
-void Repeat(QPainter& p, const QString& count, const QColor& back, qreal textWidth = 19) {
-  Background(p, back);
-  ArcArrow(p, QPointF(11, 11), 9.2, 150, -115, 1.6, Qt::black, 3.6);
-  ArcArrow(p, QPointF(11, 11), 9.2, -30, -115, 1.6, Qt::black, 3.6);
-  FitText(p, count, QRectF(11 - textWidth / 2, 6.2, textWidth, 9.6), Qt::black, 0, Qt::white, true);
-  Frame(p, back.darker(140));
+void repeat(QPainter& p, const QString& count, const QColor& back, qreal textWidth = 19) {
+  background(p, back);
+  arcArrow(p, QPointF(11, 11), 9.2, 150, -115, 1.6, Qt::black, 3.6);
+  arcArrow(p, QPointF(11, 11), 9.2, -30, -115, 1.6, Qt::black, 3.6);
+  fitText(p, count, QRectF(11 - textWidth / 2, 6.2, textWidth, 9.6), Qt::black, 0, Qt::white, true);
+  frame(p, back.darker(140));
 }
 
-void Mouse(QPainter& p, int pressed) {
-  Background(p, kConditionBack);
+void mouse(QPainter& p, int pressed) {
+  background(p, kConditionBack);
   const QRectF body(2.5, 2.5, 11, 17);
   p.setPen(QPen(Qt::black, 1.1));
   p.setBrush(Qt::white);
@@ -271,16 +271,16 @@ void Mouse(QPainter& p, int pressed) {
   p.setPen(QPen(Qt::black, 1.0));
   p.drawLine(QPointF(2.5, 9), QPointF(13.5, 9));
   p.drawLine(QPointF(8, 2.5), QPointF(8, 9));
-  QuestionBadge(p, QPointF(17, 16.5), 4.6);
+  questionBadge(p, QPointF(17, 16.5), 4.6);
 }
 
-void ColourTest(QPainter& p, const QColor& colour) {
-  Swatch(p, colour);
-  FitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Contrast(colour), 0);
+void colourTest(QPainter& p, const QColor& colour) {
+  swatch(p, colour);
+  fitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), contrast(colour), 0);
 }
 
-void Bracket(QPainter& p, bool begin) {
-  Background(p, kBlockBack);
+void bracket(QPainter& p, bool begin) {
+  background(p, kBlockBack);
   p.save();
   if (!begin) {
     p.translate(22, 0);
@@ -295,7 +295,7 @@ void Bracket(QPainter& p, bool begin) {
   p.restore();
 }
 
-void Chest(QPainter& p, const QRectF& box) {
+void chest(QPainter& p, const QRectF& box) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(160, 100, 40));
   p.drawRect(box);
@@ -305,26 +305,26 @@ void Chest(QPainter& p, const QRectF& box) {
   p.drawLine(QPointF(box.center().x() + 1.5, box.top() + 2.5), QPointF(box.right(), box.top() + 2.5));
 }
 
-void Environment(QPainter& p, bool save) {
-  Background(p, kPaper);
-  Chest(p, QRectF(2.5, 13.5, 17, 7));
-  Turtle(p, QPointF(6.5, 6), 0, 9);
+void environment(QPainter& p, bool save) {
+  background(p, kPaper);
+  chest(p, QRectF(2.5, 13.5, 17, 7));
+  turtle(p, QPointF(6.5, 6), 0, 9);
   if (save) {
-    Arrow(p, QPointF(16, 1.5), QPointF(16, 13), 2.2, QColor(0, 150, 0), 5);
+    arrow(p, QPointF(16, 1.5), QPointF(16, 13), 2.2, QColor(0, 150, 0), 5);
   } else {
-    Arrow(p, QPointF(16, 13), QPointF(16, 1.5), 2.2, QColor(220, 90, 0), 5);
+    arrow(p, QPointF(16, 13), QPointF(16, 1.5), 2.2, QColor(220, 90, 0), 5);
   }
-  Frame(p, QColor(150, 150, 150));
+  frame(p, QColor(150, 150, 150));
 }
 
-void Rainbow(QPainter& p) {
+void rainbow(QPainter& p) {
   const QColor colours[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0),
                             QColor(0, 200, 0), QColor(0, 110, 255), QColor(150, 0, 220)};
   for (int i = 0; i < 6; ++i) p.fillRect(QRectF(0, i * kSide / 6, kSide, kSide / 6 + 0.1), colours[i]);
 }
 
-void ChangeColour(QPainter& p) {
-  Rainbow(p);
+void changeColour(QPainter& p) {
+  rainbow(p);
   // A brush lying across the stripes.
   p.save();
   p.translate(11, 11);
@@ -344,30 +344,30 @@ void ChangeColour(QPainter& p) {
   p.restore();
 }
 
-void ColourWheelTest(QPainter& p) {
-  Background(p, kConditionBack);
+void colourWheelTest(QPainter& p) {
+  background(p, kConditionBack);
   QConicalGradient wheel(QPointF(9, 9), 0);
   const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
   for (int i = 0; i < 7; ++i) wheel.setColorAt(i / 6.0, stops[i]);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(wheel);
   p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
-  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+  questionBadge(p, QPointF(16.8, 16.8), 4.6);
 }
 
-void KeyTest(QPainter& p) {
-  Background(p, kConditionBack);
+void keyTest(QPainter& p) {
+  background(p, kConditionBack);
   p.setPen(QPen(Qt::black, 1.1));
   p.setBrush(QColor(120, 120, 130));
   p.drawRoundedRect(QRectF(1.5, 2.5, 15, 15), 2.5, 2.5);
   p.setBrush(QColor(235, 235, 240));
   p.drawRoundedRect(QRectF(3, 3.3, 12, 11), 2, 2);
-  FitText(p, QStringLiteral("a"), QRectF(5.5, 4.7, 7, 7.5), Qt::black);
-  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+  fitText(p, QStringLiteral("a"), QRectF(5.5, 4.7, 7, 7.5), Qt::black);
+  questionBadge(p, QPointF(16.8, 16.8), 4.6);
 }
 
-void LineWidths(QPainter& p) {
-  Background(p, kPaper);
+void lineWidths(QPainter& p) {
+  background(p, kPaper);
   p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(3, 4.5), QPointF(14, 4.5));
   p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
@@ -375,13 +375,13 @@ void LineWidths(QPainter& p) {
   p.setPen(QPen(Qt::black, 4.5, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(3, 16.5), QPointF(14, 16.5));
   // Up-and-down arrow: the width can go either way.
-  Arrow(p, QPointF(18.5, 11), QPointF(18.5, 2), 1.5, QColor(0, 150, 0), 4);
-  Arrow(p, QPointF(18.5, 11), QPointF(18.5, 20), 1.5, QColor(0, 150, 0), 4);
-  Frame(p, QColor(150, 150, 150));
+  arrow(p, QPointF(18.5, 11), QPointF(18.5, 2), 1.5, QColor(0, 150, 0), 4);
+  arrow(p, QPointF(18.5, 11), QPointF(18.5, 20), 1.5, QColor(0, 150, 0), 4);
+  frame(p, QColor(150, 150, 150));
 }
 
-void Notes(QPainter& p) {
-  Background(p, QColor(200, 245, 200));
+void notes(QPainter& p) {
+  background(p, QColor(200, 245, 200));
   p.setPen(QPen(Qt::black, 1.3));
   p.drawLine(QPointF(8, 16), QPointF(8, 4));
   p.drawLine(QPointF(17, 14), QPointF(17, 2));
@@ -395,12 +395,12 @@ void Notes(QPainter& p) {
     p.drawEllipse(QPointF(0, 0), 3.1, 2.2);
     p.restore();
   }
-  Frame(p, QColor(100, 160, 100));
+  frame(p, QColor(100, 160, 100));
 }
 
-void ProgramFile(QPainter& p) {
-  Background(p, QColor(230, 230, 230));
-  Page(p, QRectF(2, 1.5, 15, 19), QColor(255, 255, 230));
+void programFile(QPainter& p) {
+  background(p, QColor(230, 230, 230));
+  page(p, QRectF(2, 1.5, 15, 19), QColor(255, 255, 230));
   // Three little command squares: the program inside the file.
   const QColor cells[] = {QColor(230, 0, 0), QColor(0, 110, 230), QColor(255, 176, 70)};
   for (int i = 0; i < 3; ++i) {
@@ -413,41 +413,41 @@ void ProgramFile(QPainter& p) {
   p.drawPolygon(QPolygonF({QPointF(12.5, 11), QPointF(21, 16), QPointF(12.5, 21)}));
 }
 
-void Sleep(QPainter& p) {
-  Background(p, QColor(215, 235, 255));
-  Clock(p, QPointF(11, 11), 9.4);
+void sleep(QPainter& p) {
+  background(p, QColor(215, 235, 255));
+  clock(p, QPointF(11, 11), 9.4);
 }
 
-void Exit(QPainter& p) {
-  Background(p, kPaper);
-  ExitDoor(p, QRectF(2, 3, 18, 16));
-  Frame(p, QColor(150, 150, 150));
+void paintExit(QPainter& p) {
+  background(p, kPaper);
+  exitDoor(p, QRectF(2, 3, 18, 16));
+  frame(p, QColor(150, 150, 150));
 }
 
-void Stop(QPainter& p) {
-  Background(p, kPaper);
-  StopSign(p, QPointF(11, 11), 10.6);
+void stop(QPainter& p) {
+  background(p, kPaper);
+  stopSign(p, QPointF(11, 11), 10.6);
 }
 
-void ChangeSize(QPainter& p) {
-  Background(p, kSizeBack);
-  Turtle(p, QPointF(8, 8), 45, 14);
-  FitText(p, QStringLiteral("%"), QRectF(11, 11.5, 9.5, 9), QColor(200, 0, 0), 1.2, kSizeBack);
-  Frame(p, kSizeBack.darker(140));
+void changeSize(QPainter& p) {
+  background(p, kSizeBack);
+  turtle(p, QPointF(8, 8), 45, 14);
+  fitText(p, QStringLiteral("%"), QRectF(11, 11.5, 9.5, 9), QColor(200, 0, 0), 1.2, kSizeBack);
+  frame(p, kSizeBack.darker(140));
 }
 
-void ChangeAngle(QPainter& p) {
-  Background(p, kTurnLeftBack);
+void changeAngle(QPainter& p) {
+  background(p, kTurnLeftBack);
   const QPointF vertex(3, 19);
   p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(vertex, QPointF(20, 19));
   p.drawLine(vertex, QPointF(14, 4));
-  ArcArrow(p, vertex, 11, 0, 64, 1.6, QColor(200, 0, 0), 3.6);
-  FitText(p, QStringLiteral("\u00b0"), QRectF(14.5, 2, 6, 6), QColor(200, 0, 0));
-  Frame(p, kTurnLeftBack.darker(140));
+  arcArrow(p, vertex, 11, 0, 64, 1.6, QColor(200, 0, 0), 3.6);
+  fitText(p, QStringLiteral("\u00b0"), QRectF(14.5, 2, 6, 6), QColor(200, 0, 0));
+  frame(p, kTurnLeftBack.darker(140));
 }
 
-void Pin(QPainter& p, QPointF tip) {
+void pin(QPainter& p, QPointF tip) {
   p.save();
   p.translate(tip);
   p.scale(0.8, 0.8);
@@ -465,20 +465,20 @@ void Pin(QPainter& p, QPointF tip) {
   p.restore();
 }
 
-void ToPlace(QPainter& p, bool draw) {
-  Background(p, kMoveBack);
-  ToGoal(p, draw, QPointF(15, 7.5));
-  Pin(p, QPointF(17, 11));
+void toPlace(QPainter& p, bool draw) {
+  background(p, kMoveBack);
+  toGoal(p, draw, QPointF(15, 7.5));
+  pin(p, QPointF(17, 11));
 }
 
-void ToMouse(QPainter& p, bool draw) {
-  Background(p, kMoveBack);
-  ToGoal(p, draw, QPointF(13.5, 6.5));
-  Pointer(p, QPointF(14, 1.5), 13);
+void toMouse(QPainter& p, bool draw) {
+  background(p, kMoveBack);
+  toGoal(p, draw, QPointF(13.5, 6.5));
+  pointer(p, QPointF(14, 1.5), 13);
 }
 
-void ToCentre(QPainter& p) {
-  Background(p, kMoveBack);
+void toCentre(QPainter& p) {
+  background(p, kMoveBack);
   QPen axis(QColor(80, 80, 120), 1, Qt::CustomDashLine);
   axis.setDashPattern({2, 1.5});
   p.setPen(axis);
@@ -491,11 +491,11 @@ void ToCentre(QPainter& p) {
   p.drawEllipse(QPointF(11, 11), 2.5, 2.5);
   p.setBrush(QColor(230, 0, 0));
   p.drawEllipse(QPointF(11, 11), 1, 1);
-  Arrow(p, QPointF(5, 17), QPointF(8.3, 13.7), 2.0, kMoveArrow, 4.2, true);
-  Turtle(p, QPointF(4.3, 17.7), 45, 7.5);
+  arrow(p, QPointF(5, 17), QPointF(8.3, 13.7), 2.0, kMoveArrow, 4.2, true);
+  turtle(p, QPointF(4.3, 17.7), 45, 7.5);
 }
 
-void Folder(QPainter& p, const QRectF& box) {
+void folder(QPainter& p, const QRectF& box) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(240, 190, 40));
   QPainterPath folder;
@@ -509,56 +509,56 @@ void Folder(QPainter& p, const QRectF& box) {
   p.drawPath(folder);
 }
 
-void LoadImage(QPainter& p) {
-  Background(p, kPaper);
-  Landscape(p, QRectF(8, 1.5, 12.5, 11));
-  Folder(p, QRectF(1.5, 12.5, 10, 8));
-  Arrow(p, QPointF(8, 15.5), QPointF(16.5, 14), 2.0, QColor(0, 150, 0), 5);
-  Frame(p, QColor(150, 150, 150));
+void loadImage(QPainter& p) {
+  background(p, kPaper);
+  landscape(p, QRectF(8, 1.5, 12.5, 11));
+  folder(p, QRectF(1.5, 12.5, 10, 8));
+  arrow(p, QPointF(8, 15.5), QPointF(16.5, 14), 2.0, QColor(0, 150, 0), 5);
+  frame(p, QColor(150, 150, 150));
 }
 
-void SaveImage(QPainter& p) {
-  Background(p, kPaper);
-  Landscape(p, QRectF(1.5, 1.5, 12.5, 11));
-  Disk(p, QRectF(12, 11.5, 9, 9));
-  Frame(p, QColor(150, 150, 150));
+void saveImage(QPainter& p) {
+  background(p, kPaper);
+  landscape(p, QRectF(1.5, 1.5, 12.5, 11));
+  disk(p, QRectF(12, 11.5, 9, 9));
+  frame(p, QColor(150, 150, 150));
 }
 
-void Text(QPainter& p, bool rotated) {
-  Background(p, kPaper);
+void text(QPainter& p, bool rotated) {
+  background(p, kPaper);
   p.save();
   if (rotated) {
     p.translate(11, 11);
     p.rotate(-45);
     p.translate(-11, -11);
   }
-  FitText(p, QStringLiteral("Ab"), rotated ? QRectF(1, 5, 20, 12) : QRectF(1, 3, 20, 15), QColor(0, 0, 160));
+  fitText(p, QStringLiteral("Ab"), rotated ? QRectF(1, 5, 20, 12) : QRectF(1, 3, 20, 15), QColor(0, 0, 160));
   p.restore();
-  Frame(p, QColor(150, 150, 150));
+  frame(p, QColor(150, 150, 150));
 }
 
-void SetVariable(QPainter& p) {
-  Background(p, QColor(225, 245, 255));
-  FitText(p, QStringLiteral("x="), QRectF(1.5, 3, 19, 15), QColor(0, 0, 160));
-  Frame(p, QColor(120, 160, 200));
+void setVariable(QPainter& p) {
+  background(p, QColor(225, 245, 255));
+  fitText(p, QStringLiteral("x="), QRectF(1.5, 3, 19, 15), QColor(0, 0, 160));
+  frame(p, QColor(120, 160, 200));
 }
 
-void Compare(QPainter& p) {
-  Background(p, kConditionBack);
-  FitText(p, QStringLiteral("x>"), QRectF(1.5, 2, 14, 12), QColor(0, 0, 160));
-  QuestionBadge(p, QPointF(16.8, 16.8), 4.6);
+void compare(QPainter& p) {
+  background(p, kConditionBack);
+  fitText(p, QStringLiteral("x>"), QRectF(1.5, 2, 14, 12), QColor(0, 0, 160));
+  questionBadge(p, QPointF(16.8, 16.8), 4.6);
 }
 
-void Call(QPainter& p, int procedure) {
-  const QColor colour = ProcedureColour(procedure);
-  Background(p, colour);
-  FitText(p, QString::number(procedure), QRectF(5, 2.5, 12, 17), Contrast(colour), 0);
-  Frame(p, colour.darker(160));
+void call(QPainter& p, int procedure) {
+  const QColor colour = procedureColour(procedure);
+  background(p, colour);
+  fitText(p, QString::number(procedure), QRectF(5, 2.5, 12, 17), contrast(colour), 0);
+  frame(p, colour.darker(160));
 }
 
-void Unknown(QPainter& p) {
-  Background(p, QColor(170, 170, 170));
-  FitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Qt::white, 1, Qt::black);
+void unknown(QPainter& p) {
+  background(p, QColor(170, 170, 170));
+  fitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Qt::white, 1, Qt::black);
 }
 
 const QColor kSwatches[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0, 255, 0),
@@ -566,13 +566,13 @@ const QColor kSwatches[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0
 
 }  // namespace
 
-QColor ProcedureColour(int n) {
+QColor procedureColour(int n) {
   static const QColor colours[] = {QColor(128, 0, 128), QColor(0, 128, 0),   QColor(0, 255, 255),
                                    QColor(128, 128, 0), QColor(255, 0, 255), QColor(0, 128, 128)};
   return n >= 1 && n <= 6 ? colours[n - 1] : QColor(128, 128, 128);
 }
 
-bool PaintCommand(QPainter& p, int code) {
+bool paintCommand(QPainter& p, int code) {
   switch (code) {
     case cmd::Red:
     case cmd::Blue:
@@ -580,67 +580,67 @@ bool PaintCommand(QPainter& p, int code) {
     case cmd::Yellow:
     case cmd::White:
     case cmd::Black:
-      Swatch(p, kSwatches[code - 1]);
+      swatch(p, kSwatches[code - 1]);
       return true;
     case cmd::MuchLarger:
-      SizeChange(p, 6, 19);
+      sizeChange(p, 6, 19);
       return true;
     case cmd::MuchSmaller:
-      SizeChange(p, 19, 4);
+      sizeChange(p, 19, 4);
       return true;
     case cmd::Larger:
-      SizeChange(p, 6, 14);
+      sizeChange(p, 6, 14);
       return true;
     case cmd::Smaller:
-      SizeChange(p, 19, 9);
+      sizeChange(p, 19, 9);
       return true;
     case cmd::LittleLarger:
-      SizeChange(p, 6, 10);
+      sizeChange(p, 6, 10);
       return true;
     case cmd::LittleSmaller:
-      SizeChange(p, 19, 14);
+      sizeChange(p, 19, 14);
       return true;
     case cmd::ThinLines:
-      LineWidth(p, 1);
+      lineWidth(p, 1);
       return true;
     case cmd::NormalLines:
-      LineWidth(p, 2.6);
+      lineWidth(p, 2.6);
       return true;
     case cmd::ThickLines:
-      LineWidth(p, 5);
+      lineWidth(p, 5);
       return true;
     case cmd::Move:
-      Step(p, false, false);
+      step(p, false, false);
       return true;
     case cmd::DrawLine:
-      Step(p, false, true);
+      step(p, false, true);
       return true;
     case cmd::MoveBack:
-      Step(p, true, false);
+      step(p, true, false);
       return true;
     case cmd::DrawLineBack:
-      Step(p, true, true);
+      step(p, true, true);
       return true;
     case cmd::MoveToCenter:
-      ToCentre(p);
+      toCentre(p);
       return true;
     case cmd::RotateLeft90:
-      Turn(p, true, 90);
+      turn(p, true, 90);
       return true;
     case cmd::RotateLeft45:
-      Turn(p, true, 45);
+      turn(p, true, 45);
       return true;
     case cmd::RotateLeft6:
-      Turn(p, true, 6);
+      turn(p, true, 6);
       return true;
     case cmd::RotateRight90:
-      Turn(p, false, 90);
+      turn(p, false, 90);
       return true;
     case cmd::RotateRight45:
-      Turn(p, false, 45);
+      turn(p, false, 45);
       return true;
     case cmd::RotateRight6:
-      Turn(p, false, 6);
+      turn(p, false, 6);
       return true;
     case cmd::DrawSquare:
     case cmd::DrawCircle:
@@ -648,52 +648,52 @@ bool PaintCommand(QPainter& p, int code) {
     case cmd::DrawTriangle:
     case cmd::DrawRectangle:
     case cmd::DrawFlatRectangle:
-      Figure(p, code);
+      figure(p, code);
       return true;
     case cmd::RandomMove:
-      RandomStep(p, false);
+      randomStep(p, false);
       return true;
     case cmd::RandomLine:
-      RandomStep(p, true);
+      randomStep(p, true);
       return true;
     case cmd::FillArea:
-      Bucket(p);
+      bucket(p);
       return true;
     case cmd::ClearImage:
-      Eraser(p);
+      eraser(p);
       return true;
     case cmd::MoveToMouse:
-      ToMouse(p, false);
+      toMouse(p, false);
       return true;
     case cmd::LineToMouse:
-      ToMouse(p, true);
+      toMouse(p, true);
       return true;
     case cmd::Repeat2:
-      Repeat(p, QStringLiteral("2x"), kRepeatBack);
+      repeat(p, QStringLiteral("2x"), kRepeatBack);
       return true;
     case cmd::Repeat3:
-      Repeat(p, QStringLiteral("3x"), kRepeatBack);
+      repeat(p, QStringLiteral("3x"), kRepeatBack);
       return true;
     case cmd::Repeat4:
-      Repeat(p, QStringLiteral("4x"), kRepeatBack);
+      repeat(p, QStringLiteral("4x"), kRepeatBack);
       return true;
     case cmd::Repeat5:
-      Repeat(p, QStringLiteral("5x"), kRepeatBack);
+      repeat(p, QStringLiteral("5x"), kRepeatBack);
       return true;
     case cmd::Repeat10:
-      Repeat(p, QStringLiteral("10x"), kRepeatBack);
+      repeat(p, QStringLiteral("10x"), kRepeatBack);
       return true;
     case cmd::Repeat100:
-      Repeat(p, QStringLiteral("100x"), kRepeatBack);
+      repeat(p, QStringLiteral("100x"), kRepeatBack);
       return true;
     case cmd::IfLeftMouseButton:
-      Mouse(p, 1);
+      mouse(p, 1);
       return true;
     case cmd::IfRightMouseButton:
-      Mouse(p, 2);
+      mouse(p, 2);
       return true;
     case cmd::IfNoMouseButton:
-      Mouse(p, 0);
+      mouse(p, 0);
       return true;
     case cmd::IfRed:
     case cmd::IfBlue:
@@ -701,79 +701,79 @@ bool PaintCommand(QPainter& p, int code) {
     case cmd::IfYellow:
     case cmd::IfWhite:
     case cmd::IfBlack:
-      ColourTest(p, kSwatches[code - 2101]);
+      colourTest(p, kSwatches[code - 2101]);
       return true;
     case cmd::BeginBlock:
-      Bracket(p, true);
+      bracket(p, true);
       return true;
     case cmd::EndBlock:
-      Bracket(p, false);
+      bracket(p, false);
       return true;
     case cmd::StopProgram:
-      Stop(p);
+      stop(p);
       return true;
     case cmd::SaveEnvironment:
-      Environment(p, true);
+      environment(p, true);
       return true;
     case cmd::RestoreEnvironment:
-      Environment(p, false);
+      environment(p, false);
       return true;
     case cmd::ChangeColor:
-      ChangeColour(p);
+      changeColour(p);
       return true;
     case cmd::ChangeLineWidth:
-      LineWidths(p);
+      lineWidths(p);
       return true;
     case cmd::PlaySound:
-      Notes(p);
+      notes(p);
       return true;
     case cmd::ExecuteProgramFile:
-      ProgramFile(p);
+      programFile(p);
       return true;
     case cmd::CheckColor:
-      ColourWheelTest(p);
+      colourWheelTest(p);
       return true;
     case cmd::RepeatTimes:
-      Repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
+      repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
       return true;
     case cmd::Sleep:
-      Sleep(p);
+      sleep(p);
       return true;
     case cmd::ExitProcedure:
-      Exit(p);
+      paintExit(p);
       return true;
     case cmd::CheckKey:
-      KeyTest(p);
+      keyTest(p);
       return true;
     case cmd::ChangeSize:
-      ChangeSize(p);
+      changeSize(p);
       return true;
     case cmd::ChangeAngle:
-      ChangeAngle(p);
+      changeAngle(p);
       return true;
     case cmd::MoveToPlace:
-      ToPlace(p, false);
+      toPlace(p, false);
       return true;
     case cmd::LineToPlace:
-      ToPlace(p, true);
+      toPlace(p, true);
       return true;
     case cmd::LoadImage:
-      LoadImage(p);
+      loadImage(p);
       return true;
     case cmd::SaveImage:
-      SaveImage(p);
+      saveImage(p);
       return true;
     case cmd::Text:
-      Text(p, false);
+      text(p, false);
       return true;
     case cmd::RotatedText:
-      Text(p, true);
+      text(p, true);
       return true;
     case cmd::SetVariable:
-      SetVariable(p);
+      setVariable(p);
       return true;
     case cmd::CompareValues:
-      Compare(p);
+      compare(p);
       return true;
     case cmd::CallProcedure1:
     case cmd::CallProcedure2:
@@ -781,10 +781,10 @@ bool PaintCommand(QPainter& p, int code) {
     case cmd::CallProcedure4:
     case cmd::CallProcedure5:
     case cmd::CallProcedure6:
-      Call(p, code - 10000);
+      call(p, code - 10000);
       return true;
     default:
-      Unknown(p);
+      unknown(p);
       return false;
   }
 }

@@ -9,9 +9,9 @@ namespace tuvik::ui {
 // Paints the picture of a command into the 22 x 22 square at the painter's
 // origin. Returns false (after painting the "?" picture) for a number that
 // is no command.
-bool PaintCommand(QPainter& p, int code);
+bool paintCommand(QPainter& p, int code);
 
 // The colour of procedure n (1..6).
-QColor ProcedureColour(int n);
+QColor procedureColour(int n);
 
 }  // namespace tuvik::ui

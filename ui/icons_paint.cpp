@@ -13,12 +13,12 @@ const QColor kShell(46, 139, 60);
 const QColor kShellDark(0, 70, 20);
 const QColor kSkin(140, 200, 90);
 
-QPointF Polar(QPointF centre, qreal radius, qreal degrees) {
+QPointF polar(QPointF centre, qreal radius, qreal degrees) {
   const qreal r = qDegreesToRadians(degrees);
   return {centre.x() + radius * std::cos(r), centre.y() - radius * std::sin(r)};
 }
 
-void Head(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor& colour) {
+void drawHead(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor& colour) {
   const QPointF back(tip.x() - head * std::cos(angleRadians), tip.y() - head * std::sin(angleRadians));
   const QPointF side(-std::sin(angleRadians) * head * 0.6, std::cos(angleRadians) * head * 0.6);
   p.setPen(Qt::NoPen);
@@ -28,45 +28,45 @@ void Head(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor
 
 }  // namespace
 
-QImage BlankImage(QSize logical, double scale) {
+QImage blankImage(QSize logical, double scale) {
   QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(scale);
   return image;
 }
 
-void Smooth(QPainter& p) {
+void smooth(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void Turtle(QPainter& p, QPointF centre, qreal angle, qreal length) {
+void turtle(QPainter& p, QPointF centre, qreal angle, qreal length) {
   p.save();
   p.translate(centre);
   p.rotate(-angle);
-  const qreal L = length;
-  const QPen outline(kShellDark, std::max<qreal>(0.6, L * 0.07));
+  const qreal l = length;
+  const QPen outline(kShellDark, std::max<qreal>(0.6, l * 0.07));
   p.setPen(outline);
   p.setBrush(kSkin);
   // Legs first, so the shell covers their roots.
   for (const qreal fx : {0.2, -0.2}) {
     for (const qreal sy : {1.0, -1.0}) {
-      p.drawEllipse(QPointF(fx * L, sy * 0.31 * L), 0.12 * L, 0.1 * L);
+      p.drawEllipse(QPointF(fx * l, sy * 0.31 * l), 0.12 * l, 0.1 * l);
     }
   }
   p.drawPolygon(
-      QPolygonF({QPointF(-0.34 * L, -0.07 * L), QPointF(-0.5 * L, 0), QPointF(-0.34 * L, 0.07 * L)}));
-  p.drawEllipse(QPointF(0.38 * L, 0), 0.14 * L, 0.12 * L);
+      QPolygonF({QPointF(-0.34 * l, -0.07 * l), QPointF(-0.5 * l, 0), QPointF(-0.34 * l, 0.07 * l)}));
+  p.drawEllipse(QPointF(0.38 * l, 0), 0.14 * l, 0.12 * l);
   p.setBrush(kShell);
-  p.drawEllipse(QPointF(0, 0), 0.34 * L, 0.28 * L);
-  p.setPen(QPen(kShellDark, std::max<qreal>(0.5, L * 0.05)));
+  p.drawEllipse(QPointF(0, 0), 0.34 * l, 0.28 * l);
+  p.setPen(QPen(kShellDark, std::max<qreal>(0.5, l * 0.05)));
   p.setBrush(QColor(90, 175, 80));
-  p.drawEllipse(QPointF(0, 0), 0.15 * L, 0.12 * L);
+  p.drawEllipse(QPointF(0, 0), 0.15 * l, 0.12 * l);
   p.restore();
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& colour, qreal head,
+void arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& colour, qreal head,
            bool dashed) {
   const qreal dx = to.x() - from.x();
   const qreal dy = to.y() - from.y();
@@ -80,10 +80,10 @@ void Arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& col
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawLine(from, shaftEnd);
-  Head(p, to, a, head, colour);
+  drawHead(p, to, a, head, colour);
 }
 
-void ArcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal span, qreal width,
+void arcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal span, qreal width,
               const QColor& colour, qreal head) {
   // Leave room for the head at the end of the arc.
   const qreal headDegrees = qRadiansToDegrees(head * 0.75 / radius) * (span > 0 ? 1 : -1);
@@ -95,16 +95,16 @@ void ArcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
   const qreal end = startAngle + span;
-  const QPointF tip = Polar(centre, radius, end);
+  const QPointF tip = polar(centre, radius, end);
   // Tangent direction of travel at the end, in screen coordinates.
   const qreal sign = span > 0 ? 1 : -1;
   const qreal t = qDegreesToRadians(end);
   const qreal dx = -std::sin(t) * sign;
   const qreal dy = -std::cos(t) * sign;
-  Head(p, tip, std::atan2(dy, dx), head, colour);
+  drawHead(p, tip, std::atan2(dy, dx), head, colour);
 }
 
-void FitText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, qreal halo,
+void fitText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, qreal halo,
              const QColor& haloColour, bool narrow) {
   QFont font(narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
@@ -130,31 +130,31 @@ void FitText(QPainter& p, const QString& text, const QRectF& box, const QColor& 
   p.restore();
 }
 
-void QuestionBadge(QPainter& p, QPointF centre, qreal radius) {
+void questionBadge(QPainter& p, QPointF centre, qreal radius) {
   p.setPen(QPen(Qt::black, radius * 0.18));
   p.setBrush(QColor(255, 230, 0));
   p.drawEllipse(centre, radius, radius);
-  FitText(p, QStringLiteral("?"),
+  fitText(p, QStringLiteral("?"),
           QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.72, radius * 1.2, radius * 1.44),
           Qt::black);
 }
 
-void Clock(QPainter& p, QPointF centre, qreal radius) {
+void clock(QPainter& p, QPointF centre, qreal radius) {
   p.setPen(QPen(Qt::black, radius * 0.16));
   p.setBrush(Qt::white);
   p.drawEllipse(centre, radius, radius);
   p.setPen(QPen(Qt::black, radius * 0.1));
   for (int hour = 0; hour < 12; hour += 3) {
     const qreal a = hour * 30.0;
-    p.drawLine(Polar(centre, radius * 0.72, a), Polar(centre, radius * 0.9, a));
+    p.drawLine(polar(centre, radius * 0.72, a), polar(centre, radius * 0.9, a));
   }
   p.setPen(QPen(Qt::black, radius * 0.16, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre, Polar(centre, radius * 0.5, 150));
+  p.drawLine(centre, polar(centre, radius * 0.5, 150));
   p.setPen(QPen(QColor(200, 0, 0), radius * 0.12, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre, Polar(centre, radius * 0.75, 30));
+  p.drawLine(centre, polar(centre, radius * 0.75, 30));
 }
 
-void Landscape(QPainter& p, const QRectF& box) {
+void landscape(QPainter& p, const QRectF& box) {
   p.save();
   p.setPen(QPen(Qt::black, std::max<qreal>(1, box.width() / 14)));
   p.setBrush(QColor(130, 200, 255));
@@ -184,7 +184,7 @@ void Landscape(QPainter& p, const QRectF& box) {
   p.drawRect(box);
 }
 
-void Page(QPainter& p, const QRectF& box, const QColor& fill) {
+void page(QPainter& p, const QRectF& box, const QColor& fill) {
   const qreal fold = box.width() * 0.32;
   QPainterPath page;
   page.moveTo(box.topLeft());
@@ -203,7 +203,7 @@ void Page(QPainter& p, const QRectF& box, const QColor& fill) {
                  QPointF(box.right(), box.top() + fold)}));
 }
 
-void Disk(QPainter& p, const QRectF& box) {
+void disk(QPainter& p, const QRectF& box) {
   const qreal w = box.width();
   QPainterPath body;
   body.moveTo(box.topLeft());
@@ -224,7 +224,7 @@ void Disk(QPainter& p, const QRectF& box) {
   p.drawRect(QRectF(box.left() + w * 0.16, box.top() + box.height() * 0.55, w * 0.68, box.height() * 0.38));
 }
 
-void Printer(QPainter& p, const QRectF& box) {
+void printer(QPainter& p, const QRectF& box) {
   const qreal w = box.width();
   const qreal h = box.height();
   p.setPen(QPen(Qt::black, std::max<qreal>(0.8, w / 18)));
@@ -244,7 +244,7 @@ void Printer(QPainter& p, const QRectF& box) {
   p.drawEllipse(QPointF(box.left() + w * 0.85, box.top() + h * 0.47), w * 0.05, w * 0.05);
 }
 
-void ExitDoor(QPainter& p, const QRectF& box) {
+void exitDoor(QPainter& p, const QRectF& box) {
   const qreal w = box.width();
   const qreal h = box.height();
   p.setPen(QPen(Qt::black, std::max<qreal>(0.8, w / 16)));
@@ -255,13 +255,13 @@ void ExitDoor(QPainter& p, const QRectF& box) {
   p.setBrush(QColor(170, 110, 50));
   p.drawPolygon(QPolygonF({frame.topLeft(), QPointF(frame.left() + w * 0.3, frame.top() + h * 0.1),
                            QPointF(frame.left() + w * 0.3, frame.bottom() + h * 0.0), frame.bottomLeft()}));
-  Arrow(p, QPointF(box.left() + w * 0.35, box.center().y()), QPointF(box.right(), box.center().y()), h * 0.16,
+  arrow(p, QPointF(box.left() + w * 0.35, box.center().y()), QPointF(box.right(), box.center().y()), h * 0.16,
         QColor(0, 150, 0), h * 0.36);
 }
 
-void StopSign(QPainter& p, QPointF centre, qreal radius) {
+void stopSign(QPainter& p, QPointF centre, qreal radius) {
   QPolygonF octagon;
-  for (int i = 0; i < 8; ++i) octagon << Polar(centre, radius, 22.5 + 45.0 * i);
+  for (int i = 0; i < 8; ++i) octagon << polar(centre, radius, 22.5 + 45.0 * i);
   p.setPen(QPen(Qt::white, radius * 0.12));
   p.setBrush(QColor(210, 0, 0));
   p.drawPolygon(octagon);
@@ -270,7 +270,7 @@ void StopSign(QPainter& p, QPointF centre, qreal radius) {
   p.drawRect(QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.17, radius * 1.2, radius * 0.34));
 }
 
-void Pointer(QPainter& p, QPointF tip, qreal height) {
+void pointer(QPainter& p, QPointF tip, qreal height) {
   const qreal k = height / 16.0;
   QPolygonF arrow({QPointF(0, 0), QPointF(0, 13), QPointF(3.2, 10), QPointF(5.6, 15.2), QPointF(7.6, 14.3),
                    QPointF(5.3, 9.3), QPointF(9.5, 9.3)});

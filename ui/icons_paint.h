@@ -14,47 +14,47 @@ namespace tuvik::ui::paint {
 
 // A transparent image of `logical` size at device scale `scale`, ready for a
 // painter that works in logical pixels.
-QImage BlankImage(QSize logical, double scale);
+QImage blankImage(QSize logical, double scale);
 
 // Turns on antialiasing and smooth text; used by every picture.
-void Smooth(QPainter& p);
+void smooth(QPainter& p);
 
 // A turtle seen from above, `length` long from tail to nose, its nose
 // pointing at `angle` degrees (0 = right, counter-clockwise as on a map).
-void Turtle(QPainter& p, QPointF centre, qreal angle, qreal length);
+void turtle(QPainter& p, QPointF centre, qreal angle, qreal length);
 
 // A straight arrow from `from` to `to` with a filled head at `to`.
-void Arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& colour, qreal head,
+void arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& colour, qreal head,
            bool dashed = false);
 // A curved arrow along the circle around `centre`, from `startAngle` over
 // `span` degrees (counter-clockwise when positive), head at the end.
-void ArcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal span, qreal width,
+void arcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal span, qreal width,
               const QColor& colour, qreal head);
 
 // `text` scaled to fit `box` (keeping its proportions) and centred in it,
 // with a halo of `halo` width in `haloColour` around the letters for
 // contrast on any background (no halo when `halo` is 0).
-void FitText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, qreal halo = 0,
+void fitText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, qreal halo = 0,
              const QColor& haloColour = Qt::white, bool narrow = false);
 
 // A question mark in a small round badge, the sign of every condition.
-void QuestionBadge(QPainter& p, QPointF centre, qreal radius);
+void questionBadge(QPainter& p, QPointF centre, qreal radius);
 
 // A round clock face showing ten past ten.
-void Clock(QPainter& p, QPointF centre, qreal radius);
+void clock(QPainter& p, QPointF centre, qreal radius);
 // A small landscape picture (sky, hill, sun) in `box`.
-void Landscape(QPainter& p, const QRectF& box);
+void landscape(QPainter& p, const QRectF& box);
 // A page with a folded corner.
-void Page(QPainter& p, const QRectF& box, const QColor& fill = Qt::white);
+void page(QPainter& p, const QRectF& box, const QColor& fill = Qt::white);
 // A floppy disk, the sign of saving.
-void Disk(QPainter& p, const QRectF& box);
+void disk(QPainter& p, const QRectF& box);
 // A printer.
-void Printer(QPainter& p, const QRectF& box);
+void printer(QPainter& p, const QRectF& box);
 // An open door with an arrow walking out of it.
-void ExitDoor(QPainter& p, const QRectF& box);
+void exitDoor(QPainter& p, const QRectF& box);
 // A red octagon with a white bar.
-void StopSign(QPainter& p, QPointF centre, qreal radius);
+void stopSign(QPainter& p, QPointF centre, qreal radius);
 // A mouse pointer arrow with its tip at `tip`.
-void Pointer(QPainter& p, QPointF tip, qreal height);
+void pointer(QPainter& p, QPointF tip, qreal height);
 
 }  // namespace tuvik::ui::paint

@@ -1,10 +1,10 @@
 // The desktop program.
 #include <QApplication>
 
-#include "ui/info_form.h"
-#include "ui/main_form.h"
-#include "ui/print_form.h"
-#include "ui/value_form.h"
+#include "ui/info_dialog.h"
+#include "ui/listing_window.h"
+#include "ui/main_window.h"
+#include "ui/value_dialog.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
@@ -15,13 +15,13 @@ int main(int argc, char** argv) {
 
   // The four forms, in this order; the main form's start-up runs first and
   // uses none of the others.
-  tuvik::ui::TMainForm mainForm(QApplication::arguments());
-  if (mainForm.StartRefused()) return 0;
-  host.SetMainForm(&mainForm);
-  tuvik::ui::TInfoForm infoForm(&mainForm);
-  tuvik::ui::TValueForm valueForm(&mainForm);
-  tuvik::ui::TPrintForm printForm(&mainForm);
-  mainForm.SetForms(&infoForm, &valueForm, &printForm);
+  tuvik::ui::MainWindow mainForm(QApplication::arguments());
+  if (mainForm.startRefused()) return 0;
+  host.setMainForm(&mainForm);
+  tuvik::ui::InfoDialog infoForm(&mainForm);
+  tuvik::ui::ValueDialog valueForm(&mainForm);
+  tuvik::ui::ListingWindow printForm(&mainForm);
+  mainForm.setForms(&infoForm, &valueForm, &printForm);
   mainForm.rememberZoomAcrossStarts();
   mainForm.show();
   return QApplication::exec();

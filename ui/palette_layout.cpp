@@ -45,7 +45,7 @@ constexpr PaletteCell kAdvanced[] = {
 
 }  // namespace
 
-std::span<const PaletteCell> PaletteCells(int page) {
+std::span<const PaletteCell> paletteCells(int page) {
   switch (page) {
     case 0:
       return kEasy;

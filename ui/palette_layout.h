@@ -14,6 +14,6 @@ struct PaletteCell {
 
 // Pages in tab order: Easy, Normal, Advanced.
 inline constexpr std::array<const char*, 3> kPageTitles{"Easy", "Normal", "Advanced"};
-std::span<const PaletteCell> PaletteCells(int page);
+std::span<const PaletteCell> paletteCells(int page);
 
 }  // namespace tuvik::ui

@@ -1,7 +1,7 @@
 #include "ui/picture_box.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,7 +17,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, QRect place, int ta
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void PictureBox::SetPixmap(const QPixmap* pixmap) {
+void PictureBox::setPixmap(const QPixmap* pixmap) {
   pixmap_ = pixmap;
   update();
 }
@@ -30,19 +30,19 @@ void PictureBox::setPicture(PictureSource source) {
 
 const QPixmap* PictureBox::pixmap() const { return source_ != nullptr ? &source_(tag_, 1) : pixmap_; }
 
-void PictureBox::SetImage(const QImage* image) {
+void PictureBox::setImage(const QImage* image) {
   image_ = image;
   update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  Paint(painter, event->rect());
+  paint(painter, event->rect());
 }
 
-void PictureBox::Paint(QPainter& painter) const { Paint(painter, rect()); }
+void PictureBox::paint(QPainter& painter) const { paint(painter, rect()); }
 
-void PictureBox::Paint(QPainter& painter, const QRect& exposed) const {
+void PictureBox::paint(QPainter& painter, const QRect& exposed) const {
   const double zoom = zoomOf(this);
   if (zoom != 1) {
     paintZoomed(painter, exposed, zoom);
@@ -82,7 +82,8 @@ void PictureBox::paintZoomed(QPainter& painter, const QRect& exposed, double zoo
   if (pixmap == nullptr || pixmap->isNull()) return;
   const QSizeF size = pixmap->deviceIndependentSize() * zoom;
   QPointF at(0, 0);
-  if (centred_) at = QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2));
+  if (centred_)
+    at = QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2));
   painter.drawPixmap(QRectF(at, size), *pixmap, QRectF(pixmap->rect()));
 }
 
@@ -97,7 +98,8 @@ void PictureBox::paintEnlarged(QPainter& painter, const QRect& exposed, double z
     enlarged_ = QImage(area.size(), image.format());
   columns_.resize(static_cast<size_t>(area.width()));
   for (int i = 0; i < area.width(); ++i)
-    columns_[static_cast<size_t>(i)] = std::min(image.width() - 1, static_cast<int>((area.left() + i) / zoom));
+    columns_[static_cast<size_t>(i)] =
+        std::min(image.width() - 1, static_cast<int>((area.left() + i) / zoom));
   const auto rowBytes = static_cast<size_t>(area.width()) * sizeof(quint32);
   int lastRow = -1;
   for (int j = 0; j < area.height(); ++j) {

@@ -21,19 +21,19 @@ class PictureBox : public QWidget {
   // The picture for this control's tag at a zoom (1 = 100%).
   using PictureSource = const QPixmap& (*)(int tag, double zoom);
 
-  void SetPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
+  void setPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
   void setPicture(PictureSource source);  // the pixmap for the zoom in use
-  void SetImage(const QImage* image);     // not owned; repainted on update()
-  void SetCentred(bool centred) { centred_ = centred; }
+  void setImage(const QImage* image);     // not owned; repainted on update()
+  void setCentred(bool centred) { centred_ = centred; }
   const QPixmap* pixmap() const;
   int tag() const { return tag_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   // Draws the picture or image as the control shows it.
-  void Paint(QPainter& painter) const;
+  void paint(QPainter& painter) const;
   // The same, only what lies in `exposed`.
-  void Paint(QPainter& painter, const QRect& exposed) const;
+  void paint(QPainter& painter, const QRect& exposed) const;
 
  private:
   void paintZoomed(QPainter& painter, const QRect& exposed, double zoom) const;

@@ -8,11 +8,11 @@
 
 namespace tuvik::ui {
 
-QString ToQt(const std::string& bytes);
-std::string FromQt(const QString& text);
+QString toQt(const std::string& bytes);
+std::string fromQt(const QString& text);
 // A text typed for a running program (drawn text, a key, a name): one byte
 // per character, as the picture and the typed keys read them, when every
 // character has such a byte; otherwise UTF-8 so that nothing is lost.
-std::string FromQtText(const QString& text);
+std::string fromQtText(const QString& text);
 
 }  // namespace tuvik::ui

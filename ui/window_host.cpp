@@ -10,15 +10,15 @@
 #include <thread>
 
 #include "base/run_state.h"
-#include "vars/variables.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/text.h"
+#include "vars/variables.h"
 
 namespace tuvik::ui {
 
 namespace {
 
-QWidget* BoxParent(TMainForm* form) {
+QWidget* boxParent(MainWindow* form) {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (form != nullptr && form->isVisible()) return form;
   return nullptr;
@@ -26,31 +26,31 @@ QWidget* BoxParent(TMainForm* form) {
 
 }  // namespace
 
-WindowHost::WindowHost() : previous_(SetHost(this)) {
+WindowHost::WindowHost() : previous_(setHost(this)) {
   auto timer = std::make_shared<QElapsedTimer>();
   timer->start();
   clock_ = [timer] { return timer->nsecsElapsed(); };
 }
-WindowHost::~WindowHost() { SetHost(previous_); }
+WindowHost::~WindowHost() { setHost(previous_); }
 
-void WindowHost::ShowMessage(const std::string& text) {
-  FlushScreen();
-  QMessageBox box(QMessageBox::NoIcon, "Tuvik", ToQt(text), QMessageBox::Ok, BoxParent(form_));
+void WindowHost::showMessage(const std::string& text) {
+  flushScreen();
+  QMessageBox box(QMessageBox::NoIcon, "Tuvik", toQt(text), QMessageBox::Ok, boxParent(form_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-void WindowHost::ShowError(const std::string& text) {
-  FlushScreen();
-  QMessageBox box(QMessageBox::Critical, "Error", ToQt(text), QMessageBox::Ok, BoxParent(form_));
+void WindowHost::showError(const std::string& text) {
+  flushScreen();
+  QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(form_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-Host::Answer WindowHost::AskYesNoCancel(const std::string& text) {
-  FlushScreen();
-  QMessageBox box(QMessageBox::Warning, "Warning", ToQt(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
+Host::Answer WindowHost::askYesNoCancel(const std::string& text) {
+  flushScreen();
+  QMessageBox box(QMessageBox::Warning, "Warning", toQt(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, boxParent(form_));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -64,12 +64,12 @@ Host::Answer WindowHost::AskYesNoCancel(const std::string& text) {
   }
 }
 
-void WindowHost::ProcessEvents() {
+void WindowHost::processEvents() {
   const RunState& rs = runState();
   if (rs.paused && !rs.stepRequested) {
     // The engine keeps asking while paused: show the picture as it stands,
     // then sleep until the user does something instead of spinning.
-    FlushScreen();
+    flushScreen();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return;
   }
@@ -81,7 +81,7 @@ void WindowHost::ProcessEvents() {
   if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= repaintInterval_)) {
     pictureDirty_ = false;
     lastRepaint_ = now;
-    if (form_ != nullptr) form_->UpdatePicture();
+    if (form_ != nullptr) form_->updatePicture();
     QCoreApplication::processEvents();
     repaintInterval_ = std::max(kFrameMilliseconds * qint64{1'000'000}, kRepaintSpacing * (clock_() - now));
     return;
@@ -89,38 +89,38 @@ void WindowHost::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-void WindowHost::Wait(int milliseconds) {
+void WindowHost::wait(int milliseconds) {
   // Slow mode and Sleep hold the run without processing events; what was
   // drawn so far must be visible during the wait, unless the program froze
   // the screen ("frozen" above 0), which then waits with it.
-  const Real6* frozen = FindVariable("frozen");
-  if (frozen == nullptr || *frozen <= 0) FlushScreen();
+  const Real6* frozen = findVariable("frozen");
+  if (frozen == nullptr || *frozen <= 0) flushScreen();
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void WindowHost::FlushScreen() {
+void WindowHost::flushScreen() {
   pictureDirty_ = false;
   lastRepaint_ = clock_();
-  if (form_ != nullptr) form_->RepaintNow();
+  if (form_ != nullptr) form_->repaintNow();
 }
 
-void WindowHost::PlaceStepMarker(int procedure, int position) {
-  if (form_ != nullptr) form_->PlaceStepMarker(procedure, position);
+void WindowHost::placeStepMarker(int procedure, int position) {
+  if (form_ != nullptr) form_->placeStepMarker(procedure, position);
 }
 
-void WindowHost::UpdateScreen() {
-  // Only noted here; ProcessEvents and the moments a run holds decide when
+void WindowHost::updateScreen() {
+  // Only noted here; processEvents and the moments a run holds decide when
   // it is painted.
   pictureDirty_ = true;
 }
 
-void WindowHost::RunStarted() {
-  if (form_ != nullptr) form_->RunStarted();
+void WindowHost::runStarted() {
+  if (form_ != nullptr) form_->runStarted();
 }
 
-void WindowHost::RunEnded() {
-  if (form_ != nullptr) form_->RunEnded();
-  FlushScreen();
+void WindowHost::runEnded() {
+  if (form_ != nullptr) form_->runEnded();
+  flushScreen();
 }
 
 }  // namespace tuvik::ui

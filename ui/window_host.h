@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/host.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 namespace tuvik::ui {
 
@@ -28,29 +28,29 @@ class WindowHost : public Host {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  void SetMainForm(TMainForm* form) { form_ = form; }
+  void setMainForm(MainWindow* form) { form_ = form; }
   // The time in nanoseconds from any fixed start, never going back; the
   // repaint and event throttles read it. Tests give their own.
   using Clock = std::function<qint64()>;
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  void setClock(Clock clock) { clock_ = std::move(clock); }
 
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-  Answer AskYesNoCancel(const std::string& text) override;
-  void ProcessEvents() override;
-  void Wait(int milliseconds) override;
-  void PlaceStepMarker(int procedure, int position) override;
-  void UpdateScreen() override;
-  void RunStarted() override;
-  void RunEnded() override;
+  void showMessage(const std::string& text) override;
+  void showError(const std::string& text) override;
+  Answer askYesNoCancel(const std::string& text) override;
+  void processEvents() override;
+  void wait(int milliseconds) override;
+  void placeStepMarker(int procedure, int position) override;
+  void updateScreen() override;
+  void runStarted() override;
+  void runEnded() override;
 
   // Brings a picture that changed, and anything else waiting to be painted,
   // onto the screen before returning.
-  void FlushScreen();
-  bool PictureDirty() const { return pictureDirty_; }
+  void flushScreen();
+  bool pictureDirty() const { return pictureDirty_; }
 
  private:
-  QPointer<TMainForm> form_;
+  QPointer<MainWindow> form_;
   Host* previous_;
   bool pictureDirty_ = false;
   Clock clock_;

@@ -60,7 +60,7 @@ void zoomControl(QWidget* w, double zoom) {
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setIconSize(zoomed(remembered(w, kBaseIconSize, button->iconSize()), zoom));
     const QVariant glyph = w->property(kGlyphProperty);
-    if (glyph.isValid()) button->setIcon(ButtonGlyph(static_cast<Glyph>(glyph.toInt()), zoom));
+    if (glyph.isValid()) button->setIcon(buttonGlyph(static_cast<Glyph>(glyph.toInt()), zoom));
   }
   if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
     // The tab widget lays out its bar and pages itself; what stands on the
@@ -154,6 +154,8 @@ int storedZoom(const QSettings& settings) {
   return ok ? validZoomStep(percent) : kNoZoom;
 }
 
-void storeZoom(QSettings& settings, int percent) { settings.setValue(kZoomSettingsKey, validZoomStep(percent)); }
+void storeZoom(QSettings& settings, int percent) {
+  settings.setValue(kZoomSettingsKey, validZoomStep(percent));
+}
 
 }  // namespace tuvik::ui

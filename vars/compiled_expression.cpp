@@ -8,7 +8,7 @@
 namespace tuvik {
 
 namespace {
-inline Real6 R(Extended v) { return Real6::From(v); }
+inline Real6 toReal6(Extended v) { return Real6::from(v); }
 // Deeper texts are rare and go to the reader, which bounds its own depth.
 constexpr int kMaxCompiledNesting = 200;
 constexpr int kMaxCompiledNodes = 400;
@@ -25,41 +25,41 @@ class ExpressionCompiler {
       if (c != ' ') text_ += c;
   }
 
-  std::unique_ptr<CompiledExpression> Run() {
+  std::unique_ptr<CompiledExpression> run() {
     out_ = std::make_unique<CompiledExpression>();
-    const int root = Comparison();
+    const int root = comparison();
     if (failed_ || pos_ < text_.size()) return nullptr;
     out_->root_ = root;
     return std::move(out_);
   }
 
  private:
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Cur() const { return text_[pos_]; }
-  int Fail() {
+  bool atEnd() const { return pos_ >= text_.size(); }
+  char cur() const { return text_[pos_]; }
+  int fail() {
     failed_ = true;
     pos_ = text_.size();
     return -1;
   }
 
-  int Add(CompiledExpression::Node n) {
+  int add(CompiledExpression::Node n) {
     // Long chains make deep trees; the reader walks them in loops.
-    if (++added_ > kMaxCompiledNodes) return Fail();
+    if (++added_ > kMaxCompiledNodes) return fail();
     out_->nodes_.push_back(n);
     const int i = static_cast<int>(out_->nodes_.size()) - 1;
-    Fold(i);
+    fold(i);
     return i;
   }
 
   // A step over constants alone has no side effects: it is done now when it
   // raises nothing; one that raises stays, so it raises when evaluated.
-  void Fold(int i) {
+  void fold(int i) {
     CompiledExpression::Node& n = out_->nodes_[static_cast<size_t>(i)];
     if (n.op == Op::Const || n.op == Op::Var || n.op == Op::Random) return;
     auto isConst = [this](int k) { return k < 0 || out_->nodes_[static_cast<size_t>(k)].op == Op::Const; };
     if (!isConst(n.a) || !isConst(n.b)) return;
     try {
-      const Real6 v = out_->Eval(i);
+      const Real6 v = out_->eval(i);
       CompiledExpression::Node& m = out_->nodes_[static_cast<size_t>(i)];
       m.op = Op::Const;
       m.value = v;
@@ -67,122 +67,122 @@ class ExpressionCompiler {
     }
   }
 
-  int Binary(Op op, int a, int b) {
-    if (a < 0 || b < 0) return Fail();
+  int binary(Op op, int a, int b) {
+    if (a < 0 || b < 0) return fail();
     CompiledExpression::Node n{};
     n.op = op;
     n.a = a;
     n.b = b;
-    return Add(n);
+    return add(n);
   }
-  int Unary(Op op, int a) {
-    if (a < 0) return Fail();
+  int unary(Op op, int a) {
+    if (a < 0) return fail();
     CompiledExpression::Node n{};
     n.op = op;
     n.a = a;
-    return Add(n);
+    return add(n);
   }
 
-  int Comparison() {
-    int left = Sum();
-    while (!failed_ && !AtEnd() && (Cur() == '<' || Cur() == '>' || Cur() == '=')) {
-      const char c = Cur();
+  int comparison() {
+    int left = sum();
+    while (!failed_ && !atEnd() && (cur() == '<' || cur() == '>' || cur() == '=')) {
+      const char c = cur();
       const bool orEqual = c != '=' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '=';
       pos_ += orEqual ? 2 : 1;
       const Op op = c == '=' ? Op::Eq : c == '>' ? (orEqual ? Op::Ge : Op::Gt) : (orEqual ? Op::Le : Op::Lt);
-      left = Binary(op, left, Sum());
+      left = binary(op, left, sum());
     }
     return left;
   }
 
-  int Sum() {
-    int left = Term();
-    while (!failed_ && !AtEnd() && (Cur() == '+' || Cur() == '-')) {
-      const Op op = Cur() == '+' ? Op::Add : Op::Sub;
+  int sum() {
+    int left = term();
+    while (!failed_ && !atEnd() && (cur() == '+' || cur() == '-')) {
+      const Op op = cur() == '+' ? Op::Add : Op::Sub;
       ++pos_;
-      left = Binary(op, left, Term());
+      left = binary(op, left, term());
     }
     return left;
   }
 
-  int Term() {
-    int left = Factor();
-    while (!failed_ && !AtEnd() && (Cur() == '*' || Cur() == '/')) {
-      const Op op = Cur() == '*' ? Op::Mul : Op::Div;
+  int term() {
+    int left = factor();
+    while (!failed_ && !atEnd() && (cur() == '*' || cur() == '/')) {
+      const Op op = cur() == '*' ? Op::Mul : Op::Div;
       ++pos_;
-      left = Binary(op, left, Factor());
+      left = binary(op, left, factor());
     }
     return left;
   }
 
-  int Factor() {
-    if (failed_ || AtEnd()) return Fail();
-    if (++depth_ > kMaxCompiledNesting) return Fail();
-    const int result = FactorBody();
+  int factor() {
+    if (failed_ || atEnd()) return fail();
+    if (++depth_ > kMaxCompiledNesting) return fail();
+    const int result = factorBody();
     --depth_;
     return result;
   }
 
-  int FactorBody() {
-    const char c = Cur();
+  int factorBody() {
+    const char c = cur();
     switch (c) {
       case '-':
         ++pos_;
-        return Unary(Op::Neg, Factor());
+        return unary(Op::Neg, factor());
       case '+':
         ++pos_;
-        return Factor();
+        return factor();
       case '#':
         ++pos_;
-        return Unary(Op::Round, Factor());
+        return unary(Op::Round, factor());
       case '(':
       case '|': {
         ++pos_;
-        int v = Comparison();
-        if (failed_ || AtEnd() || Cur() != (c == '(' ? ')' : '|')) return Fail();
+        int v = comparison();
+        if (failed_ || atEnd() || cur() != (c == '(' ? ')' : '|')) return fail();
         ++pos_;
-        return c == '|' ? Unary(Op::Abs, v) : v;
+        return c == '|' ? unary(Op::Abs, v) : v;
       }
       default:
         break;
     }
-    if ((c >= '0' && c <= '9') || c == '.' || c == ',') return Number();
-    if (c >= 'a' && c <= 'z') return Word();
-    return Fail();
+    if ((c >= '0' && c <= '9') || c == '.' || c == ',') return number();
+    if (c >= 'a' && c <= 'z') return word();
+    return fail();
   }
 
-  bool DigitHere() const { return !AtEnd() && Cur() >= '0' && Cur() <= '9'; }
+  bool digitHere() const { return !atEnd() && cur() >= '0' && cur() <= '9'; }
 
   // The reader's steps exactly; a number past the range gives up, so the
   // reader raises its error at its own moment.
-  int Number() {
+  int number() {
     CompiledExpression::Node n{};
     n.op = Op::Const;
     try {
       Real6 value;
-      while (DigitHere()) {
-        value = R(Extended(value) * 10 + (Cur() - '0'));
+      while (digitHere()) {
+        value = toReal6(Extended(value) * 10 + (cur() - '0'));
         ++pos_;
       }
-      if (!AtEnd() && (Cur() == '.' || Cur() == ',')) {
+      if (!atEnd() && (cur() == '.' || cur() == ',')) {
         ++pos_;
-        Real6 scale = R(0.1L);
-        while (DigitHere()) {
-          value = R(Extended(value) + Extended(scale) * (Cur() - '0'));
-          scale = R(Extended(scale) * 0.1L);
+        Real6 scale = toReal6(0.1L);
+        while (digitHere()) {
+          value = toReal6(Extended(value) + Extended(scale) * (cur() - '0'));
+          scale = toReal6(Extended(scale) * 0.1L);
           ++pos_;
         }
       }
       n.value = value;
     } catch (const RunError&) {
-      return Fail();
+      return fail();
     }
-    return Add(n);
+    return add(n);
   }
 
-  int Word() {
+  int word() {
     const size_t start = pos_;
-    while (!AtEnd() && Cur() >= 'a' && Cur() <= 'z') ++pos_;
+    while (!atEnd() && cur() >= 'a' && cur() <= 'z') ++pos_;
     const std::string word = text_.substr(start, pos_ - start);
     CompiledExpression::Node n{};
     if (word == "random") {
@@ -192,7 +192,7 @@ class ExpressionCompiler {
       n.var = static_cast<int>(out_->vars_.size());
       out_->vars_.push_back(std::make_unique<VariableRef>(word));
     }
-    return Add(n);
+    return add(n);
   }
 
   std::string text_;
@@ -203,52 +203,52 @@ class ExpressionCompiler {
   std::unique_ptr<CompiledExpression> out_;
 };
 
-std::unique_ptr<CompiledExpression> CompiledExpression::Compile(std::string_view text) {
-  return ExpressionCompiler(text).Run();
+std::unique_ptr<CompiledExpression> CompiledExpression::compile(std::string_view text) {
+  return ExpressionCompiler(text).run();
 }
 
-Real6 CompiledExpression::Evaluate() const { return Eval(root_); }
+Real6 CompiledExpression::evaluate() const { return eval(root_); }
 
-Real6 CompiledExpression::Eval(int i) const {
+Real6 CompiledExpression::eval(int i) const {
   const Node& n = nodes_[static_cast<size_t>(i)];
   switch (n.op) {
     case Op::Const:
       return n.value;
     case Op::Var:
-      return GetVariable(*vars_[static_cast<size_t>(n.var)]);
+      return getVariable(*vars_[static_cast<size_t>(n.var)]);
     case Op::Random:
-      return R(appRandom().Next(1000) * 0.001L);
+      return toReal6(appRandom().next(1000) * 0.001L);
     case Op::Neg:
-      return R(-Extended(Eval(n.a)));
+      return toReal6(-Extended(eval(n.a)));
     case Op::Round:
-      return R(RoundHalfEven(Eval(n.a)));
+      return toReal6(roundHalfEven(eval(n.a)));
     case Op::Abs:
-      return R(std::fabs(Extended(Eval(n.a))));
+      return toReal6(std::fabs(Extended(eval(n.a))));
     default:
       break;
   }
   // Left before right, as the reader reads them.
-  const Extended l = Eval(n.a);
-  const Extended r = Eval(n.b);
+  const Extended l = eval(n.a);
+  const Extended r = eval(n.b);
   switch (n.op) {
     case Op::Add:
-      return R(l + r);
+      return toReal6(l + r);
     case Op::Sub:
-      return R(l - r);
+      return toReal6(l - r);
     case Op::Mul:
-      return R(l * r);
+      return toReal6(l * r);
     case Op::Div:
-      return R(Divide(l, r));
+      return toReal6(divide(l, r));
     case Op::Eq:
-      return R(l == r ? 1 : 0);
+      return toReal6(l == r ? 1 : 0);
     case Op::Lt:
-      return R(l < r ? 1 : 0);
+      return toReal6(l < r ? 1 : 0);
     case Op::Le:
-      return R(l <= r ? 1 : 0);
+      return toReal6(l <= r ? 1 : 0);
     case Op::Gt:
-      return R(l > r ? 1 : 0);
+      return toReal6(l > r ? 1 : 0);
     default:
-      return R(l >= r ? 1 : 0);
+      return toReal6(l >= r ? 1 : 0);
   }
 }
 

@@ -18,8 +18,8 @@ class CompiledExpression {
   // nullptr when the text has a fault the reader reports, a number the
   // reader cannot make, or nesting too deep to be worth it: such a text is
   // left to the reader.
-  static std::unique_ptr<CompiledExpression> Compile(std::string_view text);
-  Real6 Evaluate() const;
+  static std::unique_ptr<CompiledExpression> compile(std::string_view text);
+  Real6 evaluate() const;
 
   struct Node {
     enum class Op : uint8_t { Const, Var, Random, Neg, Round, Abs, Add, Sub, Mul, Div, Eq, Lt, Le, Gt, Ge };
@@ -31,13 +31,13 @@ class CompiledExpression {
 
  private:
   friend class ExpressionCompiler;
-  Real6 Eval(int node) const;
+  Real6 eval(int node) const;
   std::vector<Node> nodes_;
   std::vector<std::unique_ptr<VariableRef>> vars_;
   int root_ = -1;
 };
 
 // The plain reading evaluator, every time from the text.
-Real6 EvaluateExpressionByReading(std::string_view text);
+Real6 evaluateExpressionByReading(std::string_view text);
 
 }  // namespace tuvik

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "base/host.h"
@@ -18,7 +18,7 @@ namespace tuvik {
 
 namespace {
 
-inline Real6 R(Extended v) { return Real6::From(v); }
+inline Real6 toReal6(Extended v) { return Real6::from(v); }
 
 // Far deeper than any hand-typed value, far shallower than the stack allows.
 constexpr int kMaxNesting = 2000;
@@ -42,23 +42,23 @@ class Parser {
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
-  Real6 Evaluate() {
-    const Real6 result = ParseComparison();
-    if (!AtEnd()) ExpressionError();
+  Real6 evaluate() {
+    const Real6 result = parseComparison();
+    if (!atEnd()) expressionError();
     return result;
   }
 
  private:
-  bool AtEnd() const { return pos_ > text_.size(); }
-  char Cur() const { return text_[pos_ - 1]; }
+  bool atEnd() const { return pos_ > text_.size(); }
+  char cur() const { return text_[pos_ - 1]; }
 
-  Real6 ParseComparison() {
-    Real6 left = ParseSum();
-    while (!AtEnd() && (Cur() == '<' || Cur() == '>' || Cur() == '=')) {
-      const char op = Cur();
+  Real6 parseComparison() {
+    Real6 left = parseSum();
+    while (!atEnd() && (cur() == '<' || cur() == '>' || cur() == '=')) {
+      const char op = cur();
       const bool orEqual = op != '=' && pos_ + 1 <= text_.size() && text_[pos_] == '=';
       pos_ += orEqual ? 2 : 1;
-      const Real6 right = ParseSum();
+      const Real6 right = parseSum();
       bool holds = false;
       const Extended l = left, r = right;
       if (op == '=')
@@ -67,114 +67,114 @@ class Parser {
         holds = orEqual ? l >= r : l > r;
       else
         holds = orEqual ? l <= r : l < r;
-      left = R(holds ? 1 : 0);
+      left = toReal6(holds ? 1 : 0);
     }
     return left;
   }
 
-  Real6 ParseSum() {
-    Real6 left = ParseTerm();
-    while (!AtEnd() && (Cur() == '+' || Cur() == '-')) {
-      const char op = Cur();
+  Real6 parseSum() {
+    Real6 left = parseTerm();
+    while (!atEnd() && (cur() == '+' || cur() == '-')) {
+      const char op = cur();
       ++pos_;
-      const Real6 right = ParseTerm();
-      left = R(op == '+' ? Extended(left) + Extended(right) : Extended(left) - Extended(right));
+      const Real6 right = parseTerm();
+      left = toReal6(op == '+' ? Extended(left) + Extended(right) : Extended(left) - Extended(right));
     }
     return left;
   }
 
-  Real6 ParseTerm() {
-    Real6 left = ParseFactor();
-    while (!AtEnd() && (Cur() == '*' || Cur() == '/')) {
-      const char op = Cur();
+  Real6 parseTerm() {
+    Real6 left = parseFactor();
+    while (!atEnd() && (cur() == '*' || cur() == '/')) {
+      const char op = cur();
       ++pos_;
-      const Real6 right = ParseFactor();
-      left = R(op == '*' ? Extended(left) * Extended(right) : Divide(left, right));
+      const Real6 right = parseFactor();
+      left = toReal6(op == '*' ? Extended(left) * Extended(right) : divide(left, right));
     }
     return left;
   }
 
   // After "(" or "|": a missing closer is reported unless an error was
   // already shown; the position moves past the closer either way.
-  void Close(char closer) {
-    if (!errorFlag_ && (AtEnd() || Cur() != closer)) ExpressionError();
+  void close(char closer) {
+    if (!errorFlag_ && (atEnd() || cur() != closer)) expressionError();
     ++pos_;
   }
 
   // Bounds the recursion of prefixes, brackets and bars, which a long
   // enough text could otherwise drive past the end of the stack.
   struct Nesting {
-    explicit Nesting(int& depth) : depth_(depth) {
-      if (++depth_ > kMaxNesting) throw RunError(kStackOverflow);
+    explicit Nesting(int& depth) : depth(depth) {
+      if (++depth > kMaxNesting) throw RunError(kStackOverflow);
     }
-    ~Nesting() { --depth_; }
-    int& depth_;
+    ~Nesting() { --depth; }
+    int& depth;
   };
 
-  Real6 ParseFactor() {
-    if (AtEnd()) return ExpressionError();
+  Real6 parseFactor() {
+    if (atEnd()) return expressionError();
     const Nesting nesting(depth_);
-    const char c = Cur();
+    const char c = cur();
     switch (c) {
       case '-':
         ++pos_;
-        return R(-Extended(ParseFactor()));
+        return toReal6(-Extended(parseFactor()));
       case '+':
         ++pos_;
-        return ParseFactor();
+        return parseFactor();
       case '#':
         ++pos_;
-        return R(RoundHalfEven(ParseFactor()));
+        return toReal6(roundHalfEven(parseFactor()));
       case '(': {
         ++pos_;
-        const Real6 v = ParseComparison();
-        Close(')');
+        const Real6 v = parseComparison();
+        close(')');
         return v;
       }
       case '|': {
         ++pos_;
-        const Real6 v = R(std::fabs(Extended(ParseComparison())));
-        Close('|');
+        const Real6 v = toReal6(std::fabs(Extended(parseComparison())));
+        close('|');
         return v;
       }
       default:
         break;
     }
-    if ((c >= '0' && c <= '9') || c == '.' || c == ',') return ParseNumber();
-    if (c >= 'a' && c <= 'z') return ParseWord();
-    return ExpressionError();
+    if ((c >= '0' && c <= '9') || c == '.' || c == ',') return parseNumber();
+    if (c >= 'a' && c <= 'z') return parseWord();
+    return expressionError();
   }
 
-  bool DigitHere() const { return !AtEnd() && Cur() >= '0' && Cur() <= '9'; }
+  bool digitHere() const { return !atEnd() && cur() >= '0' && cur() <= '9'; }
 
-  Real6 ParseNumber() {
+  Real6 parseNumber() {
     Real6 value;
-    while (DigitHere()) {
-      value = R(Extended(value) * 10 + (Cur() - '0'));
+    while (digitHere()) {
+      value = toReal6(Extended(value) * 10 + (cur() - '0'));
       ++pos_;
     }
-    if (!AtEnd() && (Cur() == '.' || Cur() == ',')) {
+    if (!atEnd() && (cur() == '.' || cur() == ',')) {
       ++pos_;
-      Real6 scale = R(0.1L);
-      while (DigitHere()) {
-        value = R(Extended(value) + Extended(scale) * (Cur() - '0'));
-        scale = R(Extended(scale) * 0.1L);
+      Real6 scale = toReal6(0.1L);
+      while (digitHere()) {
+        value = toReal6(Extended(value) + Extended(scale) * (cur() - '0'));
+        scale = toReal6(Extended(scale) * 0.1L);
         ++pos_;
       }
     }
     return value;
   }
 
-  Real6 ParseWord() {
+  Real6 parseWord() {
     const size_t start = pos_;
-    while (!AtEnd() && Cur() >= 'a' && Cur() <= 'z') ++pos_;
+    while (!atEnd() && cur() >= 'a' && cur() <= 'z') ++pos_;
     const std::string_view word = text_.substr(start - 1, pos_ - start);
-    if (word == "random") return R(appRandom().Next(1000) * 0.001L);
-    return GetVariable(word);
+    if (word == "random") return toReal6(appRandom().next(1000) * 0.001L);
+    return getVariable(word);
   }
 
-  Real6 ExpressionError() {
-    host().ShowError("Error in expression \"" + std::string(text_) + "\" at position " +
+  Real6 expressionError() {
+    host().showError("Error in expression \"" + std::string(text_) + "\" at position " +
                      std::to_string(pos_) + ".");
     pos_ = text_.size() + 1;
     errorFlag_ = true;
@@ -191,7 +191,7 @@ class Parser {
 
 }  // namespace
 
-Real6 EvaluateExpressionByReading(std::string_view text) { return Parser(text).Evaluate(); }
+Real6 evaluateExpressionByReading(std::string_view text) { return Parser(text).evaluate(); }
 
 namespace {
 
@@ -210,7 +210,7 @@ template <typename T>
 class TextCache {
  public:
   template <typename Make>
-  T* Find(std::string_view text, Make make) {
+  T* find(std::string_view text, Make make) {
     Recent& r = recent_[(reinterpret_cast<uintptr_t>(text.data()) >> 4) % kRecent];
     // An empty view may carry no address at all, which memcmp must not see.
     if (r.data == text.data() && r.key != nullptr && r.key->size() == text.size() &&
@@ -218,7 +218,7 @@ class TextCache {
       return r.value;
     auto it = map_.find(text);
     if (it == map_.end()) {
-      if (map_.size() >= kMaxTexts) Clear();
+      if (map_.size() >= kMaxTexts) clear();
       it = map_.emplace(std::string(text), make(text)).first;
     }
     r = {text.data(), &it->first, it->second.get()};
@@ -233,7 +233,7 @@ class TextCache {
     const std::string* key = nullptr;  // the map's own copy of the text
     T* value = nullptr;
   };
-  void Clear() {
+  void clear() {
     map_.clear();
     for (Recent& r : recent_) r = Recent{};
   }
@@ -241,29 +241,30 @@ class TextCache {
   Recent recent_[kRecent];
 };
 
-TextCache<CompiledExpression>& Expressions() {
+TextCache<CompiledExpression>& expressions() {
   static TextCache<CompiledExpression> cache;
   return cache;
 }
 
-TextCache<VariableRef>& Names() {
+TextCache<VariableRef>& names() {
   static TextCache<VariableRef> cache;
   return cache;
 }
 
 }  // namespace
 
-Real6 EvaluateExpression(std::string_view text) {
+Real6 evaluateExpression(std::string_view text) {
   const CompiledExpression* compiled =
-      Expressions().Find(text, [](std::string_view t) { return CompiledExpression::Compile(t); });
-  if (compiled) return compiled->Evaluate();
-  return EvaluateExpressionByReading(text);
+      expressions().find(text, [](std::string_view t) { return CompiledExpression::compile(t); });
+  if (compiled) return compiled->evaluate();
+  return evaluateExpressionByReading(text);
 }
 
-void AssignVariable(std::string_view name, std::string_view text) {
-  const Real6 value = EvaluateExpression(text);
-  SetVariable(*Names().Find(name, [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); }),
-              value);
+void assignVariable(std::string_view name, std::string_view text) {
+  const Real6 value = evaluateExpression(text);
+  setVariable(
+      *names().find(name, [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); }),
+      value);
 }
 
 namespace {
@@ -271,12 +272,13 @@ namespace {
 constexpr uint64_t kMaxMantissa = 999'999'999'999'999;  // 15 digits
 
 // The text of mantissa * 10^exp10, without an exponent or needless zeros.
-std::string PlainText(uint64_t mantissa, int exp10) {
+std::string plainText(uint64_t mantissa, int exp10) {
   std::string digits = std::to_string(mantissa);
   if (exp10 >= 0) return mantissa == 0 ? "0" : digits + std::string(static_cast<size_t>(exp10), '0');
   const size_t fraction = static_cast<size_t>(-exp10);
   if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
-  std::string out = digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+  std::string out =
+      digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
   while (out.back() == '0') out.pop_back();
   if (out.back() == '.') out.pop_back();
   return out;
@@ -284,10 +286,10 @@ std::string PlainText(uint64_t mantissa, int exp10) {
 
 // What the evaluator makes of a text of digits; a text beyond the range
 // counts as larger than anything.
-Extended ReadBack(const std::string& text) {
+Extended readBack(const std::string& text) {
   // The reader itself: these trial texts should not crowd the cache of a run.
   try {
-    return EvaluateExpressionByReading(text);
+    return evaluateExpressionByReading(text);
   } catch (const RunError&) {
     return std::numeric_limits<Extended>::infinity();
   }
@@ -295,11 +297,11 @@ Extended ReadBack(const std::string& text) {
 
 }  // namespace
 
-std::string NumberTextReadingBack(Real6 v) {
+std::string numberTextReadingBack(Real6 v) {
   const Extended target = std::fabs(v.value());
   const std::string sign = v.value() < 0 ? "-" : "";
-  const std::string nearest = FormatRealPlain(target);
-  if (ReadBack(nearest) == target) return sign + nearest;
+  const std::string nearest = formatRealPlain(target);
+  if (readBack(nearest) == target) return sign + nearest;
 
   // The nearest text as a 15-digit mantissa and a power of ten.
   std::string digits;
@@ -316,7 +318,7 @@ std::string NumberTextReadingBack(Real6 v) {
   while (digits.back() == '0') digits.pop_back(), ++exp10;
   while (digits.size() < 15) digits += '0', --exp10;
   const uint64_t start = std::stoull(digits);
-  auto valueOf = [&](uint64_t m) { return ReadBack(PlainText(m, exp10)); };
+  auto valueOf = [&](uint64_t m) { return readBack(plainText(m, exp10)); };
 
   // The evaluator's errors stay within a few units in the last place of a
   // six-byte real; search well beyond that. Its readings grow with the
@@ -346,7 +348,7 @@ std::string NumberTextReadingBack(Real6 v) {
     for (uint64_t step = 100'000'000'000'000; step >= 1; step /= 10) {
       const uint64_t candidate = (middle + step / 2) / step * step;
       if (candidate >= first && candidate < past && valueOf(candidate) == target)
-        return sign + PlainText(candidate, exp10);
+        return sign + plainText(candidate, exp10);
     }
   }
   // Nothing reads back exactly: the nearest reading.
@@ -356,7 +358,7 @@ std::string NumberTextReadingBack(Real6 v) {
     const Extended error = std::fabs(valueOf(m) - target);
     if (error < bestError) best = m, bestError = error;
   }
-  return sign + PlainText(best, exp10);
+  return sign + plainText(best, exp10);
 }
 
 }  // namespace tuvik

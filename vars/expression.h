@@ -11,18 +11,18 @@
 
 namespace tuvik {
 
-Real6 EvaluateExpression(std::string_view text);
+Real6 evaluateExpression(std::string_view text);
 // Evaluates `text` and stores the result under `name` (unchanged), even
 // after a reported error.
-void AssignVariable(std::string_view name, std::string_view text);
+void assignVariable(std::string_view name, std::string_view text);
 
-// A number text for `v` that EvaluateExpression reads back as exactly `v`:
+// A number text for `v` that evaluateExpression reads back as exactly `v`:
 // plain positional notation (the evaluator knows no exponent) with at most 15
-// significant digits, "-" in front of a negative value. It is FormatRealPlain
+// significant digits, "-" in front of a negative value. It is formatRealPlain
 // whenever that reads back; otherwise, since the evaluator rounds after every
 // digit, the shortest nearby digits that do. Where no such text exists (the
 // evaluator cannot reach every value beyond about 1E13 or below about 1E-27)
 // it is the text whose value comes nearest.
-std::string NumberTextReadingBack(Real6 v);
+std::string numberTextReadingBack(Real6 v);
 
 }  // namespace tuvik

@@ -7,7 +7,7 @@
 
 namespace tuvik {
 
-int32_t ParseIntegerText(std::string_view text) {
+int32_t parseIntegerText(std::string_view text) {
   const auto fail = [&]() -> int32_t {
     throw RunError("'" + std::string(text) + "' is not a valid integer value");
   };

@@ -10,6 +10,6 @@ namespace tuvik {
 // digits or "$" and hexadecimal digits, and nothing after; the number must
 // fit a signed 32-bit integer. Anything else raises RunError
 // "'TEXT' is not a valid integer value".
-int32_t ParseIntegerText(std::string_view text);
+int32_t parseIntegerText(std::string_view text);
 
 }  // namespace tuvik

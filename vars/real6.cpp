@@ -1,9 +1,9 @@
 #include "vars/real6.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -27,7 +27,7 @@ constexpr int kDroppedBits = 64 - kSignificandBits;
 // The straightforward forms; the fast ones below fall back to them.
 // Works on the bits: a libm round trip through frexp/ldexp costs more than
 // the arithmetic it guards, and every evaluator step comes through here.
-Extended RoundToReal6Reference(Extended v) {
+Extended roundToReal6Reference(Extended v) {
   ExtendedBits b{};
   std::memcpy(&b, &v, sizeof b);
   const int biased = b.signAndExponent & 0x7FFF;
@@ -55,7 +55,7 @@ Extended RoundToReal6Reference(Extended v) {
   return out;
 }
 
-int32_t RoundHalfEvenReference(Extended v) {
+int32_t roundHalfEvenReference(Extended v) {
   // Far outside the range (and NaN) first; below 2^62 the whole part fits an
   // int64 and v minus it is exact, so the tie test is exact.
   if (!(std::fabs(v) < 0x1p62L)) throw RunError(kFloatInvalid);
@@ -71,7 +71,7 @@ int32_t RoundHalfEvenReference(Extended v) {
 
 // Works on the bits: a libm round trip through frexp/ldexp costs more than
 // the arithmetic it guards, and every evaluator step comes through here.
-Extended RoundToReal6(Extended v) {
+Extended roundToReal6(Extended v) {
   ExtendedBits b{};
   std::memcpy(&b, &v, sizeof b);
   const unsigned biased = b.signAndExponent & 0x7FFFu;
@@ -81,14 +81,14 @@ Extended RoundToReal6(Extended v) {
   if ((b.significand & ((uint64_t{1} << kDroppedBits) - 1)) == 0 && (b.significand >> 63) != 0 &&
       biased - (kExtendedBias - 128) < 128 + 127)
     return v;
-  return RoundToReal6Reference(v);
+  return roundToReal6Reference(v);
 }
 
 // On the bits as well: converting an extended value to an integer in C++
 // means switching the unit's rounding mode twice, which is slow. A normal
 // value below 2^31 in magnitude is rounded here; everything else (large,
 // non-finite, unnormal encodings) goes the plain way.
-int32_t RoundHalfEven(Extended v) {
+int32_t roundHalfEven(Extended v) {
   ExtendedBits b{};
   std::memcpy(&b, &v, sizeof b);
   const int biased = b.signAndExponent & 0x7FFF;
@@ -96,9 +96,9 @@ int32_t RoundHalfEven(Extended v) {
     // Below one half in magnitude (zero and denormals too) rounds to 0; an
     // unnormal encoding is left to the plain way, which refuses it.
     if (biased == 0 || (b.significand >> 63) != 0) return 0;
-    return RoundHalfEvenReference(v);
+    return roundHalfEvenReference(v);
   }
-  if (biased >= kExtendedBias + 31 || (b.significand >> 63) == 0) return RoundHalfEvenReference(v);
+  if (biased >= kExtendedBias + 31 || (b.significand >> 63) == 0) return roundHalfEvenReference(v);
   // |v| in [0.5, 2^31): `fractionBits` from 64 down to 33.
   const int fractionBits = kExtendedBias + 63 - biased;
   uint64_t whole, rest, half;
@@ -117,12 +117,12 @@ int32_t RoundHalfEven(Extended v) {
   return static_cast<int32_t>(whole);
 }
 
-Extended Divide(Extended a, Extended b) {
+Extended divide(Extended a, Extended b) {
   if (b == 0) throw RunError(a == 0 || std::isnan(a) ? kFloatInvalid : kFloatDivideByZero);
   return a / b;
 }
 
-std::string FormatReal(Extended v) {
+std::string formatReal(Extended v) {
   if (v == 0) return "0";
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
@@ -184,8 +184,8 @@ std::string FormatReal(Extended v) {
   return out;
 }
 
-std::string FormatRealPlain(Extended v) {
-  const std::string general = FormatReal(v);
+std::string formatRealPlain(Extended v) {
+  const std::string general = formatReal(v);
   const size_t e = general.find('E');
   if (e == std::string::npos) return general;
   // Shift the point of "[-]d[.ddd]E[-]x" by the exponent.
@@ -208,7 +208,7 @@ std::string FormatRealPlain(Extended v) {
   return out;
 }
 
-void EncodeReal6(Real6 v, uint8_t out[6]) {
+void encodeReal6(Real6 v, uint8_t out[6]) {
   std::memset(out, 0, 6);
   const Extended x = v.value();
   if (x == 0) return;
@@ -224,14 +224,14 @@ void EncodeReal6(Real6 v, uint8_t out[6]) {
   if (x < 0) out[5] |= 0x80;
 }
 
-Real6 DecodeReal6(const uint8_t in[6]) {
+Real6 decodeReal6(const uint8_t in[6]) {
   if (in[0] == 0) return Real6();
   uint64_t frac = 0;
   for (int i = 5; i >= 1; --i) frac = (frac << 8) | in[i];
   const bool negative = (frac >> 39) & 1;
   frac &= (uint64_t{1} << 39) - 1;
   const Extended mag = std::ldexp(static_cast<Extended>(frac | (uint64_t{1} << 39)), in[0] - 129 - 39);
-  return Real6::From(negative ? -mag : mag);
+  return Real6::from(negative ? -mag : mag);
 }
 
 }  // namespace tuvik

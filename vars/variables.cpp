@@ -8,7 +8,7 @@
 namespace tuvik {
 
 namespace variables_detail {
-Kids_Variable* slots = nullptr;
+Variable* slots = nullptr;
 // Counts the resets, so a remembered slot can tell whether it still holds.
 unsigned long long generation = 1;
 }  // namespace variables_detail
@@ -21,7 +21,7 @@ struct NameHash {
 };
 
 struct Store {
-  std::vector<Kids_Variable> slots;
+  std::vector<Variable> slots;
   // Names are unique, so an index by name finds the same slot as the
   // first-match scan, at a cost that does not grow with the store.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
@@ -32,7 +32,7 @@ struct Store {
     variables_detail::slots = slots.data();
   }
 
-  int Find(std::string_view name) const {
+  int find(std::string_view name) const {
     auto it = index.find(name);
     return it == index.end() ? -1 : it->second;
   }
@@ -45,7 +45,7 @@ Store& store() {
 
 }  // namespace
 
-void ResetVariables() {
+void resetVariables() {
   Store& s = store();
   s.slots.clear();
   s.index.clear();
@@ -77,46 +77,46 @@ void ResetVariables() {
       {"purple", 8388736},
       {"pi", 3.14159265358979323846264338327950288L},
   };
-  for (const auto& b : builtins) SetVariable(b.name, Real6::From(b.value));
+  for (const auto& b : builtins) setVariable(b.name, Real6::from(b.value));
 }
 
-Real6 GetVariable(std::string_view name) {
+Real6 getVariable(std::string_view name) {
   const Store& s = store();
-  const int i = s.Find(name);
+  const int i = s.find(name);
   if (i >= 0) return s.slots[static_cast<size_t>(i)].value;
-  host().ShowError("variable " + std::string(name) + "  does not exist.");
+  host().showError("variable " + std::string(name) + "  does not exist.");
   return Real6();
 }
 
-void SetVariable(std::string_view name, Real6 value) {
+void setVariable(std::string_view name, Real6 value) {
   Store& s = store();
-  const int i = s.Find(name);
+  const int i = s.find(name);
   if (i >= 0) {
     s.slots[static_cast<size_t>(i)].value = value;
     return;
   }
   if (static_cast<int>(s.slots.size()) >= kMaxVariables) {
-    host().ShowError("Cannot create variable " + std::string(name) + ". Too many variable.");
+    host().showError("Cannot create variable " + std::string(name) + ". Too many variable.");
     return;
   }
   s.index.emplace(std::string(name), static_cast<int>(s.slots.size()));
   s.slots.push_back({std::string(name), value});
 }
 
-const std::vector<Kids_Variable>& Variables() { return store().slots; }
+const std::vector<Variable>& allVariables() { return store().slots; }
 
-int VariableCount() { return static_cast<int>(store().slots.size()); }
+int variableCount() { return static_cast<int>(store().slots.size()); }
 
-const Real6* FindVariable(std::string_view name) {
+const Real6* findVariable(std::string_view name) {
   const Store& s = store();
-  const int i = s.Find(name);
+  const int i = s.find(name);
   return i >= 0 ? &s.slots[static_cast<size_t>(i)].value : nullptr;
 }
 
-int ResolveVariable(const VariableRef& ref) {
+int resolveVariable(const VariableRef& ref) {
   const Store& s = store();
   if (ref.generation_ == variables_detail::generation) return ref.slot_;
-  const int i = s.Find(ref.name_);
+  const int i = s.find(ref.name_);
   if (i >= 0) {
     ref.generation_ = variables_detail::generation;
     ref.slot_ = i;
@@ -124,28 +124,28 @@ int ResolveVariable(const VariableRef& ref) {
   return i;
 }
 
-Real6 GetVariableSlowly(const VariableRef& ref) {
-  const int i = ResolveVariable(ref);
+Real6 getVariableSlowly(const VariableRef& ref) {
+  const int i = resolveVariable(ref);
   if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
-  return GetVariable(ref.name());
+  return getVariable(ref.name());
 }
 
-void SetVariableSlowly(const VariableRef& ref, Real6 value) {
-  const int i = ResolveVariable(ref);
+void setVariableSlowly(const VariableRef& ref, Real6 value) {
+  const int i = resolveVariable(ref);
   if (i >= 0) {
     store().slots[static_cast<size_t>(i)].value = value;
     return;
   }
-  SetVariable(ref.name(), value);
+  setVariable(ref.name(), value);
 }
 
 namespace builtin {
-const VariableRef x{"x"}, y{"y"}, color{"color"}, size{"size"}, angle{"angle"}, linewidth{"linewidth"},
-    ccolor{"ccolor"}, frozen{"frozen"};
+const VariableRef kX{"x"}, kY{"y"}, kColor{"color"}, kSize{"size"}, kAngle{"angle"}, kLinewidth{"linewidth"},
+    kCcolor{"ccolor"}, kFrozen{"frozen"};
 }  // namespace builtin
 
-bool ScreenFrozen() {
-  const int i = ResolveVariable(builtin::frozen);
+bool screenFrozen() {
+  const int i = resolveVariable(builtin::kFrozen);
   return i >= 0 && store().slots[static_cast<size_t>(i)].value > 0;
 }
 

@@ -13,38 +13,38 @@ namespace tuvik {
 
 inline constexpr int kMaxVariables = 1000;
 
-struct Kids_Variable {
+struct Variable {
   std::string name;
   Real6 value;
 };
 
 // Empties the store and creates the 22 built-ins in their fixed order.
-void ResetVariables();
+void resetVariables();
 // The value of `name`; an unknown name shows the error box and gives 0.
-Real6 GetVariable(std::string_view name);
+Real6 getVariable(std::string_view name);
 // Gives `name` the value, creating it when new; a new name in a full store
 // shows the error box and stores nothing.
-void SetVariable(std::string_view name, Real6 value);
+void setVariable(std::string_view name, Real6 value);
 // The slots in use, in creation order.
-const std::vector<Kids_Variable>& Variables();
-int VariableCount();
+const std::vector<Variable>& allVariables();
+int variableCount();
 // A lookup without the error box: nullptr when unknown.
-const Real6* FindVariable(std::string_view name);
+const Real6* findVariable(std::string_view name);
 // Whether the program froze the screen: the variable frozen is above 0.
 // While frozen, the picture does not reach the screen and a run does not
 // process the window's events.
-bool ScreenFrozen();
+bool screenFrozen();
 
-// A name that remembers the slot it was found in. Only ResetVariables takes
+// A name that remembers the slot it was found in. Only resetVariables takes
 // names out of the store, so a slot found once holds that name until the
 // next reset; reads and writes through a VariableRef then skip the lookup.
-// They behave exactly as GetVariable/SetVariable with the name, boxes and
+// They behave exactly as getVariable/setVariable with the name, boxes and
 // creation order included.
 // Kept by the store for the inline reads and writes below; only the store
 // changes them.
 namespace variables_detail {
-extern Kids_Variable* slots;             // the table (its capacity never changes)
-extern unsigned long long generation;    // counts the resets
+extern Variable* slots;                // the table (its capacity never changes)
+extern unsigned long long generation;  // counts the resets
 }  // namespace variables_detail
 
 class VariableRef {
@@ -53,35 +53,35 @@ class VariableRef {
   const std::string& name() const { return name_; }
 
  private:
-  friend int ResolveVariable(const VariableRef& ref);
-  friend Real6 GetVariable(const VariableRef& ref);
-  friend void SetVariable(const VariableRef& ref, Real6 value);
+  friend int resolveVariable(const VariableRef& ref);
+  friend Real6 getVariable(const VariableRef& ref);
+  friend void setVariable(const VariableRef& ref, Real6 value);
   std::string name_;
   mutable unsigned long long generation_ = ~0ull;  // the store's generation when slot_ was found
   mutable int slot_ = -1;
 };
 
 // The slot that holds ref's name now, or -1 when there is none.
-int ResolveVariable(const VariableRef& ref);
-Real6 GetVariableSlowly(const VariableRef& ref);
-void SetVariableSlowly(const VariableRef& ref, Real6 value);
+int resolveVariable(const VariableRef& ref);
+Real6 getVariableSlowly(const VariableRef& ref);
+void setVariableSlowly(const VariableRef& ref, Real6 value);
 
-inline Real6 GetVariable(const VariableRef& ref) {
+inline Real6 getVariable(const VariableRef& ref) {
   if (ref.generation_ == variables_detail::generation) return variables_detail::slots[ref.slot_].value;
-  return GetVariableSlowly(ref);
+  return getVariableSlowly(ref);
 }
-inline void SetVariable(const VariableRef& ref, Real6 value) {
+inline void setVariable(const VariableRef& ref, Real6 value) {
   if (ref.generation_ == variables_detail::generation) {
     variables_detail::slots[ref.slot_].value = value;
     return;
   }
-  SetVariableSlowly(ref, value);
+  setVariableSlowly(ref, value);
 }
 
 // The built-in variables that the turtle, the picture and the engine read
 // and write on every action.
 namespace builtin {
-extern const VariableRef x, y, color, size, angle, linewidth, ccolor, frozen;
+extern const VariableRef kX, kY, kColor, kSize, kAngle, kLinewidth, kCcolor, kFrozen;
 }
 
 }  // namespace tuvik

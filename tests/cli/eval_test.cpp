@@ -20,7 +20,7 @@ struct Result {
   std::string err;
 };
 
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Runs the program directly (no shell), so texts like "2+$" pass untouched.
-Result RunCli(const std::vector<std::string>& args) {
+Result runCli(const std::vector<std::string>& args) {
   const char* cli = std::getenv("TUVIK_CLI");
   if (!cli) {
     ADD_FAILURE() << "TUVIK_CLI is not set";
@@ -56,8 +56,8 @@ Result RunCli(const std::vector<std::string>& args) {
   close(errFd);
   Result r;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  r.out = ReadFile(outPath);
-  r.err = ReadFile(errPath);
+  r.out = readFile(outPath);
+  r.err = readFile(errPath);
   std::remove(outPath);
   std::remove(errPath);
   return r;
@@ -78,7 +78,7 @@ class CliEvalTest : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(CliEvalTest, PrintsTheValueAndTheBoxes) {
   const EvalCase& c = GetParam();
-  const Result r = RunCli(c.args);
+  const Result r = runCli(c.args);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.out, c.out);
   EXPECT_EQ(r.err, c.err);
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliEval, SameSeedGivesTheSameRandomValue) {
   for (const char* seed : {"7", "12345"}) {
-    const Result a = RunCli({"--seed", seed, "random"});
-    const Result b = RunCli({"--seed", seed, "random"});
+    const Result a = runCli({"--seed", seed, "random"});
+    const Result b = runCli({"--seed", seed, "random"});
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out) << "seed " << seed;
     EXPECT_EQ(a.err, "");
@@ -122,7 +122,7 @@ TEST(CliEval, SameSeedGivesTheSameRandomValue) {
   }
   std::set<std::string> outputs;
   for (const char* seed : {"1", "2", "3", "4", "5"})
-    outputs.insert(RunCli({"--seed", seed, "random*1000+random"}).out);
+    outputs.insert(runCli({"--seed", seed, "random*1000+random"}).out);
   EXPECT_GT(outputs.size(), 1u);
 }
 

@@ -25,12 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CliPath() {
+std::string cliPath() {
   if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
   return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
 }
 
-std::string ReadAll(const fs::path& p) {
+std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -42,8 +42,8 @@ struct Result {
   std::string err;
 };
 
-Result Gallery(const fs::path& dir, std::vector<std::string> args) {
-  std::vector<std::string> all = {CliPath(), "gallery"};
+Result gallery(const fs::path& dir, std::vector<std::string> args) {
+  std::vector<std::string> all = {cliPath(), "gallery"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -59,24 +59,24 @@ Result Gallery(const fs::path& dir, std::vector<std::string> args) {
   }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus), ReadAll(err)};
+  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus), readAll(err)};
 }
 
-Kids_Action Act(int32_t code, std::string v1 = {}) {
-  Kids_Action a;
+Action act(int32_t code, std::string v1 = {}) {
+  Action a;
   a.code = code;
   a.value1 = std::move(v1);
   return a;
 }
 
-Kids_Program Program(std::initializer_list<Kids_Action> actions) {
-  Kids_Program p;
-  for (const auto& a : actions) p.proc(1).action(++p.proc(1).actionCount) = a;
+Program program(std::initializer_list<Action> actions) {
+  Program p;
+  for (const auto& a : actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
   return p;
 }
 
 // The page's cards by the name in their heading.
-std::map<std::string, std::string> Cards(const std::string& html) {
+std::map<std::string, std::string> cardsByName(const std::string& html) {
   std::map<std::string, std::string> cards;
   size_t at = html.find("<section");
   while (at != std::string::npos) {
@@ -90,16 +90,17 @@ std::map<std::string, std::string> Cards(const std::string& html) {
 }
 
 // The picture embedded in a card, or a null image.
-QImage Picture(const std::string& card) {
+QImage pictureOf(const std::string& card) {
   const std::string start = "src=\"data:image/png;base64,";
   const size_t at = card.find(start);
   if (at == std::string::npos) return {};
   const size_t from = at + start.size();
-  const QByteArray data = QByteArray::fromBase64(QByteArray::fromStdString(card.substr(from, card.find('"', from) - from)));
+  const QByteArray data =
+      QByteArray::fromBase64(QByteArray::fromStdString(card.substr(from, card.find('"', from) - from)));
   return QImage::fromData(data, "PNG");
 }
 
-int Painted(const QImage& image) {
+int painted(const QImage& image) {
   int painted = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) painted += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
@@ -115,9 +116,9 @@ class CliGallery : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  void Write(const std::string& name, const Kids_Program& p) {
+  void write(const std::string& name, const Program& p) {
     testing::RecordingHost quiet;
-    ASSERT_NO_THROW(SaveProgram((dir_ / name).string(), p));
+    ASSERT_NO_THROW(saveProgram((dir_ / name).string(), p));
   }
   fs::path dir_;
 };
@@ -126,7 +127,8 @@ class CliGallery : public ::testing::Test {
 // it) and a class's troubles: a run ended by an error, one that never ends,
 // a file that is no program, one that is missing, a name with markup in it.
 TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
-  fs::copy(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples", dir_ / "examples", fs::copy_options::recursive);
+  fs::copy(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples", dir_ / "examples",
+           fs::copy_options::recursive);
   std::vector<std::string> programs;
   for (const auto& e : fs::directory_iterator(dir_ / "examples"))
     if (e.path().extension() == ".tvk") programs.push_back("examples/" + e.path().filename().string());
@@ -134,18 +136,19 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   const size_t examples = programs.size();
   ASSERT_GE(examples, 10u);
 
-  Write("broken.tvk", Program({Act(102), Act(5301, "1/0"), Act(101)}));
-  Write("endless.tvk", Program({Act(102), Act(118), Act(10001)}));
-  Write("a<b>.tvk", Program({Act(202)}));
+  write("broken.tvk", program({act(102), act(5301, "1/0"), act(101)}));
+  write("endless.tvk", program({act(102), act(118), act(10001)}));
+  write("a<b>.tvk", program({act(202)}));
   std::ofstream(dir_ / "notaprogram.tvk") << "VERSION\r\n3\r\n";
-  programs.insert(programs.end(), {"broken.tvk", "endless.tvk", "a<b>.tvk", "notaprogram.tvk", "missing.tvk"});
+  programs.insert(programs.end(),
+                  {"broken.tvk", "endless.tvk", "a<b>.tvk", "notaprogram.tvk", "missing.tvk"});
 
   std::vector<std::string> args = {"--timeout", "1", "--jobs", "2", "--sheet", "sheet.png", "class.html"};
   args.insert(args.end(), programs.begin(), programs.end());
-  const Result r = Gallery(dir_, args);
+  const Result r = gallery(dir_, args);
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string html = ReadAll(dir_ / "class.html");
-  const auto cards = Cards(html);
+  const std::string html = readAll(dir_ / "class.html");
+  const auto cards = cardsByName(html);
   EXPECT_EQ(cards.size(), programs.size());
 
   // Without a terminal, one line per finished program.
@@ -159,10 +162,10 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
     EXPECT_TRUE(card.find("class=\"card finished\"") != std::string::npos ||
                 card.find("class=\"card timeout\"") != std::string::npos);
     EXPECT_EQ(card.find("class=\"messages\""), std::string::npos) << card.substr(0, 400);
-    const QImage picture = Picture(card);
+    const QImage picture = pictureOf(card);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(385, 245));
-    EXPECT_GT(Painted(picture), 100);
+    EXPECT_GT(painted(picture), 100);
     EXPECT_NE(card.find("begin procedure"), std::string::npos);
   }
   EXPECT_NE(cards.at("examples/patterns.tvk").find("class=\"card timeout\""), std::string::npos);
@@ -170,19 +173,19 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   const std::string& broken = cards.at("broken.tvk");
   EXPECT_NE(broken.find("class=\"card error\""), std::string::npos);
   EXPECT_NE(broken.find("Error: Floating point division by zero"), std::string::npos);
-  EXPECT_GT(Painted(Picture(broken)), 10);  // the line drawn before the error
+  EXPECT_GT(painted(pictureOf(broken)), 10);  // the line drawn before the error
   EXPECT_NE(broken.find("repeat 1/0 times"), std::string::npos);
 
   const std::string& endless = cards.at("endless.tvk");
   EXPECT_NE(endless.find("class=\"card timeout\""), std::string::npos);
   EXPECT_NE(endless.find("still running after 1 s"), std::string::npos);
   EXPECT_EQ(endless.find("tuvik-cli run:"), std::string::npos);
-  EXPECT_GT(Painted(Picture(endless)), 100);
+  EXPECT_GT(painted(pictureOf(endless)), 100);
 
   const std::string& unreadable = cards.at("notaprogram.tvk");
   EXPECT_NE(unreadable.find("class=\"card unreadable\""), std::string::npos);
   EXPECT_NE(unreadable.find("Tuvik: Unknown file type."), std::string::npos);
-  EXPECT_TRUE(Picture(unreadable).isNull());
+  EXPECT_TRUE(pictureOf(unreadable).isNull());
   const std::string& missing = cards.at("missing.tvk");
   EXPECT_NE(missing.find("class=\"card unreadable\""), std::string::npos);
   EXPECT_NE(missing.find("Tuvik: Cannot find program file: missing.tvk"), std::string::npos);
@@ -206,7 +209,7 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   ASSERT_FALSE(sheet.isNull());
   const int cells = (sheet.width() / 385) * (sheet.height() / 245);
   EXPECT_GE(cells, static_cast<int>(programs.size()));
-  EXPECT_GT(Painted(sheet), 10000);
+  EXPECT_GT(painted(sheet), 10000);
 
   // Pictures that the programs save land beside them, not where the gallery started.
   EXPECT_TRUE(fs::exists(dir_ / "examples" / "words.bmp"));
@@ -214,7 +217,7 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
 }
 
 TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
-  Write("p.tvk", Program({Act(201)}));
+  write("p.tvk", program({act(201)}));
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"out.html"},
@@ -225,7 +228,7 @@ TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
       {"--fast", "out.html", "p.tvk"},
   };
   for (const auto& args : cases) {
-    const Result r = Gallery(dir_, args);
+    const Result r = gallery(dir_, args);
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(r.err.rfind("tuvik-cli gallery: ", 0), 0u) << r.err;
   }

@@ -15,12 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
+std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string Quote(const std::string& s) {
+std::string quote(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
@@ -32,14 +32,14 @@ struct Result {
   std::string err;
 };
 
-Result RunCli(const std::vector<std::string>& args, const fs::path& work) {
+Result runCli(const std::vector<std::string>& args, const fs::path& work) {
   const char* cli = std::getenv("TUVIK_CLI");
   if (!cli) return {-1, "", "TUVIK_CLI is not set"};
-  std::string command = Quote(cli);
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " >" + Quote((work / "stdout").string()) + " 2>" + Quote((work / "stderr").string());
+  std::string command = quote(cli);
+  for (const std::string& a : args) command += " " + quote(a);
+  command += " >" + quote((work / "stdout").string()) + " 2>" + quote((work / "stderr").string());
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(work / "stdout"), ReadBytes(work / "stderr")};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(work / "stdout"), readBytes(work / "stderr")};
 }
 
 const std::string kData = std::string(TUVIK_TEST_DATA) + "/programs/";
@@ -65,19 +65,19 @@ TEST_P(Cli, ExitsPrintsAndWritesAsExpected) {
   std::vector<std::string> args = c.args;
   for (std::string& a : args)
     if (a == "{OUT}") a = out.string();
-  const Result r = RunCli(args, work);
+  const Result r = runCli(args, work);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.out, c.out);
   EXPECT_EQ(r.err, c.err);
   if (c.written.empty()) {
     EXPECT_FALSE(fs::exists(out));
   } else {
-    EXPECT_EQ(ReadBytes(out), c.written);
+    EXPECT_EQ(readBytes(out), c.written);
   }
   fs::remove_all(work);
 }
 
-std::string V2(const std::vector<std::string>& procs) {
+std::string v2(const std::vector<std::string>& procs) {
   std::string s = "VERSION\r\n2\r\n";
   for (const std::string& p : procs) s += "\r\nPROCEDURE\r\n" + p;
   return s;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "",
                 "",
-                V2({"3\r\n\r\n  6021\r\n0\r\n1.5\r\n2\r\n  5003\r\n0\r\ndefault\r\n\r\n  "
+                v2({"3\r\n\r\n  6021\r\n0\r\n1.5\r\n2\r\n  5003\r\n0\r\ndefault\r\n\r\n  "
                     "6031\r\n0\r\ny.bmp\r\n\r\n",
                     "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n",
                     "1\r\n\r\n  6041\r\n1\r\nsome text\r\n\r\n"})},
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "",
                 "",
-                ReadBytes(kData + "sample.tvk")},
+                readBytes(kData + "sample.tvk")},
         CliCase{"ConvertNotAProgram",
                 {"convert", kData + "v1", "{OUT}"},
                 2,
@@ -158,15 +158,15 @@ TEST(CliConvert, FailedReadsWriteNothing) {
     std::string err;
   } cases[] = {
       {"VERSION\r\n3\r\n", "Tuvik: Unknown file type.\n"},
-      {V2({"0\r\n\r\n"}), "Tuvik: Error readin file.\n"},
-      {V2({"1\r\n\r\n  5401\r\nno\r\n"}), "Error: Invalid numeric input\n"},
+      {v2({"0\r\n\r\n"}), "Tuvik: Error readin file.\n"},
+      {v2({"1\r\n\r\n  5401\r\nno\r\n"}), "Error: Invalid numeric input\n"},
   };
   for (const auto& c : cases) {
     std::ofstream(work / "in.tvk", std::ios::binary) << c.bytes;
     for (const char* command : {"list", "convert"}) {
       std::vector<std::string> args = {command, (work / "in.tvk").string()};
       if (std::string(command) == "convert") args.push_back((work / "out.tvk").string());
-      const Result r = RunCli(args, work);
+      const Result r = runCli(args, work);
       EXPECT_EQ(r.status, 2) << command << " " << c.err;
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(r.err, c.err);
@@ -174,7 +174,7 @@ TEST(CliConvert, FailedReadsWriteNothing) {
     }
   }
   // A save that fails ends with status 1 and the file system's message.
-  const Result r = RunCli({"convert", kData + "sample.tvk", (work / "none" / "out.tvk").string()}, work);
+  const Result r = runCli({"convert", kData + "sample.tvk", (work / "none" / "out.tvk").string()}, work);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: No such file or directory\n");
   fs::remove_all(work);

@@ -29,12 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CliPath() {
+std::string cliPath() {
   if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
   return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
 }
 
-std::string ReadAll(const fs::path& p) {
+std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -50,9 +50,9 @@ struct Result {
 
 // Runs tuvik-cli with `args` in `dir`; with interruptAfterMs > 0 sends
 // SIGINT (Ctrl-C) that many milliseconds after the start.
-Result RunCli(const fs::path& dir, std::vector<std::string> args, int interruptAfterMs = 0) {
+Result runCli(const fs::path& dir, std::vector<std::string> args, int interruptAfterMs = 0) {
   const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  std::vector<std::string> all = {CliPath(), "run"};
+  std::vector<std::string> all = {cliPath(), "run"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -80,23 +80,23 @@ Result RunCli(const fs::path& dir, std::vector<std::string> args, int interruptA
   r.peakMegabytes = usage.ru_maxrss / 1024;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  r.out = ReadAll(out);
-  r.err = ReadAll(err);
+  r.out = readAll(out);
+  r.err = readAll(err);
   return r;
 }
 
-Kids_Action Act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
-  Kids_Action a;
+Action act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
+  Action a;
   a.code = code;
   a.value1 = std::move(v1);
   a.value2 = std::move(v2);
   return a;
 }
 
-Kids_Program Program(std::initializer_list<Kids_Action> p1, std::initializer_list<Kids_Action> p2 = {}) {
-  Kids_Program p;
-  for (const auto& a : p1) p.proc(1).action(++p.proc(1).actionCount) = a;
-  for (const auto& a : p2) p.proc(2).action(++p.proc(2).actionCount) = a;
+Program program(std::initializer_list<Action> p1, std::initializer_list<Action> p2 = {}) {
+  Program p;
+  for (const auto& a : p1) p.procedure(1).action(++p.procedure(1).actionCount) = a;
+  for (const auto& a : p2) p.procedure(2).action(++p.procedure(2).actionCount) = a;
   return p;
 }
 
@@ -109,9 +109,9 @@ class CliRun : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  void Write(const char* name, const Kids_Program& p) {
+  void write(const char* name, const Program& p) {
     testing::RecordingHost quiet;
-    ASSERT_NO_THROW(SaveProgram((dir_ / name).string(), p));
+    ASSERT_NO_THROW(saveProgram((dir_ / name).string(), p));
   }
   fs::path dir_;
 };
@@ -129,13 +129,13 @@ class Pictures : public CliRun, public ::testing::WithParamInterface<PictureCase
 // centre pixel, white elsewhere, no cursor.
 TEST_P(Pictures, SquareIsDrawnAroundTheCentre) {
   const PictureCase& c = GetParam();
-  Write("square.tvk", Program({Act(cmd::DrawSquare)}));
+  write("square.tvk", program({act(cmd::DrawSquare)}));
   std::vector<std::string> args = c.extra;
   args.insert(args.end(), {"--picture", c.out, "square.tvk"});
-  const Result r = RunCli(dir_, args);
+  const Result r = runCli(dir_, args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(ReadAll(dir_ / c.out).substr(0, std::string(c.magic).size()), c.magic);
+  EXPECT_EQ(readAll(dir_ / c.out).substr(0, std::string(c.magic).size()), c.magic);
   const QImage image(QString::fromStdString((dir_ / c.out).string()));
   ASSERT_EQ(image.width(), c.width);
   ASSERT_EQ(image.height(), c.height);
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 TEST_F(CliRun, VariablesInStoreOrder) {
-  Write("vars.tvk", Program({Act(cmd::Move), Act(cmd::SetVariable, "apples", "2+3"),
-                             Act(cmd::SetVariable, "half", "1/2")}));
-  const Result r = RunCli(dir_, {"--variables", "vars.tvk"});
+  write("vars.tvk", program({act(cmd::Move), act(cmd::SetVariable, "apples", "2+3"),
+                             act(cmd::SetVariable, "half", "1/2")}));
+  const Result r = runCli(dir_, {"--variables", "vars.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 31), "x=1\ny=0\ncolor=255\nsize=100\nangl");
   EXPECT_NE(r.out.find("\npi=3.14159265358"), std::string::npos);
@@ -179,14 +179,17 @@ TEST_F(CliRun, VariablesWithOddNamesAreQuoted) {
       {"say \"hi\"", "\"say \\\"hi\\\"\""},
       {"back\\slash", "\"back\\\\slash\""},
       {"tab\there", "\"tab\\there\""},
-      {"\x01" "bell\x7f", "\"\\x01bell\\x7F\""},
+      {"\x01"
+       "bell\x7f",
+       "\"\\x01bell\\x7F\""},
       {"caf\xe9", "\"caf\\xE9\""},
   };
-  Kids_Program p;
+  Program p;
   int n = 0;
-  for (const auto& c : cases) p.proc(1).action(++p.proc(1).actionCount) = Act(7001, c.name, std::to_string(++n));
-  Write("names.tvk", p);
-  const Result r = RunCli(dir_, {"--variables", "names.tvk"});
+  for (const auto& c : cases)
+    p.procedure(1).action(++p.procedure(1).actionCount) = act(7001, c.name, std::to_string(++n));
+  write("names.tvk", p);
+  const Result r = runCli(dir_, {"--variables", "names.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::string expected;
   n = 0;
@@ -199,16 +202,18 @@ TEST_F(CliRun, VariablesWithOddNamesAreQuoted) {
 // while the program and --picture are still named from where the run starts.
 TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
   fs::create_directories(dir_ / "class" / "anna");
-  fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / "red-blue-10x6.bmp", dir_ / "class" / "anna" / "pic.bmp");
+  fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / "red-blue-10x6.bmp",
+                dir_ / "class" / "anna" / "pic.bmp");
   {
     testing::RecordingHost quiet;
-    ASSERT_NO_THROW(SaveProgram((dir_ / "class" / "anna" / "part.tvk").string(),
-                            Program({Act(7001, "called", "1")})));
-    ASSERT_NO_THROW(SaveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
-                            Program({Act(6031, "pic.bmp"), Act(5101, "part.tvk"), Act(6032, "saved.bmp")})));
+    ASSERT_NO_THROW(
+        saveProgram((dir_ / "class" / "anna" / "part.tvk").string(), program({act(7001, "called", "1")})));
+    ASSERT_NO_THROW(
+        saveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
+                    program({act(6031, "pic.bmp"), act(5101, "part.tvk"), act(6032, "saved.bmp")})));
   }
   const Result beside =
-      RunCli(dir_, {"--in-program-folder", "--variables", "--picture", "out.png", "class/anna/main.tvk"});
+      runCli(dir_, {"--in-program-folder", "--variables", "--picture", "out.png", "class/anna/main.tvk"});
   EXPECT_EQ(beside.status, 0) << beside.err;
   EXPECT_EQ(beside.err, "");
   EXPECT_NE(beside.out.find("\ncalled=1\n"), std::string::npos);
@@ -219,37 +224,36 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
   EXPECT_EQ(QImage(QString::fromStdString((dir_ / "class" / "anna" / "saved.bmp").string())), image);
 
   // Without it, the starting folder is where names are looked up.
-  const Result here = RunCli(dir_, {"--variables", "--picture", "out2.png", "class/anna/main.tvk"});
+  const Result here = runCli(dir_, {"--variables", "--picture", "out2.png", "class/anna/main.tvk"});
   EXPECT_EQ(here.status, 0) << here.err;
-  EXPECT_EQ(here.err,
-            "Tuvik: Cannot find image file: pic.bmp\nTuvik: Cannot find program file: part.tvk\n");
+  EXPECT_EQ(here.err, "Tuvik: Cannot find image file: pic.bmp\nTuvik: Cannot find program file: part.tvk\n");
   EXPECT_TRUE(fs::exists(dir_ / "saved.bmp"));
   EXPECT_NE(QImage(QString::fromStdString((dir_ / "out2.png").string())), image);
 }
 
 TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
-  Write("p.tvk", Program({Act(cmd::SetVariable, "started", "1")}, {Act(cmd::SetVariable, "started", "2")}));
-  const Result r = RunCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
+  write("p.tvk", program({act(cmd::SetVariable, "started", "1")}, {act(cmd::SetVariable, "started", "2")}));
+  const Result r = runCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nstarted=2\n"), std::string::npos);
 }
 
 TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
-  Write("random.tvk",
-        Program({Act(cmd::Repeat10), Act(cmd::RandomLine), Act(cmd::SetVariable, "r", "random")}));
-  const Result a = RunCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
-  const Result b = RunCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
-  const Result c = RunCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
+  write("random.tvk",
+        program({act(cmd::Repeat10), act(cmd::RandomLine), act(cmd::SetVariable, "r", "random")}));
+  const Result a = runCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
+  const Result b = runCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
+  const Result c = runCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(a.out, b.out);
-  EXPECT_EQ(ReadAll(dir_ / "a.bmp"), ReadAll(dir_ / "b.bmp"));
-  EXPECT_NE(ReadAll(dir_ / "a.bmp"), ReadAll(dir_ / "c.bmp"));
+  EXPECT_EQ(readAll(dir_ / "a.bmp"), readAll(dir_ / "b.bmp"));
+  EXPECT_NE(readAll(dir_ / "a.bmp"), readAll(dir_ / "c.bmp"));
 }
 
 TEST_F(CliRun, MessageBoxesGoToStderrAndTheRunGoesOn) {
-  Write("missing.tvk", Program({Act(cmd::ExecuteProgramFile, "nothere.tvk"),
-                                Act(cmd::PlaySound, "nothere.wav"), Act(cmd::SetVariable, "after", "1")}));
-  const Result r = RunCli(dir_, {"--variables", "missing.tvk"});
+  write("missing.tvk", program({act(cmd::ExecuteProgramFile, "nothere.tvk"),
+                                act(cmd::PlaySound, "nothere.wav"), act(cmd::SetVariable, "after", "1")}));
+  const Result r = runCli(dir_, {"--variables", "missing.tvk"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "Tuvik: Cannot find program file: nothere.tvk\nTuvik: Cannot find sound file: nothere.wav\n");
@@ -258,7 +262,7 @@ TEST_F(CliRun, MessageBoxesGoToStderrAndTheRunGoesOn) {
 
 struct StatusCase {
   const char* name;
-  Kids_Program program;
+  Program program;
   std::vector<std::string> args;  // before the file name
   int status;
   const char* stderrStart;
@@ -268,40 +272,40 @@ class Status : public CliRun, public ::testing::WithParamInterface<StatusCase> {
 
 TEST_P(Status, ExitStatusAndMessage) {
   const StatusCase& c = GetParam();
-  Write("prog.tvk", c.program);
+  write("prog.tvk", c.program);
   std::vector<std::string> args = c.args;
   args.push_back("prog.tvk");
-  const Result r = RunCli(dir_, args);
+  const Result r = runCli(dir_, args);
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err.substr(0, std::string(c.stderrStart).size()), c.stderrStart) << r.err;
   EXPECT_LT(r.seconds, 4.0);
 }
 
 const StatusCase kStatusCases[] = {
-    {"EndsByItself", Program({Act(cmd::Move)}), {}, 0, ""},
-    {"StopProgram", Program({Act(cmd::StopProgram), Act(cmd::Sleep, "5000")}), {}, 0, ""},
-    {"ExitProcedure", Program({Act(cmd::ExitProcedure), Act(cmd::Sleep, "5000")}), {}, 0, ""},
+    {"EndsByItself", program({act(cmd::Move)}), {}, 0, ""},
+    {"StopProgram", program({act(cmd::StopProgram), act(cmd::Sleep, "5000")}), {}, 0, ""},
+    {"ExitProcedure", program({act(cmd::ExitProcedure), act(cmd::Sleep, "5000")}), {}, 0, ""},
     {"TimeoutStopsEndlessLoop",
-     Program({Act(cmd::RotateRight6), Act(cmd::CallProcedure1)}),
+     program({act(cmd::RotateRight6), act(cmd::CallProcedure1)}),
      {"--timeout", "0.5"},
      0,
      ""},
-    {"TimeoutCutsLongSleep", Program({Act(cmd::Sleep, "60000")}), {"--timeout", "0.5"}, 0, ""},
+    {"TimeoutCutsLongSleep", program({act(cmd::Sleep, "60000")}), {"--timeout", "0.5"}, 0, ""},
     {"ErrorEndsRun",
-     Program({Act(cmd::RepeatTimes, "1/0"), Act(cmd::Move)}),
+     program({act(cmd::RepeatTimes, "1/0"), act(cmd::Move)}),
      {},
      1,
      "Error: Floating point division by zero\n"},
     {"BadColourText",
-     Program({Act(cmd::ChangeColor, "pink")}),
+     program({act(cmd::ChangeColor, "pink")}),
      {},
      1,
      "Error: 'pink' is not a valid integer value\n"},
-    {"ProcedureOutOfRange", Program({}), {"--procedure", "7"}, 2, "tuvik-cli run: --procedure"},
-    {"UnknownOption", Program({}), {"--fast"}, 2, "tuvik-cli run: unknown option --fast"},
-    {"TimeoutNotANumber", Program({}), {"--timeout", "soon"}, 2, "tuvik-cli run: --timeout"},
-    {"SeedNotANumber", Program({}), {"--seed", "x1"}, 2, "tuvik-cli run: --seed"},
-    {"TwoFiles", Program({}), {"other.tvk"}, 2, "tuvik-cli run: only one program file"},
+    {"ProcedureOutOfRange", program({}), {"--procedure", "7"}, 2, "tuvik-cli run: --procedure"},
+    {"UnknownOption", program({}), {"--fast"}, 2, "tuvik-cli run: unknown option --fast"},
+    {"TimeoutNotANumber", program({}), {"--timeout", "soon"}, 2, "tuvik-cli run: --timeout"},
+    {"SeedNotANumber", program({}), {"--seed", "x1"}, 2, "tuvik-cli run: --seed"},
+    {"TwoFiles", program({}), {"other.tvk"}, 2, "tuvik-cli run: only one program file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
@@ -309,15 +313,15 @@ INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
 
 // --report-timeout says so only when the timeout, not the program, ended it.
 TEST_F(CliRun, ReportTimeoutTellsWhetherTheTimeoutEndedTheRun) {
-  Write("endless.tvk", Program({Act(118), Act(10001)}));
-  Write("short.tvk", Program({Act(101)}));
-  const Result stopped = RunCli(dir_, {"--timeout", "0.5", "--report-timeout", "endless.tvk"});
+  write("endless.tvk", program({act(118), act(10001)}));
+  write("short.tvk", program({act(101)}));
+  const Result stopped = runCli(dir_, {"--timeout", "0.5", "--report-timeout", "endless.tvk"});
   EXPECT_EQ(stopped.status, 0);
   EXPECT_EQ(stopped.err, "tuvik-cli run: stopped by the timeout\n");
-  const Result ended = RunCli(dir_, {"--timeout", "5", "--report-timeout", "short.tvk"});
+  const Result ended = runCli(dir_, {"--timeout", "5", "--report-timeout", "short.tvk"});
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.err, "");
-  const Result silent = RunCli(dir_, {"--timeout", "0.5", "endless.tvk"});
+  const Result silent = runCli(dir_, {"--timeout", "0.5", "endless.tvk"});
   EXPECT_EQ(silent.err, "");
 }
 
@@ -331,16 +335,16 @@ TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
                {"bad.tvk", "Tuvik: Unknown file type.\n"},
                {"num.tvk", "Error: Invalid numeric input\n"}};
   for (const auto& c : cases) {
-    const Result r = RunCli(dir_, {c.file});
+    const Result r = runCli(dir_, {c.file});
     EXPECT_EQ(r.status, 2) << c.file;
     EXPECT_EQ(r.err, c.err) << c.file;
   }
-  EXPECT_EQ(RunCli(dir_, {}).status, 2);
+  EXPECT_EQ(runCli(dir_, {}).status, 2);
 }
 
 TEST_F(CliRun, CtrlCStopsTheRunAndThePictureIsStillWritten) {
-  Write("loop.tvk", Program({Act(cmd::DrawLine), Act(cmd::RotateRight6), Act(cmd::CallProcedure1)}));
-  const Result r = RunCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
+  write("loop.tvk", program({act(cmd::DrawLine), act(cmd::RotateRight6), act(cmd::CallProcedure1)}));
+  const Result r = runCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_LT(r.seconds, 4.0);
   const QImage image(QString::fromStdString((dir_ / "loop.png").string()));
@@ -352,7 +356,7 @@ TEST_F(CliRun, CtrlCStopsTheRunAndThePictureIsStillWritten) {
 // something. They run in a copy of the folder: some write files.
 class Examples : public CliRun, public ::testing::WithParamInterface<std::string> {};
 
-std::vector<std::string> ExampleNames() {
+std::vector<std::string> exampleNames() {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples")) {
     if (e.path().extension() == ".tvk") names.push_back(e.path().stem().string());
@@ -368,7 +372,7 @@ TEST_P(Examples, RunsAndDraws) {
   const std::set<std::string> untilStopped = {"keys", "mouse-draw", "patterns"};
   const std::string timeout = untilStopped.count(GetParam()) ? "0.5" : "3";
   const Result r =
-      RunCli(dir_, {"--timeout", timeout, "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
+      runCli(dir_, {"--timeout", timeout, "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const QImage image(QString::fromStdString((dir_ / "shown.png").string()));
@@ -380,7 +384,7 @@ TEST_P(Examples, RunsAndDraws) {
   EXPECT_GT(painted, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](const auto& row) {
+INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(exampleNames()), [](const auto& row) {
   std::string n = row.param;
   for (char& ch : n) {
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -391,14 +395,14 @@ INSTANTIATE_TEST_SUITE_P(Cli, Examples, ::testing::ValuesIn(ExampleNames()), [](
 // Hostile files given to a run: each run ends by itself within its
 // timeout and a second, stays under 400 MB, and says what a child can act
 // on. The timeout also covers loading the main program.
-Kids_Action Absolute(Kids_Action a) {
+Action absolute(Action a) {
   a.absolute = 1;
   return a;
 }
 
 struct HostileCase {
   const char* name;
-  std::vector<Kids_Action> actions;  // empty: the main program is `file` itself
+  std::vector<Action> actions;  // empty: the main program is `file` itself
   const char* file;
   int status;
   const char* err;
@@ -406,7 +410,7 @@ struct HostileCase {
 
 class HostileRuns : public CliRun, public ::testing::WithParamInterface<HostileCase> {
  protected:
-  void MakeFiles() {
+  void makeFiles() {
     const std::string d = dir_.string() + "/";
     ASSERT_TRUE(testing::MakeSparse(d + "giant.tvk", 3ll << 30));
     ASSERT_TRUE(testing::MakeSparse(d + "giant.bmp", 3ll << 30));
@@ -424,20 +428,20 @@ class HostileRuns : public CliRun, public ::testing::WithParamInterface<HostileC
 };
 
 TEST_P(HostileRuns, EndInTimeWithinMemory) {
-  MakeFiles();
+  makeFiles();
   const HostileCase& c = GetParam();
   std::string file = c.file;
   if (!c.actions.empty()) {
-    Kids_Program p;
-    for (const auto& a : c.actions) p.proc(1).action(++p.proc(1).actionCount) = a;
-    Write("main.tvk", p);
+    Program p;
+    for (const auto& a : c.actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
+    write("main.tvk", p);
     file = "main.tvk";
   }
   // What starting the process costs here (a slow or sanitized build, a
   // busy machine) is not the run's: an empty program shows it.
-  Write("empty.tvk", Kids_Program{});
-  const double start = RunCli(dir_, {"empty.tvk"}).seconds;
-  const Result r = RunCli(dir_, {"--timeout", "2", file});
+  write("empty.tvk", Program{});
+  const double start = runCli(dir_, {"empty.tvk"}).seconds;
+  const Result r = runCli(dir_, {"--timeout", "2", file});
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err, c.err);
   EXPECT_LT(r.seconds, 2.0 + 1.0 + start);
@@ -448,19 +452,19 @@ const HostileCase kHostileCases[] = {
     {"GiantProgram", {}, "giant.tvk", 2, "Tuvik: Error readin file.\n"},
     {"PipeProgram", {}, "fifo.tvk", 2, "Tuvik: Cannot find program file: fifo.tvk\n"},
     {"EndlessProgram", {}, "zero.tvk", 2, "Tuvik: Cannot find program file: zero.tvk\n"},
-    {"GiantCalledProgram", {Act(5101, "giant.tvk")}, "", 0, "Tuvik: Error readin file.\n"},
-    {"PipeCalledProgram", {Act(5101, "fifo.tvk")}, "", 0, "Tuvik: Cannot find program file: fifo.tvk\n"},
-    {"HugeMetafile", {Act(6031, "huge.wmf")}, "", 1, "Error: Metafile is not valid\n"},
-    {"HugeBitmap", {Act(6031, "huge.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
-    {"GiantBitmap", {Act(6031, "giant.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
-    {"PipePicture", {Act(6031, "fifo.bmp")}, "", 0, "Tuvik: Cannot find image file: fifo.bmp\n"},
-    {"EndlessPicture", {Act(6031, "zero.bmp")}, "", 0, "Tuvik: Cannot find image file: zero.bmp\n"},
-    {"EndlessSound", {Act(5051, "zero.wav")}, "", 0, "Tuvik: Cannot find sound file: zero.wav\n"},
-    {"CraftedWaves", {Act(5051, "slow.wav"), Act(5051, "claims.wav")}, "", 0, ""},
+    {"GiantCalledProgram", {act(5101, "giant.tvk")}, "", 0, "Tuvik: Error readin file.\n"},
+    {"PipeCalledProgram", {act(5101, "fifo.tvk")}, "", 0, "Tuvik: Cannot find program file: fifo.tvk\n"},
+    {"HugeMetafile", {act(6031, "huge.wmf")}, "", 1, "Error: Metafile is not valid\n"},
+    {"HugeBitmap", {act(6031, "huge.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"GiantBitmap", {act(6031, "giant.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"PipePicture", {act(6031, "fifo.bmp")}, "", 0, "Tuvik: Cannot find image file: fifo.bmp\n"},
+    {"EndlessPicture", {act(6031, "zero.bmp")}, "", 0, "Tuvik: Cannot find image file: zero.bmp\n"},
+    {"EndlessSound", {act(5051, "zero.wav")}, "", 0, "Tuvik: Cannot find sound file: zero.wav\n"},
+    {"CraftedWaves", {act(5051, "slow.wav"), act(5051, "claims.wav")}, "", 0, ""},
     // A metafile stretched a millionfold, drawn again and again until the
     // timeout stops the run.
     {"StretchedMetafileLoop",
-     {Absolute(Act(6012, "1000000")), Act(118), Act(6031, "fine.wmf"), Act(10001)},
+     {absolute(act(6012, "1000000")), act(118), act(6031, "fine.wmf"), act(10001)},
      "",
      0,
      ""},

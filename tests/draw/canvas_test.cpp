@@ -10,7 +10,7 @@
 namespace tuvik::testing {
 namespace {
 
-QImage White(int w, int h) {
+QImage white(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(0xFFFFFFFFu);
   return image;
@@ -24,20 +24,20 @@ TEST(Colours, NumbersMapToRgbWithRedInTheLowByte) {
                {0x00FFFF, 0xFFFFFF00u}, {0xFFFFFF, 0xFFFFFFFFu},  {0, 0xFF000000u},
                {0x123456, 0xFF563412u}, {0x7F123456, 0xFF563412u}};
   for (const auto& k : cases) {
-    EXPECT_EQ(ColorToRgb(k.color), k.rgb) << k.color;
-    EXPECT_EQ(RgbToColor(k.rgb), k.color & 0xFFFFFF);
+    EXPECT_EQ(colorToRgb(k.color), k.rgb) << k.color;
+    EXPECT_EQ(rgbToColor(k.rgb), k.color & 0xFFFFFF);
   }
 }
 
 TEST(CanvasPixels, OutsideTheBitmapReadMinusOne) {
-  QImage image = White(10, 6);
+  QImage image = white(10, 6);
   Canvas c(image);
   const struct {
     int x, y;
     int32_t color;
   } cases[] = {{0, 0, 0xFFFFFF}, {9, 5, 0xFFFFFF}, {10, 0, -1},        {0, 6, -1},
                {-1, 0, -1},      {0, -1, -1},      {INT32_MIN, 0, -1}, {0, INT32_MAX, -1}};
-  for (const auto& k : cases) EXPECT_EQ(c.Pixel(k.x, k.y), k.color) << k.x << "," << k.y;
+  for (const auto& k : cases) EXPECT_EQ(c.pixel(k.x, k.y), k.color) << k.x << "," << k.y;
 }
 
 struct LineCase {
@@ -48,27 +48,27 @@ class ThinLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ThinLines, CoverOnePixelPerStepWithoutTheEnd) {
   const auto [from, to] = GetParam();
-  QImage image = White(64, 48);
+  QImage image = white(64, 48);
   Canvas c(image);
-  c.SetPenColor(0x0000FF);
-  c.MoveTo(from.x(), from.y());
-  c.LineTo(to.x(), to.y());
+  c.setPenColor(0x0000FF);
+  c.moveTo(from.x(), from.y());
+  c.lineTo(to.x(), to.y());
   EXPECT_EQ(c.penPos(), to);
   const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
   int drawn = 0;
   for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) drawn += c.Pixel(x, y) == 0x0000FF;
+    for (int x = 0; x < 64; ++x) drawn += c.pixel(x, y) == 0x0000FF;
   EXPECT_EQ(drawn, steps);
   if (steps > 0) {
-    EXPECT_EQ(c.Pixel(from.x(), from.y()), 0x0000FF);
+    EXPECT_EQ(c.pixel(from.x(), from.y()), 0x0000FF);
   }
-  EXPECT_EQ(c.Pixel(to.x(), to.y()), 0xFFFFFF);
+  EXPECT_EQ(c.pixel(to.x(), to.y()), 0xFFFFFF);
   // An inverting pen over the same line twice gives the picture back.
   const QImage before = image.copy();
-  c.SetPenMode(PenMode::Invert);
+  c.setPenMode(PenMode::Invert);
   for (int i = 0; i < 2; ++i) {
-    c.MoveTo(from.x(), from.y());
-    c.LineTo(to.x(), to.y());
+    c.moveTo(from.x(), from.y());
+    c.lineTo(to.x(), to.y());
     if (i == 0 && steps > 0) {
       EXPECT_NE(image, before);
     }
@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ThinLines,
                                            LineCase{{7, 7}, {7, 7}}, LineCase{{0, 0}, {63, 1}}));
 
 TEST(CanvasLines, FarEndsDrawOnlyTheVisiblePartQuickly) {
-  QImage image = White(64, 48);
+  QImage image = white(64, 48);
   Canvas c(image);
-  c.SetPenColor(0);
+  c.setPenColor(0);
   const struct {
     QPoint from, to;
     int drawn;
@@ -95,17 +95,17 @@ TEST(CanvasLines, FarEndsDrawOnlyTheVisiblePartQuickly) {
                {{-100, 5000}, {100, 6000}, 0}};
   for (const auto& k : cases) {
     image.fill(0xFFFFFFFFu);
-    c.MoveTo(k.from.x(), k.from.y());
-    c.LineTo(k.to.x(), k.to.y());
+    c.moveTo(k.from.x(), k.from.y());
+    c.lineTo(k.to.x(), k.to.y());
     int drawn = 0;
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) drawn += c.Pixel(x, y) == 0;
+      for (int x = 0; x < 64; ++x) drawn += c.pixel(x, y) == 0;
     EXPECT_EQ(drawn, k.drawn);
   }
 }
 
 // A reference fill: breadth first over 4-neighbours.
-void ReferenceFill(QImage& image, int x, int y, QRgb fill) {
+void referenceFill(QImage& image, int x, int y, QRgb fill) {
   const QRgb old = image.pixel(x, y);
   if (old == fill) return;
   std::deque<QPoint> todo{{x, y}};
@@ -134,7 +134,7 @@ class FloodFills : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FloodFills, MatchTheFourConnectedArea) {
   const FillCase& k = GetParam();
-  QImage image = White(97, 61);
+  QImage image = white(97, 61);
   std::mt19937 random(k.seed);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -145,10 +145,10 @@ TEST_P(FloodFills, MatchTheFourConnectedArea) {
       image.setPixel(x, y, 0xFF000000u);
   QImage expected = image.copy();
   const QRgb startColour = image.pixel(k.start);
-  ReferenceFill(expected, k.start.x(), k.start.y(), 0xFF00FF00u);
+  referenceFill(expected, k.start.x(), k.start.y(), 0xFF00FF00u);
   Canvas c(image);
-  c.SetBrushColor(0x00FF00);
-  c.FloodFill(k.start.x(), k.start.y(), RgbToColor(startColour));
+  c.setBrushColor(0x00FF00);
+  c.floodFill(k.start.x(), k.start.y(), rgbToColor(startColour));
   int differ = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -170,20 +170,20 @@ INSTANTIATE_TEST_SUITE_P(Table, FloodFills,
                          [](const ::testing::TestParamInfo<FillCase>& row) { return row.param.title; });
 
 TEST(CanvasFill, OtherColourOutsideOrSameBrushChangeNothing) {
-  QImage image = White(20, 10);
+  QImage image = white(20, 10);
   Canvas c(image);
-  c.SetBrushColor(255);
+  c.setBrushColor(255);
   const QImage before = image.copy();
   const struct {
     int x, y;
     int32_t color;
   } cases[] = {{5, 5, 0}, {-1, 5, 0xFFFFFF}, {20, 5, 0xFFFFFF}, {5, 10, 0xFFFFFF}};
   for (const auto& k : cases) {
-    c.FloodFill(k.x, k.y, k.color);
+    c.floodFill(k.x, k.y, k.color);
     EXPECT_EQ(image, before);
   }
-  c.SetBrushColor(0xFFFFFF);
-  c.FloodFill(5, 5, 0xFFFFFF);
+  c.setBrushColor(0xFFFFFF);
+  c.floodFill(5, 5, 0xFFFFFF);
   EXPECT_EQ(image, before);
 }
 
@@ -196,61 +196,61 @@ TEST(CanvasFigures, BoxesHaveExclusiveRightAndBottomEdges) {
                {QRect(QPoint(3, 4), QPoint(40, 37)), true},
                {QRect(QPoint(3, 4), QPoint(40, 37)), false}};
   for (const auto& k : cases) {
-    QImage image = White(50, 40);
+    QImage image = white(50, 40);
     Canvas c(image);
-    c.SetPenColor(0);
-    c.SetBrushColor(255);
+    c.setPenColor(0);
+    c.setBrushColor(255);
     const QRect b = k.box;
     if (k.ellipse)
-      c.Ellipse(b.left(), b.top(), b.right(), b.bottom());
+      c.ellipse(b.left(), b.top(), b.right(), b.bottom());
     else
-      c.Rectangle(b.left(), b.top(), b.right(), b.bottom());
+      c.rectangle(b.left(), b.top(), b.right(), b.bottom());
     QRect drawn;
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 50; ++x)
-        if (c.Pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
+        if (c.pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
     EXPECT_EQ(drawn, QRect(QPoint(b.left(), b.top()), QPoint(b.right() - 1, b.bottom() - 1)));
-    EXPECT_EQ(c.Pixel(b.center().x(), b.center().y()), 255);
+    EXPECT_EQ(c.pixel(b.center().x(), b.center().y()), 255);
   }
 }
 
 TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
-  QImage image = White(40, 30);
+  QImage image = white(40, 30);
   Canvas c(image);
-  c.SetPenColor(0);
-  c.SetBrushColor(255);
-  c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
-  EXPECT_EQ(c.Pixel(0, 0), 255);
-  EXPECT_EQ(c.Pixel(39, 29), 255);
+  c.setPenColor(0);
+  c.setBrushColor(255);
+  c.ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(c.pixel(0, 0), 255);
+  EXPECT_EQ(c.pixel(39, 29), 255);
   image.fill(0xFFFFFFFFu);
   const QPoint square[] = {{-2000000000, -2000000000},
                            {2000000000, -2000000000},
                            {2000000000, 2000000000},
                            {-2000000000, 2000000000}};
-  c.Polygon(square);
-  EXPECT_EQ(c.Pixel(0, 0), 255);
-  EXPECT_EQ(c.Pixel(39, 29), 255);
+  c.polygon(square);
+  EXPECT_EQ(c.pixel(0, 0), 255);
+  EXPECT_EQ(c.pixel(39, 29), 255);
   // Entirely beside the bitmap: nothing.
   image.fill(0xFFFFFFFFu);
   for (const int shift : {2000000000, -2000000000}) {
     const QPoint far[] = {{shift, 0}, {shift + 100, 0}, {shift + 100, 20}, {shift, 20}};
-    c.Polygon(far);
-    c.Ellipse(shift, 0, shift + 100, 20);
+    c.polygon(far);
+    c.ellipse(shift, 0, shift + 100, 20);
   }
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) ASSERT_EQ(c.Pixel(x, y), 0xFFFFFF) << x << "," << y;
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(c.pixel(x, y), 0xFFFFFF) << x << "," << y;
 }
 
 TEST(CanvasState, BrushColourMakesAClearBrushSolid) {
-  QImage image = White(4, 4);
+  QImage image = white(4, 4);
   Canvas c(image);
-  c.SetBrushStyle(BrushStyle::Clear);
-  c.FillRect(QRect(0, 0, 4, 4));
-  EXPECT_EQ(c.Pixel(1, 1), 0xFFFFFF);
-  c.SetBrushColor(0x00FF00);
+  c.setBrushStyle(BrushStyle::Clear);
+  c.fillRect(QRect(0, 0, 4, 4));
+  EXPECT_EQ(c.pixel(1, 1), 0xFFFFFF);
+  c.setBrushColor(0x00FF00);
   EXPECT_EQ(c.brushStyle(), BrushStyle::Solid);
-  c.FillRect(QRect(0, 0, 4, 4));
-  EXPECT_EQ(c.Pixel(1, 1), 0x00FF00);
+  c.fillRect(QRect(0, 0, 4, 4));
+  EXPECT_EQ(c.pixel(1, 1), 0x00FF00);
 }
 
 TEST_F(DrawTest, WidePensDrawRoundEndedLines) {
@@ -259,17 +259,17 @@ TEST_F(DrawTest, WidePensDrawRoundEndedLines) {
     int thickness;
   } cases[] = {{3, 3}, {7, 7}, {2, 2}};
   for (const auto& k : cases) {
-    QImage image = White(60, 40);
+    QImage image = white(60, 40);
     Canvas c(image);
-    c.SetPenColor(0);
-    c.SetPenWidth(k.width);
-    c.MoveTo(10, 20);
-    c.LineTo(50, 20);
+    c.setPenColor(0);
+    c.setPenWidth(k.width);
+    c.moveTo(10, 20);
+    c.lineTo(50, 20);
     int thickness = 0;
-    for (int y = 0; y < 40; ++y) thickness += c.Pixel(30, y) == 0;
+    for (int y = 0; y < 40; ++y) thickness += c.pixel(30, y) == 0;
     EXPECT_EQ(thickness, k.thickness);
-    EXPECT_EQ(c.Pixel(50, 20), 0);  // round ends reach past the end point
-    EXPECT_EQ(c.Pixel(9, 20), k.width > 2 ? 0 : 0xFFFFFF);
+    EXPECT_EQ(c.pixel(50, 20), 0);  // round ends reach past the end point
+    EXPECT_EQ(c.pixel(9, 20), k.width > 2 ? 0 : 0xFFFFFF);
   }
 }
 

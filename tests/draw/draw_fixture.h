@@ -19,9 +19,9 @@
 
 namespace tuvik::testing {
 
-inline Kids_Action Action(int32_t code, std::string value1 = "", std::string value2 = "",
-                          int32_t absolute = 0) {
-  Kids_Action a;
+inline Action makeAction(int32_t code, std::string value1 = "", std::string value2 = "",
+                         int32_t absolute = 0) {
+  Action a;
   a.code = code;
   a.absolute = absolute;
   a.value1 = std::move(value1);
@@ -29,43 +29,43 @@ inline Kids_Action Action(int32_t code, std::string value1 = "", std::string val
   return a;
 }
 
-inline void Exec(int32_t code, std::string value1 = "", std::string value2 = "", int32_t absolute = 0) {
-  ExecuteDrawingCommand(Action(code, std::move(value1), std::move(value2), absolute));
+inline void exec(int32_t code, std::string value1 = "", std::string value2 = "", int32_t absolute = 0) {
+  executeDrawingCommand(makeAction(code, std::move(value1), std::move(value2), absolute));
 }
 
-inline Extended Var(const char* name) { return GetVariable(name).value(); }
-inline void SetVar(const char* name, Extended v) { SetVariable(name, Real6::From(v)); }
+inline Extended var(const char* name) { return getVariable(name).value(); }
+inline void setVar(const char* name, Extended v) { setVariable(name, Real6::from(v)); }
 
-inline int32_t PixelAt(int x, int y) { return CurrentCanvas().Pixel(x, y); }
+inline int32_t pixelAt(int x, int y) { return currentCanvas().pixel(x, y); }
 
 // The start of a run on the chosen picture, cursor hidden.
-inline void FreshPicture(PictureId id = PictureId::Small) {
-  if (CursorVisible()) SetCursorVisible(false);
-  SelectPicture(id);
-  ResetSequence();
+inline void freshPicture(PictureId id = PictureId::Small) {
+  if (cursorVisible()) setCursorVisible(false);
+  selectPicture(id);
+  resetSequence();
 }
 
 class DrawTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetWorld(&host); }
-  RecordingHost host;
+  void SetUp() override { resetWorld(&host_); }
+  RecordingHost host_;
 };
 
 // The bounding box of the pixels of one colour (empty when none).
-inline QRect BoundsOf(int32_t color) {
-  const Canvas& c = CurrentCanvas();
+inline QRect boundsOf(int32_t color) {
+  const Canvas& c = currentCanvas();
   QRect box;
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
-      if (c.Pixel(x, y) == color) box = box.united(QRect(x, y, 1, 1));
+      if (c.pixel(x, y) == color) box = box.united(QRect(x, y, 1, 1));
   return box;
 }
 
-inline int CountOf(int32_t color) {
-  const Canvas& c = CurrentCanvas();
+inline int countOf(int32_t color) {
+  const Canvas& c = currentCanvas();
   int n = 0;
   for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) n += c.Pixel(x, y) == color;
+    for (int x = 0; x < c.width(); ++x) n += c.pixel(x, y) == color;
   return n;
 }
 

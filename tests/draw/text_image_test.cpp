@@ -40,67 +40,67 @@ class FilesTest : public DrawTest {
 // ---------------------------------------------------------------- text
 
 TEST_F(DrawTest, TimesNewRomanResolvesToLiberationSerif) {
-  Canvas& c = CurrentCanvas();
-  c.SetFontName("Times New Roman");
-  c.SetFontSize(24);
+  Canvas& c = currentCanvas();
+  c.setFontName("Times New Roman");
+  c.setFontSize(24);
   EXPECT_EQ(QFontInfo(c.font()).family().toStdString(), "Liberation Serif");
   EXPECT_EQ(c.font().pixelSize(), 32);
-  EXPECT_GE(c.TextHeight("Text"), 32);
-  EXPECT_LE(c.TextHeight("Text"), 40);
+  EXPECT_GE(c.textHeight("Text"), 32);
+  EXPECT_LE(c.textHeight("Text"), 40);
 }
 
 TEST_F(DrawTest, TextIsRedCentredAndTransparent) {
-  Exec(cmd::Text, "Tuvik");
-  const QRect ink = BoundsOf(255);
+  exec(cmd::Text, "Tuvik");
+  const QRect ink = boundsOf(255);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.center().x(), 192, 3);
   EXPECT_NEAR(ink.center().y(), 122, 3);
   EXPECT_GT(ink.width(), 60);  // 32-pixel letters
   EXPECT_GE(ink.height(), 20);
   // No blended edge colours, and the picture shows between the letters.
-  EXPECT_EQ(CountOf(255) + CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_EQ(countOf(255) + countOf(0xFFFFFF), 385 * 245);
   int whiteInside = 0;
   for (int y = ink.top(); y <= ink.bottom(); ++y)
-    for (int x = ink.left(); x <= ink.right(); ++x) whiteInside += PixelAt(x, y) == 0xFFFFFF;
+    for (int x = ink.left(); x <= ink.right(); ++x) whiteInside += pixelAt(x, y) == 0xFFFFFF;
   EXPECT_GT(whiteInside, ink.width() * ink.height() / 4);
-  EXPECT_EQ(Var("x"), 0);
+  EXPECT_EQ(var("x"), 0);
 }
 
 TEST_F(DrawTest, TextKeepsWhatIsUnderItsLetters) {
-  Exec(cmd::Blue);
-  Exec(cmd::MuchLarger);
-  Exec(cmd::MuchLarger);
-  Exec(cmd::DrawSquare);  // a large blue square under the text
-  Exec(cmd::Red);
-  Exec(cmd::Text, "Tuvik");
-  EXPECT_EQ(CountOf(0xFF0000) + CountOf(255) + CountOf(0) + CountOf(0xFFFFFF), 385 * 245);
-  EXPECT_GT(CountOf(0xFF0000), 100 * 100);
+  exec(cmd::Blue);
+  exec(cmd::MuchLarger);
+  exec(cmd::MuchLarger);
+  exec(cmd::DrawSquare);  // a large blue square under the text
+  exec(cmd::Red);
+  exec(cmd::Text, "Tuvik");
+  EXPECT_EQ(countOf(0xFF0000) + countOf(255) + countOf(0) + countOf(0xFFFFFF), 385 * 245);
+  EXPECT_GT(countOf(0xFF0000), 100 * 100);
 }
 
 TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
-  Exec(cmd::RotatedText, "Tuvik");
-  const QImage straight = CurrentCanvas().image().copy();
-  FreshPicture();
-  Exec(cmd::Text, "Tuvik");
-  EXPECT_EQ(CurrentCanvas().image(), straight);  // heading right: the same as Text
-  FreshPicture();
-  Exec(cmd::RotateLeft90);
-  Exec(cmd::RotatedText, "Tuvik");
-  const QRect ink = BoundsOf(255);
+  exec(cmd::RotatedText, "Tuvik");
+  const QImage straight = currentCanvas().image().copy();
+  freshPicture();
+  exec(cmd::Text, "Tuvik");
+  EXPECT_EQ(currentCanvas().image(), straight);  // heading right: the same as Text
+  freshPicture();
+  exec(cmd::RotateLeft90);
+  exec(cmd::RotatedText, "Tuvik");
+  const QRect ink = boundsOf(255);
   EXPECT_GT(ink.height(), 60);  // runs upward
   EXPECT_LT(ink.width(), 35);
   EXPECT_NEAR(ink.center().x(), 192, 3);
   EXPECT_NEAR(ink.center().y(), 122, 3);
   // Upward: the first letters are at the bottom. Heavy letters first,
   // light dots last, so the ink gathers where the text begins.
-  FreshPicture();
-  Exec(cmd::RotateLeft90);
-  Exec(cmd::RotatedText, "WW....");
-  const QRect heavy = BoundsOf(255);
+  freshPicture();
+  exec(cmd::RotateLeft90);
+  exec(cmd::RotatedText, "WW....");
+  const QRect heavy = boundsOf(255);
   double inkRows = 0;
-  const int inkCount = CountOf(255);
+  const int inkCount = countOf(255);
   for (int y = heavy.top(); y <= heavy.bottom(); ++y)
-    for (int x = heavy.left(); x <= heavy.right(); ++x) inkRows += PixelAt(x, y) == 255 ? y : 0;
+    for (int x = heavy.left(); x <= heavy.right(); ++x) inkRows += pixelAt(x, y) == 255 ? y : 0;
   EXPECT_GT(inkRows / inkCount, heavy.center().y() + heavy.height() / 20.0);
 }
 
@@ -121,14 +121,14 @@ TEST_F(DrawTest, TextShowsTheCharactersTheWindowStored) {
                 "\xB1"
                 "5"}};
   for (const auto& k : cases) {
-    EXPECT_EQ(CurrentCanvas().TextWidth(k.utf8), CurrentCanvas().TextWidth(k.oneBytePerCharacter)) << k.utf8;
-    FreshPicture();
-    Exec(cmd::Text, k.utf8);
-    const QImage drawn = CurrentCanvas().image().copy();
-    EXPECT_GT(CountOf(255), 0);
-    FreshPicture();
-    Exec(cmd::Text, k.oneBytePerCharacter);
-    EXPECT_EQ(CurrentCanvas().image(), drawn) << k.utf8;
+    EXPECT_EQ(currentCanvas().textWidth(k.utf8), currentCanvas().textWidth(k.oneBytePerCharacter)) << k.utf8;
+    freshPicture();
+    exec(cmd::Text, k.utf8);
+    const QImage drawn = currentCanvas().image().copy();
+    EXPECT_GT(countOf(255), 0);
+    freshPicture();
+    exec(cmd::Text, k.oneBytePerCharacter);
+    EXPECT_EQ(currentCanvas().image(), drawn) << k.utf8;
   }
 }
 
@@ -143,13 +143,13 @@ class FontSizeCases : public DrawTest, public ::testing::WithParamInterface<Font
 
 TEST_P(FontSizeCases, FollowTheTurtleSizeAndPicture) {
   const FontCase& k = GetParam();
-  FreshPicture(k.picture);
-  SetVar("size", k.size);
-  Exec(cmd::Text, "Tuvik", "", k.absolute);
-  EXPECT_EQ(CurrentCanvas().fontSize(), k.points);
-  EXPECT_EQ(CurrentCanvas().fontName(), "Times New Roman");
-  EXPECT_EQ(CurrentCanvas().font().pixelSize(), FontPixels(k.points));
-  EXPECT_EQ(CurrentCanvas().brushStyle(), BrushStyle::Clear);
+  freshPicture(k.picture);
+  setVar("size", k.size);
+  exec(cmd::Text, "Tuvik", "", k.absolute);
+  EXPECT_EQ(currentCanvas().fontSize(), k.points);
+  EXPECT_EQ(currentCanvas().fontName(), "Times New Roman");
+  EXPECT_EQ(currentCanvas().font().pixelSize(), fontPixels(k.points));
+  EXPECT_EQ(currentCanvas().brushStyle(), BrushStyle::Clear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawTest, FontPixelsAtNinetySixDotsPerInch) {
   const int cases[][2] = {{24, 32}, {12, 16}, {48, 64}, {1, 1}, {8, 11}, {-24, 32}, {9, 12}};
-  for (const auto& k : cases) EXPECT_EQ(FontPixels(k[0]), k[1]) << k[0];
+  for (const auto& k : cases) EXPECT_EQ(fontPixels(k[0]), k[1]) << k[0];
 }
 
 // ---------------------------------------------------------------- images
@@ -182,21 +182,21 @@ class ImageCases : public FilesTest, public ::testing::WithParamInterface<ImageC
 
 TEST_P(ImageCases, AreCentredOnTheTurtle) {
   const ImageCase& k = GetParam();
-  FreshPicture(k.picture);
-  SetVar("size", k.size);
-  Exec(cmd::LoadImage, k.file, "", k.absolute);
-  EXPECT_TRUE(host.boxes.empty());
-  const Canvas& c = CurrentCanvas();
+  freshPicture(k.picture);
+  setVar("size", k.size);
+  exec(cmd::LoadImage, k.file, "", k.absolute);
+  EXPECT_TRUE(host_.boxes.empty());
+  const Canvas& c = currentCanvas();
   QRect drawn;
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
-      if (c.Pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
+      if (c.pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
   EXPECT_TRUE(k.bounds.contains(drawn))
       << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
   EXPECT_LE(k.bounds.width() - drawn.width(), k.slack);
   EXPECT_LE(k.bounds.height() - drawn.height(), k.slack);
-  EXPECT_EQ(PixelAt(k.probe.x(), k.probe.y()), k.probeColor);
-  EXPECT_EQ(Var("x"), 0);
+  EXPECT_EQ(pixelAt(k.probe.x(), k.probe.y()), k.probeColor);
+  EXPECT_EQ(var("x"), 0);
 }
 
 constexpr int32_t kRed = 255, kBlue = 0xFF0000, kGreen = 0x00FF00;
@@ -250,12 +250,12 @@ TEST_F(FilesTest, MissingImageShowsMessageAndGoesOn) {
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   for (const char* name :
        {"nope.bmp", "folder.bmp", "", "fifo.bmp", "zero.bmp", "to-fifo.png", "dangling.bmp", "sock.bmp"}) {
-    host.Clear();
-    Exec(cmd::LoadImage, name);
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
+    host_.Clear();
+    exec(cmd::LoadImage, name);
+    EXPECT_EQ(host_.Texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
   }
   ::close(fd);
-  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
 }
 
 TEST_F(FilesTest, UnreadableImagesEndTheRunWithTheirError) {
@@ -281,14 +281,14 @@ TEST_F(FilesTest, UnreadableImagesEndTheRunWithTheirError) {
                {"damaged.emf", "Metafile is not valid"}};
   for (const auto& k : cases) {
     try {
-      Exec(cmd::LoadImage, k.name);
+      exec(cmd::LoadImage, k.name);
       ADD_FAILURE() << k.name << " was accepted";
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), k.error);
     }
   }
-  EXPECT_TRUE(host.boxes.empty());
-  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
+  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
 }
 
 // PNG for a name ending in ".png" in any case, a Windows bitmap for every
@@ -303,20 +303,20 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureInTheNamedFormat) {
                {"x.pngx", "BM", "BMP"}};
   for (const auto& k : cases) {
     for (const PictureId id : {PictureId::Small, PictureId::Large}) {
-      FreshPicture(id);
-      SetCursorVisible(true);
-      Exec(cmd::DrawSquare);
-      Exec(cmd::SaveImage, k.name);
-      SetCursorVisible(false);
+      freshPicture(id);
+      setCursorVisible(true);
+      exec(cmd::DrawSquare);
+      exec(cmd::SaveImage, k.name);
+      setCursorVisible(false);
       std::ifstream file(k.name, std::ios::binary);
       std::string magic(std::string(k.magic).size(), '\0');
       file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
       EXPECT_EQ(magic, k.magic) << k.name;
       QImage saved(k.name, k.format);
       ASSERT_FALSE(saved.isNull()) << k.name;
-      EXPECT_EQ(saved.size(), CurrentCanvas().image().size());
+      EXPECT_EQ(saved.size(), currentCanvas().image().size());
       // The cursor is off the picture while the command runs.
-      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), CurrentCanvas().image()) << k.name;
+      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), currentCanvas().image()) << k.name;
     }
   }
 }
@@ -329,7 +329,7 @@ TEST_F(FilesTest, SaveImageWritesOnlyBareNamesInTheCurrentFolder) {
                          "link.bmp",  "pipe.bmp"};
   for (const char* name : names) {
     try {
-      Exec(cmd::SaveImage, name);
+      exec(cmd::SaveImage, name);
       ADD_FAILURE() << name << " was written";
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Cannot create file ") + name);
@@ -358,24 +358,24 @@ TEST_F(FilesTest, HugeSizesCoverThePictureOrRaise) {
                {"red-blue-10x6.bmp", -1e8L, false, kBlue, kRed},  // a negative size mirrors
                {"red-blue-10x6.bmp", 1e12L, true, 0xFFFFFF, 0xFFFFFF}};
   for (const auto& k : cases) {
-    FreshPicture();
-    SetVar("size", k.size);
+    freshPicture();
+    setVar("size", k.size);
     if (k.raises) {
-      EXPECT_THROW(Exec(cmd::LoadImage, k.file), RunError) << k.file;
+      EXPECT_THROW(exec(cmd::LoadImage, k.file), RunError) << k.file;
     } else {
-      Exec(cmd::LoadImage, k.file);
+      exec(cmd::LoadImage, k.file);
     }
-    EXPECT_EQ(PixelAt(0, 122), k.left) << k.file << " " << static_cast<double>(k.size);
-    EXPECT_EQ(PixelAt(384, 122), k.right) << k.file << " " << static_cast<double>(k.size);
+    EXPECT_EQ(pixelAt(0, 122), k.left) << k.file << " " << static_cast<double>(k.size);
+    EXPECT_EQ(pixelAt(384, 122), k.right) << k.file << " " << static_cast<double>(k.size);
   }
 }
 
 TEST_F(DrawTest, HugeTextStaysBounded) {
   for (const Extended size : {1e4L, 1e6L}) {
-    FreshPicture();
-    SetVar("size", size);
-    Exec(cmd::Text, "I");  // the stem is wider than the picture
-    EXPECT_GT(CountOf(255), 0);
+    freshPicture();
+    setVar("size", size);
+    exec(cmd::Text, "I");  // the stem is wider than the picture
+    EXPECT_GT(countOf(255), 0);
   }
 }
 
@@ -398,11 +398,11 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
 namespace tuvik::testing {
 namespace {
 
-void PutBig32(std::string& s, size_t at, uint32_t v) {
+void putBig32(std::string& s, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
 
-uint32_t Crc32(const std::string& bytes) {
+uint32_t crc32(const std::string& bytes) {
   uint32_t crc = 0xFFFFFFFFu;
   for (unsigned char c : bytes) {
     crc ^= c;
@@ -411,11 +411,11 @@ uint32_t Crc32(const std::string& bytes) {
   return ~crc;
 }
 
-void WriteBytes(const std::string& name, const std::string& bytes) {
+void writeBytes(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string ReadBytes(const std::string& name) {
+std::string readBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -423,7 +423,7 @@ std::string ReadBytes(const std::string& name) {
 // A GIF of `image`, whose pixels must use at most four colours. The codes
 // stay three bits wide: a clear code after every two pixels keeps the
 // decoder's table from growing.
-std::string Gif(const QImage& image) {
+std::string gif(const QImage& image) {
   std::vector<QRgb> palette;
   std::vector<int> indices;
   for (int y = 0; y < image.height(); ++y)
@@ -475,28 +475,28 @@ std::string Gif(const QImage& image) {
   return s;
 }
 
-std::string HugePng() {
+std::string hugePng() {
   std::string ihdr = "IHDR" + std::string(13, '\0');
-  PutBig32(ihdr, 4, 60000);
-  PutBig32(ihdr, 8, 60000);
+  putBig32(ihdr, 4, 60000);
+  putBig32(ihdr, 8, 60000);
   ihdr[12] = 8;  // 8 bits
   ihdr[13] = 2;  // RGB
   std::string s = "\x89PNG\r\n\x1A\n";
   std::string length(4, '\0'), crc(4, '\0');
-  PutBig32(length, 0, 13);
-  PutBig32(crc, 0, Crc32(ihdr));
+  putBig32(length, 0, 13);
+  putBig32(crc, 0, crc32(ihdr));
   s += length + ihdr + crc;
   std::string idat = "IDAT";
-  PutBig32(length, 0, 0);
-  PutBig32(crc, 0, Crc32(idat));
+  putBig32(length, 0, 0);
+  putBig32(crc, 0, crc32(idat));
   s += length + idat + crc;
   return s;
 }
 
-std::string HugeGif() {
+std::string hugeGif() {
   QImage tiny(2, 1, QImage::Format_RGB32);
   tiny.fill(0xFFFF0000u);
-  std::string s = Gif(tiny);
+  std::string s = gif(tiny);
   Put16(s, 6, 60000);
   Put16(s, 8, 60000);
   Put16(s, 13 + 12 + 5, 60000);
@@ -504,7 +504,7 @@ std::string HugeGif() {
   return s;
 }
 
-std::string HugeJpeg() {
+std::string hugeJpeg() {
   std::string s = "\xFF\xD8\xFF\xC0";
   std::string frame(17, '\0');
   frame[1] = 17;
@@ -522,8 +522,8 @@ std::string HugeJpeg() {
 }
 
 // The 40 x 24 enhanced metafile with bounds and frame of 45000 x 45000.
-std::string HugeEmf() {
-  std::string s = ReadBytes(std::string(TUVIK_TEST_DATA) + "/images/red-rect-40x24.emf");
+std::string hugeEmf() {
+  std::string s = readBytes(std::string(TUVIK_TEST_DATA) + "/images/red-rect-40x24.emf");
   Put32(s, 16, 45000);
   Put32(s, 20, 45000);
   Put32(s, 32, 1190625);  // hundredths of a millimetre: 45000 pixels at 96 a inch
@@ -531,9 +531,9 @@ std::string HugeEmf() {
   return s;
 }
 
-void Sparse(const std::string& name, off_t size) { ASSERT_TRUE(MakeSparse(name, size)) << name; }
+void sparse(const std::string& name, off_t size) { ASSERT_TRUE(MakeSparse(name, size)) << name; }
 
-long PeakMegabytes() {
+long peakMegabytes() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
@@ -542,16 +542,16 @@ long PeakMegabytes() {
 // Pictures that claim more than 64 megapixels, or files above 256 MB, are
 // refused with their format's message before anything large is allocated.
 TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
-  WriteBytes("huge.bmp", HugeBmp());
-  WriteBytes("huge.png", HugePng());
-  WriteBytes("huge.gif", HugeGif());
-  WriteBytes("huge.jpg", HugeJpeg());
-  WriteBytes("huge.wmf", HugeWmf(30000, 96));
-  WriteBytes("inch.wmf", HugeWmf(20000, 1));
-  WriteBytes("huge.emf", HugeEmf());
-  Sparse("sparse.bmp", 300ll << 20);
-  Sparse("sparse.wmf", 300ll << 20);
-  Sparse("sparse.ico", 3ll << 30);
+  writeBytes("huge.bmp", HugeBmp());
+  writeBytes("huge.png", hugePng());
+  writeBytes("huge.gif", hugeGif());
+  writeBytes("huge.jpg", hugeJpeg());
+  writeBytes("huge.wmf", HugeWmf(30000, 96));
+  writeBytes("inch.wmf", HugeWmf(20000, 1));
+  writeBytes("huge.emf", hugeEmf());
+  sparse("sparse.bmp", 300ll << 20);
+  sparse("sparse.wmf", 300ll << 20);
+  sparse("sparse.ico", 3ll << 30);
   const struct {
     const char* name;
     const char* error;
@@ -560,19 +560,19 @@ TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
                {"huge.wmf", "Metafile is not valid"},     {"inch.wmf", "Metafile is not valid"},
                {"huge.emf", "Metafile is not valid"},     {"sparse.bmp", "Bitmap image is not valid"},
                {"sparse.wmf", "Metafile is not valid"},   {"sparse.ico", "Icon image is not valid"}};
-  EXPECT_LT(ReadBytes("huge.wmf").size(), 100u);
+  EXPECT_LT(readBytes("huge.wmf").size(), 100u);
   for (const auto& k : cases) {
     for (const int32_t absolute : {0, 1}) {
       try {
-        Exec(6031, k.name, "", absolute);
+        exec(6031, k.name, "", absolute);
         ADD_FAILURE() << k.name << " was drawn";
       } catch (const RunError& e) {
         EXPECT_EQ(std::string(e.what()), k.error) << k.name;
       }
     }
   }
-  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
-  EXPECT_LT(PeakMegabytes(), 400);
+  EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
+  EXPECT_LT(peakMegabytes(), 400);
 }
 
 // A metafile stretched far beyond the picture is rendered only where it is
@@ -580,13 +580,13 @@ TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
 TEST_F(FilesTest, StretchedMetafilesCostOnlyThePicture) {
   for (const char* file : {"blue-rect-40x24.wmf", "red-rect-40x24.emf"}) {
     for (const Extended size : {1e4L, 1e6L, -1e6L}) {
-      FreshPicture(PictureId::Large);
-      SetVar("size", size);
-      Exec(6031, file);
-      EXPECT_EQ(CountOf(0xFFFFFF), 0) << file << " " << static_cast<double>(size);
+      freshPicture(PictureId::Large);
+      setVar("size", size);
+      exec(6031, file);
+      EXPECT_EQ(countOf(0xFFFFFF), 0) << file << " " << static_cast<double>(size);
     }
   }
-  EXPECT_LT(PeakMegabytes(), 400);
+  EXPECT_LT(peakMegabytes(), 400);
 }
 
 // PNG and GIF draw exactly where and as large as the same bitmap does.
@@ -603,18 +603,18 @@ TEST_P(OtherFormats, DrawExactlyAsTheBitmap) {
   const QImage source("red-blue-10x6.bmp", "BMP");
   ASSERT_FALSE(source.isNull());
   ASSERT_TRUE(source.save("red-blue-10x6.png", "PNG"));
-  WriteBytes("red-blue-10x6.gif", Gif(source));
+  writeBytes("red-blue-10x6.gif", gif(source));
   const FormatCase& k = GetParam();
-  FreshPicture(k.picture);
-  SetVar("size", k.size);
-  Exec(6031, "red-blue-10x6.bmp", "", k.absolute);
-  const QImage expected = CurrentCanvas().image().copy();
-  FreshPicture(k.picture);
-  SetVar("size", k.size);
-  Exec(6031, k.file, "", k.absolute);
-  EXPECT_TRUE(host.boxes.empty());
-  EXPECT_EQ(CurrentCanvas().image(), expected);
-  EXPECT_NE(CountOf(0xFFFFFF), CurrentCanvas().width() * CurrentCanvas().height());
+  freshPicture(k.picture);
+  setVar("size", k.size);
+  exec(6031, "red-blue-10x6.bmp", "", k.absolute);
+  const QImage expected = currentCanvas().image().copy();
+  freshPicture(k.picture);
+  setVar("size", k.size);
+  exec(6031, k.file, "", k.absolute);
+  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_EQ(currentCanvas().image(), expected);
+  EXPECT_NE(countOf(0xFFFFFF), currentCanvas().width() * currentCanvas().height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OtherFormats,
@@ -632,16 +632,16 @@ TEST_F(FilesTest, JpegDrawsInPlace) {
   ASSERT_TRUE(source.save("blue.jpeg", "JPEG", 100));
   fs::copy_file("blue.jpeg", "BLUE.JPG");
   for (const char* file : {"blue.jpeg", "BLUE.JPG"}) {
-    FreshPicture();
-    SetVar("size", 200);
-    Exec(6031, file);
+    freshPicture();
+    setVar("size", 200);
+    exec(6031, file);
     QRect drawn;
-    const Canvas& c = CurrentCanvas();
+    const Canvas& c = currentCanvas();
     for (int y = 0; y < c.height(); ++y)
       for (int x = 0; x < c.width(); ++x)
-        if (c.Pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
+        if (c.pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
     EXPECT_EQ(drawn, QRect(176, 114, 32, 16)) << file;
-    const int32_t centre = PixelAt(192, 122);
+    const int32_t centre = pixelAt(192, 122);
     EXPECT_LE(centre & 0xFF, 8);
     EXPECT_GE((centre >> 16) & 0xFF, 247);
   }
@@ -651,46 +651,46 @@ TEST_F(FilesTest, JpegDrawsInPlace) {
 
 class SaveTargets : public FilesTest {
  protected:
-  QImage Picture() const {
+  QImage picture() const {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(0xFF00FF00u);
     return image;
   }
-  std::string Error(const std::string& path) const {
+  std::string error(const std::string& path) const {
     try {
-      SavePictureFile(Picture(), path);
+      savePictureFile(picture(), path);
     } catch (const RunError& e) {
       return e.what();
     }
     return "";
   }
   // Names in the folder besides `expected`: a temporary left behind shows.
-  size_t Entries() const {
+  size_t entries() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
 };
 
 TEST_F(SaveTargets, WritesAnyPathInTheFormatOfItsName) {
   fs::create_directory("sub");
-  const size_t before = Entries();
+  const size_t before = entries();
   for (const char* path : {"sub/a.png", "sub/b.bmp"}) {
     const std::string full = (folder_ / path).string();
-    EXPECT_EQ(Error(full), "");
+    EXPECT_EQ(error(full), "");
     QImage back(QString::fromStdString(full));
-    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), Picture());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture());
   }
-  EXPECT_EQ(ReadBytes("sub/a.png").substr(1, 3), "PNG");
-  EXPECT_EQ(ReadBytes("sub/b.bmp").substr(0, 2), "BM");
-  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(readBytes("sub/a.png").substr(1, 3), "PNG");
+  EXPECT_EQ(readBytes("sub/b.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(entries(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 2);
 }
 
 // Only a regular file the user may write is replaced; everything else is
 // refused and left exactly as it was.
 TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
-  WriteBytes("readonly.bmp", "old");
+  writeBytes("readonly.bmp", "old");
   ::chmod("readonly.bmp", 0444);
-  WriteBytes("target.bmp", "precious");
+  writeBytes("target.bmp", "precious");
   fs::create_symlink("target.bmp", "link.bmp");
   fs::create_symlink("/dev/null", "null.bmp");
   ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
@@ -701,20 +701,20 @@ TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
   } else {
     std::printf("not root: the device node case is skipped\n");
   }
-  const size_t before = Entries();
+  const size_t before = entries();
   for (const std::string& name : names) {
-    EXPECT_EQ(Error(name), "Cannot create file " + name);
-    EXPECT_THROW(Exec(6032, name), RunError) << name;
+    EXPECT_EQ(error(name), "Cannot create file " + name);
+    EXPECT_THROW(exec(6032, name), RunError) << name;
   }
-  EXPECT_EQ(ReadBytes("readonly.bmp"), "old");
-  EXPECT_EQ(ReadBytes("target.bmp"), "precious");
+  EXPECT_EQ(readBytes("readonly.bmp"), "old");
+  EXPECT_EQ(readBytes("target.bmp"), "precious");
   EXPECT_TRUE(fs::is_symlink("link.bmp"));
   EXPECT_TRUE(fs::is_fifo("fifo.png"));
   EXPECT_TRUE(fs::is_character_file("null.bmp"));
   if (names.back() == "device.bmp") {
     EXPECT_TRUE(fs::is_character_file(fs::symlink_status("device.bmp")));
   }
-  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(entries(), before);
 }
 
 // On a full disk the old picture stays whole and no temporary is left.
@@ -726,21 +726,21 @@ TEST_F(SaveTargets, FullDiskLeavesTheOldPicture) {
   struct Unmount {
     ~Unmount() { ::umount2("disk", MNT_DETACH); }
   } unmount;
-  const QImage old = Picture();
+  const QImage old = picture();
   ASSERT_TRUE(old.save("disk/old.bmp", "BMP"));
-  const std::string oldBytes = ReadBytes("disk/old.bmp");
+  const std::string oldBytes = readBytes("disk/old.bmp");
   QImage big(200, 200, QImage::Format_RGB32);  // 160 KB as a bitmap: more than the disk holds
   big.fill(0xFFFF0000u);
   try {
-    SavePictureFile(big, "disk/old.bmp");
+    savePictureFile(big, "disk/old.bmp");
     ADD_FAILURE() << "the save did not fail";
   } catch (const RunError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file disk/old.bmp");
   }
-  EXPECT_EQ(ReadBytes("disk/old.bmp"), oldBytes);
+  EXPECT_EQ(readBytes("disk/old.bmp"), oldBytes);
   EXPECT_EQ(std::distance(fs::directory_iterator("disk"), fs::directory_iterator()), 1);
   // What fits is written.
-  SavePictureFile(old, "disk/new.png");
+  savePictureFile(old, "disk/new.png");
   EXPECT_EQ(QImage("disk/new.png").convertToFormat(QImage::Format_RGB32), old);
 }
 
@@ -763,22 +763,22 @@ TEST_F(FilesTest, TheCapIsSixtyFourMegapixels) {
     Put16(header, 28, 1);
     Put32(header, 46, 2);
     Put32(header, 58, 0x00FFFFFFu);  // colour 1 white, colour 0 black
-    Sparse(name, 62 + static_cast<off_t>(row) * height);
+    sparse(name, 62 + static_cast<off_t>(row) * height);
     std::fstream f(name, std::ios::binary | std::ios::in | std::ios::out);
     f.write(header.data(), static_cast<std::streamsize>(header.size()));
   };
   write("above.bmp", 8193, 8192);
   write("at.bmp", 8192, 8192);
-  SetVar("size", 1);  // a hundredth: 82 x 82 pixels on the picture
-  EXPECT_THROW(Exec(6031, "above.bmp"), RunError);
-  EXPECT_EQ(CountOf(0xFFFFFF), 385 * 245);
-  Exec(6031, "at.bmp");
-  EXPECT_EQ(BoundsOf(0), QRect(151, 81, 82, 82));
+  setVar("size", 1);  // a hundredth: 82 x 82 pixels on the picture
+  EXPECT_THROW(exec(6031, "above.bmp"), RunError);
+  EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
+  exec(6031, "at.bmp");
+  EXPECT_EQ(boundsOf(0), QRect(151, 81, 82, 82));
   // The same cap for metafiles (empty ones: nothing to see, only to size).
-  WriteBytes("at.wmf", HugeWmf(8192, 96));
-  WriteBytes("above.wmf", HugeWmf(8193, 96));
-  EXPECT_NO_THROW(Exec(6031, "at.wmf"));
-  EXPECT_THROW(Exec(6031, "above.wmf"), RunError);
+  writeBytes("at.wmf", HugeWmf(8192, 96));
+  writeBytes("above.wmf", HugeWmf(8193, 96));
+  EXPECT_NO_THROW(exec(6031, "at.wmf"));
+  EXPECT_THROW(exec(6031, "above.wmf"), RunError);
 }
 
 }  // namespace

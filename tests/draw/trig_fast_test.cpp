@@ -15,15 +15,15 @@ namespace {
 
 using testing_support::Rounds;
 
-bool SameBits(Extended a, Extended b) {
+bool sameBits(Extended a, Extended b) {
   unsigned char x[10], y[10];
   std::memcpy(x, &a, 10);
   std::memcpy(y, &b, 10);
   return std::memcmp(x, y, 10) == 0;
 }
 
-Extended PlainSine(Extended a) { return std::fabs(a) >= 0x1p63L ? 0 : sinl(a); }
-Extended PlainCosine(Extended a) { return std::fabs(a) >= 0x1p63L ? 0 : cosl(a); }
+Extended plainSine(Extended a) { return std::fabs(a) >= 0x1p63L ? 0 : sinl(a); }
+Extended plainCosine(Extended a) { return std::fabs(a) >= 0x1p63L ? 0 : cosl(a); }
 
 TEST(TurtleTrig, AgreesWithSinlAndCoslOnAnglesOfEveryMagnitude) {
   std::mt19937_64 rng(77);
@@ -33,23 +33,23 @@ TEST(TurtleTrig, AgreesWithSinlAndCoslOnAnglesOfEveryMagnitude) {
     const uint64_t pick = rng() % 10;
     if (pick < 3) {
       // A turtle turning in sixths of pi: the angle grows step by step.
-      angle = Real6::From(angle + (rng() % 2 ? 1 : -1) * (kPi / 30));
+      angle = Real6::from(angle + (rng() % 2 ? 1 : -1) * (kPi / 30));
     } else if (pick < 8) {
       // Anywhere from tiny to past 2^63, as a six-byte value.
       const int e = static_cast<int>(rng() % 200) - 130;
       const Extended mag = std::ldexp(static_cast<Extended>(rng() >> 11) / 0x1p53L + 1, e);
-      if (e < 126) angle = Real6::From(rng() % 2 ? mag : -mag);
+      if (e < 126) angle = Real6::from(rng() % 2 ? mag : -mag);
     } else if (pick < 9) {
       // Multiples of quarter turns, where one value is nearly zero.
-      angle = Real6::From(static_cast<Extended>(static_cast<int64_t>(rng() % 20001) - 10000) * (kPi / 4));
+      angle = Real6::from(static_cast<Extended>(static_cast<int64_t>(rng() % 20001) - 10000) * (kPi / 4));
     }  // else the same angle once more
     // Either order of asking, as the commands ask both ways.
     if (rng() % 2) {
-      ASSERT_TRUE(SameBits(SinOf(angle), PlainSine(angle))) << std::hexfloat << angle;
-      ASSERT_TRUE(SameBits(CosOf(angle), PlainCosine(angle))) << std::hexfloat << angle;
+      ASSERT_TRUE(sameBits(sinOf(angle), plainSine(angle))) << std::hexfloat << angle;
+      ASSERT_TRUE(sameBits(cosOf(angle), plainCosine(angle))) << std::hexfloat << angle;
     } else {
-      ASSERT_TRUE(SameBits(CosOf(angle), PlainCosine(angle))) << std::hexfloat << angle;
-      ASSERT_TRUE(SameBits(SinOf(angle), PlainSine(angle))) << std::hexfloat << angle;
+      ASSERT_TRUE(sameBits(cosOf(angle), plainCosine(angle))) << std::hexfloat << angle;
+      ASSERT_TRUE(sameBits(sinOf(angle), plainSine(angle))) << std::hexfloat << angle;
     }
   }
 }

@@ -20,26 +20,26 @@ using testing_support::Rounds;
 
 const char* const kFields[] = {"x", "y", "color", "linewidth", "angle", "size"};
 
-std::string Bits(Extended v) {
+std::string bits(Extended v) {
   unsigned char b[10];
   std::memcpy(b, &v, 10);
   return std::string(reinterpret_cast<const char*>(b), 10);
 }
 
-std::string TurtleBits() {
+std::string turtleBits() {
   const TurtleState& t = turtle();
-  return Bits(t.x) + Bits(t.y) + Bits(t.angle) + Bits(t.size) + std::to_string(t.color) + "," +
+  return bits(t.x) + bits(t.y) + bits(t.angle) + bits(t.size) + std::to_string(t.color) + "," +
          std::to_string(t.linewidth);
 }
 
-std::string VariableBits() {
+std::string variableBits() {
   std::string s;
-  for (const char* f : kFields) s += Bits(GetVariable(f)) + ";";
+  for (const char* f : kFields) s += bits(getVariable(f)) + ";";
   return s;
 }
 
 template <typename F>
-std::string Outcome(F convert, std::string (*state)()) {
+std::string outcome(F convert, std::string (*state)()) {
   try {
     convert();
     return state();
@@ -51,14 +51,14 @@ std::string Outcome(F convert, std::string (*state)()) {
 class Values {
  public:
   explicit Values(uint64_t seed) : rng_(seed) {}
-  Extended Next() {
-    static const Extended kPool[] = {0, -0.0L, 1, -1, 0.5L, 2.5L, 100, 255, 360, 6, -90, 1e9L, 3e9L, -2147483648.5L,
-                                     1e-39L, 12.375L, 0.1L, 1e30L};
+  Extended next() {
+    static const Extended kPool[] = {0, -0.0L, 1,    -1,   0.5L,           2.5L,   100,     255,  360,
+                                     6, -90,   1e9L, 3e9L, -2147483648.5L, 1e-39L, 12.375L, 0.1L, 1e30L};
     if (rng_() % 3) return kPool[rng_() % (sizeof kPool / sizeof kPool[0])];
     const Extended v = static_cast<Extended>(static_cast<int64_t>(rng_() % 2000001) - 1000000) / 997;
     return rng_() % 50 == 0 ? v * 1e30L : v;
   }
-  uint64_t Pick() { return rng_(); }
+  uint64_t pick() { return rng_(); }
 
  private:
   std::mt19937_64 rng_;
@@ -68,38 +68,38 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
   Values values(31337);
   const long rounds = Rounds(400'000);
   for (long i = 0; i < rounds; ++i) {
-    const uint64_t op = values.Pick() % 100;
+    const uint64_t op = values.pick() % 100;
     if (op < 2) {
-      FreshPicture(values.Pick() % 2 ? PictureId::Small : PictureId::Large);
+      freshPicture(values.pick() % 2 ? PictureId::Small : PictureId::Large);
     } else if (op < 50) {
       // A program writes a variable, or leaves it alone.
       for (const char* f : kFields)
-        if (values.Pick() % 3 == 0) SetVariable(f, Real6::From(values.Next()));
+        if (values.pick() % 3 == 0) setVariable(f, Real6::from(values.next()));
       // Loading: the fast form into the turtle, then the plain one from a
       // copy of the same start.
       const TurtleState before = turtle();
-      const std::string fast = Outcome(VariablesToTurtle, TurtleBits);
+      const std::string fast = outcome(variablesToTurtle, turtleBits);
       const TurtleState after = turtle();
       turtle() = before;
-      const std::string plain = Outcome(VariablesToTurtleReference, TurtleBits);
+      const std::string plain = outcome(variablesToTurtleReference, turtleBits);
       ASSERT_EQ(fast, plain) << "round " << i;
       turtle() = after;
     } else {
       // An action changes a field or two; storing back.
       TurtleState& t = turtle();
-      if (values.Pick() % 3 == 0) t.x = Real6::From(values.Next());
-      if (values.Pick() % 3 == 0) t.y = Real6::From(values.Next());
-      if (values.Pick() % 4 == 0) t.angle = Real6::From(values.Next());
-      if (values.Pick() % 5 == 0) t.size = Real6::From(values.Next());
-      if (values.Pick() % 6 == 0) t.color = static_cast<int32_t>(values.Pick());
-      if (values.Pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.Pick() % 20) - 5;
-      const std::string fast = Outcome(TurtleToVariables, VariableBits);
-      for (const char* f : kFields) SetVariable(f, Real6::From(-7));
-      const std::string plain = Outcome(TurtleToVariablesReference, VariableBits);
+      if (values.pick() % 3 == 0) t.x = Real6::from(values.next());
+      if (values.pick() % 3 == 0) t.y = Real6::from(values.next());
+      if (values.pick() % 4 == 0) t.angle = Real6::from(values.next());
+      if (values.pick() % 5 == 0) t.size = Real6::from(values.next());
+      if (values.pick() % 6 == 0) t.color = static_cast<int32_t>(values.pick());
+      if (values.pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.pick() % 20) - 5;
+      const std::string fast = outcome(turtleToVariables, variableBits);
+      for (const char* f : kFields) setVariable(f, Real6::from(-7));
+      const std::string plain = outcome(turtleToVariablesReference, variableBits);
       ASSERT_EQ(fast, plain) << "round " << i;
     }
   }
-  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 }  // namespace

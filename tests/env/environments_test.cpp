@@ -32,30 +32,30 @@ struct Case {
   Expected expected;
 };
 
-Op Save(std::string n) { return {Op::Save, std::move(n)}; }
-Op Restore(std::string n) { return {Op::Restore, std::move(n)}; }
-Op Move(Extended x, Extended y, Extended angle, Extended size, int32_t color, int32_t lw) {
+Op saveOp(std::string n) { return {Op::Save, std::move(n)}; }
+Op restoreOp(std::string n) { return {Op::Restore, std::move(n)}; }
+Op moveOp(Extended x, Extended y, Extended angle, Extended size, int32_t color, int32_t lw) {
   return {Op::Move, "", x, y, angle, size, color, lw};
 }
-Op Reset() { return {Op::Reset, ""}; }
+Op resetOp() { return {Op::Reset, ""}; }
 
-void Apply(const Op& op) {
+void apply(const Op& op) {
   TurtleState& t = turtle();
   switch (op.kind) {
     case Op::Save:
-      ASSERT_TRUE(SaveEnvironment(op.name));
+      ASSERT_TRUE(saveEnvironment(op.name));
       break;
     case Op::Restore:
-      RestoreEnvironment(op.name);
+      restoreEnvironment(op.name);
       break;
     case Op::Reset:
-      ResetEnvironments();
+      resetEnvironments();
       break;
     case Op::Move:
-      t.x = Real6::From(op.x);
-      t.y = Real6::From(op.y);
-      t.angle = Real6::From(op.angle);
-      t.size = Real6::From(op.size);
+      t.x = Real6::from(op.x);
+      t.y = Real6::from(op.y);
+      t.angle = Real6::from(op.angle);
+      t.size = Real6::from(op.size);
       t.color = op.color;
       t.linewidth = op.linewidth;
       break;
@@ -66,9 +66,9 @@ class EnvironmentCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EnvironmentCases, LeaveTheTurtleAndTable) {
   testing::RecordingHost host;
-  ResetVariables();
-  ResetEnvironments();
-  for (const Op& op : GetParam().ops) Apply(op);
+  resetVariables();
+  resetEnvironments();
+  for (const Op& op : GetParam().ops) apply(op);
   const Expected& e = GetParam().expected;
   const TurtleState& t = turtle();
   EXPECT_EQ(t.x.value(), e.x);
@@ -77,7 +77,7 @@ TEST_P(EnvironmentCases, LeaveTheTurtleAndTable) {
   EXPECT_EQ(t.size.value(), e.size);
   EXPECT_EQ(t.color, e.color);
   EXPECT_EQ(t.linewidth, e.linewidth);
-  EXPECT_EQ(EnvironmentCount(), e.count);
+  EXPECT_EQ(environmentCount(), e.count);
   EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -85,62 +85,62 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EnvironmentCases,
     ::testing::Values(
         Case{"UnknownNameGivesStartKeepsColour",
-             {Move(50, -20, 1.5, 3, 0xFF0000, 7), Restore("default")},
+             {moveOp(50, -20, 1.5, 3, 0xFF0000, 7), restoreOp("default")},
              {0, 0, 0, 1, 0xFF0000, 7, 0}},
         Case{"RestoreBringsPlaceHeadingSizeOnly",
-             {Move(10, 20, 0.25, 2, 255, 1), Save("A"), Move(-5, 7, 3, 0.5, 0, 3), Restore("A")},
+             {moveOp(10, 20, 0.25, 2, 255, 1), saveOp("A"), moveOp(-5, 7, 3, 0.5, 0, 3), restoreOp("A")},
              {10, 20, 0.25, 2, 0, 3, 1}},
         Case{"SameNameTwiceKeepsOneSlotWithLaterState",
-             {Move(1, 1, 0, 1, 255, 1), Save("A"), Move(2, 3, 4, 5, 255, 1), Save("A"), Reset(),
-              Move(0, 0, 0, 1, 255, 1), Save("A"), Move(8, 8, 8, 8, 255, 1), Save("A"),
-              Move(0, 0, 0, 1, 1, 1), Restore("A")},
+             {moveOp(1, 1, 0, 1, 255, 1), saveOp("A"), moveOp(2, 3, 4, 5, 255, 1), saveOp("A"), resetOp(),
+              moveOp(0, 0, 0, 1, 255, 1), saveOp("A"), moveOp(8, 8, 8, 8, 255, 1), saveOp("A"),
+              moveOp(0, 0, 0, 1, 1, 1), restoreOp("A")},
              {8, 8, 8, 8, 1, 1, 1}},
-        Case{
-            "NamesDifferingInCaseAreTwo",
-            {Move(1, 0, 0, 1, 255, 1), Save("Home"), Move(2, 0, 0, 1, 255, 1), Save("home"), Restore("Home")},
-            {1, 0, 0, 1, 255, 1, 2}},
+        Case{"NamesDifferingInCaseAreTwo",
+             {moveOp(1, 0, 0, 1, 255, 1), saveOp("Home"), moveOp(2, 0, 0, 1, 255, 1), saveOp("home"),
+              restoreOp("Home")},
+             {1, 0, 0, 1, 255, 1, 2}},
         Case{"EmptyNameIsAName",
-             {Move(-3, 4, 0.5, 1.5, 255, 1), Save(""), Move(0, 0, 0, 1, 255, 1), Restore("")},
+             {moveOp(-3, 4, 0.5, 1.5, 255, 1), saveOp(""), moveOp(0, 0, 0, 1, 255, 1), restoreOp("")},
              {-3, 4, 0.5, 1.5, 255, 1, 1}},
         Case{"ResetForgetsEverything",
-             {Move(5, 5, 1, 2, 255, 1), Save("A"), Reset(), Move(9, 9, 9, 9, 0, 2), Restore("A")},
+             {moveOp(5, 5, 1, 2, 255, 1), saveOp("A"), resetOp(), moveOp(9, 9, 9, 9, 0, 2), restoreOp("A")},
              {0, 0, 0, 1, 0, 2, 0}}),
     [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.title); });
 
 TEST(Environments, ResetSetsTheVariablesInOrder) {
   testing::RecordingHost host;
-  ResetVariables();
+  resetVariables();
   for (const char* name : {"x", "y", "color", "linewidth", "angle", "size"})
-    SetVariable(name, Real6::From(-77));
-  ResetEnvironments();
+    setVariable(name, Real6::from(-77));
+  resetEnvironments();
   const struct {
     const char* name;
     Extended value;
   } expected[] = {{"x", 0}, {"y", 0}, {"color", 255}, {"linewidth", 1}, {"angle", 0}, {"size", 100}};
-  for (const auto& e : expected) EXPECT_EQ(GetVariable(e.name).value(), e.value) << e.name;
+  for (const auto& e : expected) EXPECT_EQ(getVariable(e.name).value(), e.value) << e.name;
 }
 
 TEST(Environments, TableHoldsOneHundredNames) {
   testing::RecordingHost host;
-  ResetVariables();
-  ResetEnvironments();
+  resetVariables();
+  resetEnvironments();
   for (int i = 1; i <= kMaxEnvironments; ++i) {
-    turtle().x = Real6::From(i);
-    ASSERT_TRUE(SaveEnvironment("n" + std::to_string(i)));
-    EXPECT_EQ(FindEnvironment("n" + std::to_string(i)), i);
+    turtle().x = Real6::from(i);
+    ASSERT_TRUE(saveEnvironment("n" + std::to_string(i)));
+    EXPECT_EQ(findEnvironment("n" + std::to_string(i)), i);
   }
   EXPECT_TRUE(host.boxes.empty());
-  turtle().x = Real6::From(1000);
-  EXPECT_FALSE(SaveEnvironment("n101"));
+  turtle().x = Real6::from(1000);
+  EXPECT_FALSE(saveEnvironment("n101"));
   EXPECT_EQ(host.boxes, (std::vector<testing::Box>{
                             {testing::Box::Kind::Message, "Error: Too many different saved environments."}}));
-  EXPECT_EQ(FindEnvironment("n101"), 0);
-  EXPECT_EQ(EnvironmentCount(), kMaxEnvironments);
+  EXPECT_EQ(findEnvironment("n101"), 0);
+  EXPECT_EQ(environmentCount(), kMaxEnvironments);
   // An existing name can still be saved again.
-  EXPECT_TRUE(SaveEnvironment("n42"));
-  RestoreEnvironment("n42");
+  EXPECT_TRUE(saveEnvironment("n42"));
+  restoreEnvironment("n42");
   EXPECT_EQ(turtle().x.value(), 1000);
-  RestoreEnvironment("n7");
+  restoreEnvironment("n7");
   EXPECT_EQ(turtle().x.value(), 7);
   EXPECT_EQ(host.boxes.size(), 1u);
 }

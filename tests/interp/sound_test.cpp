@@ -30,7 +30,7 @@ namespace {
 // still gets the silent driver.
 const bool kDummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
-std::string Sound(const char* name) { return std::string(TUVIK_TEST_DATA) + "/sounds/" + name; }
+std::string sound(const char* name) { return std::string(TUVIK_TEST_DATA) + "/sounds/" + name; }
 
 struct ExtensionCase {
   const char* name;
@@ -40,7 +40,7 @@ struct ExtensionCase {
 class Extension : public ::testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(Extension, TakenAfterLastFolderSeparator) {
-  EXPECT_EQ(SoundExtension(GetParam().name), GetParam().extension);
+  EXPECT_EQ(soundExtension(GetParam().name), GetParam().extension);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SoundTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetWorld(&host); }
-  testing::RecordingHost host;
+  void SetUp() override { resetWorld(&host_); }
+  testing::RecordingHost host_;
 };
 
 TEST_F(SoundTest, MissingFileShowsItsNameUnchanged) {
   for (const char* name : {"nothere.wav", "No Such.MID", "."}) {
-    host.Clear();
-    PlaySound(name);
-    EXPECT_EQ(host.boxes, (std::vector<testing::Box>{{testing::Box::Kind::Message,
-                                                      std::string("Cannot find sound file: ") + name}}));
+    host_.Clear();
+    playSound(name);
+    EXPECT_EQ(host_.boxes, (std::vector<testing::Box>{{testing::Box::Kind::Message,
+                                                       std::string("Cannot find sound file: ") + name}}));
   }
 }
 
@@ -78,14 +78,14 @@ class Waves : public SoundTest, public ::testing::WithParamInterface<PlayCase> {
 // Everything that is not ".mid" goes to the wave player; what is no wave
 // gives the default tone.
 TEST_P(Waves, PlaysOnTheWaveChannel) {
-  const std::string file = Sound(GetParam().file);
-  PlaySound(file);
-  const SoundStatus s = CurrentSound();
+  const std::string file = sound(GetParam().file);
+  playSound(file);
+  const SoundStatus s = currentSound();
   ASSERT_TRUE(s.deviceOpen);
   EXPECT_EQ(s.wave, file);
   EXPECT_EQ(s.waveIsDefaultTone, GetParam().defaultTone);
   EXPECT_TRUE(s.wavePlaying);
-  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, Waves,
@@ -94,23 +94,23 @@ INSTANTIATE_TEST_SUITE_P(Sound, Waves,
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 TEST_F(SoundTest, NewWaveReplacesPreviousWave) {
-  PlaySound(Sound("long-440hz.wav"));
-  PlaySound(Sound("beep-660hz.wav"));
-  const SoundStatus s = CurrentSound();
-  EXPECT_EQ(s.wave, Sound("beep-660hz.wav"));
+  playSound(sound("long-440hz.wav"));
+  playSound(sound("beep-660hz.wav"));
+  const SoundStatus s = currentSound();
+  EXPECT_EQ(s.wave, sound("beep-660hz.wav"));
   EXPECT_TRUE(s.wavePlaying);
 }
 
 class Midi : public SoundTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Midi, PlaysBesideTheWave) {
-  PlaySound(Sound(GetParam()));
-  PlaySound(Sound("beep-660hz.wav"));
-  const SoundStatus s = CurrentSound();
-  EXPECT_EQ(s.midi, Sound(GetParam()));
+  playSound(sound(GetParam()));
+  playSound(sound("beep-660hz.wav"));
+  const SoundStatus s = currentSound();
+  EXPECT_EQ(s.midi, sound(GetParam()));
   EXPECT_TRUE(s.midiPlaying);
   EXPECT_TRUE(s.wavePlaying);
-  EXPECT_EQ(s.wave, Sound("beep-660hz.wav"));
+  EXPECT_EQ(s.wave, sound("beep-660hz.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, Midi, ::testing::Values("arpeggio.mid", "arpeggio.MID"),
@@ -119,19 +119,19 @@ INSTANTIATE_TEST_SUITE_P(Sound, Midi, ::testing::Values("arpeggio.mid", "arpeggi
 class BadMidi : public SoundTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadMidi, RaisesAndEndsPreviousMidi) {
-  PlaySound(Sound("arpeggio.mid"));
-  EXPECT_THROW(PlaySound(Sound(GetParam())), RunError);
-  EXPECT_FALSE(CurrentSound().midiPlaying);
-  EXPECT_TRUE(host.boxes.empty());
+  playSound(sound("arpeggio.mid"));
+  EXPECT_THROW(playSound(sound(GetParam())), RunError);
+  EXPECT_FALSE(currentSound().midiPlaying);
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_P(BadMidi, EndsTheRunWithAnError) {
   runState() = RunState{};
-  const Kids_Program p =
-      testing::MakeProgram({testing::SetVar("t", "1"), testing::Act(cmd::PlaySound, Sound(GetParam())),
-                            testing::SetVar("t", "2")});
-  EXPECT_THROW(RunProgram(p, 1), RunError);
-  EXPECT_EQ(host.runsEnded, 1);
+  const Program p =
+      testing::makeProgram({testing::setVar("t", "1"), testing::act(cmd::PlaySound, sound(GetParam())),
+                            testing::setVar("t", "2")});
+  EXPECT_THROW(runProgram(p, 1), RunError);
+  EXPECT_EQ(host_.runsEnded, 1);
   EXPECT_FALSE(runState().running);
 }
 
@@ -149,7 +149,7 @@ struct WaveCase {
   bool defaultTone;
 };
 
-std::string CraftedWave(const WaveCase& c) {
+std::string craftedWave(const WaveCase& c) {
   const uint32_t frame = c.channels * (c.bits / 8u);
   std::string samples(256, '\0');
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>((i * 37) & 0x7F);
@@ -190,14 +190,14 @@ class CraftedWaves : public SoundTest, public ::testing::WithParamInterface<Wave
 TEST_P(CraftedWaves, PlayOrGiveTheDefaultTone) {
   const WaveCase& c = GetParam();
   const std::string file = (folder_ / (std::string(c.name) + ".wav")).string();
-  std::ofstream(file, std::ios::binary) << CraftedWave(c);
-  PlaySound(file);
-  const SoundStatus s = CurrentSound();
+  std::ofstream(file, std::ios::binary) << craftedWave(c);
+  playSound(file);
+  const SoundStatus s = currentSound();
   ASSERT_TRUE(s.deviceOpen);
   EXPECT_EQ(s.wave, file);
   EXPECT_EQ(s.waveIsDefaultTone, c.defaultTone);
   EXPECT_TRUE(s.wavePlaying);
-  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, CraftedWaves,
@@ -222,29 +222,29 @@ TEST_F(CraftedWaves, HostileFilesNeverReachTheMixer) {
   namespace fs = std::filesystem;
   // No fmt chunk before the data; a file above 256 MB (sparse: a valid
   // header, then nothing); a link to an endless device; a pipe.
-  std::string noFormat = CraftedWave({"x", 1, 1, 22050, 16, -1, false});
+  std::string noFormat = craftedWave({"x", 1, 1, 22050, 16, -1, false});
   std::memcpy(&noFormat[12], "junk", 4);
   std::ofstream(folder_ / "noformat.wav", std::ios::binary) << noFormat;
   {
-    std::ofstream(folder_ / "sparse.wav", std::ios::binary) << CraftedWave({"x", 1, 1, 22050, 16, -1, false});
+    std::ofstream(folder_ / "sparse.wav", std::ios::binary) << craftedWave({"x", 1, 1, 22050, 16, -1, false});
     fs::resize_file(folder_ / "sparse.wav", 300ull << 20);
   }
   for (const char* name : {"noformat.wav", "sparse.wav"}) {
-    PlaySound((folder_ / name).string());
-    EXPECT_TRUE(CurrentSound().waveIsDefaultTone) << name;
+    playSound((folder_ / name).string());
+    EXPECT_TRUE(currentSound().waveIsDefaultTone) << name;
   }
   fs::create_symlink("/dev/zero", folder_ / "zero.wav");
   ASSERT_EQ(::mkfifo((folder_ / "fifo.mid").c_str(), 0600), 0);
   for (const char* name : {"zero.wav", "fifo.mid"}) {
-    host.Clear();
+    host_.Clear();
     const std::string path = (folder_ / name).string();
-    PlaySound(path);
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find sound file: " + path});
+    playSound(path);
+    EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Cannot find sound file: " + path});
   }
   // A MIDI file above the bound is refused unread as a damaged one is.
-  fs::copy_file(Sound("arpeggio.mid"), folder_ / "big.mid");
+  fs::copy_file(sound("arpeggio.mid"), folder_ / "big.mid");
   fs::resize_file(folder_ / "big.mid", 300ull << 20);
-  EXPECT_THROW(PlaySound((folder_ / "big.mid").string()), RunError);
+  EXPECT_THROW(playSound((folder_ / "big.mid").string()), RunError);
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   EXPECT_LT(usage.ru_maxrss / 1024, 400);
@@ -257,7 +257,7 @@ class DiskAudio : public SoundTest {
  protected:
   void SetUp() override {
     (void)kDummyAudio;
-    if (CurrentSound().deviceOpen) GTEST_SKIP() << "the device is already open with another driver";
+    if (currentSound().deviceOpen) GTEST_SKIP() << "the device is already open with another driver";
     out_ = std::filesystem::temp_directory_path() / ("tuvik-disk-audio-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
@@ -265,7 +265,7 @@ class DiskAudio : public SoundTest {
   void TearDown() override { std::filesystem::remove(out_); }
 
   // Seconds of output that are not silence (16-bit stereo at 44100 Hz).
-  double AudibleSeconds() {
+  double audibleSeconds() {
     std::ifstream in(out_, std::ios::binary);
     std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t loud = 0;
@@ -281,18 +281,18 @@ class DiskAudio : public SoundTest {
 };
 
 TEST_F(DiskAudio, WaveIsHeard) {
-  PlaySound(Sound("beep-660hz.wav"));
-  ASSERT_TRUE(CurrentSound().deviceOpen);
+  playSound(sound("beep-660hz.wav"));
+  ASSERT_TRUE(currentSound().deviceOpen);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  EXPECT_GT(AudibleSeconds(), 0.15);
+  EXPECT_GT(audibleSeconds(), 0.15);
 }
 
 TEST_F(DiskAudio, SecondWaveEndsTheFirst) {
-  PlaySound(Sound("long-440hz.wav"));  // 2 seconds
-  ASSERT_TRUE(CurrentSound().deviceOpen);
-  PlaySound(Sound("beep-660hz.wav"));  // 0.3 seconds
+  playSound(sound("long-440hz.wav"));  // 2 seconds
+  ASSERT_TRUE(currentSound().deviceOpen);
+  playSound(sound("beep-660hz.wav"));  // 0.3 seconds
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  const double heard = AudibleSeconds();
+  const double heard = audibleSeconds();
   EXPECT_GT(heard, 0.15);
   EXPECT_LT(heard, 0.6);
 }
@@ -300,14 +300,14 @@ TEST_F(DiskAudio, SecondWaveEndsTheFirst) {
 // A machine without sound still runs programs: one note on stderr, then
 // silence; damaged MIDI files are still reported.
 TEST(NoDevice, SoundsAreSkippedQuietly) {
-  if (CurrentSound().deviceOpen) GTEST_SKIP() << "the device is already open";
+  if (currentSound().deviceOpen) GTEST_SKIP() << "the device is already open";
   testing::RecordingHost host;
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   ::testing::internal::CaptureStderr();
-  PlaySound(Sound("beep-660hz.wav"));
-  PlaySound(Sound("arpeggio.mid"));
-  PlaySound(Sound("not-a-wave.wav"));
-  EXPECT_THROW(PlaySound(Sound("damaged.mid")), RunError);
+  playSound(sound("beep-660hz.wav"));
+  playSound(sound("arpeggio.mid"));
+  playSound(sound("not-a-wave.wav"));
+  EXPECT_THROW(playSound(sound("damaged.mid")), RunError);
   const std::string err = ::testing::internal::GetCapturedStderr();
   size_t notes = 0;
   for (size_t at = err.find("no sound device"); at != std::string::npos;
@@ -315,8 +315,8 @@ TEST(NoDevice, SoundsAreSkippedQuietly) {
     ++notes;
   }
   EXPECT_EQ(notes, 1u) << err;
-  EXPECT_FALSE(CurrentSound().deviceOpen);
-  EXPECT_FALSE(CurrentSound().wavePlaying);
+  EXPECT_FALSE(currentSound().deviceOpen);
+  EXPECT_FALSE(currentSound().wavePlaying);
   EXPECT_TRUE(host.boxes.empty());
 }
 

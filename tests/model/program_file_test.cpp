@@ -33,12 +33,12 @@ namespace fs = std::filesystem;
 using testing::Box;
 using testing::RecordingHost;
 
-std::string ReadBytes(const fs::path& path) {
+std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
+void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
@@ -63,13 +63,13 @@ class TempDir {
 };
 
 // What the program holds that matters: counts and the slots in use.
-std::string Describe(const Kids_Program& program) {
+std::string describe(const Program& program) {
   std::ostringstream out;
   for (int n = 1; n <= kProcedureCount; ++n) {
-    const Kids_Proc& proc = program.proc(n);
+    const Procedure& proc = program.procedure(n);
     out << "proc " << n << " count " << proc.actionCount << "\n";
     for (int i = 1; i <= std::clamp(proc.actionCount, 0, kMaxActions); ++i) {
-      const Kids_Action& a = proc.action(i);
+      const Action& a = proc.action(i);
       out << "  " << a.code << " abs " << a.absolute << " [" << a.value1 << "] [" << a.value2 << "]\n";
     }
   }
@@ -77,10 +77,10 @@ std::string Describe(const Kids_Program& program) {
 }
 
 // Every procedure full of recognisable old contents.
-Kids_Program OldProgram() {
-  Kids_Program program;
+Program oldProgram() {
+  Program program;
   for (int n = 1; n <= kProcedureCount; ++n) {
-    Kids_Proc& proc = program.proc(n);
+    Procedure& proc = program.procedure(n);
     proc.actionCount = 3;
     for (int i = 1; i <= kMaxActions; ++i)
       proc.action(i) = {cmd::Sleep, 1, "old " + std::to_string(n) + "." + std::to_string(i), "x"};
@@ -88,25 +88,25 @@ Kids_Program OldProgram() {
   return program;
 }
 
-std::string Header(const std::string& version) { return "VERSION\r\n" + version + "\r\n"; }
-std::string Proc(const std::string& count, const std::vector<std::string>& lines = {}) {
+std::string header(const std::string& version) { return "VERSION\r\n" + version + "\r\n"; }
+std::string proc(const std::string& count, const std::vector<std::string>& lines = {}) {
   std::string out = "\r\nPROCEDURE\r\n" + count + "\r\n\r\n";
   for (const std::string& line : lines) out += line + "\r\n";
   return out;
 }
-std::string EmptyProcs(int n) {
+std::string emptyProcs(int n) {
   std::string out;
-  for (int i = 0; i < n; ++i) out += Proc("0");
+  for (int i = 0; i < n; ++i) out += proc("0");
   return out;
 }
 
 // ---------------------------------------------------------------- writing
 
 TEST(ProgramFileWrite, EmptyProgramIsTwentySixLines) {
-  Kids_Program program = OldProgram();
-  ClearProgram(program);
-  const std::string text = ProgramFileText(program);
-  EXPECT_EQ(text, "VERSION\r\n2\r\n" + EmptyProcs(6));
+  Program program = oldProgram();
+  clearProgram(program);
+  const std::string text = programFileText(program);
+  EXPECT_EQ(text, "VERSION\r\n2\r\n" + emptyProcs(6));
   size_t lines = 0;
   for (size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
   EXPECT_EQ(lines, 26u);
@@ -114,14 +114,14 @@ TEST(ProgramFileWrite, EmptyProgramIsTwentySixLines) {
 }
 
 TEST(ProgramFileWrite, SquareAndSleepIsThirtyOneLines) {
-  Kids_Program program;
-  program.proc(1).actionCount = 2;
-  program.proc(1).action(1) = {cmd::DrawSquare, 0, "", ""};
-  program.proc(1).action(2) = {cmd::Sleep, 0, "200", ""};
+  Program program;
+  program.procedure(1).actionCount = 2;
+  program.procedure(1).action(1) = {cmd::DrawSquare, 0, "", ""};
+  program.procedure(1).action(2) = {cmd::Sleep, 0, "200", ""};
   TempDir dir;
-  ASSERT_NO_THROW(SaveProgram((dir / "example.tvk").string(), program));
-  EXPECT_EQ(ReadBytes(dir / "example.tvk"),
-            "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  5401\r\n0\r\n200\r\n\r\n" + EmptyProcs(5));
+  ASSERT_NO_THROW(saveProgram((dir / "example.tvk").string(), program));
+  EXPECT_EQ(readBytes(dir / "example.tvk"),
+            "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  5401\r\n0\r\n200\r\n\r\n" + emptyProcs(5));
 }
 
 struct CodeFieldCase {
@@ -134,10 +134,10 @@ void PrintTo(const CodeFieldCase& c, std::ostream* os) { *os << c.code; }
 class CodeField : public ::testing::TestWithParam<CodeFieldCase> {};
 
 TEST_P(CodeField, IsRightAlignedInSixCharacters) {
-  Kids_Program program;
-  program.proc(1).actionCount = 1;
-  program.proc(1).action(1).code = GetParam().code;
-  const std::string text = ProgramFileText(program);
+  Program program;
+  program.procedure(1).actionCount = 1;
+  program.procedure(1).action(1).code = GetParam().code;
+  const std::string text = programFileText(program);
   const std::string prefix = "VERSION\r\n2\r\n\r\nPROCEDURE\r\n1\r\n\r\n";
   ASSERT_EQ(text.compare(0, prefix.size(), prefix), 0);
   EXPECT_EQ(text.substr(prefix.size(), text.find("\r\n", prefix.size()) - prefix.size()), GetParam().line);
@@ -154,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodeField,
 
 struct RoundTripCase {
   const char* name;
-  std::function<Kids_Program()> make;
+  std::function<Program()> make;
 };
 
-Kids_Program EveryCode() {
-  Kids_Program program;
+Program everyCode() {
+  Program program;
   int n = 1;
-  for (const CommandInfo& c : CommandTable()) {
-    if (program.proc(n).actionCount == kMaxActions) ++n;
-    Kids_Proc& proc = program.proc(n);
-    Kids_Action& a = proc.action(++proc.actionCount);
+  for (const CommandInfo& c : commandTable()) {
+    if (program.procedure(n).actionCount == kMaxActions) ++n;
+    Procedure& proc = program.procedure(n);
+    Action& a = proc.action(++proc.actionCount);
     a.code = c.code;
     if (c.valued) {
       a.absolute = c.code % 2;
@@ -174,11 +174,11 @@ Kids_Program EveryCode() {
   return program;
 }
 
-Kids_Program OneValued(int32_t code, int32_t absolute, std::string value1, std::string value2) {
-  Kids_Program program;
-  program.proc(3).actionCount = 2;
-  program.proc(3).action(1) = {cmd::Move, 0, "", ""};
-  program.proc(3).action(2) = {code, absolute, std::move(value1), std::move(value2)};
+Program oneValued(int32_t code, int32_t absolute, std::string value1, std::string value2) {
+  Program program;
+  program.procedure(3).actionCount = 2;
+  program.procedure(3).action(1) = {cmd::Move, 0, "", ""};
+  program.procedure(3).action(2) = {code, absolute, std::move(value1), std::move(value2)};
   return program;
 }
 
@@ -190,32 +190,32 @@ TEST_P(RoundTrip, SavedAndLoadedBackEqual) {
   RecordingHost host;
   TempDir dir;
   const std::string file = (dir / "trip.tvk").string();
-  const Kids_Program original = GetParam().make();
-  ASSERT_NO_THROW(SaveProgram(file, original));
-  Kids_Program loaded = OldProgram();
-  ASSERT_TRUE(LoadProgram(file, loaded));
-  EXPECT_EQ(Describe(loaded), Describe(original));
+  const Program original = GetParam().make();
+  ASSERT_NO_THROW(saveProgram(file, original));
+  Program loaded = oldProgram();
+  ASSERT_TRUE(loadProgram(file, loaded));
+  EXPECT_EQ(describe(loaded), describe(original));
   EXPECT_TRUE(host.boxes.empty());
   // Saving what was loaded writes the same bytes.
-  EXPECT_EQ(ProgramFileText(loaded), ReadBytes(file));
+  EXPECT_EQ(programFileText(loaded), readBytes(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, RoundTrip,
     ::testing::Values(
-        RoundTripCase{"EveryCode", EveryCode},
-        RoundTripCase{"Blanks", [] { return OneValued(cmd::Text, 1, "  lead and trail  ", " "); }},
+        RoundTripCase{"EveryCode", everyCode},
+        RoundTripCase{"Blanks", [] { return oneValued(cmd::Text, 1, "  lead and trail  ", " "); }},
         RoundTripCase{"LongValue",
-                      [] { return OneValued(cmd::SetVariable, 0, "n", std::string(5000, '7')); }},
+                      [] { return oneValued(cmd::SetVariable, 0, "n", std::string(5000, '7')); }},
         RoundTripCase{"LongFirstValue",
-                      [] { return OneValued(cmd::RotatedText, 0, std::string(5000, 'w'), ""); }},
-        RoundTripCase{"EmptyValues", [] { return OneValued(cmd::CompareValues, 0, "", ""); }},
+                      [] { return oneValued(cmd::RotatedText, 0, std::string(5000, 'w'), ""); }},
+        RoundTripCase{"EmptyValues", [] { return oneValued(cmd::CompareValues, 0, "", ""); }},
         RoundTripCase{"HighBytesAndTabs",
-                      [] { return OneValued(cmd::Text, 0, "caf\xe9\tna\xefve \x7f", "\x01"); }},
+                      [] { return oneValued(cmd::Text, 0, "caf\xe9\tna\xefve \x7f", "\x01"); }},
         RoundTripCase{"FullProcedures",
                       [] {
-                        Kids_Program p;
-                        for (Kids_Proc& proc : p.procs) {
+                        Program p;
+                        for (Procedure& proc : p.procedures) {
                           proc.actionCount = kMaxActions;
                           for (int i = 1; i <= kMaxActions; ++i)
                             proc.action(i) = {cmd::RepeatTimes, 0, std::to_string(i), ""};
@@ -242,21 +242,21 @@ TEST_P(LegacyConversion, BecomesTheVersionTwoAction) {
   RecordingHost host;
   const LegacyCase& c = GetParam();
   const std::string file = std::string(TUVIK_TEST_DATA) + "/programs/v1/" + c.fixture + ".tvk";
-  Kids_Program program = OldProgram();
-  ASSERT_TRUE(LoadProgram(file, program));
+  Program program = oldProgram();
+  ASSERT_TRUE(loadProgram(file, program));
   EXPECT_TRUE(host.boxes.empty());
-  Kids_Program expected;
-  expected.proc(1).actionCount = 1;
-  expected.proc(1).action(1) = {c.code, c.absolute, c.value1, c.value2};
-  EXPECT_EQ(Describe(program), Describe(expected));
+  Program expected;
+  expected.procedure(1).actionCount = 1;
+  expected.procedure(1).action(1) = {c.code, c.absolute, c.value1, c.value2};
+  EXPECT_EQ(describe(program), describe(expected));
 
   // Saved again it is a version-2 file that reads back the same.
   TempDir dir;
-  ASSERT_NO_THROW(SaveProgram((dir / "new.tvk").string(), program));
-  EXPECT_EQ(ReadBytes(dir / "new.tvk").substr(0, 12), "VERSION\r\n2\r\n");
-  Kids_Program again;
-  ASSERT_TRUE(LoadProgram((dir / "new.tvk").string(), again));
-  EXPECT_EQ(Describe(again), Describe(expected));
+  ASSERT_NO_THROW(saveProgram((dir / "new.tvk").string(), program));
+  EXPECT_EQ(readBytes(dir / "new.tvk").substr(0, 12), "VERSION\r\n2\r\n");
+  Program again;
+  ASSERT_TRUE(loadProgram((dir / "new.tvk").string(), again));
+  EXPECT_EQ(describe(again), describe(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,12 +313,14 @@ TEST_P(LegacyNumberText, IsPlainAndReadsBack) {
   TempDir dir;
   const std::string file = (dir / "v1.tvk").string();
   // Once as a lone number, once as the second of a pair.
-  WriteBytes(file, Header("1") + Proc("2", {std::string("5401 ") + c.number, std::string("5021 7 ") + c.number}) +
-                       EmptyProcs(5));
-  Kids_Program program;
-  ASSERT_TRUE(LoadProgram(file, program));
-  const Real6 read = Real6::From(std::strtold(c.number, nullptr));
-  for (const std::string& text : {program.proc(1).action(1).value1, program.proc(1).action(2).value2}) {
+  writeBytes(file, header("1") +
+                       proc("2", {std::string("5401 ") + c.number, std::string("5021 7 ") + c.number}) +
+                       emptyProcs(5));
+  Program program;
+  ASSERT_TRUE(loadProgram(file, program));
+  const Real6 read = Real6::from(std::strtold(c.number, nullptr));
+  for (const std::string& text :
+       {program.procedure(1).action(1).value1, program.procedure(1).action(2).value2}) {
     SCOPED_TRACE(text);
     if (c.expected) {
       EXPECT_EQ(text, c.expected);
@@ -347,9 +349,9 @@ TEST_P(LegacyNumberText, IsPlainAndReadsBack) {
       EXPECT_EQ(point, std::string::npos);
     }
 
-    const Real6 back = EvaluateExpression(text);
+    const Real6 back = evaluateExpression(text);
     if (c.exact) {
-      EXPECT_EQ(back.value(), read.value()) << FormatReal(back) << " against " << FormatReal(read);
+      EXPECT_EQ(back.value(), read.value()) << formatReal(back) << " against " << formatReal(read);
     } else {
       EXPECT_NE(back.value(), read.value()) << "reads back exactly: mark it so";
       EXPECT_NEAR(back.value(), read.value(), std::fabs(read.value()) * 1e-11);
@@ -369,9 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyNumberCase{"0.0001", nullptr, true}, LegacyNumberCase{"1E-4", nullptr, true},
         LegacyNumberCase{"0.000100001", nullptr, true}, LegacyNumberCase{"9.9999E-5", nullptr, true},
         LegacyNumberCase{"0.00004", nullptr, true}, LegacyNumberCase{"-0.00004", nullptr, true},
-        LegacyNumberCase{"0.00005", "0.00004999999999986", true},
-        LegacyNumberCase{"1.5E-7", nullptr, true}, LegacyNumberCase{"-3.5E-20", nullptr, true},
-        LegacyNumberCase{"1E-25", nullptr, true},
+        LegacyNumberCase{"0.00005", "0.00004999999999986", true}, LegacyNumberCase{"1.5E-7", nullptr, true},
+        LegacyNumberCase{"-3.5E-20", nullptr, true}, LegacyNumberCase{"1E-25", nullptr, true},
         // Around 1E15, where the general format turns to an exponent.
         LegacyNumberCase{"12345678901234", nullptr, true},
         LegacyNumberCase{"999999999999999", "1000000000000000", true},
@@ -401,10 +402,10 @@ struct LoadCase {
   std::string bytes;
   Outcome outcome;
   std::string box;  // the one message box expected, or empty for none ("{FILE}" is the path)
-  std::function<void(Kids_Program&)> change;  // applied to OldProgram() for the state afterwards
+  std::function<void(Program&)> change;  // applied to oldProgram() for the state afterwards
 };
 
-void NoChange(Kids_Program&) {}
+void noChange(Program&) {}
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class Load : public ::testing::TestWithParam<LoadCase> {};
@@ -414,14 +415,14 @@ TEST_P(Load, ReportsAndLeavesTheProgramAsExpected) {
   RecordingHost host;
   TempDir dir;
   const std::string file = (dir / "p.tvk").string();
-  if (c.make == Make::File) WriteBytes(file, c.bytes);
+  if (c.make == Make::File) writeBytes(file, c.bytes);
   if (c.make == Make::Directory) fs::create_directory(file);
 
-  Kids_Program program = OldProgram();
+  Program program = oldProgram();
   std::optional<bool> result;
   std::string raised;
   try {
-    result = LoadProgram(file, program);
+    result = loadProgram(file, program);
   } catch (const RunError& e) {
     raised = e.what();
   }
@@ -444,100 +445,100 @@ TEST_P(Load, ReportsAndLeavesTheProgramAsExpected) {
     boxes.push_back({Box::Kind::Message, text});
   }
   EXPECT_EQ(host.boxes, boxes);
-  Kids_Program expected = OldProgram();
+  Program expected = oldProgram();
   c.change(expected);
-  EXPECT_EQ(Describe(program), Describe(expected));
+  EXPECT_EQ(describe(program), describe(expected));
 }
 
-void SetProc(Kids_Program& p, int n, std::vector<Kids_Action> actions) {
-  p.proc(n).actionCount = static_cast<int32_t>(actions.size());
-  for (size_t i = 0; i < actions.size(); ++i) p.proc(n).actions[i] = actions[i];
+void setProc(Program& p, int n, std::vector<Action> actions) {
+  p.procedure(n).actionCount = static_cast<int32_t>(actions.size());
+  for (size_t i = 0; i < actions.size(); ++i) p.procedure(n).actions[i] = actions[i];
 }
 
-const std::string kOneSquare = Proc("1", {"   201"});
+const std::string kOneSquare = proc("1", {"   201"});
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Load,
     ::testing::Values(
-        LoadCase{"Missing", Make::Nothing, "", Outcome::Refused, "Cannot find program file: {FILE}", NoChange},
+        LoadCase{"Missing", Make::Nothing, "", Outcome::Refused, "Cannot find program file: {FILE}", noChange},
         LoadCase{"Folder", Make::Directory, "", Outcome::Refused, "Cannot find program file: {FILE}",
-                 NoChange},
-        LoadCase{"LowerCaseHeader", Make::File, "version\r\n2\r\n" + EmptyProcs(6), Outcome::Refused,
-                 "Unknown file type.", NoChange},
-        LoadCase{"HeaderWithTrailingBlank", Make::File, "VERSION \r\n2\r\n" + EmptyProcs(6), Outcome::Refused,
-                 "Unknown file type.", NoChange},
-        LoadCase{"VersionThree", Make::File, Header("3") + EmptyProcs(6), Outcome::Refused,
-                 "Unknown file type.", NoChange},
-        LoadCase{"EmptyFile", Make::File, "", Outcome::Refused, "Unknown file type.", NoChange},
+                 noChange},
+        LoadCase{"LowerCaseHeader", Make::File, "version\r\n2\r\n" + emptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", noChange},
+        LoadCase{"HeaderWithTrailingBlank", Make::File, "VERSION \r\n2\r\n" + emptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", noChange},
+        LoadCase{"VersionThree", Make::File, header("3") + emptyProcs(6), Outcome::Refused,
+                 "Unknown file type.", noChange},
+        LoadCase{"EmptyFile", Make::File, "", Outcome::Refused, "Unknown file type.", noChange},
         LoadCase{"LineFeedsOnly", Make::File, "VERSION\n2\n\nPROCEDURE\n0\n\n", Outcome::Refused,
-                 "Unknown file type.", NoChange},
-        LoadCase{"SecondProcedureMissing", Make::File, Header("2") + kOneSquare, Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
+                 "Unknown file type.", noChange},
+        LoadCase{"SecondProcedureMissing", Make::File, header("2") + kOneSquare, Outcome::Refused,
+                 "Error readin file.", [](Program& p) { setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"WrongProcedureWord", Make::File,
-                 Header("2") + kOneSquare + "\r\nPROCEDURES\r\n0\r\n\r\n" + EmptyProcs(4), Outcome::Refused,
-                 "Error readin file.", [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
-        LoadCase{"CountAboveSlots", Make::File, Header("2") + kOneSquare + Proc("29") + EmptyProcs(4),
+                 header("2") + kOneSquare + "\r\nPROCEDURES\r\n0\r\n\r\n" + emptyProcs(4), Outcome::Refused,
+                 "Error readin file.", [](Program& p) { setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
+        LoadCase{"CountAboveSlots", Make::File, header("2") + kOneSquare + proc("29") + emptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
-        LoadCase{"NegativeCount", Make::File, Header("2") + kOneSquare + Proc("-1") + EmptyProcs(4),
+                 [](Program& p) { setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
+        LoadCase{"NegativeCount", Make::File, header("2") + kOneSquare + proc("-1") + emptyProcs(4),
                  Outcome::Refused, "Error readin file.",
-                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
+                 [](Program& p) { setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}}); }},
         LoadCase{"CtrlZEndsTheFile", Make::File,
-                 Header("2") + kOneSquare + EmptyProcs(1) + "\x1a" + EmptyProcs(4), Outcome::Refused,
+                 header("2") + kOneSquare + emptyProcs(1) + "\x1a" + emptyProcs(4), Outcome::Refused,
                  "Error readin file.",
-                 [](Kids_Program& p) {
-                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
-                   SetProc(p, 2, {});
+                 [](Program& p) {
+                   setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
+                   setProc(p, 2, {});
                  }},
         LoadCase{"BadCode", Make::File,
-                 Header("2") + kOneSquare + Proc("3", {"   101", "abc", "   101"}) + EmptyProcs(4),
+                 header("2") + kOneSquare + proc("3", {"   101", "abc", "   101"}) + emptyProcs(4),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) {
-                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
-                   p.proc(2).actionCount = 3;
-                   p.proc(2).action(1) = {cmd::Move, 0, "", ""};
+                 [](Program& p) {
+                   setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
+                   p.procedure(2).actionCount = 3;
+                   p.procedure(2).action(1) = {cmd::Move, 0, "", ""};
                  }},
         LoadCase{"BadAbsolute", Make::File,
-                 Header("2") + Proc("2", {"  6021", "yes", "1", "2"}) + EmptyProcs(5), Outcome::Raised, "",
-                 [](Kids_Program& p) {
-                   p.proc(1).actionCount = 2;
-                   p.proc(1).action(1) = {cmd::MoveToPlace, 0, "0", "0"};
+                 header("2") + proc("2", {"  6021", "yes", "1", "2"}) + emptyProcs(5), Outcome::Raised, "",
+                 [](Program& p) {
+                   p.procedure(1).actionCount = 2;
+                   p.procedure(1).action(1) = {cmd::MoveToPlace, 0, "0", "0"};
                  }},
-        LoadCase{"CodeTooLarge", Make::File, Header("2") + Proc("1", {"2147483648"}) + EmptyProcs(5),
-                 Outcome::Raised, "", [](Kids_Program& p) { p.proc(1).actionCount = 1; }},
-        LoadCase{"BadLegacyNumber", Make::File, Header("1") + Proc("1", {"5012 12x"}) + EmptyProcs(5),
+        LoadCase{"CodeTooLarge", Make::File, header("2") + proc("1", {"2147483648"}) + emptyProcs(5),
+                 Outcome::Raised, "", [](Program& p) { p.procedure(1).actionCount = 1; }},
+        LoadCase{"BadLegacyNumber", Make::File, header("1") + proc("1", {"5012 12x"}) + emptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::ChangeSize, 0, "", ""}}); }},
-        LoadCase{"HexIsNoLegacyNumber", Make::File, Header("1") + Proc("1", {"5011 $FF"}) + EmptyProcs(5),
+                 [](Program& p) { setProc(p, 1, {{cmd::ChangeSize, 0, "", ""}}); }},
+        LoadCase{"HexIsNoLegacyNumber", Make::File, header("1") + proc("1", {"5011 $FF"}) + emptyProcs(5),
                  Outcome::Raised, "",
-                 [](Kids_Program& p) { SetProc(p, 1, {{cmd::ChangeColor, 0, "0", ""}}); }},
-        LoadCase{"BadVersionNumber", Make::File, "VERSION\r\ntwo\r\n", Outcome::Raised, "", NoChange},
+                 [](Program& p) { setProc(p, 1, {{cmd::ChangeColor, 0, "0", ""}}); }},
+        LoadCase{"BadVersionNumber", Make::File, "VERSION\r\ntwo\r\n", Outcome::Raised, "", noChange},
         LoadCase{"CutShortInLastProcedure", Make::File,
-                 Header("2") + kOneSquare + EmptyProcs(4) + Proc("2"), Outcome::Loaded, "",
-                 [](Kids_Program& p) {
-                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
-                   for (int n = 2; n <= 5; ++n) SetProc(p, n, {});
-                   SetProc(p, 6, {{0, 0, "", ""}, {0, 0, "", ""}});
+                 header("2") + kOneSquare + emptyProcs(4) + proc("2"), Outcome::Loaded, "",
+                 [](Program& p) {
+                   setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}});
+                   for (int n = 2; n <= 5; ++n) setProc(p, n, {});
+                   setProc(p, 6, {{0, 0, "", ""}, {0, 0, "", ""}});
                  }},
         LoadCase{"HexAndBlanksBeforeNumbers", Make::File,
-                 "VERSION\r\n \t2\r\n" + Proc(" $2", {"$C9", "  $1519", " \t 1", "250", ""}) + EmptyProcs(5),
+                 "VERSION\r\n \t2\r\n" + proc(" $2", {"$C9", "  $1519", " \t 1", "250", ""}) + emptyProcs(5),
                  Outcome::Loaded, "",
-                 [](Kids_Program& p) {
-                   for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{cmd::DrawSquare, 0, "", ""}, {cmd::Sleep, 1, "250", ""}});
+                 [](Program& p) {
+                   for (int n = 2; n <= 6; ++n) setProc(p, n, {});
+                   setProc(p, 1, {{cmd::DrawSquare, 0, "", ""}, {cmd::Sleep, 1, "250", ""}});
                  }},
         LoadCase{"CarriageReturnsOnly", Make::File,
                  "VERSION\r2\r\rPROCEDURE\r1\r\r  5003\r0\rhome\r\r" + std::string("\rPROCEDURE\r0\r\r") +
                      "\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r\rPROCEDURE\r0\r\r",
                  Outcome::Loaded, "",
-                 [](Kids_Program& p) {
-                   for (int n = 2; n <= 6; ++n) SetProc(p, n, {});
-                   SetProc(p, 1, {{cmd::SaveEnvironment, 0, "home", ""}});
+                 [](Program& p) {
+                   for (int n = 2; n <= 6; ++n) setProc(p, n, {});
+                   setProc(p, 1, {{cmd::SaveEnvironment, 0, "home", ""}});
                  }},
-        LoadCase{"GarbageAfterCtrlZ", Make::File, Header("2") + EmptyProcs(6) + "\x1a\xff garbage",
+        LoadCase{"GarbageAfterCtrlZ", Make::File, header("2") + emptyProcs(6) + "\x1a\xff garbage",
                  Outcome::Loaded, "",
-                 [](Kids_Program& p) {
-                   for (int n = 1; n <= 6; ++n) SetProc(p, n, {});
+                 [](Program& p) {
+                   for (int n = 1; n <= 6; ++n) setProc(p, n, {});
                  }}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -549,28 +550,28 @@ TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
     bool loads;
     bool raises;
   } cases[] = {
-      {Header("2") + kOneSquare, false, false},                        // ends early
-      {Header("2") + Proc("1", {"zz"}) + EmptyProcs(5), false, true},  // bad number
-      {Header("2") + kOneSquare + EmptyProcs(5), true, false},         // whole file
+      {header("2") + kOneSquare, false, false},                        // ends early
+      {header("2") + proc("1", {"zz"}) + emptyProcs(5), false, true},  // bad number
+      {header("2") + kOneSquare + emptyProcs(5), true, false},         // whole file
   };
   for (const auto& c : cases) {
-    WriteBytes(dir / "k.tvk", c.bytes);
-    Kids_Program program = OldProgram();
+    writeBytes(dir / "k.tvk", c.bytes);
+    Program program = oldProgram();
     bool result = false;
     bool raised = false;
     try {
-      result = LoadProgramKeeping((dir / "k.tvk").string(), program);
+      result = loadProgramKeeping((dir / "k.tvk").string(), program);
     } catch (const RunError&) {
       raised = true;
     }
     EXPECT_EQ(result, c.loads);
     EXPECT_EQ(raised, c.raises);
-    Kids_Program expected = OldProgram();
+    Program expected = oldProgram();
     if (c.loads) {
-      SetProc(expected, 1, {{cmd::DrawSquare, 0, "", ""}});
-      for (int n = 2; n <= 6; ++n) SetProc(expected, n, {});
+      setProc(expected, 1, {{cmd::DrawSquare, 0, "", ""}});
+      for (int n = 2; n <= 6; ++n) setProc(expected, n, {});
     }
-    EXPECT_EQ(Describe(program), Describe(expected));
+    EXPECT_EQ(describe(program), describe(expected));
   }
 }
 
@@ -579,11 +580,11 @@ TEST(LoadKeeping, ChangesNothingUnlessTheWholeFileIsRead) {
 TEST(SaveProgram, ReplacesAnOldFileKeepingItsPermissions) {
   TempDir dir;
   const fs::path file = dir / "keep.tvk";
-  WriteBytes(file, "old contents that are much longer than the new file will be ......................");
+  writeBytes(file, "old contents that are much longer than the new file will be ......................");
   ::chmod(file.c_str(), 0640);
-  Kids_Program program;
-  ASSERT_NO_THROW(SaveProgram(file.string(), program));
-  EXPECT_EQ(ReadBytes(file), ProgramFileText(program));
+  Program program;
+  ASSERT_NO_THROW(saveProgram(file.string(), program));
+  EXPECT_EQ(readBytes(file), programFileText(program));
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -593,8 +594,8 @@ TEST(SaveProgram, ReplacesAnOldFileKeepingItsPermissions) {
 TEST(SaveProgram, FailureRaisesAndLeavesEverythingAsItWas) {
   TempDir dir;
   fs::create_directory(dir / "taken.tvk");
-  WriteBytes(dir / "taken.tvk" / "inside", "precious");
-  WriteBytes(dir / "other.tvk", "precious too");
+  writeBytes(dir / "taken.tvk" / "inside", "precious");
+  writeBytes(dir / "other.tvk", "precious too");
   const struct {
     fs::path target;
     std::string error;
@@ -603,27 +604,27 @@ TEST(SaveProgram, FailureRaisesAndLeavesEverythingAsItWas) {
       {dir / "taken.tvk", "Is a directory"},
       {dir / "other.tvk" / "p.tvk", "Not a directory"},
   };
-  Kids_Program program;
-  program.proc(1).actionCount = 1;
-  program.proc(1).action(1).code = cmd::Move;
+  Program program;
+  program.procedure(1).actionCount = 1;
+  program.procedure(1).action(1).code = cmd::Move;
   for (const auto& c : cases) {
     std::string raised;
     try {
-      SaveProgram(c.target.string(), program);
+      saveProgram(c.target.string(), program);
     } catch (const RunError& e) {
       raised = e.what();
     }
     EXPECT_EQ(raised, c.error) << c.target;
   }
-  EXPECT_EQ(ReadBytes(dir / "taken.tvk" / "inside"), "precious");
-  EXPECT_EQ(ReadBytes(dir / "other.tvk"), "precious too");
+  EXPECT_EQ(readBytes(dir / "taken.tvk" / "inside"), "precious");
+  EXPECT_EQ(readBytes(dir / "other.tvk"), "precious too");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 // ---------------------------------------------------------------- hostile files
 
-void Sparse(const fs::path& path, off_t size) {
+void sparse(const fs::path& path, off_t size) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ftruncate(fd, size), 0);
@@ -634,10 +635,10 @@ void Sparse(const fs::path& path, off_t size) {
 // 16 MB (a valid program padded at its end) still loads.
 TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
   TempDir dir;
-  Kids_Program program;
-  program.proc(1).actionCount = 1;
-  program.proc(1).action(1).code = 201;
-  const std::string text = ProgramFileText(program);
+  Program program;
+  program.procedure(1).actionCount = 1;
+  program.procedure(1).action(1).code = 201;
+  const std::string text = programFileText(program);
   const struct {
     const char* name;
     off_t size;
@@ -645,20 +646,20 @@ TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
   } cases[] = {
       {"exact.tvk", 16 << 20, true}, {"over.tvk", (16 << 20) + 1, false}, {"huge.tvk", 3ll << 30, false}};
   for (const auto& c : cases) {
-    Sparse(dir / c.name, c.size);
+    sparse(dir / c.name, c.size);
     {
       std::fstream f(dir / c.name, std::ios::binary | std::ios::in | std::ios::out);
       f.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     RecordingHost host;
-    Kids_Program target = OldProgram();
-    EXPECT_EQ(LoadProgram((dir / c.name).string(), target), c.loads) << c.name;
+    Program target = oldProgram();
+    EXPECT_EQ(loadProgram((dir / c.name).string(), target), c.loads) << c.name;
     if (c.loads) {
       EXPECT_TRUE(host.boxes.empty());
-      EXPECT_EQ(Describe(target), Describe(program));
+      EXPECT_EQ(describe(target), describe(program));
     } else {
       EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error readin file."}) << c.name;
-      EXPECT_EQ(Describe(target), Describe(OldProgram()));
+      EXPECT_EQ(describe(target), describe(oldProgram()));
     }
   }
   rusage usage{};
@@ -674,11 +675,11 @@ TEST(LoadProgram, OnlyRegularFilesAreProgramFiles) {
   fs::create_symlink(dir / "fifo.tvk", dir / "to-fifo.tvk");
   for (const char* name : {"fifo.tvk", "zero.tvk", "to-fifo.tvk"}) {
     RecordingHost host;
-    Kids_Program target = OldProgram();
+    Program target = oldProgram();
     const std::string path = (dir / name).string();
-    EXPECT_FALSE(LoadProgram(path, target));
+    EXPECT_FALSE(loadProgram(path, target));
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find program file: " + path});
-    EXPECT_EQ(Describe(target), Describe(OldProgram()));
+    EXPECT_EQ(describe(target), describe(oldProgram()));
   }
 }
 
@@ -686,7 +687,7 @@ TEST(LoadProgram, OnlyRegularFilesAreProgramFiles) {
 // one; anything else raises the system's text and stays as it was.
 TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
   TempDir dir;
-  WriteBytes(dir / "readonly.tvk", "old program");
+  writeBytes(dir / "readonly.tvk", "old program");
   ::chmod((dir / "readonly.tvk").c_str(), 0444);
   ASSERT_EQ(::mkfifo((dir / "fifo.tvk").c_str(), 0600), 0);
   struct Case {
@@ -701,20 +702,20 @@ TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
   } else {
     std::printf("not root: the device node case is skipped\n");
   }
-  Kids_Program program;
-  program.proc(1).actionCount = 1;
-  program.proc(1).action(1).code = 101;
+  Program program;
+  program.procedure(1).actionCount = 1;
+  program.procedure(1).action(1).code = 101;
   const auto before = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
   for (const Case& c : cases) {
     std::string raised;
     try {
-      SaveProgram(c.target.string(), program);
+      saveProgram(c.target.string(), program);
     } catch (const RunError& e) {
       raised = e.what();
     }
     EXPECT_EQ(raised, c.error) << c.target;
   }
-  EXPECT_EQ(ReadBytes(dir / "readonly.tvk"), "old program");
+  EXPECT_EQ(readBytes(dir / "readonly.tvk"), "old program");
   EXPECT_TRUE(fs::is_fifo(dir / "fifo.tvk"));
   if (device) {
     EXPECT_TRUE(fs::is_character_file(dir / "device.tvk"));
@@ -722,8 +723,8 @@ TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), before);
   // A link to a read-only file is refused as the file itself is.
   fs::create_symlink(dir / "readonly.tvk", dir / "link.tvk");
-  EXPECT_THROW(SaveProgram((dir / "link.tvk").string(), program), RunError);
-  EXPECT_EQ(ReadBytes(dir / "readonly.tvk"), "old program");
+  EXPECT_THROW(saveProgram((dir / "link.tvk").string(), program), RunError);
+  EXPECT_EQ(readBytes(dir / "readonly.tvk"), "old program");
 }
 
 // On a full disk the old program stays whole and no temporary is left.
@@ -737,25 +738,25 @@ TEST(SaveProgram, FullDiskLeavesTheOldFile) {
     std::string path;
     ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
   } unmount{disk.string()};
-  Kids_Program small;
-  ASSERT_NO_THROW(SaveProgram((disk / "p.tvk").string(), small));
-  const std::string old = ReadBytes(disk / "p.tvk");
-  Kids_Program big;
+  Program small;
+  ASSERT_NO_THROW(saveProgram((disk / "p.tvk").string(), small));
+  const std::string old = readBytes(disk / "p.tvk");
+  Program big;
   for (int n = 1; n <= kProcedureCount; ++n) {
-    big.proc(n).actionCount = kMaxActions;
+    big.procedure(n).actionCount = kMaxActions;
     for (int i = 1; i <= kMaxActions; ++i) {
-      big.proc(n).action(i).code = 5401;
-      big.proc(n).action(i).value1 = std::string(1000, '1');  // about 170 KB in all
+      big.procedure(n).action(i).code = 5401;
+      big.procedure(n).action(i).value1 = std::string(1000, '1');  // about 170 KB in all
     }
   }
   std::string raised;
   try {
-    SaveProgram((disk / "p.tvk").string(), big);
+    saveProgram((disk / "p.tvk").string(), big);
   } catch (const RunError& e) {
     raised = e.what();
   }
   EXPECT_EQ(raised, "No space left on device");
-  EXPECT_EQ(ReadBytes(disk / "p.tvk"), old);
+  EXPECT_EQ(readBytes(disk / "p.tvk"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 }
 
@@ -764,9 +765,9 @@ TEST(SaveProgram, FullDiskLeavesTheOldFile) {
 // taken for the file it was to replace.
 TEST(SaveProgram, TemporaryFilesAreNoPrograms) {
   TempDir dir;
-  WriteBytes(dir / "p.tvk", "old");
+  writeBytes(dir / "p.tvk", "old");
   std::string temp;
-  const int error = ReplaceFileSafely((dir / "p.tvk").string(), [&temp](int fd) {
+  const int error = replaceFileSafely((dir / "p.tvk").string(), [&temp](int fd) {
     char path[4096] = {};
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
@@ -776,14 +777,14 @@ TEST(SaveProgram, TemporaryFilesAreNoPrograms) {
   EXPECT_EQ(error, ENOSPC);
   ASSERT_FALSE(temp.empty());
   EXPECT_EQ(fs::path(temp).parent_path(), fs::canonical(dir.path()));
-  EXPECT_TRUE(IsSafeSaveTemporary(temp));
+  EXPECT_TRUE(isSafeSaveTemporary(temp));
   EXPECT_NE(fs::path(temp).extension(), ".tvk");
   EXPECT_EQ(fs::path(temp).filename().string()[0], '.');
   EXPECT_FALSE(fs::exists(temp));
-  EXPECT_EQ(ReadBytes(dir / "p.tvk"), "old");
+  EXPECT_EQ(readBytes(dir / "p.tvk"), "old");
   for (const char* name : {"p.tvk", ".tuvik-save-abcdef.tvk", ".tuvik-save-abc.part", "x.part"})
-    EXPECT_FALSE(IsSafeSaveTemporary(name)) << name;
-  EXPECT_TRUE(IsSafeSaveTemporary("/a/b/.tuvik-save-Ab12xZ.part"));
+    EXPECT_FALSE(isSafeSaveTemporary(name)) << name;
+  EXPECT_TRUE(isSafeSaveTemporary("/a/b/.tuvik-save-Ab12xZ.part"));
 }
 
 // The new name survives: the program is complete after the save, with the
@@ -791,13 +792,13 @@ TEST(SaveProgram, TemporaryFilesAreNoPrograms) {
 TEST(SaveProgram, NewFilesGetTheUsualPermissions) {
   TempDir dir;
   const mode_t mask = ::umask(022);
-  Kids_Program program;
-  ASSERT_NO_THROW(SaveProgram((dir / "new.tvk").string(), program));
+  Program program;
+  ASSERT_NO_THROW(saveProgram((dir / "new.tvk").string(), program));
   ::umask(mask);
   struct stat st {};
   ASSERT_EQ(::stat((dir / "new.tvk").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
-  EXPECT_EQ(ReadBytes(dir / "new.tvk"), ProgramFileText(program));
+  EXPECT_EQ(readBytes(dir / "new.tvk"), programFileText(program));
 }
 
 }  // namespace

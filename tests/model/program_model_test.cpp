@@ -32,13 +32,13 @@ TEST(CommandTable, HoldsEightyThreeCodesOfWhichTwentyAreValued) {
                                     cmd::RotatedText,
                                     cmd::SetVariable,
                                     cmd::CompareValues};
-  const auto table = CommandTable();
+  const auto table = commandTable();
   ASSERT_EQ(table.size(), 83u);
   std::set<int32_t> seen;
   for (const CommandInfo& c : table) {
     EXPECT_TRUE(seen.insert(c.code).second) << c.code;
-    EXPECT_EQ(FindCommand(c.code), &c);
-    EXPECT_EQ(IsValuedCommand(c.code), valued.count(c.code) == 1) << c.code;
+    EXPECT_EQ(findCommand(c.code), &c);
+    EXPECT_EQ(isValuedCommand(c.code), valued.count(c.code) == 1) << c.code;
     EXPECT_NE(c.pages, 0) << c.code;
     // Commands without values never carry defaults.
     if (!c.valued) {
@@ -46,8 +46,8 @@ TEST(CommandTable, HoldsEightyThreeCodesOfWhichTwentyAreValued) {
     }
   }
   for (const int32_t notACommand : {0, 7, 105, 5001, 5012, 5031, 10007, -1}) {
-    EXPECT_EQ(FindCommand(notACommand), nullptr) << notACommand;
-    EXPECT_FALSE(IsValuedCommand(notACommand)) << notACommand;
+    EXPECT_EQ(findCommand(notACommand), nullptr) << notACommand;
+    EXPECT_FALSE(isValuedCommand(notACommand)) << notACommand;
   }
 }
 
@@ -62,24 +62,24 @@ void PrintTo(const HintCase& c, std::ostream* os) { *os << c.code; }
 class CommandHints : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(CommandHints, MatchThePalette) {
-  const CommandInfo* c = FindCommand(GetParam().code);
+  const CommandInfo* c = findCommand(GetParam().code);
   ASSERT_NE(c, nullptr);
   EXPECT_STREQ(c->hint, GetParam().hint);
   EXPECT_EQ(c->pages, GetParam().pages);
 }
 
-constexpr uint8_t E = kPageEasy, N = kPageNormal, A = kPageAdvanced;
-INSTANTIATE_TEST_SUITE_P(Samples, CommandHints,
-                         ::testing::Values(HintCase{cmd::Red, "Red", E | N},
-                                           HintCase{cmd::LittleLarger, "Little Larger", N},
-                                           HintCase{cmd::DrawFlatTriangle, "Draw Flat Triangle", E | N | A},
-                                           HintCase{cmd::DrawTriangle, "Draw Trangle", E | N | A},
-                                           HintCase{cmd::DrawFlatRectangle, "Draw Flat Rectangle", E | N | A},
-                                           HintCase{cmd::IfNoMouseButton, "If No Mousebutton", N | A},
-                                           HintCase{cmd::ExitProcedure, "Exit current procedure", A},
-                                           HintCase{cmd::CheckKey, "Check for pressed key", A},
-                                           HintCase{cmd::CallProcedure6, "Call Procedure 6", E | N | A}),
-                         [](const auto& row) { return std::to_string(row.param.code); });
+constexpr uint8_t kE = PageEasy, kN = PageNormal, kA = PageAdvanced;
+INSTANTIATE_TEST_SUITE_P(
+    Samples, CommandHints,
+    ::testing::Values(HintCase{cmd::Red, "Red", kE | kN}, HintCase{cmd::LittleLarger, "Little Larger", kN},
+                      HintCase{cmd::DrawFlatTriangle, "Draw Flat Triangle", kE | kN | kA},
+                      HintCase{cmd::DrawTriangle, "Draw Trangle", kE | kN | kA},
+                      HintCase{cmd::DrawFlatRectangle, "Draw Flat Rectangle", kE | kN | kA},
+                      HintCase{cmd::IfNoMouseButton, "If No Mousebutton", kN | kA},
+                      HintCase{cmd::ExitProcedure, "Exit current procedure", kA},
+                      HintCase{cmd::CheckKey, "Check for pressed key", kA},
+                      HintCase{cmd::CallProcedure6, "Call Procedure 6", kE | kN | kA}),
+    [](const auto& row) { return std::to_string(row.param.code); });
 
 TEST(CommandTable, ControllingCodesAreTheRepeatsAndConditions) {
   std::set<int32_t> expected = {cmd::Repeat2,
@@ -101,12 +101,12 @@ TEST(CommandTable, ControllingCodesAreTheRepeatsAndConditions) {
                                 cmd::RepeatTimes,
                                 cmd::CheckKey,
                                 cmd::CompareValues};
-  for (const CommandInfo& c : CommandTable())
-    EXPECT_EQ(IsControllingCommand(c.code), expected.count(c.code) == 1) << c.code;
-  EXPECT_FALSE(IsControllingCommand(cmd::BeginBlock));
+  for (const CommandInfo& c : commandTable())
+    EXPECT_EQ(isControllingCommand(c.code), expected.count(c.code) == 1) << c.code;
+  EXPECT_FALSE(isControllingCommand(cmd::BeginBlock));
   // Numbers that are no command, around and beyond the table's ends.
   for (int32_t code : {999, 0, -1, 1010, 10007, INT32_MIN, INT32_MAX})
-    EXPECT_FALSE(IsControllingCommand(code)) << code;
+    EXPECT_FALSE(isControllingCommand(code)) << code;
 }
 
 struct DefaultsCase {
@@ -120,8 +120,8 @@ void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.code; }
 class DefaultValues : public ::testing::TestWithParam<DefaultsCase> {};
 
 TEST_P(DefaultValues, ReplaceWhateverTheActionHeld) {
-  Kids_Action action{GetParam().code, 1, "old one", "old two"};
-  SetDefaultValues(action);
+  Action action{GetParam().code, 1, "old one", "old two"};
+  setDefaultValues(action);
   EXPECT_EQ(action.code, GetParam().code);
   EXPECT_EQ(action.absolute, 0);
   EXPECT_EQ(action.value1, GetParam().value1);
@@ -146,18 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::to_string(row.param.code); });
 
 TEST(ClearProgram, EmptiesEveryProcedureAndLeavesTheSlots) {
-  Kids_Program program;
+  Program program;
   for (int n = 1; n <= kProcedureCount; ++n) {
-    program.proc(n).actionCount = n * 4;
-    program.proc(n).action(1) = {100 + n, 0, "v" + std::to_string(n), ""};
+    program.procedure(n).actionCount = n * 4;
+    program.procedure(n).action(1) = {100 + n, 0, "v" + std::to_string(n), ""};
   }
-  ClearProgram(program);
+  clearProgram(program);
   for (int n = 1; n <= kProcedureCount; ++n) {
-    EXPECT_EQ(program.proc(n).actionCount, 0);
-    EXPECT_EQ(program.proc(n).action(1).value1, "v" + std::to_string(n));
+    EXPECT_EQ(program.procedure(n).actionCount, 0);
+    EXPECT_EQ(program.procedure(n).action(1).value1, "v" + std::to_string(n));
   }
   // A newly placed action is action 1, whatever slot 1 held.
-  Kids_Proc& first = program.proc(1);
+  Procedure& first = program.procedure(1);
   first.action(++first.actionCount) = {cmd::DrawSquare, 0, "", ""};
   EXPECT_EQ(first.actionCount, 1);
   EXPECT_EQ(first.action(1).code, cmd::DrawSquare);

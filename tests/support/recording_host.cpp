@@ -2,19 +2,19 @@
 
 namespace tuvik::testing {
 
-RecordingHost::RecordingHost(Host* behind) : behind_(behind), previous_(SetHost(this)) {}
-RecordingHost::~RecordingHost() { SetHost(previous_); }
+RecordingHost::RecordingHost(Host* behind) : behind_(behind), previous_(setHost(this)) {}
+RecordingHost::~RecordingHost() { setHost(previous_); }
 
 void RecordingHost::Record(Box::Kind kind, const std::string& text) {
   boxes.push_back({kind, text});
   if (onBox) onBox(boxes.back());
 }
 
-void RecordingHost::ShowMessage(const std::string& text) { Record(Box::Kind::Message, text); }
+void RecordingHost::showMessage(const std::string& text) { Record(Box::Kind::Message, text); }
 
-void RecordingHost::ShowError(const std::string& text) { Record(Box::Kind::Error, text); }
+void RecordingHost::showError(const std::string& text) { Record(Box::Kind::Error, text); }
 
-Host::Answer RecordingHost::AskYesNoCancel(const std::string& text) {
+Host::Answer RecordingHost::askYesNoCancel(const std::string& text) {
   Record(Box::Kind::Question, text);
   if (answers.empty()) return Answer::Cancel;
   const Answer a = answers.front();
@@ -22,35 +22,35 @@ Host::Answer RecordingHost::AskYesNoCancel(const std::string& text) {
   return a;
 }
 
-void RecordingHost::ProcessEvents() {
+void RecordingHost::processEvents() {
   ++eventPasses;
   if (onEvents) onEvents();
-  if (behind_ != nullptr) behind_->ProcessEvents();
+  if (behind_ != nullptr) behind_->processEvents();
 }
 
-void RecordingHost::Wait(int milliseconds) {
+void RecordingHost::wait(int milliseconds) {
   waits.push_back(milliseconds);
-  if (behind_ != nullptr) behind_->Wait(milliseconds);
+  if (behind_ != nullptr) behind_->wait(milliseconds);
 }
 
-void RecordingHost::PlaceStepMarker(int procedure, int position) {
+void RecordingHost::placeStepMarker(int procedure, int position) {
   markers.emplace_back(procedure, position);
-  if (behind_ != nullptr) behind_->PlaceStepMarker(procedure, position);
+  if (behind_ != nullptr) behind_->placeStepMarker(procedure, position);
 }
 
-void RecordingHost::UpdateScreen() {
+void RecordingHost::updateScreen() {
   ++screenUpdates;
-  if (behind_ != nullptr) behind_->UpdateScreen();
+  if (behind_ != nullptr) behind_->updateScreen();
 }
 
-void RecordingHost::RunStarted() {
+void RecordingHost::runStarted() {
   ++runsStarted;
-  if (behind_ != nullptr) behind_->RunStarted();
+  if (behind_ != nullptr) behind_->runStarted();
 }
 
-void RecordingHost::RunEnded() {
+void RecordingHost::runEnded() {
   ++runsEnded;
-  if (behind_ != nullptr) behind_->RunEnded();
+  if (behind_ != nullptr) behind_->runEnded();
 }
 
 std::vector<std::string> RecordingHost::Texts() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A Host for tests, for GoogleTest and Qt Test alike: records every box,
 // marker and wait instead of showing or sleeping, answers questions from a
-// queue, and lets a test play the window's part in ProcessEvents. Given a
+// queue, and lets a test play the window's part in processEvents. Given a
 // host behind it (the window's), it still records the boxes but passes the
 // rest on, so a run in a real window paces and paints as usual.
 
@@ -28,15 +28,15 @@ class RecordingHost : public Host {
   RecordingHost(const RecordingHost&) = delete;
   RecordingHost& operator=(const RecordingHost&) = delete;
 
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-  Answer AskYesNoCancel(const std::string& text) override;
-  void ProcessEvents() override;
-  void Wait(int milliseconds) override;
-  void PlaceStepMarker(int procedure, int position) override;
-  void UpdateScreen() override;
-  void RunStarted() override;
-  void RunEnded() override;
+  void showMessage(const std::string& text) override;
+  void showError(const std::string& text) override;
+  Answer askYesNoCancel(const std::string& text) override;
+  void processEvents() override;
+  void wait(int milliseconds) override;
+  void placeStepMarker(int procedure, int position) override;
+  void updateScreen() override;
+  void runStarted() override;
+  void runEnded() override;
 
   std::vector<Box> boxes;
   std::deque<Answer> answers;  // answered in order; Cancel when empty
@@ -46,7 +46,7 @@ class RecordingHost : public Host {
   int screenUpdates = 0;
   int runsStarted = 0;
   int runsEnded = 0;
-  // Called on every ProcessEvents; a test uses it to press buttons.
+  // Called on every processEvents; a test uses it to press buttons.
   std::function<void()> onEvents;
   // Called on every box, after it is recorded.
   std::function<void(const Box&)> onBox;

@@ -5,48 +5,48 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QDialog>
 #include <QFileDialog>
-#include <QTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "model/program_file.h"
 #include "ui/geometry.h"
 #include "ui/icons.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 #include "ui_test_support.h"
 
+using tuvik::Action;
 using tuvik::Host;
-using tuvik::Kids_Action;
+using tuvik::ui::MainWindow;
 using tuvik::ui::PictureBox;
-using tuvik::ui::TMainForm;
 
 namespace {
 
-Kids_Action MakeAction(int code) {
-  Kids_Action a;
+Action makeAction(int code) {
+  Action a;
   a.code = code;
-  tuvik::SetDefaultValues(a);
+  tuvik::setDefaultValues(a);
   return a;
 }
 
-QList<int> Codes(const tuvik::Kids_Proc& proc) {
+QList<int> codes(const tuvik::Procedure& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
 }
 
-QPoint Cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
+QPoint cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
 }  // namespace
 
@@ -56,19 +56,20 @@ class EditingTest : public QObject {
  private:
   QString startFolder_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<tuvik::ui::TValueForm> valueForm_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
+  std::unique_ptr<MainWindow> form_;
 
-  PictureBox* Strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
-  PictureBox* Trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
+  PictureBox* strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
+  PictureBox* trashButton() { return form_->findChild<PictureBox*>("TrashBtn"); }
   // The palette icon of `code` on the page that is shown.
-  PictureBox* PaletteIcon(int code) {
+  PictureBox* paletteIcon(int code) {
     for (auto* box : form_->findChildren<PictureBox*>())
       if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
     return nullptr;
   }
-  void Fill(int n, const QList<int>& codes) {
-    for (int code : codes) form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(code));
+  void fill(int n, const QList<int>& codes) {
+    for (int code : codes)
+      form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(code));
     form_->setChanged(false);
   }
 
@@ -76,9 +77,9 @@ class EditingTest : public QObject {
   void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    valueForm_ = std::make_unique<tuvik::ui::TValueForm>(form_.get());
-    form_->SetForms(nullptr, valueForm_.get(), nullptr);
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    valueForm_ = std::make_unique<tuvik::ui::ValueDialog>(form_.get());
+    form_->setForms(nullptr, valueForm_.get(), nullptr);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -101,7 +102,7 @@ class EditingTest : public QObject {
   void insertionIndexRule() {
     QFETCH(int, x);
     QFETCH(int, index);
-    QCOMPARE(tuvik::ui::InsertionIndex(x), index);
+    QCOMPARE(tuvik::ui::insertionIndex(x), index);
   }
 
   void dropFromPalette_data() {
@@ -116,14 +117,14 @@ class EditingTest : public QObject {
   void dropFromPalette() {
     QFETCH(int, x);
     QFETCH(QList<int>, order);
-    Fill(1, {1, 2, 3});
-    PictureBox* move = PaletteIcon(101);
+    fill(1, {1, 2, 3});
+    PictureBox* move = paletteIcon(101);
     QVERIFY(move != nullptr);
-    tuvik::uitest::Drag(move, {12, 12}, Strip(1), {x, 13});
-    QCOMPARE(Codes(form_->program().proc(1)), order);
+    tuvik::uitest::drag(move, {12, 12}, strip(1), {x, 13});
+    QCOMPARE(codes(form_->program().procedure(1)), order);
     QVERIFY(form_->changed());
     const int at = static_cast<int>(order.indexOf(101)) + 1;
-    QVERIFY(tuvik::uitest::CellShows(form_->StripImage(1), at, 101));
+    QVERIFY(tuvik::uitest::cellShows(form_->stripImage(1), at, 101));
     QVERIFY(host_->Messages().empty());
   }
 
@@ -152,19 +153,19 @@ class EditingTest : public QObject {
     QFETCH(bool, ctrl);
     QFETCH(QList<int>, order2);
     QFETCH(QList<int>, orderTarget);
-    Fill(2, {1, 2, 3, 4, 5, 6});
+    fill(2, {1, 2, 3, 4, 5, 6});
     const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
-    QTest::mousePress(Strip(2), Qt::LeftButton, mods, Cell(from));
-    QCOMPARE(form_->dragSource(), (TMainForm::DragSource{2, from}));
+    QTest::mousePress(strip(2), Qt::LeftButton, mods, cell(from));
+    QCOMPARE(form_->dragSource(), (MainWindow::DragSource{2, from}));
     QCOMPARE(form_->copyOnDrop(), ctrl);
-    QTest::mouseRelease(Strip(2), Qt::LeftButton, mods, Cell(from));  // a click: nothing
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QTest::mouseRelease(strip(2), Qt::LeftButton, mods, cell(from));  // a click: nothing
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
     QVERIFY(!form_->changed());
-    tuvik::uitest::Drag(Strip(2), Cell(from), Strip(toStrip), {x, 10}, mods);
-    QCOMPARE(Codes(form_->program().proc(2)), order2);
-    if (toStrip != 2) QCOMPARE(Codes(form_->program().proc(toStrip)), orderTarget);
+    tuvik::uitest::drag(strip(2), cell(from), strip(toStrip), {x, 10}, mods);
+    QCOMPARE(codes(form_->program().procedure(2)), order2);
+    if (toStrip != 2) QCOMPARE(codes(form_->program().procedure(toStrip)), orderTarget);
     QVERIFY(form_->changed());  // even a drop behind itself
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
   }
 
   void dragAfterQuickClick_data() {
@@ -178,15 +179,15 @@ class EditingTest : public QObject {
     QFETCH(bool, fromStrip);
     QFETCH(QList<int>, order1);
     QFETCH(QList<int>, order2);
-    Fill(1, {6});
-    Fill(2, {1, 2, 3});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(2)) : PaletteIcon(101);
-    tuvik::uitest::Drag(source, fromStrip ? Cell(2) : QPoint(12, 12), Strip(1), {300, 12}, {}, Qt::LeftButton,
+    fill(1, {6});
+    fill(2, {1, 2, 3});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(101);
+    tuvik::uitest::drag(source, fromStrip ? cell(2) : QPoint(12, 12), strip(1), {300, 12}, {}, Qt::LeftButton,
                         true);
-    QCOMPARE(Codes(form_->program().proc(1)), order1);
-    QCOMPARE(Codes(form_->program().proc(2)), order2);
+    QCOMPARE(codes(form_->program().procedure(1)), order1);
+    QCOMPARE(codes(form_->program().procedure(2)), order2);
     QVERIFY(form_->changed());
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
   }
 
   void dragCursors_data() {
@@ -207,8 +208,8 @@ class EditingTest : public QObject {
     QFETCH(bool, ctrl);
     QFETCH(QString, over);
     QFETCH(int, shape);
-    Fill(2, {1, 2});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(2)) : PaletteIcon(201);
+    fill(2, {1, 2});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(201);
     const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     QWidget* target = form_->findChild<QWidget*>(over);
     QTest::mousePress(source, Qt::LeftButton, mods, {12, 12});
@@ -222,13 +223,13 @@ class EditingTest : public QObject {
   }
 
   void threshold() {
-    Fill(2, {1, 2, 3});
+    fill(2, {1, 2, 3});
     const int d = QApplication::startDragDistance();
     // A short wiggle that ends on the next cell's right half is no drag.
-    QTest::mousePress(Strip(2), Qt::LeftButton, {}, {30, 12});
-    QTest::mouseMove(Strip(2), {30 + d - 1, 12});
-    QTest::mouseRelease(Strip(2), Qt::LeftButton, {}, {30 + d - 1, 12});
-    QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{1, 2, 3}));
+    QTest::mousePress(strip(2), Qt::LeftButton, {}, {30, 12});
+    QTest::mouseMove(strip(2), {30 + d - 1, 12});
+    QTest::mouseRelease(strip(2), Qt::LeftButton, {}, {30 + d - 1, 12});
+    QCOMPARE(codes(form_->program().procedure(2)), (QList<int>{1, 2, 3}));
     QVERIFY(!form_->changed());
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
@@ -245,14 +246,14 @@ class EditingTest : public QObject {
     QFETCH(bool, fromStrip);
     QFETCH(bool, ctrl);
     QFETCH(QList<int>, order);
-    Fill(5, {1, 2, 3});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(Strip(5)) : PaletteIcon(201);
-    tuvik::uitest::Drag(source, fromStrip ? Cell(2) : QPoint(12, 12), Trash(), {28, 100},
+    fill(5, {1, 2, 3});
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(5)) : paletteIcon(201);
+    tuvik::uitest::drag(source, fromStrip ? cell(2) : QPoint(12, 12), trashButton(), {28, 100},
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
-    QCOMPARE(Codes(form_->program().proc(5)), order);
+    QCOMPARE(codes(form_->program().procedure(5)), order);
     QCOMPARE(form_->changed(), fromStrip);
     QVERIFY(host_->Messages().empty());
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
   }
 
   void fullProcedure_data() {
@@ -268,15 +269,15 @@ class EditingTest : public QObject {
     QFETCH(int, x);
     QList<int> full;
     for (int i = 0; i < 28; ++i) full << (i % 6) + 1;
-    Fill(1, full);
-    Fill(2, {201, 202});
+    fill(1, full);
+    fill(2, {201, 202});
     QWidget* source =
-        sourceStrip == 0 ? static_cast<QWidget*>(PaletteIcon(101)) : Strip(std::abs(sourceStrip));
-    const QPoint from = sourceStrip == 1 ? Cell(5) : QPoint(12, 12);
-    tuvik::uitest::Drag(source, from, Strip(1), {x, 12},
+        sourceStrip == 0 ? static_cast<QWidget*>(paletteIcon(101)) : strip(std::abs(sourceStrip));
+    const QPoint from = sourceStrip == 1 ? cell(5) : QPoint(12, 12);
+    tuvik::uitest::drag(source, from, strip(1), {x, 12},
                         sourceStrip < 0 ? Qt::ControlModifier : Qt::NoModifier);
-    QCOMPARE(Codes(form_->program().proc(1)), full);
-    QCOMPARE(Codes(form_->program().proc(2)), (QList<int>{201, 202}));
+    QCOMPARE(codes(form_->program().procedure(1)), full);
+    QCOMPARE(codes(form_->program().procedure(2)), (QList<int>{201, 202}));
     QVERIFY(!form_->changed());
     QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
   }
@@ -286,7 +287,7 @@ class EditingTest : public QObject {
   void fullProcedureRefusedBeforeDialog() {
     QList<int> full;
     for (int i = 0; i < 28; ++i) full << 101;
-    Fill(1, full);
+    fill(1, full);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
     bool dialogShown = false;
     // Runs inside the dialog's own loop if one opens, else right after.
@@ -296,11 +297,11 @@ class EditingTest : public QObject {
         modal->reject();
       }
     });
-    tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(1), {100, 12});
+    tuvik::uitest::drag(paletteIcon(5401), {12, 12}, strip(1), {100, 12});
     QTest::qWait(1);
     QVERIFY(!dialogShown);
     QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
-    QCOMPARE(Codes(form_->program().proc(1)), full);
+    QCOMPARE(codes(form_->program().procedure(1)), full);
     QVERIFY(!form_->changed());
   }
 
@@ -313,7 +314,7 @@ class EditingTest : public QObject {
   void saveDialogsConfirmReplacing() {
     QFETCH(QString, button);
     bool seen = false, confirms = false;
-    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+    tuvik::uitest::onNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       seen = dialog != nullptr && dialog->acceptMode() == QFileDialog::AcceptSave;
       if (dialog != nullptr) confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
@@ -337,7 +338,7 @@ class EditingTest : public QObject {
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
     QString prompt, selected;
     bool dragCursorInDialog = true;
-    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+    tuvik::uitest::onNextModal([&](QWidget* modal) {
       // The drag is over once the dialog asks; its cursor must not linger.
       dragCursorInDialog = QApplication::overrideCursor() != nullptr;
       prompt = modal->findChild<QLabel*>("MesgLbl1")->text();
@@ -346,23 +347,23 @@ class EditingTest : public QObject {
       QTest::keyClicks(edit, "500");
       QTest::keyClick(edit, ok ? Qt::Key_Return : Qt::Key_Escape);
     });
-    tuvik::uitest::Drag(PaletteIcon(5401), {12, 12}, Strip(3), {5, 12});
+    tuvik::uitest::drag(paletteIcon(5401), {12, 12}, strip(3), {5, 12});
     QCOMPARE(prompt, QString("Sleep Time (ms):"));
     QCOMPARE(selected, QString("200"));
     QVERIFY(!dragCursorInDialog);
-    QCOMPARE(form_->program().proc(3).actionCount, 1);
-    QCOMPARE(QString::fromStdString(form_->program().proc(3).action(1).value1), stored);
+    QCOMPARE(form_->program().procedure(3).actionCount, 1);
+    QCOMPARE(QString::fromStdString(form_->program().procedure(3).action(1).value1), stored);
     QVERIFY(form_->changed());
   }
 
   void rightClickBadColour() {
-    Kids_Action colour = MakeAction(5011);
+    Action colour = makeAction(5011);
     colour.value1 = "red";
-    form_->InsertAction(4, 0, colour);
+    form_->insertActionAt(4, 0, colour);
     form_->setChanged(false);
-    QTest::mouseClick(Strip(4), Qt::RightButton, {}, Cell(1));
+    QTest::mouseClick(strip(4), Qt::RightButton, {}, cell(1));
     QCOMPARE(host_->Errors(), std::vector<std::string>{"'red' is not a valid integer value"});
-    QCOMPARE(form_->program().proc(4).action(1).value1, std::string("red"));
+    QCOMPARE(form_->program().procedure(4).action(1).value1, std::string("red"));
     QVERIFY(!form_->changed());
   }
 
@@ -380,19 +381,19 @@ class EditingTest : public QObject {
     QFETCH(int, position);
     QFETCH(bool, dialog);
     QFETCH(bool, changed);
-    Fill(6, {code, 2});
+    fill(6, {code, 2});
     bool shown = false;
     if (dialog)
-      tuvik::uitest::OnNextModal([&shown](QWidget* modal) {
+      tuvik::uitest::onNextModal([&shown](QWidget* modal) {
         shown = true;
         modal->findChild<QLineEdit*>("ValueEdit1")->setText("999");
         static_cast<QDialog*>(modal)->reject();
       });
-    QTest::mouseClick(Strip(6), Qt::RightButton, {}, Cell(position));
+    QTest::mouseClick(strip(6), Qt::RightButton, {}, cell(position));
     QCOMPARE(shown, dialog);
     QCOMPARE(form_->changed(), changed);
-    QCOMPARE(form_->program().proc(6).action(1), MakeAction(code));
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QCOMPARE(form_->program().procedure(6).action(1), makeAction(code));
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
   }
 
   void procedureButtons_data() {
@@ -420,12 +421,12 @@ class EditingTest : public QObject {
     QFETCH(bool, goOn);
     QFETCH(int, saveDialogs);
     int offered = 0;
-    form_->SetSaveChooser([&offered](const QString&) -> std::optional<QString> {
+    form_->setSaveChooser([&offered](const QString&) -> std::optional<QString> {
       ++offered;
       return std::nullopt;  // the user cancels the save dialog
     });
     host_->answers = {static_cast<Host::Answer>(answer)};
-    QCOMPARE(form_->AskToSave(), goOn);
+    QCOMPARE(form_->askToSave(), goOn);
     QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     QCOMPARE(offered, saveDialogs);
   }
@@ -447,21 +448,21 @@ class EditingTest : public QObject {
     QTemporaryDir dir;
     const QString good = dir.filePath("saved.tvk");
     const QString bad = dir.filePath("missing/saved.tvk");
-    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> {
+    form_->setSaveChooser([&](const QString&) -> std::optional<QString> {
       if (dialog == 0) return std::nullopt;
       return dialog == 1 ? good : bad;
     });
-    Fill(2, {201, 5401});
+    fill(2, {201, 5401});
     form_->setChanged(true);
     host_->answers = {Host::Answer::Yes};
-    QCOMPARE(form_->AskToSave(), goOn);
+    QCOMPARE(form_->askToSave(), goOn);
     QCOMPARE(form_->changed(), changedAfter);
     QCOMPARE(static_cast<int>(host_->Errors().size()), errors);
     QCOMPARE(form_->currentFileName(), dialog == 1 ? good.toStdString() : std::string());
     if (dialog == 1) {
-      tuvik::Kids_Program back;
-      QVERIFY(tuvik::LoadProgram(good.toStdString(), back));
-      QCOMPARE(Codes(back.proc(2)), (QList<int>{201, 5401}));
+      tuvik::Program back;
+      QVERIFY(tuvik::loadProgram(good.toStdString(), back));
+      QCOMPARE(codes(back.procedure(2)), (QList<int>{201, 5401}));
     }
   }
 
@@ -469,23 +470,23 @@ class EditingTest : public QObject {
     QTemporaryDir dir;
     const QString name = dir.filePath("one.tvk");
     QStringList offeredSave, offeredOpen;
-    form_->SetSaveChooser([&](const QString& offered) -> std::optional<QString> {
+    form_->setSaveChooser([&](const QString& offered) -> std::optional<QString> {
       offeredSave << offered;
       return name;
     });
-    form_->SetOpenChooser([&](const QString& offered) -> std::optional<QString> {
+    form_->setOpenChooser([&](const QString& offered) -> std::optional<QString> {
       offeredOpen << offered;
       return name;
     });
-    Fill(1, {201});
-    form_->SaveBtnClick();  // a new program offers no name
+    fill(1, {201});
+    form_->onSaveClicked();  // a new program offers no name
     QVERIFY(!form_->changed());
     QCOMPARE(form_->currentFileName(), name.toStdString());
-    form_->SaveBtnClick();  // then the name it was saved under
-    form_->LoadBtnClick();  // loading always offers an empty name
+    form_->onSaveClicked();  // then the name it was saved under
+    form_->onLoadClicked();  // loading always offers an empty name
     QCOMPARE(offeredSave, (QStringList{QString(), name}));
     QCOMPARE(offeredOpen, QStringList{QString()});
-    QCOMPARE(Codes(form_->program().proc(1)), QList<int>{201});
+    QCOMPARE(codes(form_->program().procedure(1)), QList<int>{201});
   }
 
   void dialogsLeaveTheChosenFolder_data() {
@@ -507,12 +508,12 @@ class EditingTest : public QObject {
       if (!confirmed) return std::nullopt;
       return name;
     };
-    form_->SetOpenChooser(chooser);
-    form_->SetSaveChooser(chooser);
-    form_->SetSaveImageChooser(chooser);
+    form_->setOpenChooser(chooser);
+    form_->setSaveChooser(chooser);
+    form_->setSaveImageChooser(chooser);
     if (button == "LoadBtn") {
-      tuvik::Kids_Program program;
-      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(name.toStdString(), program));
+      tuvik::Program program;
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::saveProgram(name.toStdString(), program));
     }
     form_->findChild<QAbstractButton*>(button)->click();
     const QString after = QDir::currentPath();
@@ -523,8 +524,8 @@ class EditingTest : public QObject {
 
   void saveImage_data() {
     QTest::addColumn<bool>("fullScreen");
-    QTest::addColumn<QString>("file");  // inside a fresh folder
-    QTest::addColumn<QSize>("size");    // invalid: nothing can be written
+    QTest::addColumn<QString>("file");       // inside a fresh folder
+    QTest::addColumn<QSize>("size");         // invalid: nothing can be written
     QTest::addColumn<QByteArray>("format");  // what the file's bytes are
     QTest::newRow("small picture") << false << "picture.bmp" << QSize(385, 245) << QByteArray("BMP");
     QTest::newRow("full screen") << true << "picture.bmp" << QSize(769, 489) << QByteArray("BMP");
@@ -541,13 +542,13 @@ class EditingTest : public QObject {
     QTemporaryDir dir;
     const QString name = dir.filePath(file);
     QStringList offered;
-    form_->SetSaveImageChooser([&](const QString& offer) -> std::optional<QString> {
+    form_->setSaveImageChooser([&](const QString& offer) -> std::optional<QString> {
       offered << offer;
       return name;
     });
     if (fullScreen) form_->findChild<QAbstractButton*>("ScreenBtn")->click();
-    form_->SaveImgBtnClick();
-    form_->SaveImgBtnClick();
+    form_->onSaveImgClicked();
+    form_->onSaveImgClicked();
     QCOMPARE(offered, (QStringList{"example.bmp", name}));
     const QImage written(name, format.constData());
     QCOMPARE(written.size(), size.isValid() ? size : QSize(0, 0));
@@ -575,12 +576,12 @@ class EditingTest : public QObject {
     QFETCH(int, answer);
     QFETCH(int, questions);
     QFETCH(int, countAfter);
-    Fill(1, {1, 2});
+    fill(1, {1, 2});
     form_->setChanged(changed);
     host_->answers = {static_cast<Host::Answer>(answer)};
-    form_->NewBtnClick();
+    form_->onNewClicked();
     QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
-    QCOMPARE(form_->program().proc(1).actionCount, countAfter);
+    QCOMPARE(form_->program().procedure(1).actionCount, countAfter);
   }
 
   void closeBox_data() {
@@ -607,7 +608,7 @@ class EditingTest : public QObject {
   void quitAsksOnce() {
     form_->setChanged(true);
     host_->answers = {Host::Answer::No};
-    form_->QuitBtnClick();
+    form_->onQuitClicked();
     QVERIFY(!form_->isVisible());
     QCOMPARE(host_->Questions().size(), size_t{1});
   }
@@ -629,12 +630,12 @@ class EditingTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(contents);
     }
-    Fill(1, {4, 5});
-    Fill(3, {1, 2, 3});
+    fill(1, {4, 5});
+    fill(3, {1, 2, 3});
     form_->setChanged(true);
-    form_->LoadIntoEditor(path.toStdString());
-    QCOMPARE(Codes(form_->program().proc(1)), (QList<int>{4, 5}));
-    QCOMPARE(Codes(form_->program().proc(3)), (QList<int>{1, 2, 3}));
+    form_->loadIntoEditor(path.toStdString());
+    QCOMPARE(codes(form_->program().procedure(1)), (QList<int>{4, 5}));
+    QCOMPARE(codes(form_->program().procedure(3)), (QList<int>{1, 2, 3}));
     QVERIFY(form_->changed());
     QVERIFY(form_->currentFileName().empty());
     QCOMPARE(host_->Messages().size() + host_->Errors().size(), size_t{1});
@@ -643,30 +644,30 @@ class EditingTest : public QObject {
   void loadIntoEditor() {
     QTemporaryDir dir;
     const std::string name = dir.filePath("prog.tvk").toStdString();
-    tuvik::Kids_Program program;
-    program.proc(1).actionCount = 2;
-    program.proc(1).action(1) = MakeAction(201);
-    program.proc(1).action(2) = MakeAction(5401);
-    program.proc(1).action(2).value1 = "50";
-    program.proc(4).actionCount = 1;
-    program.proc(4).action(1) = MakeAction(10002);
+    tuvik::Program program;
+    program.procedure(1).actionCount = 2;
+    program.procedure(1).action(1) = makeAction(201);
+    program.procedure(1).action(2) = makeAction(5401);
+    program.procedure(1).action(2).value1 = "50";
+    program.procedure(4).actionCount = 1;
+    program.procedure(4).action(1) = makeAction(10002);
     bool saved = false;
     try {
-      tuvik::SaveProgram(name, program);
+      tuvik::saveProgram(name, program);
       saved = true;
     } catch (const std::exception&) {
     }
     if (!saved) QSKIP("program files cannot be written by this build yet");
-    Fill(2, {1});
+    fill(2, {1});
     QTest::mouseClick(form_->findChild<QWidget*>("Proc3Btn"), Qt::LeftButton);
-    form_->PlaceStepMarker(5, 7);
-    form_->LoadIntoEditor(name);
+    form_->placeStepMarker(5, 7);
+    form_->loadIntoEditor(name);
     QVERIFY(host_->Messages().empty());
     for (int n = 1; n <= 6; ++n) {
-      QCOMPARE(form_->program().proc(n).actionCount, program.proc(n).actionCount);
-      for (int i = 1; i <= program.proc(n).actionCount; ++i) {
-        QCOMPARE(form_->program().proc(n).action(i), program.proc(n).action(i));
-        QVERIFY(tuvik::uitest::CellShows(form_->StripImage(n), i, program.proc(n).action(i).code));
+      QCOMPARE(form_->program().procedure(n).actionCount, program.procedure(n).actionCount);
+      for (int i = 1; i <= program.procedure(n).actionCount; ++i) {
+        QCOMPARE(form_->program().procedure(n).action(i), program.procedure(n).action(i));
+        QVERIFY(tuvik::uitest::cellShows(form_->stripImage(n), i, program.procedure(n).action(i).code));
       }
     }
     QVERIFY(!form_->changed());

@@ -10,36 +10,36 @@
 
 #include "model/program_file.h"
 
-using tuvik::Kids_Action;
+using tuvik::Action;
 using tuvik::ui::Editor;
 
 namespace {
 
-Kids_Action Act(int code) {
-  Kids_Action a;
+Action act(int code) {
+  Action a;
   a.code = code;
   return a;
 }
 
-QList<int> Codes(const tuvik::Kids_Proc& proc) {
+QList<int> codes(const tuvik::Procedure& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
 }
 
 // Procedure n holds the codes, the editor unchanged.
-void Fill(Editor& editor, int n, const QList<int>& codes) {
-  for (int code : codes) editor.Insert(n, editor.procedure(n).actionCount, Act(code));
+void fillProcedure(Editor& editor, int n, const QList<int>& codes) {
+  for (int code : codes) editor.insert(n, editor.procedure(n).actionCount, act(code));
   editor.setChanged(false);
 }
 
-QList<int> Range(int from, int to) {
+QList<int> codeRange(int from, int to) {
   QList<int> codes;
   for (int c = from; c <= to; ++c) codes << c;
   return codes;
 }
 
-QList<int> Signalled(const QSignalSpy& spy) {
+QList<int> signalled(const QSignalSpy& spy) {
   QList<int> procedures;
   for (const QList<QVariant>& call : spy) procedures << call.at(0).toInt();
   return procedures;
@@ -56,17 +56,17 @@ class EditorTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("cell");
     // Left half of a cell: in front of its action; right half: behind it.
-    const std::tuple<int, int, int> rows[] = {{0, 0, 1},   {11, 0, 1},  {12, 1, 1},  {23, 1, 1},
-                                              {24, 1, 2},  {35, 1, 2},  {36, 2, 2},  {47, 2, 2},
-                                              {48, 2, 3},  {660, 28, 28}, {671, 28, 28}, {673, 28, 29}};
+    const std::tuple<int, int, int> rows[] = {{0, 0, 1},  {11, 0, 1},    {12, 1, 1},    {23, 1, 1},
+                                              {24, 1, 2}, {35, 1, 2},    {36, 2, 2},    {47, 2, 2},
+                                              {48, 2, 3}, {660, 28, 28}, {671, 28, 28}, {673, 28, 29}};
     for (const auto& [x, index, cell] : rows) QTest::addRow("x=%d", x) << x << index << cell;
   }
   void insertionIndex() {
     QFETCH(int, x);
     QFETCH(int, index);
     QFETCH(int, cell);
-    QCOMPARE(tuvik::ui::InsertionIndex(x), index);
-    QCOMPARE(tuvik::ui::CellAt(x), cell);
+    QCOMPARE(tuvik::ui::insertionIndex(x), index);
+    QCOMPARE(tuvik::ui::cellAt(x), cell);
   }
 
   void insert_data() {
@@ -79,20 +79,20 @@ class EditorTest : public QObject {
     QTest::newRow("middle") << QList<int>{1, 2, 3} << 2 << QList<int>{1, 2, 9, 3};
     QTest::newRow("end") << QList<int>{1, 2, 3} << 3 << QList<int>{1, 2, 3, 9};
     QTest::newRow("far past end appends") << QList<int>{1, 2, 3} << 27 << QList<int>{1, 2, 3, 9};
-    QTest::newRow("27th to 28th, front") << Range(1, 27) << 0 << (QList<int>{9} + Range(1, 27));
-    QTest::newRow("27th to 28th, end") << Range(1, 27) << 27 << (Range(1, 27) + QList<int>{9});
+    QTest::newRow("27th to 28th, front") << codeRange(1, 27) << 0 << (QList<int>{9} + codeRange(1, 27));
+    QTest::newRow("27th to 28th, end") << codeRange(1, 27) << 27 << (codeRange(1, 27) + QList<int>{9});
   }
   void insert() {
     QFETCH(QList<int>, before);
     QFETCH(int, index);
     QFETCH(QList<int>, after);
     Editor editor;
-    Fill(editor, 4, before);
+    fillProcedure(editor, 4, before);
     QSignalSpy spy(&editor, &Editor::procedureChanged);
-    QVERIFY(editor.Insert(4, index, Act(9)));
-    QCOMPARE(Codes(editor.procedure(4)), after);
+    QVERIFY(editor.insert(4, index, act(9)));
+    QCOMPARE(codes(editor.procedure(4)), after);
     QVERIFY(editor.changed());
-    QCOMPARE(Signalled(spy), QList<int>{4});
+    QCOMPARE(signalled(spy), QList<int>{4});
   }
 
   void fullProcedureRefuses_data() {
@@ -102,20 +102,20 @@ class EditorTest : public QObject {
   void fullProcedureRefuses() {
     QFETCH(int, index);
     Editor editor;
-    Fill(editor, 2, Range(1, 28));
-    Fill(editor, 3, {50, 51});
-    const tuvik::Kids_Program before = editor.program();
+    fillProcedure(editor, 2, codeRange(1, 28));
+    fillProcedure(editor, 3, {50, 51});
+    const tuvik::Program before = editor.program();
     QSignalSpy spy(&editor, &Editor::procedureChanged);
-    QVERIFY(editor.IsFull(2));
-    QVERIFY(!editor.IsFull(3));
-    QVERIFY(!editor.Insert(2, index, Act(9)));
+    QVERIFY(editor.isFull(2));
+    QVERIFY(!editor.isFull(3));
+    QVERIFY(!editor.insert(2, index, act(9)));
     // Neither a move nor a copy into it, from elsewhere or within.
-    QVERIFY(!editor.Move(3, 1, 2, index, false));
-    QVERIFY(!editor.Move(3, 1, 2, index, true));
-    QVERIFY(!editor.Move(2, 5, 2, index, false));
-    QCOMPARE(Codes(editor.procedure(2)), Range(1, 28));
-    QCOMPARE(Codes(editor.procedure(3)), (QList<int>{50, 51}));
-    QVERIFY(editor.program().proc(2).action(28) == before.proc(2).action(28));
+    QVERIFY(!editor.moveAction(3, 1, 2, index, false));
+    QVERIFY(!editor.moveAction(3, 1, 2, index, true));
+    QVERIFY(!editor.moveAction(2, 5, 2, index, false));
+    QCOMPARE(codes(editor.procedure(2)), codeRange(1, 28));
+    QCOMPARE(codes(editor.procedure(3)), (QList<int>{50, 51}));
+    QVERIFY(editor.program().procedure(2).action(28) == before.procedure(2).action(28));
     QVERIFY(!editor.changed());
     QVERIFY(spy.isEmpty());
   }
@@ -129,7 +129,7 @@ class EditorTest : public QObject {
     QTest::newRow("middle") << QList<int>{1, 2, 3} << 2 << QList<int>{1, 3} << true;
     QTest::newRow("last") << QList<int>{1, 2, 3} << 3 << QList<int>{1, 2} << true;
     QTest::newRow("only") << QList<int>{7} << 1 << QList<int>{} << true;
-    QTest::newRow("28th of 28") << Range(1, 28) << 28 << Range(1, 27) << true;
+    QTest::newRow("28th of 28") << codeRange(1, 28) << 28 << codeRange(1, 27) << true;
     QTest::newRow("beyond the last") << QList<int>{1, 2, 3} << 4 << QList<int>{1, 2, 3} << false;
     QTest::newRow("position 0") << QList<int>{1, 2, 3} << 0 << QList<int>{1, 2, 3} << false;
   }
@@ -139,17 +139,17 @@ class EditorTest : public QObject {
     QFETCH(QList<int>, after);
     QFETCH(bool, changes);
     Editor editor;
-    Fill(editor, 6, before);
+    fillProcedure(editor, 6, before);
     QSignalSpy spy(&editor, &Editor::procedureChanged);
-    editor.Delete(6, position);
-    QCOMPARE(Codes(editor.procedure(6)), after);
+    editor.remove(6, position);
+    QCOMPARE(codes(editor.procedure(6)), after);
     QCOMPARE(editor.changed(), changes);
     QCOMPARE(spy.size(), changes ? 1 : 0);
   }
 
   void move_data() {
-    QTest::addColumn<int>("from");      // position in procedure 2
-    QTest::addColumn<int>("to");        // procedure 2 or 3
+    QTest::addColumn<int>("from");  // position in procedure 2
+    QTest::addColumn<int>("to");    // procedure 2 or 3
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("copy");
     QTest::addColumn<QList<int>>("order2");
@@ -166,10 +166,11 @@ class EditorTest : public QObject {
     QTest::newRow("in front of itself") << 3 << 2 << 2 << false << six << other;
     QTest::newRow("copy behind itself") << 3 << 2 << 3 << true << QList<int>{1, 2, 3, 3, 4, 5, 6} << other;
     QTest::newRow("copy to front") << 6 << 2 << 0 << true << QList<int>{6, 1, 2, 3, 4, 5, 6} << other;
-    QTest::newRow("across, front") << 1 << 3 << 0 << false << QList<int>{2, 3, 4, 5, 6} << QList<int>{1, 7, 8};
+    QTest::newRow("across, front") << 1 << 3 << 0 << false << QList<int>{2, 3, 4, 5, 6}
+                                   << QList<int>{1, 7, 8};
     QTest::newRow("across, end") << 6 << 3 << 2 << false << QList<int>{1, 2, 3, 4, 5} << QList<int>{7, 8, 6};
-    QTest::newRow("across, past end") << 4 << 3 << 20 << false << QList<int>{1, 2, 3, 5, 6}
-                                      << QList<int>{7, 8, 4};
+    QTest::newRow("across, past end")
+        << 4 << 3 << 20 << false << QList<int>{1, 2, 3, 5, 6} << QList<int>{7, 8, 4};
     QTest::newRow("across, copy") << 2 << 3 << 1 << true << six << QList<int>{7, 2, 8};
   }
   void move() {
@@ -180,14 +181,14 @@ class EditorTest : public QObject {
     QFETCH(QList<int>, order2);
     QFETCH(QList<int>, order3);
     Editor editor;
-    Fill(editor, 2, {1, 2, 3, 4, 5, 6});
-    Fill(editor, 3, {7, 8});
-    editor.program().proc(2).action(from).value1 = "moved";
-    QVERIFY(editor.Move(2, from, to, index, copy));
-    QCOMPARE(Codes(editor.procedure(2)), order2);
-    QCOMPARE(Codes(editor.procedure(3)), order3);
+    fillProcedure(editor, 2, {1, 2, 3, 4, 5, 6});
+    fillProcedure(editor, 3, {7, 8});
+    editor.program().procedure(2).action(from).value1 = "moved";
+    QVERIFY(editor.moveAction(2, from, to, index, copy));
+    QCOMPARE(codes(editor.procedure(2)), order2);
+    QCOMPARE(codes(editor.procedure(3)), order3);
     // The action travels with its values.
-    const tuvik::Kids_Proc& target = editor.procedure(to);
+    const tuvik::Procedure& target = editor.procedure(to);
     for (int i = 1; i <= target.actionCount; ++i)
       QCOMPARE(target.action(i).value1 == "moved", target.action(i).code == from);
     // Even a move that keeps the order counts as a change.
@@ -196,12 +197,12 @@ class EditorTest : public QObject {
 
   void actionEdited() {
     Editor editor;
-    Fill(editor, 5, {1, 2});
+    fillProcedure(editor, 5, {1, 2});
     QSignalSpy spy(&editor, &Editor::procedureChanged);
-    editor.program().proc(5).action(2).value1 = "12";
-    editor.ActionEdited(5, 2);
+    editor.program().procedure(5).action(2).value1 = "12";
+    editor.actionEdited(5, 2);
     QVERIFY(editor.changed());
-    QCOMPARE(Signalled(spy), QList<int>{5});
+    QCOMPARE(signalled(spy), QList<int>{5});
   }
 
   void currentProcedure() {
@@ -210,53 +211,53 @@ class EditorTest : public QObject {
     QSignalSpy spy(&editor, &Editor::currentProcedureChanged);
     editor.setCurrentProcedure(4);
     QCOMPARE(editor.currentProcedure(), 4);
-    QCOMPARE(Signalled(spy), QList<int>{4});
+    QCOMPARE(signalled(spy), QList<int>{4});
     QVERIFY(!editor.changed());
   }
 
   void clear() {
     Editor editor;
-    Fill(editor, 1, {1, 2});
-    Fill(editor, 6, {3});
+    fillProcedure(editor, 1, {1, 2});
+    fillProcedure(editor, 6, {3});
     editor.setChanged(true);
     QSignalSpy spy(&editor, &Editor::procedureChanged);
-    editor.Clear();
+    editor.clear();
     for (int n = 1; n <= 6; ++n) QCOMPARE(editor.procedure(n).actionCount, 0);
     QVERIFY(!editor.changed());
     QVERIFY(editor.fileName().empty());
-    QCOMPARE(Signalled(spy), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(signalled(spy), (QList<int>{1, 2, 3, 4, 5, 6}));
   }
 
   void saveAndLoad() {
     QTemporaryDir dir;
     const std::string name = dir.filePath("p.tvk").toStdString();
     Editor editor;
-    Fill(editor, 2, {101, 5401});
-    editor.program().proc(2).action(2).value1 = "x";
+    fillProcedure(editor, 2, {101, 5401});
+    editor.program().procedure(2).action(2).value1 = "x";
     editor.setChanged(true);
-    editor.Save(name);
+    editor.save(name);
     QVERIFY(!editor.changed());
     QCOMPARE(editor.fileName(), name);
 
     Editor other;
-    Fill(other, 1, {5});
+    fillProcedure(other, 1, {5});
     other.setChanged(true);
     QSignalSpy spy(&other, &Editor::procedureChanged);
-    QVERIFY(other.Load(name));
-    QCOMPARE(Codes(other.procedure(1)), QList<int>{});
-    QCOMPARE(Codes(other.procedure(2)), (QList<int>{101, 5401}));
+    QVERIFY(other.load(name));
+    QCOMPARE(codes(other.procedure(1)), QList<int>{});
+    QCOMPARE(codes(other.procedure(2)), (QList<int>{101, 5401}));
     QVERIFY(other.procedure(2).action(2) == editor.procedure(2).action(2));
     QVERIFY(!other.changed());
     QCOMPARE(other.fileName(), name);
-    QCOMPARE(Signalled(spy), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(signalled(spy), (QList<int>{1, 2, 3, 4, 5, 6}));
   }
 
   void failedSaveKeepsState() {
     QTemporaryDir dir;
     Editor editor;
-    Fill(editor, 1, {1});
+    fillProcedure(editor, 1, {1});
     editor.setChanged(true);
-    QVERIFY_THROWS_EXCEPTION(std::exception, editor.Save(dir.filePath("no folder/p.tvk").toStdString()));
+    QVERIFY_THROWS_EXCEPTION(std::exception, editor.save(dir.filePath("no folder/p.tvk").toStdString()));
     QVERIFY(editor.changed());
     QVERIFY(editor.fileName().empty());
   }

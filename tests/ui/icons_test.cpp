@@ -14,17 +14,17 @@ using tuvik::ui::Glyph;
 
 namespace {
 
-std::vector<int> TableCodes() {
+std::vector<int> tableCodes() {
   std::vector<int> codes;
-  for (const tuvik::CommandInfo& info : tuvik::CommandTable()) codes.push_back(info.code);
+  for (const tuvik::CommandInfo& info : tuvik::commandTable()) codes.push_back(info.code);
   return codes;
 }
 
-QSizeF LogicalSize(const QImage& image) { return QSizeF(image.size()) / image.devicePixelRatio(); }
+QSizeF logicalSize(const QImage& image) { return QSizeF(image.size()) / image.devicePixelRatio(); }
 
 // The first pixel that breaks the rule "opaque inside the square at logical
 // (1, 1) size 22, transparent outside", as text; empty when none does.
-QString LayoutFault(const QImage& image) {
+QString layoutFault(const QImage& image) {
   const int s = qRound(image.devicePixelRatio());
   const QRect opaque(1 * s, 1 * s, 22 * s, 22 * s);
   for (int y = 0; y < image.height(); ++y) {
@@ -40,7 +40,7 @@ QString LayoutFault(const QImage& image) {
 }
 
 // Pixels that differ clearly (more than a faint antialiasing step).
-int ClearlyDifferentPixels(const QImage& a, const QImage& b) {
+int clearlyDifferentPixels(const QImage& a, const QImage& b) {
   int count = 0;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
@@ -59,12 +59,12 @@ class IconsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void tableHasEveryCommand() { QCOMPARE(TableCodes().size(), size_t{83}); }
+  void tableHasEveryCommand() { QCOMPARE(tableCodes().size(), size_t{83}); }
 
   void commandIconLayout_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("scale");
-    for (const int code : TableCodes()) {
+    for (const int code : tableCodes()) {
       for (const int scale : {1, 2}) {
         QTest::addRow("%d@%dx", code, scale) << code << scale;
       }
@@ -76,27 +76,27 @@ class IconsTest : public QObject {
   void commandIconLayout() {
     QFETCH(int, code);
     QFETCH(int, scale);
-    const QImage image = tuvik::ui::RenderCommandIcon(code, scale);
+    const QImage image = tuvik::ui::renderCommandIcon(code, scale);
     QCOMPARE(image.size(), QSize(32, 32) * scale);
-    QCOMPARE(LogicalSize(image), QSizeF(32, 32));
-    QCOMPARE(LayoutFault(image), QString());
+    QCOMPARE(logicalSize(image), QSizeF(32, 32));
+    QCOMPARE(layoutFault(image), QString());
   }
 
   void cachedIconIsLogical32WithTheLayout() {
-    for (const int code : TableCodes()) {
-      const QPixmap& icon = tuvik::ui::CommandIcon(code);
+    for (const int code : tableCodes()) {
+      const QPixmap& icon = tuvik::ui::commandIcon(code);
       QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
-      QCOMPARE(LayoutFault(icon.toImage()), QString());
+      QCOMPARE(layoutFault(icon.toImage()), QString());
     }
   }
 
   void everyCommandHasItsOwnPictureNotTheUnknownOne() {
-    const QImage unknown = tuvik::ui::RenderCommandIcon(0, 1);
+    const QImage unknown = tuvik::ui::renderCommandIcon(0, 1);
     for (const int bogus : {-1, 7, 100, 105, 5000, 99999}) {
-      QCOMPARE(tuvik::ui::RenderCommandIcon(bogus, 1), unknown);
+      QCOMPARE(tuvik::ui::renderCommandIcon(bogus, 1), unknown);
     }
-    for (const int code : TableCodes()) {
-      QVERIFY2(tuvik::ui::RenderCommandIcon(code, 1) != unknown, qPrintable(QString::number(code)));
+    for (const int code : tableCodes()) {
+      QVERIFY2(tuvik::ui::renderCommandIcon(code, 1) != unknown, qPrintable(QString::number(code)));
     }
   }
 
@@ -109,12 +109,12 @@ class IconsTest : public QObject {
   void noTwoCommandsLookAlike() {
     QFETCH(int, scale);
     QFETCH(int, minimum);
-    const std::vector<int> codes = TableCodes();
+    const std::vector<int> codes = tableCodes();
     std::vector<QImage> images;
-    for (const int code : codes) images.push_back(tuvik::ui::RenderCommandIcon(code, scale));
+    for (const int code : codes) images.push_back(tuvik::ui::renderCommandIcon(code, scale));
     for (size_t i = 0; i < codes.size(); ++i) {
       for (size_t j = i + 1; j < codes.size(); ++j) {
-        const int different = ClearlyDifferentPixels(images[i], images[j]);
+        const int different = clearlyDifferentPixels(images[i], images[j]);
         QVERIFY2(
             different >= minimum,
             qPrintable(QString("%1 and %2 differ in %3 pixels").arg(codes[i]).arg(codes[j]).arg(different)));
@@ -123,18 +123,18 @@ class IconsTest : public QObject {
   }
 
   void sameObjectForTheLifeOfTheProcess() {
-    const std::vector<int> codes = TableCodes();
+    const std::vector<int> codes = tableCodes();
     std::vector<const QPixmap*> first;
-    for (const int code : codes) first.push_back(&tuvik::ui::CommandIcon(code));
+    for (const int code : codes) first.push_back(&tuvik::ui::commandIcon(code));
     // Asking for more pictures must not move the ones handed out.
-    for (int bogus = 0; bogus < 50; ++bogus) tuvik::ui::CommandIcon(-bogus - 1000);
+    for (int bogus = 0; bogus < 50; ++bogus) tuvik::ui::commandIcon(-bogus - 1000);
     for (size_t i = 0; i < codes.size(); ++i) {
-      QCOMPARE(&tuvik::ui::CommandIcon(codes[i]), first[i]);
-      QCOMPARE(tuvik::ui::CommandIcon(codes[i]).cacheKey(), first[i]->cacheKey());
+      QCOMPARE(&tuvik::ui::commandIcon(codes[i]), first[i]);
+      QCOMPARE(tuvik::ui::commandIcon(codes[i]).cacheKey(), first[i]->cacheKey());
     }
-    QCOMPARE(&tuvik::ui::TrashPicture(), &tuvik::ui::TrashPicture());
-    QCOMPARE(&tuvik::ui::StepMarkerPicture(), &tuvik::ui::StepMarkerPicture());
-    QCOMPARE(&tuvik::ui::InfoPicture(), &tuvik::ui::InfoPicture());
+    QCOMPARE(&tuvik::ui::trashPicture(), &tuvik::ui::trashPicture());
+    QCOMPARE(&tuvik::ui::stepMarkerPicture(), &tuvik::ui::stepMarkerPicture());
+    QCOMPARE(&tuvik::ui::infoPicture(), &tuvik::ui::infoPicture());
   }
 
   void colourSwatchesShowTheColour_data() {
@@ -150,7 +150,7 @@ class IconsTest : public QObject {
   void colourSwatchesShowTheColour() {
     QFETCH(int, code);
     QFETCH(QColor, colour);
-    const QImage image = tuvik::ui::RenderCommandIcon(code, 1);
+    const QImage image = tuvik::ui::renderCommandIcon(code, 1);
     // Near the square's corners, inside its frame: the swatch itself.
     for (const QPoint point : {QPoint(3, 3), QPoint(20, 3), QPoint(3, 20), QPoint(20, 20)}) {
       QCOMPARE(image.pixelColor(point), colour);
@@ -170,8 +170,8 @@ class IconsTest : public QObject {
   void procedureButtonsAreTheCallIcons() {
     QFETCH(int, n);
     QFETCH(QColor, colour);
-    QCOMPARE(&tuvik::ui::ProcedureButtonPicture(n), &tuvik::ui::CommandIcon(10000 + n));
-    const QImage image = tuvik::ui::CommandIcon(10000 + n).toImage();
+    QCOMPARE(&tuvik::ui::procedureButtonPicture(n), &tuvik::ui::commandIcon(10000 + n));
+    const QImage image = tuvik::ui::commandIcon(10000 + n).toImage();
     const int s = qRound(image.devicePixelRatio());
     for (const QPoint point : {QPoint(3, 3), QPoint(20, 20)}) QCOMPARE(image.pixelColor(point * s), colour);
   }
@@ -185,9 +185,9 @@ class IconsTest : public QObject {
     QFETCH(int, scale);
     // B black outline, R red inside, . transparent; columns 9..24 transparent.
     const char* rows[] = {"BBBBBBBBB", ".BRRRRRB.", "..BRRRB..", "...BRB...", "....B...."};
-    const QImage image = tuvik::ui::RenderStepMarker(scale);
+    const QImage image = tuvik::ui::renderStepMarker(scale);
     QCOMPARE(image.size(), QSize(25, 5) * scale);
-    QCOMPARE(LogicalSize(image), QSizeF(25, 5));
+    QCOMPARE(logicalSize(image), QSizeF(25, 5));
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         const int column = x / scale;
@@ -200,16 +200,16 @@ class IconsTest : public QObject {
                  qPrintable(QString("(%1, %2) is %3").arg(x).arg(y).arg(got.name(QColor::HexArgb))));
       }
     }
-    QCOMPARE(tuvik::ui::StepMarkerPicture().deviceIndependentSize(), QSizeF(25, 5));
+    QCOMPARE(tuvik::ui::stepMarkerPicture().deviceIndependentSize(), QSizeF(25, 5));
   }
 
   void trashAndInfoSizes() {
-    const QSizeF trash = tuvik::ui::TrashPicture().deviceIndependentSize();
+    const QSizeF trash = tuvik::ui::trashPicture().deviceIndependentSize();
     QVERIFY(trash.width() <= 57 && trash.height() <= 201);
     QVERIFY(trash.width() >= 32 && trash.height() >= 32);
-    QCOMPARE(tuvik::ui::InfoPicture().deviceIndependentSize(), QSizeF(68, 68));
+    QCOMPARE(tuvik::ui::infoPicture().deviceIndependentSize(), QSizeF(68, 68));
     // The info picture fills its frame: no see-through pixels.
-    const QImage info = tuvik::ui::RenderInfoPicture(1);
+    const QImage info = tuvik::ui::renderInfoPicture(1);
     for (int y = 0; y < info.height(); ++y) {
       for (int x = 0; x < info.width(); ++x) QCOMPARE(qAlpha(info.pixel(x, y)), 255);
     }
@@ -221,11 +221,11 @@ class IconsTest : public QObject {
                                                     {Glyph::Quit, Glyph::ListingQuit}};
     std::vector<QImage> images;
     for (int g = 0; g < tuvik::ui::kGlyphCount; ++g) {
-      const QIcon icon = tuvik::ui::ButtonGlyph(static_cast<Glyph>(g));
+      const QIcon icon = tuvik::ui::buttonGlyph(static_cast<Glyph>(g));
       QVERIFY(!icon.isNull());
       QCOMPARE(icon.pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20));
       QCOMPARE(icon.pixmap(QSize(20, 20), 2.0).size(), QSize(40, 40));
-      images.push_back(tuvik::ui::RenderGlyph(static_cast<Glyph>(g), 1));
+      images.push_back(tuvik::ui::renderGlyph(static_cast<Glyph>(g), 1));
       // A glyph is a picture, not an empty square.
       int opaque = 0;
       for (int y = 0; y < 20; ++y) {

@@ -2,6 +2,8 @@
 // as plain text, the Print Program button of the main window, and printing
 // to a PDF file read back as text.
 
+#include "ui/listing_window.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -18,13 +20,12 @@
 
 #include "listing/listing.h"
 #include "ui/icons.h"
-#include "ui/main_form.h"
-#include "ui/print_form.h"
+#include "ui/main_window.h"
 #include "ui_test_support.h"
 
-using tuvik::Kids_Action;
-using tuvik::Kids_Program;
-using tuvik::ui::TPrintForm;
+using tuvik::Action;
+using tuvik::Program;
+using tuvik::ui::ListingWindow;
 
 namespace {
 
@@ -35,11 +36,11 @@ struct Act {
   int absolute = 0;
 };
 
-Kids_Program Program(const std::vector<std::pair<int, std::vector<Act>>>& procs) {
-  Kids_Program p;
+Program program(const std::vector<std::pair<int, std::vector<Act>>>& procs) {
+  Program p;
   for (const auto& [n, acts] : procs) {
     for (const Act& a : acts) {
-      Kids_Action& action = p.proc(n).action(++p.proc(n).actionCount);
+      Action& action = p.procedure(n).action(++p.procedure(n).actionCount);
       action.code = a.code;
       action.value1 = a.value1;
       action.value2 = a.value2;
@@ -56,7 +57,7 @@ struct Line {
   char style;
 };
 
-std::vector<Line> Framed(int n, std::vector<Line> body) {
+std::vector<Line> framed(int n, std::vector<Line> body) {
   std::vector<Line> lines{{1, "", 'P'}, {1, nullptr, 'P'}, {1, "begin procedure", 'B'}};
   static std::string headers[7];
   headers[n] = "PROCEDURE " + std::to_string(n);
@@ -68,38 +69,38 @@ std::vector<Line> Framed(int n, std::vector<Line> body) {
 
 struct Case {
   const char* name;
-  Kids_Program program;
+  Program program;
   std::vector<Line> lines;
 };
 
-std::vector<Case> Cases() {
-  std::vector<Line> oneAndThree = Framed(1, {{2, "draw a filled flat triangle", 'P'}});
+std::vector<Case> allCases() {
+  std::vector<Line> oneAndThree = framed(1, {{2, "draw a filled flat triangle", 'P'}});
   const std::vector<Line> three =
-      Framed(3, {{2, "draw a filled triangle", 'P'}, {2, "draw a filled thin rectangle", 'P'}});
+      framed(3, {{2, "draw a filled triangle", 'P'}, {2, "draw a filled thin rectangle", 'P'}});
   oneAndThree.insert(oneAndThree.end(), three.begin(), three.end());
   return {
-      {"repeat with a block", Program({{1, {{1013}, {3001}, {101}, {111}, {3002}}}}),
-       Framed(1, {{2, "repeat 4 times", 'I'},
+      {"repeat with a block", program({{1, {{1013}, {3001}, {101}, {111}, {3002}}}}),
+       framed(1, {{2, "repeat 4 times", 'I'},
                   {3, "begin block", 'B'},
                   {4, "move one step", 'P'},
                   {4, "rotate left 90 degrees", 'P'},
                   {3, "end block", 'B'}})},
-      {"two controlling actions in a row", Program({{1, {{1011}, {2101}, {101}}}}),
-       Framed(1, {{2, "repeat 2 times", 'I'},
+      {"two controlling actions in a row", program({{1, {{1011}, {2101}, {101}}}}),
+       framed(1, {{2, "repeat 2 times", 'I'},
                   {3, "if color at cursor is red then", 'I'},
                   {4, "move one step", 'P'}})},
-      {"move to a place", Program({{1, {{6021, "10", "20", 1}, {6021, "10", "20", 0}}}}),
-       Framed(1, {{2, "move absolutely to (10 , 20)", 'P'}, {2, "move relative to (10 , 20)", 'P'}})},
-      {"key condition uses the first character", Program({{1, {{5601, "abc"}, {10002}}}}),
-       Framed(1, {{2, "if last key pressed is \"a\" then", 'I'}, {3, "call procedure 2", 'B'}})},
-      {"procedures 1 and 3 only", Program({{1, {{204}}}, {3, {{203}, {206}}}}), oneAndThree},
-      {"markup in values stays text", Program({{1, {{6041, "<b>bold</b> &amp;"}, {7001, "x", "<i>1</i>"}}}}),
-       Framed(1, {{2, "draw the text \"<b>bold</b> &amp;\"", 'P'}, {2, "set variable x to <i>1</i>", 'P'}})},
-      {"empty program", Program({}), {}},
+      {"move to a place", program({{1, {{6021, "10", "20", 1}, {6021, "10", "20", 0}}}}),
+       framed(1, {{2, "move absolutely to (10 , 20)", 'P'}, {2, "move relative to (10 , 20)", 'P'}})},
+      {"key condition uses the first character", program({{1, {{5601, "abc"}, {10002}}}}),
+       framed(1, {{2, "if last key pressed is \"a\" then", 'I'}, {3, "call procedure 2", 'B'}})},
+      {"procedures 1 and 3 only", program({{1, {{204}}}, {3, {{203}, {206}}}}), oneAndThree},
+      {"markup in values stays text", program({{1, {{6041, "<b>bold</b> &amp;"}, {7001, "x", "<i>1</i>"}}}}),
+       framed(1, {{2, "draw the text \"<b>bold</b> &amp;\"", 'P'}, {2, "set variable x to <i>1</i>", 'P'}})},
+      {"empty program", program({}), {}},
   };
 }
 
-QString Expected(const Line& line) { return QString(line.tabs, '\t') + QString::fromLatin1(line.text); }
+QString expected(const Line& line) { return QString(line.tabs, '\t') + QString::fromLatin1(line.text); }
 
 }  // namespace
 
@@ -107,7 +108,7 @@ class ListingWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  static void CheckText(TPrintForm& form, const std::vector<Line>& lines) {
+  static void checkText(ListingWindow& form, const std::vector<Line>& lines) {
     if (!form.isVisible()) {
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -120,7 +121,7 @@ class ListingWindowTest : public QObject {
     QCOMPARE(doc->blockCount(), static_cast<int>(lines.size()));
     QTextBlock block = doc->begin();
     for (const Line& line : lines) {
-      QCOMPARE(block.text(), Expected(line));
+      QCOMPARE(block.text(), expected(line));
       // Each paragraph's own stops: 12 points apart, eight of them.
       const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
       QCOMPARE(tabs.size(), 8);
@@ -145,22 +146,22 @@ class ListingWindowTest : public QObject {
  private Q_SLOTS:
   void lines_data() {
     QTest::addColumn<int>("row");
-    const std::vector<Case> cases = Cases();
+    const std::vector<Case> cases = allCases();
     for (size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name) << static_cast<int>(i);
   }
   void lines() {
     QFETCH(int, row);
-    const Case c = Cases()[static_cast<size_t>(row)];
-    TPrintForm form;
+    const Case c = allCases()[static_cast<size_t>(row)];
+    ListingWindow form;
     // An earlier listing never survives the next one.
-    form.ShowListing(tuvik::BuildListing(Program({{2, {{1}, {2}}}})));
-    form.ShowListing(tuvik::BuildListing(c.program));
-    CheckText(form, c.lines);
+    form.showListing(tuvik::buildListing(program({{2, {{1}, {2}}}})));
+    form.showListing(tuvik::buildListing(c.program));
+    checkText(form, c.lines);
   }
 
   void tabStopsAndSize() {
-    TPrintForm form;
-    form.ShowListing(tuvik::BuildListing(Program({{1, {{101}}}})));
+    ListingWindow form;
+    form.showListing(tuvik::buildListing(program({{1, {{101}}}})));
     const QTextDocument* doc = form.printText()->document();
     QCOMPARE(doc->defaultFont().pointSize(), 10);
     const QList<QTextOption::Tab> tabs = doc->defaultTextOption().tabs();
@@ -177,25 +178,25 @@ class ListingWindowTest : public QObject {
   // window that does not block the main one.
   void printButton() {
     tuvik::uitest::TestHost host;
-    tuvik::ui::TMainForm main(QStringList{"tuvik"});
-    TPrintForm form(&main);
-    main.SetForms(nullptr, nullptr, &form);
+    tuvik::ui::MainWindow main(QStringList{"tuvik"});
+    ListingWindow form(&main);
+    main.setForms(nullptr, nullptr, &form);
     main.show();
-    Kids_Action a;
+    Action a;
     a.code = 1013;
-    main.InsertAction(2, 0, a);
+    main.insertActionAt(2, 0, a);
     main.findChild<QToolButton*>("PrintBtn")->click();
     QVERIFY(form.isVisible());
     QVERIFY(!form.isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    CheckText(form, Framed(2, {{2, "repeat 4 times", 'I'}}));
-    main.DeleteAction(2, 1);
-    CheckText(form, Framed(2, {{2, "repeat 4 times", 'I'}}));  // later edits are not followed
+    checkText(form, framed(2, {{2, "repeat 4 times", 'I'}}));
+    main.deleteAction(2, 1);
+    checkText(form, framed(2, {{2, "repeat 4 times", 'I'}}));  // later edits are not followed
     form.findChild<QToolButton*>("QuitBtn")->click();
     QVERIFY(!form.isVisible());
     main.findChild<QToolButton*>("PrintBtn")->click();
     QVERIFY(form.isVisible());
-    CheckText(form, {});
+    checkText(form, {});
     main.setChanged(false);
   }
 
@@ -211,16 +212,16 @@ class ListingWindowTest : public QObject {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("listing.pdf");
-    TPrintForm form;
-    form.SetPrinterCheck([] { return false; });
+    ListingWindow form;
+    form.setPrinterCheck([] { return false; });
     int asked = 0;
-    form.SetPdfChooser([&]() -> std::optional<QString> {
+    form.setPdfChooser([&]() -> std::optional<QString> {
       ++asked;
       if (!accept) return std::nullopt;
       return pdf;
     });
-    const Case c = Cases()[0];
-    form.ShowListing(tuvik::BuildListing(c.program));
+    const Case c = allCases()[0];
+    form.showListing(tuvik::buildListing(c.program));
     form.show();
     form.findChild<QToolButton*>("PrintBtn")->click();
     QCOMPARE(asked, 1);
@@ -250,13 +251,13 @@ class ListingWindowTest : public QObject {
   void longListingPrintsWhole() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
-    Kids_Program full;
+    Program full;
     for (int n = 1; n <= 6; ++n) {
-      full.proc(n).actionCount = 28;
-      for (int i = 1; i <= 28; ++i) full.proc(n).action(i).code = 101;
+      full.procedure(n).actionCount = 28;
+      for (int i = 1; i <= 28; ++i) full.procedure(n).action(i).code = 101;
     }
-    TPrintForm form;
-    form.ShowListing(tuvik::BuildListing(full));
+    ListingWindow form;
+    form.showListing(tuvik::buildListing(full));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("long.pdf"));
@@ -273,8 +274,8 @@ class ListingWindowTest : public QObject {
   void printToPrinterDirectly() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
-    TPrintForm form;
-    form.ShowListing(tuvik::BuildListing(Cases()[3].program));
+    ListingWindow form;
+    form.showListing(tuvik::buildListing(allCases()[3].program));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("direct.pdf"));

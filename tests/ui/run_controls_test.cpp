@@ -21,14 +21,14 @@
 #include "draw/picture.h"
 #include "model/program_file.h"
 #include "ui/icons.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/window_host.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
-using tuvik::Kids_Action;
-using tuvik::ui::TMainForm;
+using tuvik::Action;
+using tuvik::ui::MainWindow;
 
 namespace {
 
@@ -38,22 +38,22 @@ struct ActionRow {
   const char* value2 = nullptr;
 };
 
-Kids_Action MakeAction(const ActionRow& row) {
-  Kids_Action a;
+Action makeAction(const ActionRow& row) {
+  Action a;
   a.code = row.code;
-  tuvik::SetDefaultValues(a);
+  tuvik::setDefaultValues(a);
   if (row.value1 != nullptr) a.value1 = row.value1;
   if (row.value2 != nullptr) a.value2 = row.value2;
   return a;
 }
 
 // Counts its actions in n: every action after the first adds one.
-std::vector<ActionRow> Counter(const char* times) {
+std::vector<ActionRow> counter(const char* times) {
   return {{7001, "n", "0"}, {5301, times}, {7001, "n", "n+1"}};
 }
 
-double N() {
-  const tuvik::Real6* n = tuvik::FindVariable("n");
+double n() {
+  const tuvik::Real6* n = tuvik::findVariable("n");
   return n != nullptr ? static_cast<double>(n->value()) : -1;
 }
 
@@ -95,12 +95,12 @@ struct Scenario {
 
 const char* const kLong = "100000000";
 
-std::vector<Scenario> Scenarios() {
-  std::vector<ActionRow> failing = Counter("3");
+std::vector<Scenario> scenarios() {
+  std::vector<ActionRow> failing = counter("3");
   failing.push_back({5011, "abc"});
   return {
       {"fast: pause twice, steps, slow, fast again, stop",
-       Counter(kLong),
+       counter(kLong),
        false,
        "FastBtn",
        {{"", kFast, kGrows},
@@ -115,7 +115,7 @@ std::vector<Scenario> Scenarios() {
        0,
        nullptr},
       {"slow: fast without restarting",
-       Counter(kLong),
+       counter(kLong),
        false,
        "SlowBtn",
        {{"", kSlow, kAny},
@@ -128,7 +128,7 @@ std::vector<Scenario> Scenarios() {
        0,
        nullptr},
       {"stop while paused runs the waiting action once",
-       Counter(kLong),
+       counter(kLong),
        false,
        "SlowBtn",
        {{"", kSlow, kAny}, {"", kSlow, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
@@ -136,7 +136,7 @@ std::vector<Scenario> Scenarios() {
        1,
        nullptr},
       {"Esc stops",
-       Counter(kLong),
+       counter(kLong),
        false,
        "FastBtn",
        {{"", kFast, kGrows}, {"Esc", nullptr, kAny}},
@@ -144,7 +144,7 @@ std::vector<Scenario> Scenarios() {
        0,
        nullptr},
       {"Esc stops a paused run",
-       Counter(kLong),
+       counter(kLong),
        false,
        "FastBtn",
        {{"SleepBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
@@ -152,15 +152,15 @@ std::vector<Scenario> Scenarios() {
        1,
        nullptr},
       {"full screen is released during the run and restored after",
-       Counter(kLong),
+       counter(kLong),
        true,
        "FastBtn",
        {{"", kFast, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
        kIdleFull,
        kAny,
        nullptr},
-      {"a program that ends by itself", Counter("5"), false, "FastBtn", {}, kIdle, kAny, nullptr},
-      {"a slow program that ends by itself", Counter("2"), true, "SlowBtn", {}, kIdleFull, kAny, nullptr},
+      {"a program that ends by itself", counter("5"), false, "FastBtn", {}, kIdle, kAny, nullptr},
+      {"a slow program that ends by itself", counter("2"), true, "SlowBtn", {}, kIdleFull, kAny, nullptr},
       {"an error ends the run",
        failing,
        false,
@@ -181,31 +181,31 @@ class RunControlsTest : public QObject {
   QString startFolder_;
   std::unique_ptr<tuvik::ui::WindowHost> window_;
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
-  QWidget* Child(const char* name) { return form_->findChild<QWidget*>(name); }
-  QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+  QWidget* child(const char* name) { return form_->findChild<QWidget*>(name); }
+  QToolButton* buttonNamed(const char* name) { return form_->findChild<QToolButton*>(name); }
 
-  QString State() {
+  QString state() {
     QStringList down, off;
     for (const char* name : kControls) {
-      QWidget* w = Child(name);
+      QWidget* w = child(name);
       if (auto* b = qobject_cast<QToolButton*>(w); b != nullptr && b->isChecked()) down << name;
       if (!w->isEnabled()) off << name;
     }
     return "down: " + down.join(' ') + "; off: " + off.join(' ');
   }
 
-  void SetProgram(int n, const std::vector<ActionRow>& actions) {
+  void setProgram(int n, const std::vector<ActionRow>& actions) {
     for (const ActionRow& a : actions)
-      form_->InsertAction(n, form_->program().proc(n).actionCount, MakeAction(a));
+      form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(a));
     form_->setChanged(false);
   }
 
   // Clicks `start` and, from inside the run, performs `ticks` one per timer
   // tick so that the engine runs actions in between. Returns false when a
   // watchdog had to stop a run that did not end.
-  bool Run(const char* start, std::vector<std::function<void()>> ticks) {
+  bool run(const char* start, std::vector<std::function<void()>> ticks) {
     auto index = std::make_shared<size_t>(0);
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(30);
@@ -213,17 +213,17 @@ class RunControlsTest : public QObject {
       if (*index >= ticks.size()) return;
       ticks[(*index)++]();
       // A failed check must not leave the program running forever.
-      if (QTest::currentTestFailed()) form_->StopBtnClick();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
     });
     bool watchdog = false;
     QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
       if (tuvik::runState().running) {
         watchdog = true;
-        form_->StopBtnClick();
+        form_->onStopClicked();
       }
     });
     timer->start();
-    Button(start)->click();
+    buttonNamed(start)->click();
     timer->stop();
     return !watchdog && *index == ticks.size();
   }
@@ -235,9 +235,9 @@ class RunControlsTest : public QObject {
     // of shown, after the picture has reached the screen as for a real box.
     window_ = std::make_unique<tuvik::ui::WindowHost>();
     host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
-    host_->onBox = [this](const tuvik::testing::Box&) { window_->FlushScreen(); };
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    window_->SetMainForm(form_.get());
+    host_->onBox = [this](const tuvik::testing::Box&) { window_->flushScreen(); };
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    window_->setMainForm(form_.get());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -255,21 +255,21 @@ class RunControlsTest : public QObject {
 
   void stateTable_data() {
     QTest::addColumn<int>("row");
-    const std::vector<Scenario> rows = Scenarios();
+    const std::vector<Scenario> rows = scenarios();
     for (size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
   }
   void stateTable() {
     QFETCH(int, row);
-    const Scenario s = Scenarios()[static_cast<size_t>(row)];
-    SetProgram(1, s.program);
-    if (s.fullScreen) Button("ScreenBtn")->click();
-    QCOMPARE(State(), QString(s.fullScreen ? kIdleFull : kIdle));
+    const Scenario s = scenarios()[static_cast<size_t>(row)];
+    setProgram(1, s.program);
+    if (s.fullScreen) buttonNamed("ScreenBtn")->click();
+    QCOMPARE(state(), QString(s.fullScreen ? kIdleFull : kIdle));
 
     std::vector<std::function<void()>> ticks;
     auto before = std::make_shared<double>(0);
     auto pending = std::make_shared<int>(kAny);
     const auto checkCounted = [before, pending]() {
-      const double now = N();
+      const double now = n();
       if (*pending == kGrows) QVERIFY2(now > *before, qPrintable(QString("n stayed at %1").arg(now)));
       if (*pending >= 0) QCOMPARE(now - *before, double(*pending));
     };
@@ -277,45 +277,45 @@ class RunControlsTest : public QObject {
       ticks.push_back([this, step, before, pending, checkCounted]() {
         checkCounted();
         QVERIFY(tuvik::runState().running);
-        *before = N();
+        *before = n();
         *pending = step.counted;
         const QString click = step.click;
         if (click == "Esc") {
           QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
         } else if (!click.isEmpty()) {
-          Button(step.click)->click();
+          buttonNamed(step.click)->click();
         }
-        if (step.state != nullptr) QCOMPARE(State(), QString(step.state));
+        if (step.state != nullptr) QCOMPARE(state(), QString(step.state));
       });
     }
-    QVERIFY(Run(s.start, ticks));
+    QVERIFY(run(s.start, ticks));
     if (QTest::currentTestFailed()) return;
     QVERIFY(!tuvik::runState().running);
     QVERIFY(!tuvik::runState().paused);
     *pending = s.countedAtEnd;
     checkCounted();
-    QCOMPARE(State(), QString(s.endState));
+    QCOMPARE(state(), QString(s.endState));
     QCOMPARE(host_->Errors().size(), size_t{s.error != nullptr ? 1u : 0u});
     if (s.error != nullptr) QCOMPARE(host_->Errors().front(), std::string(s.error));
-    QCOMPARE(tuvik::CurrentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+    QCOMPARE(tuvik::currentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
   }
 
   // Stop without a run: flags cleared, nothing visible changes.
   void stopWhenIdle() {
-    const QString before = State();
+    const QString before = state();
     tuvik::runState().paused = true;
-    Button("StopBtn")->click();
-    QCOMPARE(State(), before);
+    buttonNamed("StopBtn")->click();
+    QCOMPARE(state(), before);
     QVERIFY(!tuvik::runState().running && !tuvik::runState().paused);
   }
 
   // The run starts at the procedure shown, not at procedure 1.
   void startsAtCurrentProcedure() {
-    SetProgram(1, {{7001, "p", "1"}});
-    SetProgram(3, {{7001, "p", "3"}});
-    QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
-    QVERIFY(Run("SlowBtn", {}));
-    QCOMPARE(tuvik::GetVariable("p").value(), 3.0L);
+    setProgram(1, {{7001, "p", "1"}});
+    setProgram(3, {{7001, "p", "3"}});
+    QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
+    QVERIFY(run("SlowBtn", {}));
+    QCOMPARE(tuvik::getVariable("p").value(), 3.0L);
   }
 
   // Typed keys and the mouse over the picture reach the running program.
@@ -335,12 +335,12 @@ class RunControlsTest : public QObject {
     QFETCH(int, condition);
     QFETCH(QString, value);
     QFETCH(QStringList, inputs);
-    SetProgram(1, {{5301, kLong}, {condition, value.isEmpty() ? nullptr : qPrintable(value)}, {4001}});
+    setProgram(1, {{5301, kLong}, {condition, value.isEmpty() ? nullptr : qPrintable(value)}, {4001}});
     if (condition == 2003) {
       // Held from before the run: the flags are not reset by a run.
-      QTest::mousePress(Child("SmallImage"), Qt::LeftButton, {}, {10, 10});
+      QTest::mousePress(child("SmallImage"), Qt::LeftButton, {}, {10, 10});
     }
-    QWidget* picture = Child("SmallImage");
+    QWidget* picture = child("SmallImage");
     std::vector<std::function<void()>> ticks;
     for (int i = 0; i < inputs.size(); ++i) {
       const QString input = inputs[i];
@@ -359,7 +359,7 @@ class RunControlsTest : public QObject {
         }
       });
     }
-    QVERIFY(Run("FastBtn", ticks));
+    QVERIFY(run("FastBtn", ticks));
     QVERIFY(!tuvik::runState().running);
     if (condition == 5601) {
       QCOMPARE(tuvik::runState().lastKey, '\0');  // a match consumes the key
@@ -367,11 +367,11 @@ class RunControlsTest : public QObject {
       const bool left = condition == 2001, right = condition == 2002;
       QCOMPARE(tuvik::runState().leftButtonDown, left);
       QCOMPARE(tuvik::runState().rightButtonDown, right);
-      QCOMPARE(tuvik::GetVariable("lmouse").value(), left ? 1.0L : 0.0L);
-      QCOMPARE(tuvik::GetVariable("rmouse").value(), right ? 1.0L : 0.0L);
+      QCOMPARE(tuvik::getVariable("lmouse").value(), left ? 1.0L : 0.0L);
+      QCOMPARE(tuvik::getVariable("rmouse").value(), right ? 1.0L : 0.0L);
       QTest::mouseRelease(picture, left ? Qt::LeftButton : Qt::RightButton, {}, {100, 50});
-      QCOMPARE(tuvik::GetVariable("lmouse").value(), 0.0L);
-      QCOMPARE(tuvik::GetVariable("rmouse").value(), 0.0L);
+      QCOMPARE(tuvik::getVariable("lmouse").value(), 0.0L);
+      QCOMPARE(tuvik::getVariable("rmouse").value(), 0.0L);
     }
   }
 
@@ -385,15 +385,15 @@ class RunControlsTest : public QObject {
   void fullScreenClears() {
     QFETCH(int, switches);
     const tuvik::TurtleState start = tuvik::turtle();
-    Button("CursorBtn")->click();  // hidden, so that white means all of it
+    buttonNamed("CursorBtn")->click();  // hidden, so that white means all of it
     for (int i = 0; i < switches; ++i) {
-      form_->NewBtnClick();
-      SetProgram(1, {{5011, "$FF0000"}, {6012, "300"}, {6022, "40", "25"}, {6013, "30"}, {201}});
-      QVERIFY(Run("FastBtn", {}));
-      const QImage& drawn = tuvik::PictureImage(tuvik::CurrentPicture());
+      form_->onNewClicked();
+      setProgram(1, {{5011, "$FF0000"}, {6012, "300"}, {6022, "40", "25"}, {6013, "30"}, {201}});
+      QVERIFY(run("FastBtn", {}));
+      const QImage& drawn = tuvik::pictureImage(tuvik::currentPicture());
       QVERIFY(drawn.pixel(drawn.width() / 2, drawn.height() / 2) != qRgb(255, 255, 255));
-      Button("ScreenBtn")->click();
-      const QImage& image = tuvik::PictureImage(tuvik::CurrentPicture());
+      buttonNamed("ScreenBtn")->click();
+      const QImage& image = tuvik::pictureImage(tuvik::currentPicture());
       QCOMPARE(image.size(), i == 0 ? QSize(769, 489) : QSize(385, 245));
       QImage white(image.size(), image.format());
       white.fill(Qt::white);
@@ -417,15 +417,15 @@ class RunControlsTest : public QObject {
     QFETCH(QSize, size);
     QTemporaryDir dir;
     const QString name = dir.filePath("paused.bmp");
-    form_->SetSaveImageChooser([&](const QString&) -> std::optional<QString> { return name; });
-    if (fullScreen) Button("ScreenBtn")->click();
-    SetProgram(1, Counter(kLong));
-    QVERIFY(Run("FastBtn", {[this]() { Button("SleepBtn")->click(); },
+    form_->setSaveImageChooser([&](const QString&) -> std::optional<QString> { return name; });
+    if (fullScreen) buttonNamed("ScreenBtn")->click();
+    setProgram(1, counter(kLong));
+    QVERIFY(run("FastBtn", {[this]() { buttonNamed("SleepBtn")->click(); },
                             [this]() {
-                              QVERIFY(Child("SaveImgBtn")->isEnabled());
-                              Button("SaveImgBtn")->click();
+                              QVERIFY(child("SaveImgBtn")->isEnabled());
+                              buttonNamed("SaveImgBtn")->click();
                             },
-                            [this]() { Button("StopBtn")->click(); }}));
+                            [this]() { buttonNamed("StopBtn")->click(); }}));
     QCOMPARE(QImage(name, "BMP").size(), size);
   }
 
@@ -439,9 +439,9 @@ class RunControlsTest : public QObject {
   }
   void editingOutOfReachDuringRun() {
     QFETCH(bool, paused);
-    SetProgram(1, Counter(kLong));
-    SetProgram(2, {{201}, {101}});
-    const tuvik::Kids_Program before = form_->program();
+    setProgram(1, counter(kLong));
+    setProgram(2, {{201}, {101}});
+    const tuvik::Program before = form_->program();
     auto* strip1 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg1");
     auto* strip2 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg2");
     auto* icon = form_->findChild<tuvik::ui::PictureBox*>("task101");
@@ -450,23 +450,23 @@ class RunControlsTest : public QObject {
     QImage runStrip, runIcon;
     const QPoint cell1(12, 12), cell2(36, 12);
     std::vector<std::function<void()>> ticks;
-    if (paused) ticks.push_back([this]() { Button("SleepBtn")->click(); });
+    if (paused) ticks.push_back([this]() { buttonNamed("SleepBtn")->click(); });
     ticks.push_back([&]() {
       runStrip = strip2->grab().toImage();
       runIcon = icon->grab().toImage();
       QTest::mouseClick(strip2, Qt::RightButton, {}, cell1);
-      tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
-      tuvik::uitest::Drag(strip2, cell1, strip1, {12, 12});
-      tuvik::uitest::Drag(strip2, cell2, strip2, {2, 12}, Qt::ControlModifier);
-      tuvik::uitest::Drag(icon, {12, 12}, strip2, {12, 12});
-      QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+      tuvik::uitest::drag(strip2, cell1, child("TrashBtn"), {20, 20});
+      tuvik::uitest::drag(strip2, cell1, strip1, {12, 12});
+      tuvik::uitest::drag(strip2, cell2, strip2, {2, 12}, Qt::ControlModifier);
+      tuvik::uitest::drag(icon, {12, 12}, strip2, {12, 12});
+      QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
     });
-    ticks.push_back([this]() { Button("StopBtn")->click(); });
-    QVERIFY(Run("FastBtn", ticks));
+    ticks.push_back([this]() { buttonNamed("StopBtn")->click(); });
+    QVERIFY(run("FastBtn", ticks));
     for (int n = 1; n <= 6; ++n) {
-      QCOMPARE(form_->program().proc(n).actionCount, before.proc(n).actionCount);
-      for (int i = 1; i <= before.proc(n).actionCount; ++i)
-        QVERIFY(form_->program().proc(n).action(i) == before.proc(n).action(i));
+      QCOMPARE(form_->program().procedure(n).actionCount, before.procedure(n).actionCount);
+      for (int i = 1; i <= before.procedure(n).actionCount; ++i)
+        QVERIFY(form_->program().procedure(n).action(i) == before.procedure(n).action(i));
     }
     QVERIFY(!form_->changed());
     QCOMPARE(form_->currentProcedure(), 1);
@@ -476,9 +476,9 @@ class RunControlsTest : public QObject {
     QCOMPARE(strip2->grab().toImage(), idleStrip);
     QCOMPARE(icon->grab().toImage(), idleIcon);
     // And within reach again.
-    tuvik::uitest::Drag(strip2, cell1, Child("TrashBtn"), {20, 20});
-    QCOMPARE(form_->program().proc(2).actionCount, 1);
-    QTest::mouseClick(Child("Proc3Btn"), Qt::LeftButton);
+    tuvik::uitest::drag(strip2, cell1, child("TrashBtn"), {20, 20});
+    QCOMPARE(form_->program().procedure(2).actionCount, 1);
+    QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
     QCOMPARE(form_->currentProcedure(), 3);
   }
 
@@ -508,28 +508,28 @@ class RunControlsTest : public QObject {
     const QString loaded = dir.filePath("other.tvk");
     const QString saved = dir.filePath("saved.tvk");
     int saveDialogs = 0;
-    form_->SetSaveChooser([&](const QString&) -> std::optional<QString> {
+    form_->setSaveChooser([&](const QString&) -> std::optional<QString> {
       ++saveDialogs;
       if (save == 0) return std::nullopt;
       return save == 1 ? saved : dir.filePath("missing/saved.tvk");
     });
     {
-      tuvik::Kids_Program other;
-      other.proc(2).actionCount = 1;
-      other.proc(2).action(1) = MakeAction({102});
-      QVERIFY_THROWS_NO_EXCEPTION(tuvik::SaveProgram(loaded.toStdString(), other));
+      tuvik::Program other;
+      other.procedure(2).actionCount = 1;
+      other.procedure(2).action(1) = makeAction({102});
+      QVERIFY_THROWS_NO_EXCEPTION(tuvik::saveProgram(loaded.toStdString(), other));
     }
     QStringList offered;
-    form_->SetOpenChooser([&](const QString& name) -> std::optional<QString> {
+    form_->setOpenChooser([&](const QString& name) -> std::optional<QString> {
       offered << name;
       return loaded;
     });
-    SetProgram(1, {{201}});
+    setProgram(1, {{201}});
     form_->setChanged(true);
     host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
-    Button(qPrintable(button))->click();
+    buttonNamed(qPrintable(button))->click();
     QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
-    const bool kept = form_->program().proc(1).actionCount == 1;
+    const bool kept = form_->program().procedure(1).actionCount == 1;
     QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
     QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
     QCOMPARE(saveDialogs, answer == int(tuvik::Host::Answer::Yes) ? 1 : 0);
@@ -537,20 +537,20 @@ class RunControlsTest : public QObject {
     QCOMPARE(host_->Errors().size(), size_t{save == 2 ? 1u : 0u});
     if (button == "LoadBtn") {
       QCOMPARE(offered, goesOn ? QStringList{QString()} : QStringList{});
-      QCOMPARE(form_->program().proc(2).actionCount, goesOn ? 1 : 0);
+      QCOMPARE(form_->program().procedure(2).actionCount, goesOn ? 1 : 0);
     }
   }
 
   // Quit during a run stops it first; a Cancel keeps the window, the run
   // stays stopped.
   void quitDuringRun() {
-    SetProgram(1, Counter(kLong));
+    setProgram(1, counter(kLong));
     form_->setChanged(true);
     host_->answers = {tuvik::Host::Answer::Cancel};
-    QVERIFY(Run("FastBtn", {[this]() { Button("QuitBtn")->click(); }}));
+    QVERIFY(run("FastBtn", {[this]() { buttonNamed("QuitBtn")->click(); }}));
     QCOMPARE(host_->Questions().size(), size_t{1});
     QVERIFY(form_->isVisible());
-    QCOMPARE(State(), QString(kIdle));
+    QCOMPARE(state(), QString(kIdle));
   }
 };
 
@@ -560,9 +560,9 @@ class ScreenTest : public QObject {
 
  private:
   std::unique_ptr<tuvik::ui::WindowHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
-  QImage OnScreen() {
+  QImage onScreen() {
     QWidget* picture = form_->findChild<QWidget*>("SmallImage");
     const QPoint at = picture->mapTo(form_.get(), QPoint(0, 0));
     return form_->screen()
@@ -570,21 +570,21 @@ class ScreenTest : public QObject {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
-  QImage Picture() {
-    return tuvik::PictureImage(tuvik::PictureId::Small).convertToFormat(QImage::Format_RGB32);
+  QImage picture() {
+    return tuvik::pictureImage(tuvik::PictureId::Small).convertToFormat(QImage::Format_RGB32);
   }
 
-  void SetProgram(const std::vector<ActionRow>& actions) {
+  void setProgram(const std::vector<ActionRow>& actions) {
     for (const ActionRow& a : actions)
-      form_->InsertAction(1, form_->program().proc(1).actionCount, MakeAction(a));
+      form_->insertActionAt(1, form_->program().procedure(1).actionCount, makeAction(a));
     form_->setChanged(false);
   }
 
  private Q_SLOTS:
   void init() {
     host_ = std::make_unique<tuvik::ui::WindowHost>();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
-    host_->SetMainForm(form_.get());
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    host_->setMainForm(form_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tuvik::runState() = {};
@@ -605,21 +605,21 @@ class ScreenTest : public QObject {
   void moments() {
     QFETCH(QString, moment);
     // Many short lines: the screen would lag behind without the holds.
-    SetProgram({{5301, moment == "end" ? "400" : "100000000"}, {3001}, {102}, {118}, {3002}});
+    setProgram({{5301, moment == "end" ? "400" : "100000000"}, {3001}, {102}, {118}, {3002}});
     if (moment == "box") {
-      form_->program().proc(1).action(1).value1 = "300";
-      SetProgram({{5051, "no such sound.wav"}});
+      form_->program().procedure(1).action(1).value1 = "300";
+      setProgram({{5051, "no such sound.wav"}});
     }
     bool seen = false;
     const auto look = [this, &seen]() {
-      QCOMPARE(OnScreen(), Picture());
+      QCOMPARE(onScreen(), picture());
       seen = true;
     };
     if (moment == "box") {
-      tuvik::uitest::OnNextModal([this, look](QWidget* box) {
+      tuvik::uitest::onNextModal([this, look](QWidget* box) {
         look();
         if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
-        form_->StopBtnClick();
+        form_->onStopClicked();
       });
     } else if (moment != "end") {
       QTimer::singleShot(50, form_.get(), [this, moment, look]() {
@@ -630,10 +630,10 @@ class ScreenTest : public QObject {
             form_->findChild<QToolButton*>("StepBtn")->click();
             QTimer::singleShot(30, form_.get(), [this, look]() {
               look();
-              form_->StopBtnClick();
+              form_->onStopClicked();
             });
           } else {
-            form_->StopBtnClick();
+            form_->onStopClicked();
           }
         });
       });
@@ -648,33 +648,33 @@ class ScreenTest : public QObject {
   // wait brings the picture to the screen at once.
   void throttle() {
     tuvik::ui::WindowHost& h = *host_;
-    constexpr qint64 ms = 1'000'000;
-    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
-    auto now = std::make_shared<qint64>(100 * ms);
-    h.SetClock([now] { return *now; });
-    h.FlushScreen();  // painted now
-    h.UpdateScreen();
-    *now += 2 * ms;
-    h.ProcessEvents();  // within the frame of the flush: left for later
-    QVERIFY(h.PictureDirty());
-    *now = 100 * ms + frame - ms / 2;
-    h.ProcessEvents();  // half a millisecond short of a frame
-    QVERIFY(h.PictureDirty());
-    *now = 100 * ms + frame;
-    h.ProcessEvents();  // a frame has passed, but events were looked at 0.5 ms ago
-    QVERIFY(h.PictureDirty());
-    *now = 100 * ms + frame + ms / 2;
-    h.ProcessEvents();
-    QVERIFY(!h.PictureDirty());
-    h.UpdateScreen();
-    *now += frame;  // exactly a frame since that paint
-    h.ProcessEvents();
-    QVERIFY(!h.PictureDirty());
-    tuvik::ExecuteDrawingCommand(MakeAction({102}));
-    QVERIFY(h.PictureDirty());
-    h.Wait(1);
-    QVERIFY(!h.PictureDirty());
-    QCOMPARE(OnScreen(), Picture());
+    constexpr qint64 kMs = 1'000'000;
+    constexpr qint64 kFrame = tuvik::ui::WindowHost::kFrameMilliseconds * kMs;
+    auto now = std::make_shared<qint64>(100 * kMs);
+    h.setClock([now] { return *now; });
+    h.flushScreen();  // painted now
+    h.updateScreen();
+    *now += 2 * kMs;
+    h.processEvents();  // within the frame of the flush: left for later
+    QVERIFY(h.pictureDirty());
+    *now = 100 * kMs + kFrame - kMs / 2;
+    h.processEvents();  // half a millisecond short of a frame
+    QVERIFY(h.pictureDirty());
+    *now = 100 * kMs + kFrame;
+    h.processEvents();  // a frame has passed, but events were looked at 0.5 ms ago
+    QVERIFY(h.pictureDirty());
+    *now = 100 * kMs + kFrame + kMs / 2;
+    h.processEvents();
+    QVERIFY(!h.pictureDirty());
+    h.updateScreen();
+    *now += kFrame;  // exactly a frame since that paint
+    h.processEvents();
+    QVERIFY(!h.pictureDirty());
+    tuvik::executeDrawingCommand(makeAction({102}));
+    QVERIFY(h.pictureDirty());
+    h.wait(1);
+    QVERIFY(!h.pictureDirty());
+    QCOMPARE(onScreen(), picture());
   }
 
   // A picture that is slow to paint (a large one, zoomed) is painted less
@@ -688,7 +688,7 @@ class ScreenTest : public QObject {
     constexpr qint64 spacing = tuvik::ui::WindowHost::kRepaintSpacing * cost;
     static_assert(spacing > 2 * frame);
     auto now = std::make_shared<qint64>(100 * ms);
-    h.SetClock([now] { return *now; });
+    h.setClock([now] { return *now; });
     // Each paint of the picture takes `paintCost` on the test's clock.
     struct PaintClock : QObject {
       std::shared_ptr<qint64> now;
@@ -705,12 +705,12 @@ class ScreenTest : public QObject {
     clock.now = now;
     clock.paintCost = cost;
     form_->findChild<QWidget*>("SmallImage")->installEventFilter(&clock);
-    h.FlushScreen();
+    h.flushScreen();
     const auto paintAt = [&](qint64 at) {
       *now = at;
-      h.UpdateScreen();
-      h.ProcessEvents();
-      return !h.PictureDirty();
+      h.updateScreen();
+      h.processEvents();
+      return !h.pictureDirty();
     };
     const qint64 first = *now + frame + ms;
     QVERIFY(paintAt(first));  // a frame after the flush: painted, slowly
@@ -730,7 +730,7 @@ class ScreenTest : public QObject {
   void markerShowsAtOnce() {
     QWidget* marker = form_->findChild<QWidget*>("StepImg");
     for (const auto& [n, a] : {std::pair{2, 5}, std::pair{6, 28}, std::pair{1, 1}}) {
-      form_->PlaceStepMarker(n, a);
+      form_->placeStepMarker(n, a);
       const QPoint at = marker->mapTo(form_.get(), QPoint(0, 0));
       const QImage shot = form_->screen()->grabWindow(form_->winId(), at.x(), at.y(), 9, 5).toImage();
       QCOMPARE(shot.pixelColor(4, 1), QColor(255, 0, 0));
@@ -742,17 +742,17 @@ class ScreenTest : public QObject {
   // Sleep does not bring what it drew onto the screen.
   void frozenWait() {
     tuvik::ui::WindowHost& h = *host_;
-    h.FlushScreen();
-    const QImage before = OnScreen();
-    tuvik::SetVariable("frozen", tuvik::Real6::From(1));
-    tuvik::ExecuteDrawingCommand(MakeAction({201}));
-    h.Wait(1);
-    QCOMPARE(OnScreen(), before);
-    QVERIFY(Picture() != before);
-    tuvik::SetVariable("frozen", tuvik::Real6::From(0));
-    tuvik::ExecuteDrawingCommand(MakeAction({101}));
-    h.Wait(1);
-    QCOMPARE(OnScreen(), Picture());
+    h.flushScreen();
+    const QImage before = onScreen();
+    tuvik::setVariable("frozen", tuvik::Real6::from(1));
+    tuvik::executeDrawingCommand(makeAction({201}));
+    h.wait(1);
+    QCOMPARE(onScreen(), before);
+    QVERIFY(picture() != before);
+    tuvik::setVariable("frozen", tuvik::Real6::from(0));
+    tuvik::executeDrawingCommand(makeAction({101}));
+    h.wait(1);
+    QCOMPARE(onScreen(), picture());
   }
 };
 

@@ -25,7 +25,7 @@ using TestHost = tuvik::testing::RecordingHost;
 // releases there. Every event goes to `from`, as with a real mouse grab.
 // With `afterQuickClick` the press is the second of a double click, which
 // the desktop delivers as a double click event alone.
-inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
+inline void drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
                  Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton,
                  bool afterQuickClick = false) {
   const QPoint end = from->mapFromGlobal(to->mapToGlobal(toPos));
@@ -50,12 +50,12 @@ inline void Drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
 // True when cell `position` (1-based) of a strip picture shows the icon of
 // `code`: its 22 x 22 square, at 2 + 24 * (position - 1), 2, equals the
 // icon drawn over the strip's grey.
-inline bool CellShows(const QImage& strip, int position, int code) {
+inline bool cellShows(const QImage& strip, int position, int code) {
   QImage expected(22, 22, QImage::Format_RGB32);
   expected.fill(QColor(128, 128, 128));
   {
     QPainter p(&expected);
-    p.drawPixmap(-1, -1, tuvik::ui::CommandIcon(code));
+    p.drawPixmap(-1, -1, tuvik::ui::commandIcon(code));
   }
   const QImage cell = strip.copy(2 + 24 * (position - 1), 2, 22, 22).convertToFormat(QImage::Format_RGB32);
   return cell == expected;
@@ -63,18 +63,18 @@ inline bool CellShows(const QImage& strip, int position, int code) {
 
 // Looks for the modal window every 10 ms, 200 times at most; each look
 // schedules the next, so nothing keeps itself alive once done.
-inline void PollForModal(std::function<void(QWidget*)> act, int tries) {
+inline void pollForModal(std::function<void(QWidget*)> act, int tries) {
   QTimer::singleShot(tries == 0 ? 0 : 10, [act = std::move(act), tries]() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       act(modal);
     } else if (tries + 1 < 200) {
-      PollForModal(act, tries + 1);
+      pollForModal(act, tries + 1);
     }
   });
 }
 
 // Runs `act` on the next modal dialog once it is open (from inside its own
 // event loop).
-inline void OnNextModal(std::function<void(QWidget*)> act) { PollForModal(std::move(act), 0); }
+inline void onNextModal(std::function<void(QWidget*)> act) { pollForModal(std::move(act), 0); }
 
 }  // namespace tuvik::uitest

@@ -37,7 +37,7 @@ class WindowHostTest : public QObject {
     QString seenText, seenTitle;
     int seenIcon = -1, buttons = -1;
     Qt::TextFormat format = Qt::AutoText;
-    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+    tuvik::uitest::onNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       seenText = box->text();
@@ -48,9 +48,9 @@ class WindowHostTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     if (kind == 0) {
-      host.ShowMessage(text.toStdString());
+      host.showMessage(text.toStdString());
     } else {
-      host.ShowError(text.toStdString());
+      host.showError(text.toStdString());
     }
     QCOMPARE(seenText, text);
     QCOMPARE(format, Qt::PlainText);
@@ -74,7 +74,7 @@ class WindowHostTest : public QObject {
     QString text;
     int icon = -1;
     Qt::TextFormat format = Qt::AutoText;
-    tuvik::uitest::OnNextModal([&](QWidget* modal) {
+    tuvik::uitest::onNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       text = box->text();
@@ -87,7 +87,7 @@ class WindowHostTest : public QObject {
         box->button(static_cast<QMessageBox::StandardButton>(button))->click();
       }
     });
-    const Host::Answer got = host.AskYesNoCancel("Program has changed. <b>Save</b>?");
+    const Host::Answer got = host.askYesNoCancel("Program has changed. <b>Save</b>?");
     QCOMPARE(int(got), answer);
     QCOMPARE(text, QString("Program has changed. <b>Save</b>?"));
     QCOMPARE(format, Qt::PlainText);

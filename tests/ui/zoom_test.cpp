@@ -18,18 +18,18 @@
 #include "model/commands.h"
 #include "ui/geometry.h"
 #include "ui/icons.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
-using tuvik::ui::TMainForm;
+using tuvik::ui::MainWindow;
 using tuvik::ui::zoomed;
 
 namespace {
 
-QList<int> codesOf(const tuvik::Kids_Proc& proc) {
+QList<int> codesOf(const tuvik::Procedure& proc) {
   QList<int> codes;
   for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
   return codes;
@@ -40,7 +40,8 @@ QList<int> codesOf(const tuvik::Kids_Proc& proc) {
 void noise(QImage& image, quint32 seed) {
   QRandomGenerator random(seed);
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
 }
 
 // The pixels alone, whatever device-pixel ratio the image was made for.
@@ -57,7 +58,7 @@ class ZoomTest : public QObject {
 
  private:
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
   QWidget* child(const QString& name) {
     auto* w = form_->findChild<QWidget*>(name);
@@ -71,10 +72,10 @@ class ZoomTest : public QObject {
   }
   void fill(int n, const QList<int>& codes) {
     for (int code : codes) {
-      tuvik::Kids_Action a;
+      tuvik::Action a;
       a.code = code;
-      tuvik::SetDefaultValues(a);
-      form_->InsertAction(n, form_->program().proc(n).actionCount, a);
+      tuvik::setDefaultValues(a);
+      form_->insertActionAt(n, form_->program().procedure(n).actionCount, a);
     }
     form_->setChanged(false);
   }
@@ -100,7 +101,7 @@ class ZoomTest : public QObject {
   }
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -158,10 +159,14 @@ class ZoomTest : public QObject {
     QFETCH(int, zoom);
     const double z = zoom / 100.0;
     const std::pair<const char*, QRect> places[] = {
-        {"Panel6", tuvik::ui::kPanel6Rect},          {"SmallPanel", tuvik::ui::kSmallPanelRect},
-        {"SmallImage", tuvik::ui::kSmallImageRect},  {"Panel4", tuvik::ui::kPanel4Rect},
-        {"ProcImg6", tuvik::ui::StripRect(6)},       {"Proc3Btn", tuvik::ui::ProcedureButtonRect(3)},
-        {"QuitBtn", tuvik::ui::ButtonRect(tuvik::ui::kQuitBtnLeft)}, {"LargeImage", tuvik::ui::kLargeImageRect},
+        {"Panel6", tuvik::ui::kPanel6Rect},
+        {"SmallPanel", tuvik::ui::kSmallPanelRect},
+        {"SmallImage", tuvik::ui::kSmallImageRect},
+        {"Panel4", tuvik::ui::kPanel4Rect},
+        {"ProcImg6", tuvik::ui::stripRect(6)},
+        {"Proc3Btn", tuvik::ui::procedureButtonRect(3)},
+        {"QuitBtn", tuvik::ui::buttonRect(tuvik::ui::kQuitBtnLeft)},
+        {"LargeImage", tuvik::ui::kLargeImageRect},
         {"task201", QRect(120, 8, 25, 25)},
     };
     form_->setZoom(zoom);
@@ -182,9 +187,10 @@ class ZoomTest : public QObject {
     QCOMPARE(quit->iconSize(), zoomed(tuvik::ui::kGlyphSize, z));
     QCOMPARE(form_->font().pointSizeF(), 8 * z);
     // The step marker follows its strip cell.
-    form_->PlaceStepMarker(4, 7);
-    const QRect strip = tuvik::ui::StripRect(4);
-    QCOMPARE(child("StepImg")->pos(), QPoint(qRound((strip.left() + 24 * 7 - 16) * z), qRound((strip.top() - 5) * z)));
+    form_->placeStepMarker(4, 7);
+    const QRect strip = tuvik::ui::stripRect(4);
+    QCOMPARE(child("StepImg")->pos(),
+             QPoint(qRound((strip.left() + 24 * 7 - 16) * z), qRound((strip.top() - 5) * z)));
   }
 
   void picturePixelsBecomeBlocks_data() {
@@ -200,7 +206,7 @@ class ZoomTest : public QObject {
     QFETCH(bool, large);
     if (large) form_->findChild<QToolButton*>("ScreenBtn")->click();
     form_->setZoom(zoom);
-    QImage& picture = tuvik::PictureImage(large ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+    QImage& picture = tuvik::pictureImage(large ? tuvik::PictureId::Large : tuvik::PictureId::Small);
     noise(picture, static_cast<quint32>(zoom + large));
     QWidget* shown = child(large ? "LargeImage" : "SmallImage");
     const QImage grabbed = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -209,7 +215,8 @@ class ZoomTest : public QObject {
     for (int y = 0; y < grabbed.height(); ++y) {
       for (int x = 0; x < grabbed.width(); ++x) {
         if (grabbed.pixel(x, y) != picture.pixel(x / k, y / k))
-          QFAIL(qPrintable(QString("shown pixel %1,%2 is not picture pixel %3,%4").arg(x).arg(y).arg(x / k).arg(y / k)));
+          QFAIL(qPrintable(
+              QString("shown pixel %1,%2 is not picture pixel %3,%4").arg(x).arg(y).arg(x / k).arg(y / k)));
       }
     }
   }
@@ -226,20 +233,20 @@ class ZoomTest : public QObject {
     form_->setZoom(zoom);
     // The strip and the palette show each command painted for this size,
     // not its 100% picture enlarged.
-    const QImage strip = pixels(form_->StripImage(2));
+    const QImage strip = pixels(form_->stripImage(2));
     for (int position = 1; position <= 3; ++position) {
-      const int code = form_->program().proc(2).action(position).code;
-      const QImage painted = pixels(tuvik::ui::RenderCommandIcon(code, k));
+      const int code = form_->program().procedure(2).action(position).code;
+      const QImage painted = pixels(tuvik::ui::renderCommandIcon(code, k));
       const QRect square(2 * k, 2 * k, 22 * k, 22 * k);
       const QRect cell = square.translated(24 * (position - 1) * k, 0);
       QCOMPARE(strip.copy(cell), painted.copy(square.translated(-k, -k)));
-      const QImage enlarged = pixels(tuvik::ui::RenderCommandIcon(code, 1).scaled(32 * k, 32 * k));
+      const QImage enlarged = pixels(tuvik::ui::renderCommandIcon(code, 1).scaled(32 * k, 32 * k));
       QVERIFY(strip.copy(cell) != enlarged.copy(square.translated(-k, -k)));
     }
     auto* icon = paletteIcon(1011);
     QVERIFY(icon != nullptr);
     const QImage shown = pixels(icon->grab().toImage());
-    const QImage painted = pixels(tuvik::ui::RenderCommandIcon(1011, k));
+    const QImage painted = pixels(tuvik::ui::renderCommandIcon(1011, k));
     const QRect square(k, k, 22 * k, 22 * k);
     QCOMPARE(shown.copy(square), painted.copy(square));
   }
@@ -259,11 +266,13 @@ class ZoomTest : public QObject {
     QFETCH(QPoint, pixel);
     if (large) form_->findChild<QToolButton*>("ScreenBtn")->click();
     QWidget* picture = child(large ? "LargeImage" : "SmallImage");
-    const auto reported = [] { return std::pair{tuvik::GetVariable("xmouse"), tuvik::GetVariable("ymouse")}; };
+    const auto reported = [] {
+      return std::pair{tuvik::getVariable("xmouse"), tuvik::getVariable("ymouse")};
+    };
     // What the unzoomed window reports for that pixel...
     mouse(picture, QEvent::MouseButtonPress, pixel, Qt::LeftButton);
     const auto expected = reported();
-    QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(1));
+    QCOMPARE(tuvik::getVariable("lmouse"), tuvik::Real6::from(1));
     mouse(picture, QEvent::MouseButtonRelease, pixel, Qt::NoButton);
     mouse(picture, QEvent::MouseMove, QPoint(pixel.x() == 0 ? 1 : 0, 0), Qt::NoButton);
     QVERIFY(reported() != expected);
@@ -272,9 +281,9 @@ class ZoomTest : public QObject {
     for (const QPoint& inBlock : {QPoint(0, 0), QPoint(1, 1), QPoint(1, 0)}) {
       mouse(picture, QEvent::MouseButtonPress, pixel * 2 + inBlock, Qt::LeftButton);
       QCOMPARE(reported(), expected);
-      QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(1));
+      QCOMPARE(tuvik::getVariable("lmouse"), tuvik::Real6::from(1));
       mouse(picture, QEvent::MouseButtonRelease, pixel * 2 + inBlock, Qt::NoButton);
-      QCOMPARE(tuvik::GetVariable("lmouse"), tuvik::Real6::From(0));
+      QCOMPARE(tuvik::getVariable("lmouse"), tuvik::Real6::from(0));
     }
     // The next block is the next pixel.
     mouse(picture, QEvent::MouseMove, pixel * 2 + QPoint(2, 2), Qt::NoButton);
@@ -298,8 +307,8 @@ class ZoomTest : public QObject {
     QWidget* strip = child("ProcImg1");
     QVERIFY(icon != nullptr);
     // Both pixels of a zoomed column land where the 100% column does.
-    tuvik::uitest::Drag(icon, {24, 24}, strip, {2 * x + 1, 26});
-    QCOMPARE(codesOf(form_->program().proc(1)), order);
+    tuvik::uitest::drag(icon, {24, 24}, strip, {2 * x + 1, 26});
+    QCOMPARE(codesOf(form_->program().procedure(1)), order);
     form_->setChanged(false);
     // A right-click on the new action marks the program changed; one past
     // the last action does nothing.
@@ -309,8 +318,8 @@ class ZoomTest : public QObject {
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(2 * (24 * at - 1), 26));
     QVERIFY(form_->changed());
     // Dragged to the trash, it is gone again.
-    tuvik::uitest::Drag(strip, QPoint(2 * (24 * at - 12), 26), child("TrashBtn"), QPoint(57, 200));
-    QCOMPARE(codesOf(form_->program().proc(1)), (QList<int>{1, 2, 3}));
+    tuvik::uitest::drag(strip, QPoint(2 * (24 * at - 12), 26), child("TrashBtn"), QPoint(57, 200));
+    QCOMPARE(codesOf(form_->program().procedure(1)), (QList<int>{1, 2, 3}));
     QVERIFY(host_->Messages().empty());
   }
 
@@ -354,8 +363,8 @@ class ZoomTest : public QObject {
   void backToFullSizeLooksAsNeverZoomed() {
     fill(1, {201, 1, 5301});
     fill(5, {10006, 3001, 6012, 3002});
-    form_->PlaceStepMarker(5, 3);
-    noise(tuvik::PictureImage(tuvik::PictureId::Small), 7);
+    form_->placeStepMarker(5, 3);
+    noise(tuvik::pictureImage(tuvik::PictureId::Small), 7);
     const QImage never = form_->grab().toImage();
     for (int i = 0; i < 5; ++i) QTest::keyClick(form_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form_->zoom(), 250);
@@ -368,10 +377,10 @@ class ZoomTest : public QObject {
   // The value dialog opens at the window's zoom, also when given to an
   // already zoomed window, and goes back to its own size at 100%.
   void valueDialogFollows() {
-    tuvik::ui::TValueForm dialog(form_.get());
+    tuvik::ui::ValueDialog dialog(form_.get());
     const QSize own = dialog.size();
     form_->setZoom(150);
-    form_->SetForms(nullptr, &dialog, nullptr);
+    form_->setForms(nullptr, &dialog, nullptr);
     QCOMPARE(dialog.size(), zoomed(own, 1.5));
     form_->setZoom(200);
     QCOMPARE(dialog.size(), zoomed(own, 2));
@@ -380,7 +389,7 @@ class ZoomTest : public QObject {
     QCOMPARE(ok->geometry(), zoomed(QRect(8, 96, 75, 25), 2));
     form_->setZoom(100);
     QCOMPARE(dialog.size(), own);
-    form_->SetForms(nullptr, nullptr, nullptr);
+    form_->setForms(nullptr, nullptr, nullptr);
   }
 
   void maximizePicksTheLargestFittingStep() {
@@ -415,13 +424,13 @@ class ZoomTest : public QObject {
       settings.clear();
       if (stored.isValid()) settings.setValue(tuvik::ui::kZoomSettingsKey, stored);
     }
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
     form_->rememberZoomAcrossStarts(available);
     QCOMPARE(form_->zoom(), started);
     // A change is kept for the next start.
     form_->setZoom(250);
     form_.reset();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
     QCOMPARE(form_->zoom(), 100);  // a window that does not ask starts at 100%
     form_->rememberZoomAcrossStarts(QSize(4000, 3000));
     QCOMPARE(form_->zoom(), 250);

@@ -27,59 +27,74 @@ class TextMaker {
  public:
   explicit TextMaker(uint64_t seed) : rng_(seed) {}
 
-  std::string Next() {
-    std::string s = Comparison(0);
+  std::string next() {
+    std::string s = comparison(0);
     // Now and then a fault: a character replaced, dropped or added.
     if (!s.empty() && rng_() % 4 == 0) {
       static const char kStray[] = "()|<>=+-*/#.,$xX 9a\t";
       const size_t at = rng_() % s.size();
       switch (rng_() % 3) {
-        case 0: s[at] = kStray[rng_() % (sizeof kStray - 1)]; break;
-        case 1: s.erase(at, 1); break;
-        default: s.insert(at, 1, kStray[rng_() % (sizeof kStray - 1)]);
+        case 0:
+          s[at] = kStray[rng_() % (sizeof kStray - 1)];
+          break;
+        case 1:
+          s.erase(at, 1);
+          break;
+        default:
+          s.insert(at, 1, kStray[rng_() % (sizeof kStray - 1)]);
       }
     }
     return s;
   }
 
  private:
-  std::string Blank() { return rng_() % 6 == 0 ? " " : ""; }
+  std::string blank() { return rng_() % 6 == 0 ? " " : ""; }
 
-  std::string Comparison(int depth) {
+  std::string comparison(int depth) {
     static const char* const kOps[] = {"<", "<=", "=", ">=", ">"};
-    std::string s = Sum(depth);
-    while (rng_() % 5 == 0) s += Blank() + kOps[rng_() % 5] + Blank() + Sum(depth);
+    std::string s = sum(depth);
+    while (rng_() % 5 == 0) s += blank() + kOps[rng_() % 5] + blank() + sum(depth);
     return s;
   }
-  std::string Sum(int depth) {
-    std::string s = Term(depth);
-    while (rng_() % 3 == 0) s += Blank() + (rng_() % 2 ? "+" : "-") + Blank() + Term(depth);
+  std::string sum(int depth) {
+    std::string s = term(depth);
+    while (rng_() % 3 == 0) s += blank() + (rng_() % 2 ? "+" : "-") + blank() + term(depth);
     return s;
   }
-  std::string Term(int depth) {
-    std::string s = Factor(depth);
-    while (rng_() % 3 == 0) s += Blank() + (rng_() % 2 ? "*" : "/") + Blank() + Factor(depth);
+  std::string term(int depth) {
+    std::string s = factor(depth);
+    while (rng_() % 3 == 0) s += blank() + (rng_() % 2 ? "*" : "/") + blank() + factor(depth);
     return s;
   }
-  std::string Factor(int depth) {
+  std::string factor(int depth) {
     const uint64_t pick = rng_() % (depth > 4 ? 5 : 10);
     switch (pick) {
-      case 0: return Number();
-      case 1: return Number();
-      case 2: return Word();
-      case 3: return Word();
-      case 4: return rng_() % 8 == 0 ? "random" : Number();
-      case 5: return "-" + Factor(depth + 1);
-      case 6: return (rng_() % 2 ? "+" : "#") + Factor(depth + 1);
-      case 7: return "(" + Comparison(depth + 1) + ")";
-      case 8: return "|" + Comparison(depth + 1) + "|";
-      default: return Number();
+      case 0:
+        return number();
+      case 1:
+        return number();
+      case 2:
+        return word();
+      case 3:
+        return word();
+      case 4:
+        return rng_() % 8 == 0 ? "random" : number();
+      case 5:
+        return "-" + factor(depth + 1);
+      case 6:
+        return (rng_() % 2 ? "+" : "#") + factor(depth + 1);
+      case 7:
+        return "(" + comparison(depth + 1) + ")";
+      case 8:
+        return "|" + comparison(depth + 1) + "|";
+      default:
+        return number();
     }
   }
-  std::string Number() {
-    static const char* const kNumbers[] = {"0",   "1",   "2",   "3",      "10",   "0.1", "0.5",  ".5",
-                                           "5.",  ".",   "2,5", "1 2",    "255",  "7",   "1000000",
-                                           "0.3", "1e",  "12 . 5", "0.001", "2147483648", "99999999999"};
+  std::string number() {
+    static const char* const kNumbers[] = {
+        "0",   "1",   "2", "3",       "10",  "0.1", "0.5",    ".5",    "5.",         ".",          "2,5",
+        "1 2", "255", "7", "1000000", "0.3", "1e",  "12 . 5", "0.001", "2147483648", "99999999999"};
     if (rng_() % 40 == 0) return std::string(39 + rng_() % 3, '9');  // past the range
     if (rng_() % 5 == 0) {
       std::string digits;
@@ -90,27 +105,27 @@ class TextMaker {
     }
     return kNumbers[rng_() % (sizeof kNumbers / sizeof kNumbers[0])];
   }
-  std::string Word() {
-    static const char* const kWords[] = {"x", "y", "red", "pi", "size", "angle", "big", "tiny", "neg",
-                                         "zero", "half", "speed", "randomly", "Pi", "x2", "a"};
+  std::string word() {
+    static const char* const kWords[] = {"x",   "y",    "red",  "pi",    "size",     "angle", "big", "tiny",
+                                         "neg", "zero", "half", "speed", "randomly", "Pi",    "x2",  "a"};
     return kWords[rng_() % (sizeof kWords / sizeof kWords[0])];
   }
 
   std::mt19937_64 rng_;
 };
 
-void FreshStore() {
-  ResetVariables();
-  SetVariable("x", Real6::From(12.375L));
-  SetVariable("y", Real6::From(-7));
-  SetVariable("size", Real6::From(100));
-  SetVariable("angle", Real6::From(0.1L));
-  SetVariable("big", Real6::From(0x1p120L));
-  SetVariable("tiny", Real6::From(0x1p-120L));
-  SetVariable("neg", Real6::From(-2.5L));
-  SetVariable("zero", Real6::From(0));
-  SetVariable("half", Real6::From(0.5L));
-  SetVariable("a", Real6::From(3));
+void freshStore() {
+  resetVariables();
+  setVariable("x", Real6::from(12.375L));
+  setVariable("y", Real6::from(-7));
+  setVariable("size", Real6::from(100));
+  setVariable("angle", Real6::from(0.1L));
+  setVariable("big", Real6::from(0x1p120L));
+  setVariable("tiny", Real6::from(0x1p-120L));
+  setVariable("neg", Real6::from(-2.5L));
+  setVariable("zero", Real6::from(0));
+  setVariable("half", Real6::from(0.5L));
+  setVariable("a", Real6::from(3));
 }
 
 struct Outcome {
@@ -122,9 +137,9 @@ struct Outcome {
 };
 
 template <typename F>
-Outcome Evaluate(F evaluate, const std::string& text, uint64_t seed) {
+Outcome evaluate(F evaluate, const std::string& text, uint64_t seed) {
   RecordingHost host;
-  appRandom().Seed(seed);
+  appRandom().seed(seed);
   Outcome out;
   try {
     const Extended v = evaluate(text);
@@ -133,24 +148,25 @@ Outcome Evaluate(F evaluate, const std::string& text, uint64_t seed) {
     out.error = e.what();
   }
   out.boxes = host.Texts();
-  out.nextRandom = appRandom().Next(1 << 30);  // the same number of draws
+  out.nextRandom = appRandom().next(1 << 30);  // the same number of draws
   return out;
 }
 
 TEST(CompiledExpression, AgreesWithTheReaderOnRandomTexts) {
-  FreshStore();
+  freshStore();
   TextMaker maker(5150);
   const long rounds = Rounds(200'000);
   int compiled = 0;
   for (long i = 0; i < rounds; ++i) {
-    const std::string text = maker.Next();
-    if (CompiledExpression::Compile(text)) ++compiled;
+    const std::string text = maker.next();
+    if (CompiledExpression::compile(text)) ++compiled;
     // Twice through the cache: the first evaluation compiles, the second reuses.
     for (int pass = 0; pass < 2; ++pass) {
       const uint64_t seed = static_cast<uint64_t>(i) * 2 + pass;
-      const Outcome fast = Evaluate([](const std::string& t) { return EvaluateExpression(t).value(); }, text, seed);
+      const Outcome fast =
+          evaluate([](const std::string& t) { return evaluateExpression(t).value(); }, text, seed);
       const Outcome plain =
-          Evaluate([](const std::string& t) { return EvaluateExpressionByReading(t).value(); }, text, seed);
+          evaluate([](const std::string& t) { return evaluateExpressionByReading(t).value(); }, text, seed);
       ASSERT_EQ(fast.error, plain.error) << text;
       ASSERT_EQ(fast.boxes, plain.boxes) << text;
       ASSERT_EQ(0, std::memcmp(fast.bytes, plain.bytes, 10)) << text;
@@ -166,31 +182,32 @@ TEST(CompiledExpression, AgreesWithTheReaderOnRandomTexts) {
 // evaluations, are seen as the reader sees them.
 TEST(CompiledExpression, FollowsTheStoreAcrossResetsAndNewNames) {
   RecordingHost host;
-  ResetVariables();
-  EXPECT_EQ(EvaluateExpression("later*2"), Real6());
-  SetVariable("later", Real6::From(4));
-  EXPECT_EQ(EvaluateExpression("later*2"), Real6::From(8));
-  ResetVariables();
-  SetVariable("other", Real6::From(1));
-  SetVariable("later", Real6::From(5));
-  EXPECT_EQ(EvaluateExpression("later*2"), Real6::From(10));
-  SetVariable("red", Real6::From(3));
-  EXPECT_EQ(EvaluateExpression("red+later"), Real6::From(8));
+  resetVariables();
+  EXPECT_EQ(evaluateExpression("later*2"), Real6());
+  setVariable("later", Real6::from(4));
+  EXPECT_EQ(evaluateExpression("later*2"), Real6::from(8));
+  resetVariables();
+  setVariable("other", Real6::from(1));
+  setVariable("later", Real6::from(5));
+  EXPECT_EQ(evaluateExpression("later*2"), Real6::from(10));
+  setVariable("red", Real6::from(3));
+  EXPECT_EQ(evaluateExpression("red+later"), Real6::from(8));
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"variable later  does not exist."});
 }
 
 // Chains and nesting far past the tree's limits still give the reader's results.
 TEST(CompiledExpression, LongAndDeepTextsAgreeWithTheReader) {
-  FreshStore();
+  freshStore();
   RecordingHost host;
   std::string chain = "1";
   for (int i = 0; i < 5000; ++i) chain += "+x";
   const std::string deep = std::string(1500, '(') + "2" + std::string(1500, ')');
   const std::string tooDeep = std::string(2500, '-') + "2";
   for (const std::string& text : {chain, deep, tooDeep}) {
-    const Outcome fast = Evaluate([](const std::string& t) { return EvaluateExpression(t).value(); }, text, 1);
+    const Outcome fast =
+        evaluate([](const std::string& t) { return evaluateExpression(t).value(); }, text, 1);
     const Outcome plain =
-        Evaluate([](const std::string& t) { return EvaluateExpressionByReading(t).value(); }, text, 1);
+        evaluate([](const std::string& t) { return evaluateExpressionByReading(t).value(); }, text, 1);
     EXPECT_EQ(fast, plain) << text.substr(0, 20);
   }
 }
@@ -198,15 +215,15 @@ TEST(CompiledExpression, LongAndDeepTextsAgreeWithTheReader) {
 // The same string object edited in place must be read afresh.
 TEST(CompiledExpression, SeesAStringChangedInPlace) {
   RecordingHost host;
-  FreshStore();
+  freshStore();
   std::string text = "x+1";
-  EXPECT_EQ(EvaluateExpression(text), Real6::From(13.375L));
+  EXPECT_EQ(evaluateExpression(text), Real6::from(13.375L));
   text[2] = '2';
-  EXPECT_EQ(EvaluateExpression(text), Real6::From(14.375L));
+  EXPECT_EQ(evaluateExpression(text), Real6::from(14.375L));
   text[0] = 'a';
-  EXPECT_EQ(EvaluateExpression(text), Real6::From(5));
+  EXPECT_EQ(evaluateExpression(text), Real6::from(5));
   text.assign("(a");
-  EXPECT_EQ(EvaluateExpression(text), Real6::From(3));
+  EXPECT_EQ(evaluateExpression(text), Real6::from(3));
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in expression \"(a\" at position 3."});
 }
 
@@ -219,28 +236,28 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
     RecordingHost host;
     std::mt19937_64 rng(99);
     std::vector<std::string> seen;
-    FreshStore();
+    freshStore();
     const long rounds = Rounds(20'000);
     for (long i = 0; i < rounds; ++i) {
       const uint64_t op = rng() % 100;
       if (op < 2) {
-        FreshStore();
+        freshStore();
       } else if (op < 3) {
-        for (int k = VariableCount(); k < kMaxVariables; ++k) SetVariable("f" + std::to_string(k), Real6());
+        for (int k = variableCount(); k < kMaxVariables; ++k) setVariable("f" + std::to_string(k), Real6());
       } else {
         const char* name = kNames[rng() % 9];
         const char* text = kTexts[rng() % 9];
         try {
           if (fast)
-            AssignVariable(name, text);
+            assignVariable(name, text);
           else
-            SetVariable(name, EvaluateExpressionByReading(text));
+            setVariable(name, evaluateExpressionByReading(text));
         } catch (const RunError& e) {
           seen.push_back(e.what());
         }
       }
     }
-    for (const auto& v : Variables()) seen.push_back(v.name + "=" + FormatReal(v.value));
+    for (const auto& v : allVariables()) seen.push_back(v.name + "=" + formatReal(v.value));
     for (const auto& t : host.Texts()) seen.push_back(t);
     return seen;
   };

@@ -1,8 +1,9 @@
+#include "vars/integer_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "vars/integer_text.h"
 #include "vars/real6.h"
 
 namespace tuvik {
@@ -21,10 +22,10 @@ class IntegerText : public ::testing::TestWithParam<IntegerCase> {};
 TEST_P(IntegerText, ParsesOrRaises) {
   const IntegerCase& c = GetParam();
   if (c.ok) {
-    EXPECT_EQ(ParseIntegerText(c.text), c.value);
+    EXPECT_EQ(parseIntegerText(c.text), c.value);
   } else {
     try {
-      ParseIntegerText(c.text);
+      parseIntegerText(c.text);
       ADD_FAILURE() << "accepted " << c.text;
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"   ", false, 0}, IntegerCase{"12 ", false, 0},
                       IntegerCase{"1.5", false, 0}, IntegerCase{"-", false, 0}, IntegerCase{"$", false, 0},
                       IntegerCase{"0x10", false, 0}, IntegerCase{"$FF0000", true, 0xFF0000},
-                      IntegerCase{"-1", true, -1}, IntegerCase{"-$5", false, 0}, IntegerCase{"red", false, 0}),
+                      IntegerCase{"-1", true, -1}, IntegerCase{"-$5", false, 0},
+                      IntegerCase{"red", false, 0}),
     [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::Rounds;
 
-Extended FromBits(uint64_t significand, uint16_t signAndExponent) {
+Extended fromBits(uint64_t significand, uint16_t signAndExponent) {
   unsigned char bytes[sizeof(Extended)] = {};
   std::memcpy(bytes, &significand, 8);
   std::memcpy(bytes + 8, &signAndExponent, 2);
@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
 }
 
 template <typename F>
-Outcome Apply(F f, Extended v) {
+Outcome apply(F f, Extended v) {
   Outcome out;
   try {
     const auto r = f(v);
@@ -62,7 +62,7 @@ class Inputs {
  public:
   explicit Inputs(uint64_t seed) : rng_(seed) {}
 
-  Extended Next() {
+  Extended next() {
     const uint64_t pick = rng_() % 100;
     uint64_t significand = rng_() | (uint64_t{1} << 63);
     const uint64_t low = rng_() % 8;
@@ -83,22 +83,30 @@ class Inputs {
     else if (pick < 95)
       exponent = static_cast<int>(rng_() % 32767) - 16383;  // anywhere
     else
-      return Special();
+      return special();
     const uint16_t sign = rng_() % 2 ? 0x8000 : 0;
-    return FromBits(significand, static_cast<uint16_t>(sign | (exponent + 16383)));
+    return fromBits(significand, static_cast<uint16_t>(sign | (exponent + 16383)));
   }
 
  private:
-  Extended Special() {
+  Extended special() {
     switch (rng_() % 8) {
-      case 0: return 0.0L;
-      case 1: return -0.0L;
-      case 2: return std::numeric_limits<Extended>::infinity();
-      case 3: return -std::numeric_limits<Extended>::infinity();
-      case 4: return std::numeric_limits<Extended>::quiet_NaN();
-      case 5: return FromBits(rng_() >> 1, static_cast<uint16_t>(rng_() % 0x7FFF));  // unnormal
-      case 6: return FromBits(rng_() >> 1, 0);                                        // denormal
-      default: return FromBits(rng_() | (uint64_t{1} << 63), 0);                      // pseudo-denormal
+      case 0:
+        return 0.0L;
+      case 1:
+        return -0.0L;
+      case 2:
+        return std::numeric_limits<Extended>::infinity();
+      case 3:
+        return -std::numeric_limits<Extended>::infinity();
+      case 4:
+        return std::numeric_limits<Extended>::quiet_NaN();
+      case 5:
+        return fromBits(rng_() >> 1, static_cast<uint16_t>(rng_() % 0x7FFF));  // unnormal
+      case 6:
+        return fromBits(rng_() >> 1, 0);  // denormal
+      default:
+        return fromBits(rng_() | (uint64_t{1} << 63), 0);  // pseudo-denormal
     }
   }
 
@@ -109,8 +117,8 @@ TEST(RoundToReal6Fast, AgreesWithThePlainRoundingOnRandomInputs) {
   Inputs in(20261214);
   const long rounds = Rounds(2'000'000);
   for (long i = 0; i < rounds; ++i) {
-    const Extended v = in.Next();
-    ASSERT_EQ(Apply(RoundToReal6, v), Apply(RoundToReal6Reference, v)) << std::hexfloat << v;
+    const Extended v = in.next();
+    ASSERT_EQ(apply(roundToReal6, v), apply(roundToReal6Reference, v)) << std::hexfloat << v;
   }
 }
 
@@ -118,24 +126,40 @@ TEST(RoundHalfEvenFast, AgreesWithThePlainRoundingOnRandomInputs) {
   Inputs in(4062);
   const long rounds = Rounds(2'000'000);
   for (long i = 0; i < rounds; ++i) {
-    const Extended v = in.Next();
-    ASSERT_EQ(Apply(RoundHalfEven, v), Apply(RoundHalfEvenReference, v)) << std::hexfloat << v;
+    const Extended v = in.next();
+    ASSERT_EQ(apply(roundHalfEven, v), apply(roundHalfEvenReference, v)) << std::hexfloat << v;
   }
 }
 
 // The borders of the fast ranges, each with its neighbours.
 TEST(RoundFast, AgreesAtTheBordersOfItsRanges) {
-  const Extended borders[] = {0.5L, 1.5L, 2.5L, 0x1p31L, 0x1p31L - 0.5L, 0x1p31L + 0.5L, 0x1p31L - 1,
-                              0x1p30L + 0.5L, 0x1p62L, 0x1p63L, 0x1p-128L, 0x1p-129L, 0x1p126L,
-                              0x1p127L, 0x1p127L - 0x1p87L, 0x1p-128L - 0x1p-170L, 2147483647.5L,
-                              2147483648.5L, 1e-4000L, 1e4000L};
+  const Extended borders[] = {0.5L,
+                              1.5L,
+                              2.5L,
+                              0x1p31L,
+                              0x1p31L - 0.5L,
+                              0x1p31L + 0.5L,
+                              0x1p31L - 1,
+                              0x1p30L + 0.5L,
+                              0x1p62L,
+                              0x1p63L,
+                              0x1p-128L,
+                              0x1p-129L,
+                              0x1p126L,
+                              0x1p127L,
+                              0x1p127L - 0x1p87L,
+                              0x1p-128L - 0x1p-170L,
+                              2147483647.5L,
+                              2147483648.5L,
+                              1e-4000L,
+                              1e4000L};
   for (Extended b : borders) {
     for (Extended v : {b, -b}) {
       Extended w = v;
       for (int k = 0; k < 4; ++k) w = std::nextafter(w, Extended(0));
       for (int k = 0; k < 9; ++k, w = std::nextafter(w, v < 0 ? -INFINITY : INFINITY)) {
-        EXPECT_EQ(Apply(RoundToReal6, w), Apply(RoundToReal6Reference, w)) << std::hexfloat << w;
-        EXPECT_EQ(Apply(RoundHalfEven, w), Apply(RoundHalfEvenReference, w)) << std::hexfloat << w;
+        EXPECT_EQ(apply(roundToReal6, w), apply(roundToReal6Reference, w)) << std::hexfloat << w;
+        EXPECT_EQ(apply(roundHalfEven, w), apply(roundHalfEvenReference, w)) << std::hexfloat << w;
       }
     }
   }

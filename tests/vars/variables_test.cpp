@@ -13,12 +13,12 @@ namespace {
 using testing::Box;
 using testing::RecordingHost;
 
-Box ErrorBox(const std::string& text) { return {Box::Kind::Error, text}; }
+Box errorBox(const std::string& text) { return {Box::Kind::Error, text}; }
 
 class VariableStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetVariables(); }
-  RecordingHost host;
+  void SetUp() override { resetVariables(); }
+  RecordingHost host_;
 };
 
 TEST_F(VariableStoreTest, ResetCreatesTheBuiltInsInOrder) {
@@ -48,28 +48,28 @@ TEST_F(VariableStoreTest, ResetCreatesTheBuiltInsInOrder) {
       {"black", 0},
       {"lightblue", 16776960},
       {"purple", 8388736},
-      {"pi", RoundToReal6(3.14159265358979323846264338L)},
+      {"pi", roundToReal6(3.14159265358979323846264338L)},
   };
-  ASSERT_EQ(VariableCount(), 22);
-  const auto& slots = Variables();
+  ASSERT_EQ(variableCount(), 22);
+  const auto& slots = allVariables();
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(slots[i].name, expected[i].name) << "slot " << i;
     EXPECT_EQ(slots[i].value.value(), expected[i].value) << expected[i].name;
   }
-  EXPECT_EQ(FormatReal(GetVariable("pi")), "3.1415926535883");
-  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(formatReal(getVariable("pi")), "3.1415926535883");
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_F(VariableStoreTest, ResetRestoresOverwrittenBuiltInsAndDropsProgramVariables) {
-  SetVariable("pi", Real6::From(3));
-  SetVariable("true", Real6::From(7));
-  SetVariable("mine", Real6::From(5));
-  EXPECT_EQ(GetVariable("pi").value(), 3);
-  ResetVariables();
-  EXPECT_EQ(FormatReal(GetVariable("pi")), "3.1415926535883");
-  EXPECT_EQ(GetVariable("true").value(), 1);
-  EXPECT_EQ(VariableCount(), 22);
-  EXPECT_EQ(FindVariable("mine"), nullptr);
+  setVariable("pi", Real6::from(3));
+  setVariable("true", Real6::from(7));
+  setVariable("mine", Real6::from(5));
+  EXPECT_EQ(getVariable("pi").value(), 3);
+  resetVariables();
+  EXPECT_EQ(formatReal(getVariable("pi")), "3.1415926535883");
+  EXPECT_EQ(getVariable("true").value(), 1);
+  EXPECT_EQ(variableCount(), 22);
+  EXPECT_EQ(findVariable("mine"), nullptr);
 }
 
 TEST_F(VariableStoreTest, NamesAreComparedByteForByte) {
@@ -80,68 +80,68 @@ TEST_F(VariableStoreTest, NamesAreComparedByteForByte) {
   // Each is a distinct name from "x" and from each other.
   const Case cases[] = {{"X", 7},         {"x ", 8}, {" x", 9}, {"", 10}, {std::string("x\0", 2), 11},
                         {"\xE9t\xE9", 12}};
-  for (const Case& c : cases) SetVariable(c.name, Real6::From(c.value));
-  EXPECT_EQ(VariableCount(), 22 + static_cast<int>(std::size(cases)));
-  EXPECT_EQ(GetVariable("x").value(), 0);
-  for (const Case& c : cases) EXPECT_EQ(GetVariable(c.name).value(), c.value) << '"' << c.name << '"';
+  for (const Case& c : cases) setVariable(c.name, Real6::from(c.value));
+  EXPECT_EQ(variableCount(), 22 + static_cast<int>(std::size(cases)));
+  EXPECT_EQ(getVariable("x").value(), 0);
+  for (const Case& c : cases) EXPECT_EQ(getVariable(c.name).value(), c.value) << '"' << c.name << '"';
   // New names go to the end, in order of first setting.
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Variables()[22 + i].name, cases[i].name);
-  EXPECT_TRUE(host.boxes.empty());
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(allVariables()[22 + i].name, cases[i].name);
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_F(VariableStoreTest, SettingAnExistingNameOverwritesInPlace) {
-  SetVariable("red", Real6::From(3));
-  EXPECT_EQ(VariableCount(), 22);
-  EXPECT_EQ(Variables()[13].name, "red");
-  EXPECT_EQ(GetVariable("red").value(), 3);
+  setVariable("red", Real6::from(3));
+  EXPECT_EQ(variableCount(), 22);
+  EXPECT_EQ(allVariables()[13].name, "red");
+  EXPECT_EQ(getVariable("red").value(), 3);
 }
 
 TEST_F(VariableStoreTest, UnknownNameShowsABoxPerReadAndAddsNoSlot) {
   const std::string names[] = {"speed", "", "X", "Pi"};
   for (const std::string& name : names) {
-    host.Clear();
-    EXPECT_EQ(GetVariable(name).value(), 0);
-    EXPECT_EQ(GetVariable(name).value(), 0);
-    const Box box = ErrorBox("variable " + name + "  does not exist.");
-    EXPECT_EQ(host.boxes, (std::vector<Box>{box, box}));
+    host_.Clear();
+    EXPECT_EQ(getVariable(name).value(), 0);
+    EXPECT_EQ(getVariable(name).value(), 0);
+    const Box box = errorBox("variable " + name + "  does not exist.");
+    EXPECT_EQ(host_.boxes, (std::vector<Box>{box, box}));
   }
-  EXPECT_EQ(VariableCount(), 22);
-  EXPECT_EQ(host.boxes.front().text, "variable Pi  does not exist.");
+  EXPECT_EQ(variableCount(), 22);
+  EXPECT_EQ(host_.boxes.front().text, "variable Pi  does not exist.");
 }
 
 TEST_F(VariableStoreTest, FullStoreRefusesNewNamesButKeepsSettingOldOnes) {
   // Fill to 999, then the 1000th succeeds.
-  for (int i = VariableCount(); i < 999; ++i) SetVariable("v" + std::to_string(i), Real6::From(i));
-  ASSERT_EQ(VariableCount(), 999);
-  SetVariable("last", Real6::From(1));
-  EXPECT_EQ(VariableCount(), kMaxVariables);
-  EXPECT_TRUE(host.boxes.empty());
+  for (int i = variableCount(); i < 999; ++i) setVariable("v" + std::to_string(i), Real6::from(i));
+  ASSERT_EQ(variableCount(), 999);
+  setVariable("last", Real6::from(1));
+  EXPECT_EQ(variableCount(), kMaxVariables);
+  EXPECT_TRUE(host_.boxes.empty());
 
-  SetVariable("extra", Real6::From(2));
-  EXPECT_EQ(host.boxes, (std::vector<Box>{ErrorBox("Cannot create variable extra. Too many variable.")}));
-  EXPECT_EQ(VariableCount(), kMaxVariables);
-  EXPECT_EQ(FindVariable("extra"), nullptr);
+  setVariable("extra", Real6::from(2));
+  EXPECT_EQ(host_.boxes, (std::vector<Box>{errorBox("Cannot create variable extra. Too many variable.")}));
+  EXPECT_EQ(variableCount(), kMaxVariables);
+  EXPECT_EQ(findVariable("extra"), nullptr);
 
-  host.Clear();
-  SetVariable("x", Real6::From(42));
-  SetVariable("last", Real6::From(43));
-  SetVariable("v500", Real6::From(44));
-  EXPECT_EQ(GetVariable("x").value(), 42);
-  EXPECT_EQ(GetVariable("last").value(), 43);
-  EXPECT_EQ(GetVariable("v500").value(), 44);
-  EXPECT_EQ(Variables()[999].name, "last");
-  EXPECT_TRUE(host.boxes.empty());
+  host_.Clear();
+  setVariable("x", Real6::from(42));
+  setVariable("last", Real6::from(43));
+  setVariable("v500", Real6::from(44));
+  EXPECT_EQ(getVariable("x").value(), 42);
+  EXPECT_EQ(getVariable("last").value(), 43);
+  EXPECT_EQ(getVariable("v500").value(), 44);
+  EXPECT_EQ(allVariables()[999].name, "last");
+  EXPECT_TRUE(host_.boxes.empty());
 
   // Reading the lost name now shows the lookup box.
-  EXPECT_EQ(GetVariable("extra").value(), 0);
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"variable extra  does not exist."});
+  EXPECT_EQ(getVariable("extra").value(), 0);
+  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"variable extra  does not exist."});
 
   // A reset frees the slots again.
-  ResetVariables();
-  host.Clear();
-  SetVariable("extra", Real6::From(2));
-  EXPECT_EQ(GetVariable("extra").value(), 2);
-  EXPECT_TRUE(host.boxes.empty());
+  resetVariables();
+  host_.Clear();
+  setVariable("extra", Real6::from(2));
+  EXPECT_EQ(getVariable("extra").value(), 2);
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 struct FrozenCase {
@@ -157,9 +157,9 @@ class ScreenFrozenCases : public VariableStoreTest, public ::testing::WithParamI
 
 TEST_P(ScreenFrozenCases, OnlyAValueAboveZeroFreezes) {
   const FrozenCase& c = GetParam();
-  if (c.exists) SetVariable("frozen", Real6::From(c.value));
-  EXPECT_EQ(ScreenFrozen(), c.frozen);
-  EXPECT_TRUE(host.boxes.empty());  // asking never shows the error box
+  if (c.exists) setVariable("frozen", Real6::from(c.value));
+  EXPECT_EQ(screenFrozen(), c.frozen);
+  EXPECT_TRUE(host_.boxes.empty());  // asking never shows the error box
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, ScreenFrozenCases,

@@ -93,6 +93,6 @@ if [ -z "${NO_TESTS:-}" ]; then
   (cd "$BUILD" && ctest -j "$JOBS" --output-on-failure 2>&1 | tail -25)
 fi
 say "8. the check"
-grep -rnE '\b(TMainForm|TValueForm|TInfoForm|TPrintForm|Kids_)' --include='*.cpp' --include='*.h' . \
+grep -rnE '\b(MainWindow|ValueDialog|InfoDialog|ListingWindow|Kids_)' --include='*.cpp' --include='*.h' . \
   --exclude-dir="$BUILD" && echo "OLD NAMES REMAIN" || echo "  no old names"
 say "done"

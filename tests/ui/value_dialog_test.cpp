@@ -1,7 +1,7 @@
 // The value dialog: its three layouts with their prompts, the Absolute box,
 // the file button with its filters, the colour dialog, OK and Cancel.
 
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,8 +15,8 @@
 #include "ui_test_support.h"
 #include "vars/real6.h"
 
-using tuvik::Kids_Action;
-using tuvik::ui::TValueForm;
+using tuvik::Action;
+using tuvik::ui::ValueDialog;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Seen {
        ticked = false;
 };
 
-Seen Look(QWidget* modal) {
+Seen look(QWidget* modal) {
   Seen s;
   s.opened = true;
   s.title = modal->windowTitle();
@@ -49,8 +49,8 @@ Seen Look(QWidget* modal) {
   return s;
 }
 
-Kids_Action Action(int code, const char* v1, const char* v2 = "", int absolute = 0) {
-  Kids_Action a;
+Action makeAction(int code, const char* v1, const char* v2 = "", int absolute = 0) {
+  Action a;
   a.code = code;
   a.value1 = v1;
   a.value2 = v2;
@@ -65,12 +65,12 @@ class ValueFormTest : public QObject {
 
  private:
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TValueForm> form_;
+  std::unique_ptr<ValueDialog> form_;
 
  private Q_SLOTS:
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<TValueForm>();
+    form_ = std::make_unique<ValueDialog>();
   }
   void cleanup() {
     form_.reset();
@@ -130,21 +130,21 @@ class ValueFormTest : public QObject {
     QFETCH(bool, file);
     // Leave the previous layout's state behind to see that every shown
     // control is set again.
-    Kids_Action before = Action(6021, "left", "over", 1);
-    tuvik::uitest::OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
-    form_->EditActionValues(before);
+    Action before = makeAction(6021, "left", "over", 1);
+    tuvik::uitest::onNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
+    form_->editActionValues(before);
 
-    Kids_Action action = Action(code, "first", "second", 1);
-    const Kids_Action original = action;
+    Action action = makeAction(code, "first", "second", 1);
+    const Action original = action;
     Seen seen;
-    tuvik::uitest::OnNextModal([&seen](QWidget* m) {
-      seen = Look(m);
+    tuvik::uitest::onNextModal([&seen](QWidget* m) {
+      seen = look(m);
       m->findChild<QLineEdit*>("ValueEdit1")->setText("typed");
       m->findChild<QLineEdit*>("ValueEdit2")->setText("typed2");
       m->findChild<QCheckBox*>("AbsoluteCheck")->setChecked(false);
       static_cast<QDialog*>(m)->reject();
     });
-    form_->EditActionValues(action);
+    form_->editActionValues(action);
     QVERIFY(seen.opened);
     QCOMPARE(seen.title, QString("Supply a value"));
     QCOMPARE(seen.prompt1, prompt1);
@@ -161,13 +161,13 @@ class ValueFormTest : public QObject {
     QCOMPARE(seen.fileVisible, file);
     QCOMPARE(action, original);  // Cancel changes nothing
 
-    tuvik::uitest::OnNextModal([](QWidget* m) {
+    tuvik::uitest::onNextModal([](QWidget* m) {
       m->findChild<QLineEdit*>("ValueEdit1")->setText("new one");
       m->findChild<QLineEdit*>("ValueEdit2")->setText("new two");
       m->findChild<QCheckBox*>("AbsoluteCheck")->setChecked(false);
       QTest::mouseClick(m->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     });
-    form_->EditActionValues(action);
+    form_->editActionValues(action);
     QCOMPARE(action.value1, std::string("new one"));
     QCOMPARE(action.value2, std::string(prompt2.isEmpty() ? "second" : "new two"));
     QCOMPARE(action.absolute, 0);
@@ -180,9 +180,9 @@ class ValueFormTest : public QObject {
   }
   void hiddenAbsoluteKeepsFlag() {
     QFETCH(int, absolute);
-    Kids_Action action = Action(5401, "200", "", absolute);
-    tuvik::uitest::OnNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
-    form_->EditActionValues(action);
+    Action action = makeAction(5401, "200", "", absolute);
+    tuvik::uitest::onNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
+    form_->editActionValues(action);
     QCOMPARE(action.absolute, absolute);
   }
 
@@ -211,12 +211,12 @@ class ValueFormTest : public QObject {
     QFETCH(QByteArray, stored);
     QFETCH(QString, typed);
     QFETCH(QByteArray, expected);
-    Kids_Action action = Action(code, stored.constData());
-    tuvik::uitest::OnNextModal([&typed](QWidget* m) {
+    Action action = makeAction(code, stored.constData());
+    tuvik::uitest::onNextModal([&typed](QWidget* m) {
       if (!typed.isEmpty()) m->findChild<QLineEdit*>("ValueEdit1")->setText(typed);
       static_cast<QDialog*>(m)->accept();
     });
-    form_->EditActionValues(action);
+    form_->editActionValues(action);
     QCOMPARE(QByteArray::fromStdString(action.value1), expected);
   }
 
@@ -226,16 +226,16 @@ class ValueFormTest : public QObject {
   }
   void valuelessOpensNothing() {
     QFETCH(int, code);
-    Kids_Action action = Action(code, "", "");
+    Action action = makeAction(code, "", "");
     bool opened = false;
-    form_->SetColorChooser([&opened](const QColor&) -> std::optional<QColor> {
+    form_->setColorChooser([&opened](const QColor&) -> std::optional<QColor> {
       opened = true;
       return std::nullopt;
     });
-    form_->EditActionValues(action);
+    form_->editActionValues(action);
     QVERIFY(!opened);
     QVERIFY(!form_->isVisible());
-    QCOMPARE(action, Action(code, "", ""));
+    QCOMPARE(action, makeAction(code, "", ""));
   }
 
   void fileButton_data() {
@@ -246,13 +246,16 @@ class ValueFormTest : public QObject {
                                          "Midi files (*.mid) (*.mid)"};
     QTest::newRow("5101") << 5101 << QStringList{"Tuvik Files (*.tvk)"};
     QTest::newRow("6031") << 6031
-                          << QStringList{"All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif) (*.bmp *.ico *.wmf "
-                                         "*.emf *.png *.jpg *.jpeg *.gif)",
-                                         "Bitmaps (*.bmp) (*.bmp)", "Icons (*.ico) (*.ico)",
-                                         "Metafiles (*.wmf) (*.wmf)", "Enhanced Metafiles (*.emf) (*.emf)",
-                                         "PNG pictures (*.png) (*.png)",
-                                         "JPEG pictures (*.jpg, *.jpeg) (*.jpg *.jpeg)",
-                                         "GIF pictures (*.gif) (*.gif)"};
+                          << QStringList{
+                                 "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif) (*.bmp *.ico *.wmf "
+                                 "*.emf *.png *.jpg *.jpeg *.gif)",
+                                 "Bitmaps (*.bmp) (*.bmp)",
+                                 "Icons (*.ico) (*.ico)",
+                                 "Metafiles (*.wmf) (*.wmf)",
+                                 "Enhanced Metafiles (*.emf) (*.emf)",
+                                 "PNG pictures (*.png) (*.png)",
+                                 "JPEG pictures (*.jpg, *.jpeg) (*.jpg *.jpeg)",
+                                 "GIF pictures (*.gif) (*.gif)"};
     QTest::newRow("6032") << 6032 << QStringList{"Bitmaps (*.bmp) (*.bmp)", "PNG pictures (*.png) (*.png)"};
   }
   void fileButton() {
@@ -265,15 +268,15 @@ class ValueFormTest : public QObject {
     QString offered;
     QStringList offeredFilters;
     bool cancel = true;
-    form_->SetFileChooser([&](const QString& name, const QStringList& f) -> std::optional<QString> {
+    form_->setFileChooser([&](const QString& name, const QStringList& f) -> std::optional<QString> {
       offered = name;
       offeredFilters = f;
       if (cancel) return std::nullopt;
       return chosen;
     });
-    Kids_Action action = Action(code, "old.name");
+    Action action = makeAction(code, "old.name");
     QString afterCancel, afterChoice;
-    tuvik::uitest::OnNextModal([&](QWidget* m) {
+    tuvik::uitest::onNextModal([&](QWidget* m) {
       auto* edit = m->findChild<QLineEdit*>("ValueEdit1");
       auto* button = m->findChild<QPushButton*>("FileNameBtn");
       QTest::mouseClick(button, Qt::LeftButton);
@@ -283,7 +286,7 @@ class ValueFormTest : public QObject {
       afterChoice = edit->text();
       static_cast<QDialog*>(m)->accept();
     });
-    form_->EditActionValues(action);
+    form_->editActionValues(action);
     const QString current = QDir::currentPath();
     QDir::setCurrent(before);
     QCOMPARE(offered, QString("old.name"));
@@ -305,7 +308,7 @@ class ValueFormTest : public QObject {
   void nameFilters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
-    QCOMPARE(tuvik::ui::NameFiltersFrom(filter.toStdString()), expected);
+    QCOMPARE(tuvik::ui::nameFiltersFrom(filter.toStdString()), expected);
   }
 
   void colours_data() {
@@ -327,13 +330,13 @@ class ValueFormTest : public QObject {
     QFETCH(QColor, picked);
     QFETCH(QString, stored);
     QColor offered;
-    form_->SetColorChooser([&](const QColor& c) -> std::optional<QColor> {
+    form_->setColorChooser([&](const QColor& c) -> std::optional<QColor> {
       offered = c;
       if (!picked.isValid()) return std::nullopt;
       return picked;
     });
-    Kids_Action action = Action(code, value.toStdString().c_str(), "", 1);
-    form_->EditActionValues(action);
+    Action action = makeAction(code, value.toStdString().c_str(), "", 1);
+    form_->editActionValues(action);
     QCOMPARE(offered, initial);
     QCOMPARE(QString::fromStdString(action.value1), stored);
     QCOMPARE(action.absolute, 1);
@@ -346,13 +349,13 @@ class ValueFormTest : public QObject {
   void colourNotInteger() {
     QFETCH(QString, value);
     bool opened = false;
-    form_->SetColorChooser([&opened](const QColor&) -> std::optional<QColor> {
+    form_->setColorChooser([&opened](const QColor&) -> std::optional<QColor> {
       opened = true;
       return std::nullopt;
     });
-    Kids_Action action = Action(5011, value.toStdString().c_str());
+    Action action = makeAction(5011, value.toStdString().c_str());
     try {
-      form_->EditActionValues(action);
+      form_->editActionValues(action);
       QFAIL("no error raised");
     } catch (const tuvik::RunError& e) {
       QCOMPARE(QString(e.what()), QString("'%1' is not a valid integer value").arg(value));
@@ -362,4 +365,4 @@ class ValueFormTest : public QObject {
 };
 
 QTEST_MAIN(ValueFormTest)
-#include "value_form_test.moc"
+#include "value_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/print_form.h"
+#include "ui/listing_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
@@ -27,13 +27,13 @@ namespace {
 // text is laid out for, the printer included.
 constexpr qreal kLayoutDpi = 96.0;
 
-bool PrinterConfigured() {
+bool printerConfigured() {
   return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 }  // namespace
 
-TPrintForm::TPrintForm(QWidget* parent)
+ListingWindow::ListingWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("PrintForm");
   setWindowTitle("Printing the Program");
@@ -48,16 +48,16 @@ TPrintForm::TPrintForm(QWidget* parent)
   printBtn_->setObjectName("PrintBtn");
   printBtn_->setGeometry(8, 496, 25, 25);
   printBtn_->setToolTip("Print Program");
-  printBtn_->setIcon(ButtonGlyph(Glyph::ListingPrint));
+  printBtn_->setIcon(buttonGlyph(Glyph::ListingPrint));
   quitBtn_ = new QToolButton(this);
   quitBtn_->setObjectName("QuitBtn");
   quitBtn_->setGeometry(421, 496, 25, 25);
   quitBtn_->setToolTip("Quit");
-  quitBtn_->setIcon(ButtonGlyph(Glyph::ListingQuit));
-  connect(printBtn_, &QToolButton::clicked, this, &TPrintForm::PrintBtnClick);
-  connect(quitBtn_, &QToolButton::clicked, this, &TPrintForm::QuitBtnClick);
+  quitBtn_->setIcon(buttonGlyph(Glyph::ListingQuit));
+  connect(printBtn_, &QToolButton::clicked, this, &ListingWindow::onPrintClicked);
+  connect(quitBtn_, &QToolButton::clicked, this, &ListingWindow::onQuitClicked);
 
-  hasPrinter_ = PrinterConfigured;
+  hasPrinter_ = printerConfigured;
   choosePdf_ = [this]() -> std::optional<QString> {
     QMessageBox box(QMessageBox::Information, "Tuvik",
                     "No printer is set up. Do you want to save the listing as a PDF file instead?",
@@ -72,7 +72,7 @@ TPrintForm::TPrintForm(QWidget* parent)
   };
 }
 
-void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
+void ListingWindow::showListing(const std::vector<ListingLine>& lines) {
   QTextDocument* doc = printText_->document();
   doc->clear();
   QFont font = printText_->font();
@@ -105,12 +105,12 @@ void TPrintForm::ShowListing(const std::vector<ListingLine>& lines) {
     format.setFontItalic(line.style == LineStyle::Italic);
     format.setFontPointSize(kListingPointSize);
     // Values typed by the user go in as plain characters, never as markup.
-    cursor.insertText(QString(line.indent, QChar('\t')) + ToQt(line.text), format);
+    cursor.insertText(QString(line.indent, QChar('\t')) + toQt(line.text), format);
   }
   printText_->moveCursor(QTextCursor::Start);
 }
 
-void TPrintForm::PrintTo(QPrinter& printer) const {
+void ListingWindow::PrintTo(QPrinter& printer) const {
   printer.setDocName(QString());
   printer.setFullPage(false);
   // Laid out again for the printer on a page that is the whole printable
@@ -128,27 +128,26 @@ void TPrintForm::PrintTo(QPrinter& printer) const {
   doc->print(&printer);
 }
 
-void TPrintForm::PrintBtnClick() {
+void ListingWindow::onPrintClicked() {
   if (hasPrinter_()) {
     QPrinter printer(QPrinter::HighResolution);
     PrintTo(printer);
-    if (printer.printerState() == QPrinter::Error) host().ShowError("The listing could not be printed.");
+    if (printer.printerState() == QPrinter::Error) host().showError("The listing could not be printed.");
   } else if (const std::optional<QString> name = choosePdf_(); name && !name->isEmpty()) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*name);
     PrintTo(printer);
-    if (printer.printerState() == QPrinter::Error)
-      host().ShowError("Cannot create file " + FromQt(*name));
+    if (printer.printerState() == QPrinter::Error) host().showError("Cannot create file " + fromQt(*name));
   } else {
     return;  // declined: the window stays open with its listing
   }
   hide();
 }
 
-void TPrintForm::QuitBtnClick() { hide(); }
+void ListingWindow::onQuitClicked() { hide(); }
 
-void TPrintForm::showEvent(QShowEvent* event) {
+void ListingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());

@@ -5,10 +5,10 @@
 
 namespace tuvik::ui {
 
-class TInfoForm : public QDialog {
+class InfoDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TInfoForm(QWidget* parent = nullptr);
+  explicit InfoDialog(QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;

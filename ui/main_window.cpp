@@ -1,4 +1,4 @@
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,43 +11,43 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <exception>
 #include <map>
 
+#include "base/host.h"
+#include "base/run_state.h"
 #include "draw/picture.h"
 #include "draw/picture_file.h"
 #include "env/environments.h"
 #include "interp/engine.h"
-#include "base/host.h"
-#include "base/run_state.h"
 #include "listing/listing.h"
 #include "model/commands.h"
 #include "ui/editor_views.h"
 #include "ui/geometry.h"
-#include "ui/info_form.h"
+#include "ui/info_dialog.h"
+#include "ui/listing_window.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
-#include "ui/print_form.h"
 #include "ui/text.h"
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 #include "ui/zoom.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
 
-bool ScreenWideEnough(int width) { return width >= kMinimumScreenWidth; }
+bool screenWideEnough(int width) { return width >= kMinimumScreenWidth; }
 
 const char* const kProcedureFullMessage = "This procedure is full: it holds 28 actions.";
 
-bool ReportingErrors(const std::function<void()>& operation) {
+bool reportingErrors(const std::function<void()>& operation) {
   try {
     operation();
     return true;
   } catch (const std::exception& e) {
-    host().ShowError(e.what());
+    host().showError(e.what());
   }
   return false;
 }
@@ -98,7 +98,7 @@ class ProcedureBorder : public QWidget {
   }
 };
 
-QFrame* MakePanel(QWidget* parent, const char* name, QRect place) {
+QFrame* makePanel(QWidget* parent, const char* name, QRect place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setGeometry(place);
@@ -109,11 +109,11 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place) {
 
 // A file chosen in a dialog leaves its folder as the current one: the bare
 // file names in a program's commands are looked up there when it runs.
-void EnterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
+void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
 
 }  // namespace
 
-TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
+MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
   setWindowTitle("Tuvik: Sketchbench");
   // The maximize box picks the largest zoom that fits the screen; the
@@ -128,55 +128,55 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screenWidth < 0) screenWidth = screen != nullptr ? screen->geometry().width() : kMinimumScreenWidth;
-  if (!ScreenWideEnough(screenWidth)) {
+  if (!screenWideEnough(screenWidth)) {
     refused_ = true;
-    host().ShowMessage("Screen size is too small. 800x600 is the minimum.");
+    host().showMessage("Screen size is too small. 800x600 is the minimum.");
     return;
   }
   if (screen != nullptr) move(screen->geometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
 
-  MakePanel(this, "Panel6", kPanel6Rect);
-  BuildButtonBar();
-  panel5_ = MakePanel(this, "Panel5", kPanel5Rect);
-  BuildPalette(panel5_);
-  smallPanel_ = MakePanel(this, "SmallPanel", kSmallPanelRect);
+  makePanel(this, "Panel6", kPanel6Rect);
+  buildButtonBar();
+  panel5_ = makePanel(this, "Panel5", kPanel5Rect);
+  buildPalette(panel5_);
+  smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
-  smallImage_->SetImage(&PictureImage(PictureId::Small));
-  panel4_ = MakePanel(this, "Panel4", kPanel4Rect);
-  BuildProcedures(panel4_);
+  smallImage_->setImage(&pictureImage(PictureId::Small));
+  panel4_ = makePanel(this, "Panel4", kPanel4Rect);
+  buildProcedures(panel4_);
   // Made after the palette and the strips so that it lies over them when
   // shown; their edges must not show through.
-  largePanel_ = MakePanel(this, "LargePanel", kLargePanelRect);
+  largePanel_ = makePanel(this, "LargePanel", kLargePanelRect);
   largePanel_->setAutoFillBackground(true);
   largeImage_ = new LivePicture(largePanel_, "LargeImage", kLargeImageRect);
-  largeImage_->SetImage(&PictureImage(PictureId::Large));
+  largeImage_->setImage(&pictureImage(PictureId::Large));
   largeImage_->hide();
   largePanel_->hide();
   for (LivePicture* picture : {smallImage_, largeImage_})
-    connect(picture, &LivePicture::pointer, this, &TMainForm::OnPointerOverPicture);
+    connect(picture, &LivePicture::pointer, this, &MainWindow::onPointerOverPicture);
 
   connect(editor_, &Editor::procedureChanged, this,
-          [this](int n) { procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n)); });
+          [this](int n) { procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n)); });
   connect(editor_, &Editor::currentProcedureChanged, this, [this](int n) {
     for (QWidget* b : border_) b->hide();
     if (n >= 1 && n <= kProcedureCount) border_[static_cast<size_t>(n - 1)]->show();
   });
 
-  SelectPicture(PictureId::Small);
-  ResetSequence();
+  selectPicture(PictureId::Small);
+  resetSequence();
   dragSource_ = {};
-  SetCursorVisible(true);
-  NewBtnClick();
+  setCursorVisible(true);
+  onNewClicked();
   if (arguments.size() > 1) {
     // A program opened from the command line finds its pictures, sounds and
     // programs beside it, as one chosen in the Load dialog does.
     const QFileInfo file(arguments.at(1));
     if (file.isFile()) {
       const QString path = file.absoluteFilePath();
-      EnterFolderOf(path);
-      LoadIntoEditor(FromQt(path));
+      enterFolderOf(path);
+      loadIntoEditor(fromQt(path));
     } else {
-      LoadIntoEditor(FromQt(arguments.at(1)));
+      loadIntoEditor(fromQt(arguments.at(1)));
     }
   }
 
@@ -216,11 +216,11 @@ TMainForm::TMainForm(const QStringList& arguments, int screenWidth) : editor_(ne
   };
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
 }
 
-void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) {
+void MainWindow::setForms(InfoDialog* info, ValueDialog* value, ListingWindow* print) {
   infoForm_ = info;
   valueForm_ = value;
   printForm_ = print;
@@ -229,12 +229,13 @@ void TMainForm::SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print) 
       if (dialog != nullptr) applyZoom(dialog, zoom_);
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable) {
+QToolButton* MainWindow::makeButton(const char* name, const char* hint, int left, Glyph glyph,
+                                    bool checkable) {
   auto* button = new QToolButton(findChild<QFrame*>("Panel6"));
   button->setObjectName(name);
   button->setToolTip(hint);
-  button->setGeometry(ButtonRect(left));
-  button->setIcon(ButtonGlyph(glyph));
+  button->setGeometry(buttonRect(left));
+  button->setIcon(buttonGlyph(glyph));
   button->setIconSize(kGlyphSize);
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
@@ -242,27 +243,28 @@ QToolButton* TMainForm::MakeButton(const char* name, const char* hint, int left,
   return button;
 }
 
-void TMainForm::ConnectButton(QToolButton* button, void (TMainForm::*handler)()) {
-  connect(button, &QToolButton::clicked, this, [this, handler] { ReportingErrors([this, handler] { (this->*handler)(); }); });
+void MainWindow::connectButton(QToolButton* button, void (MainWindow::*handler)()) {
+  connect(button, &QToolButton::clicked, this,
+          [this, handler] { reportingErrors([this, handler] { (this->*handler)(); }); });
 }
 
-void TMainForm::BuildButtonBar() {
+void MainWindow::buildButtonBar() {
   auto* bar = findChild<QFrame*>("Panel6");
-  newBtn_ = MakeButton("NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
-  loadBtn_ = MakeButton("LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
-  saveBtn_ = MakeButton("SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
-  printBtn_ = MakeButton("PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
-  cursorBtn_ = MakeButton("CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
-  screenBtn_ = MakeButton("ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
-  slowBtn_ = MakeButton("SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
-  fastBtn_ = MakeButton("FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
-  stepBtn_ = MakeButton("StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
-  sleepBtn_ = MakeButton("SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
-  stopBtn_ = MakeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
+  newBtn_ = makeButton("NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
+  loadBtn_ = makeButton("LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
+  saveBtn_ = makeButton("SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
+  printBtn_ = makeButton("PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
+  cursorBtn_ = makeButton("CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
+  screenBtn_ = makeButton("ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
+  slowBtn_ = makeButton("SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
+  fastBtn_ = makeButton("FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
+  stepBtn_ = makeButton("StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
+  sleepBtn_ = makeButton("SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
+  stopBtn_ = makeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
   saveImgBtn_ =
-      MakeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
-  helpBtn_ = MakeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
-  quitBtn_ = MakeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
+      makeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
+  helpBtn_ = makeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
+  quitBtn_ = makeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
 
   runGroup_ = new QButtonGroup(this);
   runGroup_->setExclusive(true);
@@ -278,23 +280,23 @@ void TMainForm::BuildButtonBar() {
   for (int left : {656, 696, 736})
     new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
 
-  ConnectButton(newBtn_, &TMainForm::NewBtnClick);
-  ConnectButton(loadBtn_, &TMainForm::LoadBtnClick);
-  ConnectButton(saveBtn_, &TMainForm::SaveBtnClick);
-  ConnectButton(printBtn_, &TMainForm::PrintBtnClick);
-  ConnectButton(saveImgBtn_, &TMainForm::SaveImgBtnClick);
-  ConnectButton(helpBtn_, &TMainForm::HelpBtnClick);
-  ConnectButton(quitBtn_, &TMainForm::QuitBtnClick);
-  ConnectButton(slowBtn_, &TMainForm::SlowBtnClick);
-  ConnectButton(fastBtn_, &TMainForm::FastBtnClick);
-  ConnectButton(stepBtn_, &TMainForm::StepBtnClick);
-  ConnectButton(sleepBtn_, &TMainForm::SleepBtnClick);
-  ConnectButton(stopBtn_, &TMainForm::StopBtnClick);
-  ConnectButton(cursorBtn_, &TMainForm::CursorBtnClick);
-  ConnectButton(screenBtn_, &TMainForm::ScreenBtnClick);
+  connectButton(newBtn_, &MainWindow::onNewClicked);
+  connectButton(loadBtn_, &MainWindow::onLoadClicked);
+  connectButton(saveBtn_, &MainWindow::onSaveClicked);
+  connectButton(printBtn_, &MainWindow::onPrintClicked);
+  connectButton(saveImgBtn_, &MainWindow::onSaveImgClicked);
+  connectButton(helpBtn_, &MainWindow::onHelpClicked);
+  connectButton(quitBtn_, &MainWindow::onQuitClicked);
+  connectButton(slowBtn_, &MainWindow::onSlowClicked);
+  connectButton(fastBtn_, &MainWindow::onFastClicked);
+  connectButton(stepBtn_, &MainWindow::onStepClicked);
+  connectButton(sleepBtn_, &MainWindow::onSleepClicked);
+  connectButton(stopBtn_, &MainWindow::onStopClicked);
+  connectButton(cursorBtn_, &MainWindow::onCursorClicked);
+  connectButton(screenBtn_, &MainWindow::onScreenClicked);
 }
 
-void TMainForm::BuildPalette(QFrame* panel5) {
+void MainWindow::buildPalette(QFrame* panel5) {
   commandPages_ = new QTabWidget(panel5);
   commandPages_->setObjectName("CommandPages");
   commandPages_->setGeometry(2, 0, 345, 293);
@@ -304,11 +306,11 @@ void TMainForm::BuildPalette(QFrame* panel5) {
   // one on the page shown at start when the code is there.
   std::map<int, int> namedPage;
   for (int page : {1, 2, 0})
-    for (const PaletteCell& cell : PaletteCells(page)) namedPage.emplace(cell.code, page);
+    for (const PaletteCell& cell : paletteCells(page)) namedPage.emplace(cell.code, page);
   for (int page = 0; page < 3; ++page) {
     auto* sheet = new QWidget;
     sheet->setObjectName(kSheets[static_cast<size_t>(page)]);
-    auto* panel = MakePanel(sheet, kPanels[static_cast<size_t>(page)], QRect(2, 0, 333, 265));
+    auto* panel = makePanel(sheet, kPanels[static_cast<size_t>(page)], QRect(2, 0, 333, 265));
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -317,42 +319,43 @@ void TMainForm::BuildPalette(QFrame* panel5) {
                   QRect(100, 8, 9, 249), true);
     new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]),
                   QRect(212, 6, 9, 249), true);
-    for (const PaletteCell& cell : PaletteCells(page)) {
+    for (const PaletteCell& cell : paletteCells(page)) {
       const bool first = namedPage.at(cell.code) == page;
       const QString name =
           first ? QStringLiteral("task%1").arg(cell.code)
                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
-      auto* icon = new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
-      if (const CommandInfo* info = FindCommand(cell.code)) icon->setToolTip(info->hint);
-      connect(icon, &PaletteIcon::iconPressed, this, &TMainForm::OnIconPressed);
-      connect(icon, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);
-      connect(icon, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
+      auto* icon =
+          new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
+      if (const CommandInfo* info = findCommand(cell.code)) icon->setToolTip(info->hint);
+      connect(icon, &PaletteIcon::iconPressed, this, &MainWindow::onIconPressed);
+      connect(icon, &DragSourceView::pointerMoved, this, &MainWindow::onPointerMoved);
+      connect(icon, &DragSourceView::pointerReleased, this, &MainWindow::onPointerReleased);
     }
     commandPages_->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
   }
   commandPages_->setCurrentIndex(1);
 }
 
-void TMainForm::BuildProcedures(QFrame* panel4) {
+void MainWindow::buildProcedures(QFrame* panel4) {
   trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
-  trashBtn_->setPicture([](int, double zoom) -> const QPixmap& { return TrashPicture(zoom); });
-  trashBtn_->SetCentred(true);
+  trashBtn_->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
+  trashBtn_->setCentred(true);
   new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);
-    border_[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), ProcedureButtonRect(n));
+    border_[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), procedureButtonRect(n));
     border_[i]->hide();
-    auto* button = new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), ProcedureButtonRect(n), n);
-    connect(button, &ProcedureButton::clicked, this, &TMainForm::ShowProcedure);
-    StripView* strip = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), StripRect(n), n);
+    auto* button = new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), procedureButtonRect(n), n);
+    connect(button, &ProcedureButton::clicked, this, &MainWindow::showProcedure);
+    StripView* strip = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), stripRect(n), n);
     procImg_[i] = strip;
-    connect(strip, &StripView::actionPressed, this, &TMainForm::OnActionPressed);
-    connect(strip, &StripView::actionRightClicked, this, &TMainForm::OnActionRightClicked);
-    connect(strip, &DragSourceView::pointerMoved, this, &TMainForm::OnPointerMoved);
-    connect(strip, &DragSourceView::pointerReleased, this, &TMainForm::OnPointerReleased);
+    connect(strip, &StripView::actionPressed, this, &MainWindow::onActionPressed);
+    connect(strip, &StripView::actionRightClicked, this, &MainWindow::onActionRightClicked);
+    connect(strip, &DragSourceView::pointerMoved, this, &MainWindow::onPointerMoved);
+    connect(strip, &DragSourceView::pointerReleased, this, &MainWindow::onPointerReleased);
   }
   stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
-  stepImg_->setPicture([](int, double zoom) -> const QPixmap& { return StepMarkerPicture(zoom); });
+  stepImg_->setPicture([](int, double zoom) -> const QPixmap& { return stepMarkerPicture(zoom); });
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
 }
@@ -360,25 +363,25 @@ void TMainForm::BuildProcedures(QFrame* panel4) {
 // ---------------------------------------------------------------------------
 // Editing
 
-const QImage& TMainForm::StripImage(int n) const { return procImg_[static_cast<size_t>(n - 1)]->image(); }
+const QImage& MainWindow::stripImage(int n) const { return procImg_[static_cast<size_t>(n - 1)]->image(); }
 
-void TMainForm::LoadIntoEditor(const std::string& fileName) {
+void MainWindow::loadIntoEditor(const std::string& fileName) {
   // A failed read leaves the edited program, its name and its changed flag
   // as they were.
   bool loaded = false;
-  if (!ReportingErrors([&] { loaded = editor_->Load(fileName); }) || !loaded) return;
-  ShowProcedure(1);
-  PlaceStepMarker(1, 1);
-  ResetSequence();
-  UpdatePicture();
+  if (!reportingErrors([&] { loaded = editor_->load(fileName); }) || !loaded) return;
+  showProcedure(1);
+  placeStepMarker(1, 1);
+  resetSequence();
+  updatePicture();
 }
 
-bool TMainForm::AskToSave() {
-  switch (host().AskYesNoCancel("Program has changed. Do you want to save it?")) {
+bool MainWindow::askToSave() {
+  switch (host().askYesNoCancel("Program has changed. Do you want to save it?")) {
     case Host::Answer::Yes:
       // Only a save that took place lets the command go on: a cancelled
       // save dialog or a failed save abandons it like Cancel.
-      return SaveWithDialog() == SaveOutcome::Saved;
+      return saveWithDialog() == SaveOutcome::Saved;
     case Host::Answer::No:
       return true;
     case Host::Answer::Cancel:
@@ -387,8 +390,8 @@ bool TMainForm::AskToSave() {
   return false;
 }
 
-void TMainForm::PlaceStepMarker(int n, int a) {
-  const QRect strip = StripRect(n);
+void MainWindow::placeStepMarker(int n, int a) {
+  const QRect strip = stripRect(n);
   const QRect before = stepImg_->geometry();
   placeZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
   // The marker is placed just before the wait of slow mode or a single
@@ -402,59 +405,59 @@ void TMainForm::PlaceStepMarker(int n, int a) {
 // becomes real once the pointer has moved the desktop's threshold with the
 // button held, and drops on whatever lies under the pointer at the release.
 
-QWidget* TMainForm::TargetAt(QPoint global) const {
+QWidget* MainWindow::targetAt(QPoint global) const {
   const QPoint local = mapFromGlobal(global);
   if (!rect().contains(local)) return nullptr;
   return childAt(local);
 }
 
-bool TMainForm::TrashAccepts() const { return dragSource_.procedure != 0; }
+bool MainWindow::trashAccepts() const { return dragSource_.procedure != 0; }
 
-void TMainForm::BeginPending(int paletteCode, QPoint global) {
+void MainWindow::beginPending(int paletteCode, QPoint global) {
   dragState_ = DragState::Pending;
   dragCode_ = paletteCode;
   dragStart_ = global;
 }
 
-void TMainForm::OnIconPressed(int code, QPoint global) {
+void MainWindow::onIconPressed(int code, QPoint global) {
   if (dragState_ != DragState::Idle) return;
-  BeginPending(code, global);
+  beginPending(code, global);
 }
 
-void TMainForm::OnActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global) {
+void MainWindow::onActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global) {
   if (dragState_ != DragState::Idle) return;
   dragSource_ = {n, p};
   copyOnDrop_ = modifiers.testFlag(Qt::ControlModifier);
-  BeginPending(0, global);
+  beginPending(0, global);
 }
 
-void TMainForm::OnActionRightClicked(int n, int p) {
+void MainWindow::onActionRightClicked(int n, int p) {
   if (dragState_ != DragState::Idle) return;
   // A colour value that is no whole number edits nothing.
   if (valueForm_ != nullptr &&
-      !ReportingErrors([&] { valueForm_->EditActionValues(editor_->program().proc(n).action(p)); }))
+      !reportingErrors([&] { valueForm_->editActionValues(editor_->program().procedure(n).action(p)); }))
     return;
   // The values may or may not have changed: the program counts as changed.
-  editor_->ActionEdited(n, p);
+  editor_->actionEdited(n, p);
 }
 
-void TMainForm::OnPointerMoved(QPoint global, Qt::MouseButtons buttons) {
+void MainWindow::onPointerMoved(QPoint global, Qt::MouseButtons buttons) {
   if (dragState_ == DragState::Pending && buttons != Qt::NoButton &&
       (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
     dragState_ = DragState::Dragging;
   }
-  if (dragState_ == DragState::Dragging) UpdateDragCursor(global);
+  if (dragState_ == DragState::Dragging) updateDragCursor(global);
 }
 
-void TMainForm::OnPointerReleased(QPoint global) {
-  if (dragState_ == DragState::Dragging) FinishDrag(global);
-  if (dragState_ != DragState::Idle) EndDrag();
+void MainWindow::onPointerReleased(QPoint global) {
+  if (dragState_ == DragState::Dragging) finishDrag(global);
+  if (dragState_ != DragState::Idle) endDrag();
 }
 
-void TMainForm::UpdateDragCursor(QPoint global) {
-  QWidget* target = TargetAt(global);
+void MainWindow::updateDragCursor(QPoint global) {
+  QWidget* target = targetAt(global);
   const bool onStrip = std::find(procImg_.begin(), procImg_.end(), target) != procImg_.end();
-  const bool accepted = (onStrip && target->isEnabled()) || (target == trashBtn_ && TrashAccepts());
+  const bool accepted = (onStrip && target->isEnabled()) || (target == trashBtn_ && trashAccepts());
   const Qt::CursorShape shape =
       !accepted
           ? Qt::ForbiddenCursor
@@ -467,72 +470,72 @@ void TMainForm::UpdateDragCursor(QPoint global) {
   }
 }
 
-void TMainForm::FinishDrag(QPoint global) {
+void MainWindow::finishDrag(QPoint global) {
   // The drop may open the value dialog; the drag cursor must not stay on it.
-  RestoreDragCursor();
-  QWidget* target = TargetAt(global);
+  restoreDragCursor();
+  QWidget* target = targetAt(global);
   for (StripView* strip : procImg_) {
     if (target == strip && strip->isEnabled()) {
-      StripDrop(strip->procedure(), strip->InsertionIndexAt(global));
+      stripDrop(strip->procedure(), strip->insertionIndexAt(global));
       return;
     }
   }
-  if (target == trashBtn_ && TrashAccepts()) TrashDrop();
+  if (target == trashBtn_ && trashAccepts()) trashDrop();
 }
 
-void TMainForm::EndDrag() {
+void MainWindow::endDrag() {
   dragState_ = DragState::Idle;
   dragCode_ = 0;
   // A drag that began on a strip always clears its source, dropped or not.
   dragSource_ = {};
   copyOnDrop_ = false;
-  RestoreDragCursor();
+  restoreDragCursor();
 }
 
-void TMainForm::RestoreDragCursor() {
+void MainWindow::restoreDragCursor() {
   if (!cursorOverridden_) return;
   QApplication::restoreOverrideCursor();
   cursorOverridden_ = false;
 }
 
-void TMainForm::StripDrop(int n, int index) {
+void MainWindow::stripDrop(int n, int index) {
   // Refused before any value dialog, so no value is asked for in vain.
-  if (editor_->IsFull(n)) {
-    host().ShowMessage(kProcedureFullMessage);
+  if (editor_->isFull(n)) {
+    host().showMessage(kProcedureFullMessage);
     return;
   }
   if (dragSource_.procedure != 0) {
-    editor_->Move(dragSource_.procedure, dragSource_.position, n, index, copyOnDrop_);
+    editor_->moveAction(dragSource_.procedure, dragSource_.position, n, index, copyOnDrop_);
     return;
   }
   if (dragCode_ == 0) return;
-  Kids_Action action;
+  Action action;
   action.code = dragCode_;
-  SetDefaultValues(action);
+  setDefaultValues(action);
   // The dialog's outcome does not prevent the insertion; only an error does.
-  if (valueForm_ != nullptr && !ReportingErrors([&] { valueForm_->EditActionValues(action); })) return;
-  editor_->Insert(n, index, action);
+  if (valueForm_ != nullptr && !reportingErrors([&] { valueForm_->editActionValues(action); })) return;
+  editor_->insert(n, index, action);
 }
 
-void TMainForm::TrashDrop() {
+void MainWindow::trashDrop() {
   if (dragSource_.procedure != 0) {
-    editor_->Delete(dragSource_.procedure, dragSource_.position);
+    editor_->remove(dragSource_.procedure, dragSource_.position);
   } else {
-    host().ShowMessage("Impossible Drag");
+    host().showMessage("Impossible Drag");
   }
 }
 
-void TMainForm::OnPointerOverPicture(QPoint at, Qt::MouseButtons held) {
-  SetMousePosition(at.x(), at.y());
+void MainWindow::onPointerOverPicture(QPoint at, Qt::MouseButtons held) {
+  setMousePosition(at.x(), at.y());
   const bool left = held.testFlag(Qt::LeftButton);
   const bool right = held.testFlag(Qt::RightButton);
   runState().leftButtonDown = left;
   runState().rightButtonDown = right;
-  SetVariable("lmouse", Real6::From(left ? 1 : 0));
-  SetVariable("rmouse", Real6::From(right ? 1 : 0));
+  setVariable("lmouse", Real6::from(left ? 1 : 0));
+  setVariable("rmouse", Real6::from(right ? 1 : 0));
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
@@ -542,10 +545,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_)) {
       lastKeyEvent_ = ke;
       lastKeyTime_ = ke->timestamp();
-      FormKeyDown(ke->key());
+      onKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
-      if (!typed.isEmpty() && typed.at(0) != '\x7f') FormKeyPress(typed.at(0));
+      if (!typed.isEmpty() && typed.at(0) != '\x7f') onKeyPress(typed.at(0));
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -556,83 +559,83 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // Zoom keys are the window's own: they never reach a running program as
 // typed keys.
-bool TMainForm::handleZoomKey(const QKeyEvent& event) {
+bool MainWindow::handleZoomKey(const QKeyEvent& event) {
   const int percent = zoomForKey(event, zoom_);
   if (percent == 0) return false;
   setZoom(percent);
   return true;
 }
 
-void TMainForm::FormKeyDown(int key) {
-  if (key == Qt::Key_Escape && !stopBtn_->isChecked()) StopBtnClick();
+void MainWindow::onKeyDown(int key) {
+  if (key == Qt::Key_Escape && !stopBtn_->isChecked()) onStopClicked();
 }
 
-void TMainForm::FormKeyPress(char key) { runState().lastKey = key; }
+void MainWindow::onKeyPress(char key) { runState().lastKey = key; }
 
 // ---------------------------------------------------------------------------
 // Button bar
 
-void TMainForm::NewBtnClick() {
-  if (changed() && !AskToSave()) return;
-  editor_->Clear();
-  ResetSequence();
-  UpdatePicture();
-  ShowProcedure(1);
-  PlaceStepMarker(1, 1);
+void MainWindow::onNewClicked() {
+  if (changed() && !askToSave()) return;
+  editor_->clear();
+  resetSequence();
+  updatePicture();
+  showProcedure(1);
+  placeStepMarker(1, 1);
 }
 
-void TMainForm::LoadBtnClick() {
-  if (changed() && !AskToSave()) return;
+void MainWindow::onLoadClicked() {
+  if (changed() && !askToSave()) return;
   const std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return;
-  EnterFolderOf(*name);
-  LoadIntoEditor(FromQt(*name));
+  enterFolderOf(*name);
+  loadIntoEditor(fromQt(*name));
 }
 
-void TMainForm::SaveBtnClick() { SaveWithDialog(); }
+void MainWindow::onSaveClicked() { saveWithDialog(); }
 
-TMainForm::SaveOutcome TMainForm::SaveWithDialog() {
-  const std::optional<QString> name = chooseSave_(ToQt(editor_->fileName()));
+MainWindow::SaveOutcome MainWindow::saveWithDialog() {
+  const std::optional<QString> name = chooseSave_(toQt(editor_->fileName()));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
-  EnterFolderOf(*name);
-  if (!ReportingErrors([&] { editor_->Save(FromQt(*name)); })) return SaveOutcome::Failed;
+  enterFolderOf(*name);
+  if (!reportingErrors([&] { editor_->save(fromQt(*name)); })) return SaveOutcome::Failed;
   return SaveOutcome::Saved;
 }
 
-void TMainForm::PrintBtnClick() {
+void MainWindow::onPrintClicked() {
   if (printForm_ == nullptr) return;
-  printForm_->ShowListing(BuildListing(editor_->program()));
+  printForm_->showListing(buildListing(editor_->program()));
   printForm_->show();
   printForm_->raise();
 }
 
-void TMainForm::SaveImgBtnClick() {
+void MainWindow::onSaveImgClicked() {
   const std::optional<QString> name = chooseSaveImage_(lastImageName_);
   if (!name || name->isEmpty()) return;
-  EnterFolderOf(*name);
+  enterFolderOf(*name);
   lastImageName_ = *name;
   // The picture in view: Full Screen is released during a run while the
   // large picture stays shown, so ask the pictures, not the button.
   // PNG for a name ending in ".png", a bitmap for any other; written safely.
-  ReportingErrors([&] { SavePictureFile(PictureImage(CurrentPicture()), FromQt(*name)); });
+  reportingErrors([&] { savePictureFile(pictureImage(currentPicture()), fromQt(*name)); });
 }
 
-void TMainForm::HelpBtnClick() {
+void MainWindow::onHelpClicked() {
   if (infoForm_ != nullptr) infoForm_->exec();
 }
 
-void TMainForm::QuitBtnClick() {
-  StopBtnClick();
-  if (changed() && !AskToSave()) return;
+void MainWindow::onQuitClicked() {
+  onStopClicked();
+  if (changed() && !askToSave()) return;
   closeConfirmed_ = true;
   close();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The frame's close box guards unsaved work the same way Quit does.
   if (!closeConfirmed_) {
-    StopBtnClick();
-    if (changed() && !AskToSave()) {
+    onStopClicked();
+    if (changed() && !askToSave()) {
       event->ignore();
       return;
     }
@@ -641,52 +644,52 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TMainForm::RunWith(bool slow) {
+void MainWindow::runWith(bool slow) {
   saveImgBtn_->setEnabled(false);
   stepBtn_->setEnabled(false);
   runState().slow = slow;
   runState().paused = false;
   if (!runState().running) {
-    ReportingErrors([this] { RunProgram(editor_->program(), editor_->currentProcedure()); });
+    reportingErrors([this] { runProgram(editor_->program(), editor_->currentProcedure()); });
   }
   stepBtn_->setEnabled(false);
 }
 
-void TMainForm::SlowBtnClick() { RunWith(true); }
-void TMainForm::FastBtnClick() { RunWith(false); }
-void TMainForm::StepBtnClick() { runState().stepRequested = true; }
+void MainWindow::onSlowClicked() { runWith(true); }
+void MainWindow::onFastClicked() { runWith(false); }
+void MainWindow::onStepClicked() { runState().stepRequested = true; }
 
-void TMainForm::StopBtnClick() {
+void MainWindow::onStopClicked() {
   stepBtn_->setEnabled(false);
   runState().running = false;
   runState().paused = false;
 }
 
-void TMainForm::SleepBtnClick() {
+void MainWindow::onSleepClicked() {
   if (runState().paused) return;
   stepBtn_->setEnabled(true);
   runState().paused = true;
   saveImgBtn_->setEnabled(true);
 }
 
-void TMainForm::CursorBtnClick() {
-  SetCursorVisible(cursorBtn_->isChecked());
-  UpdatePicture();
+void MainWindow::onCursorClicked() {
+  setCursorVisible(cursorBtn_->isChecked());
+  updatePicture();
 }
 
-void TMainForm::ScreenBtnClick() {
+void MainWindow::onScreenClicked() {
   const bool full = screenBtn_->isChecked();
   largePanel_->setVisible(full);
   largeImage_->setVisible(full);
   smallPanel_->setVisible(!full);
   smallImage_->setVisible(!full);
   if (full) largePanel_->raise();
-  SelectPicture(full ? PictureId::Large : PictureId::Small);
-  ClearPicture();
-  UpdatePicture();
+  selectPicture(full ? PictureId::Large : PictureId::Small);
+  clearPicture();
+  updatePicture();
 }
 
-void TMainForm::RunStarted() {
+void MainWindow::runStarted() {
   for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
                                                     helpBtn_, panel4_, panel5_})
     w->setEnabled(false);
@@ -696,7 +699,7 @@ void TMainForm::RunStarted() {
   sleepBtn_->setEnabled(true);
 }
 
-void TMainForm::RunEnded() {
+void MainWindow::runEnded() {
   if (!stopBtn_->isChecked()) stopBtn_->setChecked(true);
   sleepBtn_->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
@@ -708,7 +711,7 @@ void TMainForm::RunEnded() {
 // ---------------------------------------------------------------------------
 // Zoom
 
-void TMainForm::setZoom(int percent) {
+void MainWindow::setZoom(int percent) {
   percent = validZoomStep(percent);
   if (percent == zoom_) return;
   zoom_ = percent;
@@ -716,12 +719,13 @@ void TMainForm::setZoom(int percent) {
   // The value dialog and the info box open over the window at its size.
   for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
     if (dialog != nullptr) applyZoom(dialog, percent);
-  for (int n = 1; n <= kProcedureCount; ++n) procImg_[static_cast<size_t>(n - 1)]->Redraw(editor_->procedure(n));
+  for (int n = 1; n <= kProcedureCount; ++n)
+    procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
   keepOnScreen();
   Q_EMIT zoomChanged(percent);
 }
 
-void TMainForm::keepOnScreen() {
+void MainWindow::keepOnScreen() {
   const QScreen* shown = screen();
   if (shown == nullptr || !isVisible()) return;
   const QRect available = shown->availableGeometry();
@@ -732,32 +736,33 @@ void TMainForm::keepOnScreen() {
   if (at != outer.topLeft()) move(at);
 }
 
-void TMainForm::rememberZoomAcrossStarts(QSize available) {
+void MainWindow::rememberZoomAcrossStarts(QSize available) {
   QSettings settings;
   int percent = storedZoom(settings);
   if (!available.isValid() && screen() != nullptr) available = screen()->availableGeometry().size();
   // A zoom chosen on a projector must not make the window too large for a
   // smaller screen later.
   if (available.isValid())
-    percent = std::min(percent, largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available));
+    percent =
+        std::min(percent, largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available));
   setZoom(percent);
   centreOnScreen();
-  connect(this, &TMainForm::zoomChanged, this, [](int chosen) {
+  connect(this, &MainWindow::zoomChanged, this, [](int chosen) {
     QSettings kept;
     storeZoom(kept, chosen);
   });
 }
 
-void TMainForm::centreOnScreen() {
+void MainWindow::centreOnScreen() {
   if (const QScreen* shown = screen()) {
     const QRect outer(QPoint(0, 0), size() + frameExtra());
     move(shown->availableGeometry().center() - outer.center());
   }
 }
 
-QSize TMainForm::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize MainWindow::frameExtra() const { return frameGeometry().size() - geometry().size(); }
 
-void TMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
   // The window keeps a fixed size: maximizing picks the largest zoom that
@@ -772,12 +777,12 @@ void TMainForm::changeEvent(QEvent* event) {
   });
 }
 
-void TMainForm::RepaintNow() {
+void MainWindow::repaintNow() {
   PictureBox* shown = largeImage_ != nullptr && largeImage_->isVisible() ? largeImage_ : smallImage_;
   if (shown != nullptr) shown->repaint();
 }
 
-void TMainForm::UpdatePicture() {
+void MainWindow::updatePicture() {
   if (smallImage_ != nullptr) smallImage_->update();
   if (largeImage_ != nullptr) largeImage_->update();
 }

@@ -21,28 +21,28 @@ inline constexpr int kListingTabPoints = 12;
 inline constexpr int kListingTabCount = 8;
 inline constexpr int kListingPointSize = 10;
 
-class TPrintForm : public QWidget {
+class ListingWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TPrintForm(QWidget* parent = nullptr);
+  explicit ListingWindow(QWidget* parent = nullptr);
 
   QTextEdit* printText() const { return printText_; }
 
   // Replaces the text with `lines`, one paragraph each: indent tabs, then
   // the line's text in its style.
-  void ShowListing(const std::vector<ListingLine>& lines);
+  void showListing(const std::vector<ListingLine>& lines);
   // Prints the whole text on `printer` under an empty job title.
   void PrintTo(QPrinter& printer) const;
 
-  void PrintBtnClick();
-  void QuitBtnClick();
+  void onPrintClicked();
+  void onQuitClicked();
 
   // Where the listing goes when no printer is set up: a PDF file name, or
   // nothing when the user declines. Tests replace the dialogs.
   using PdfChooser = std::function<std::optional<QString>()>;
-  void SetPdfChooser(PdfChooser chooser) { choosePdf_ = std::move(chooser); }
+  void setPdfChooser(PdfChooser chooser) { choosePdf_ = std::move(chooser); }
   // Whether a printer is set up; tests replace the printer lookup.
-  void SetPrinterCheck(std::function<bool()> check) { hasPrinter_ = std::move(check); }
+  void setPrinterCheck(std::function<bool()> check) { hasPrinter_ = std::move(check); }
 
  protected:
   void showEvent(QShowEvent* event) override;

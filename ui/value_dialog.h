@@ -24,41 +24,41 @@ class PictureBox;
 
 // "desc|pattern|desc|pattern" into Qt name filters "desc (p1 p2)"; a
 // trailing incomplete pair is dropped.
-QStringList NameFiltersFrom(const std::string& filter);
+QStringList nameFiltersFrom(const std::string& filter);
 
 // Colour number 0x00BBGGRR <-> colour.
-QColor ColorFromNumber(int32_t number);
-int32_t NumberFromColor(const QColor& color);
+QColor colorFromNumber(int32_t number);
+int32_t numberFromColor(const QColor& color);
 
-class TValueForm : public QDialog {
+class ValueDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TValueForm(QWidget* parent = nullptr);
+  explicit ValueDialog(QWidget* parent = nullptr);
 
   // Opens the layout that fits the action's code; OK writes the values back,
   // Cancel changes nothing. Codes without values open nothing.
-  void EditActionValues(Kids_Action& action);
-  void EditOneValue(Kids_Action& action);
-  void EditTwoValues(Kids_Action& action);
-  void EditFileValue(Kids_Action& action);
+  void editActionValues(Action& action);
+  void editOneValue(Action& action);
+  void editTwoValues(Action& action);
+  void editFileValue(Action& action);
 
   // The desktop dialogs behind the colour commands and the "..." button;
   // tests replace them. An empty result means the user cancelled.
   using ColorChooser = std::function<std::optional<QColor>(const QColor& initial)>;
   using FileChooser =
       std::function<std::optional<QString>(const QString& fileName, const QStringList& nameFilters)>;
-  void SetColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
-  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+  void setColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
+  void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
-  void FileNameBtnClick();
+  void onFileNameClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void EditColorValue(Kids_Action& action);
-  void ShowIcon(const Kids_Action& action);
-  bool RunModal();
+  void editColorValue(Action& action);
+  void showIcon(const Action& action);
+  bool runModal();
 
   PictureBox* actImg_;
   QLabel* mesgLbl1_;

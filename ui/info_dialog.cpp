@@ -1,4 +1,4 @@
-#include "ui/info_form.h"
+#include "ui/info_dialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@ namespace tuvik::ui {
 
 namespace {
 
-QFrame* MakeBox(QWidget* parent, const char* name, QRect place) {
+QFrame* makeBox(QWidget* parent, const char* name, QRect place) {
   auto* box = new QFrame(parent);
   box->setObjectName(name);
   box->setGeometry(place);
@@ -22,7 +22,7 @@ QFrame* MakeBox(QWidget* parent, const char* name, QRect place) {
   return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text, int pixels,
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const QString& text, int pixels,
                   bool italic) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -42,27 +42,27 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString&
 
 }  // namespace
 
-TInfoForm::TInfoForm(QWidget* parent)
+InfoDialog::InfoDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("InfoForm");
   setWindowTitle("Tuvik");
   setFixedSize(290, 145);
   setModal(true);
-  MakeBox(this, "Bevel2", QRect(8, 8, 273, 97));
+  makeBox(this, "Bevel2", QRect(8, 8, 273, 97));
   auto* image = new PictureBox(this, "Image1", QRect(24, 24, 68, 68));
-  image->SetPixmap(&InfoPicture());
-  MakeBox(this, "Bevel1", QRect(24, 24, 69, 69));
-  MakeLabel(this, "Label1", QRect(96, 24, 169, 25), "Tuvik", 21, false);
-  MakeLabel(this, "Label3", QRect(95, 48, 170, 17), "version 2.0", 11, true);
-  MakeLabel(this, "Label2", QRect(103, 72, 170, 17), "by the Tuvik team", 11, false);
-  auto* ok = new QPushButton(ButtonGlyph(Glyph::Ok), "OK", this);
+  image->setPixmap(&infoPicture());
+  makeBox(this, "Bevel1", QRect(24, 24, 69, 69));
+  makeLabel(this, "Label1", QRect(96, 24, 169, 25), "Tuvik", 21, false);
+  makeLabel(this, "Label3", QRect(95, 48, 170, 17), "version 2.0", 11, true);
+  makeLabel(this, "Label2", QRect(103, 72, 170, 17), "by the Tuvik team", 11, false);
+  auto* ok = new QPushButton(buttonGlyph(Glyph::Ok), "OK", this);
   ok->setObjectName("BitBtn1");
   ok->setGeometry(208, 112, 73, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TInfoForm::showEvent(QShowEvent* event) {
+void InfoDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());

@@ -25,22 +25,22 @@ namespace tuvik::ui {
 class LivePicture;
 class PictureBox;
 class StripView;
-class TInfoForm;
-class TPrintForm;
-class TValueForm;
+class InfoDialog;
+class ListingWindow;
+class ValueDialog;
 
 // The screen must be this wide (logical pixels) for the window to start.
 inline constexpr int kMinimumScreenWidth = 800;
-bool ScreenWideEnough(int width);
+bool screenWideEnough(int width);
 
 // Shown when something is dropped on a procedure that cannot take more.
 extern const char* const kProcedureFullMessage;
 
 // Runs one operation of the window and shows any error it raises in the
 // error box, with the error's own text. False when it raised one.
-bool ReportingErrors(const std::function<void()>& operation);
+bool reportingErrors(const std::function<void()>& operation);
 
-class TMainForm : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   struct DragSource {
@@ -51,15 +51,15 @@ class TMainForm : public QWidget {
 
   // Runs the start-up sequence. `screenWidth` < 0 asks the primary screen.
   // A refused start shows its message; the caller then ends the program.
-  explicit TMainForm(const QStringList& arguments, int screenWidth = -1);
-  ~TMainForm() override;
+  explicit MainWindow(const QStringList& arguments, int screenWidth = -1);
+  ~MainWindow() override;
 
-  bool StartRefused() const { return refused_; }
-  void SetForms(TInfoForm* info, TValueForm* value, TPrintForm* print);
+  bool startRefused() const { return refused_; }
+  void setForms(InfoDialog* info, ValueDialog* value, ListingWindow* print);
 
   // Editor state.
   Editor& editor() { return *editor_; }
-  Kids_Program& program() { return editor_->program(); }
+  Program& program() { return editor_->program(); }
   int currentProcedure() const { return editor_->currentProcedure(); }
   bool changed() const { return editor_->changed(); }
   void setChanged(bool changed) { editor_->setChanged(changed); }
@@ -68,42 +68,42 @@ class TMainForm : public QWidget {
   bool copyOnDrop() const { return copyOnDrop_; }
 
   // Editing.
-  void ShowProcedure(int n) { editor_->setCurrentProcedure(n); }
-  bool InsertAction(int n, int index, const Kids_Action& action) {  // false when full
-    return editor_->Insert(n, index, action);
+  void showProcedure(int n) { editor_->setCurrentProcedure(n); }
+  bool insertActionAt(int n, int index, const Action& action) {  // false when full
+    return editor_->insert(n, index, action);
   }
-  void DeleteAction(int n, int p) { editor_->Delete(n, p); }
-  void LoadIntoEditor(const std::string& fileName);
-  bool AskToSave();
-  void PlaceStepMarker(int n, int a);
-  const QImage& StripImage(int n) const;
+  void deleteAction(int n, int p) { editor_->remove(n, p); }
+  void loadIntoEditor(const std::string& fileName);
+  bool askToSave();
+  void placeStepMarker(int n, int a);
+  const QImage& stripImage(int n) const;
 
   // Button bar.
-  void NewBtnClick();
-  void LoadBtnClick();
-  void SaveBtnClick();
-  void PrintBtnClick();
-  void SaveImgBtnClick();
-  void HelpBtnClick();
-  void QuitBtnClick();
-  void SlowBtnClick();
-  void FastBtnClick();
-  void StepBtnClick();
-  void StopBtnClick();
-  void SleepBtnClick();
-  void CursorBtnClick();
-  void ScreenBtnClick();
+  void onNewClicked();
+  void onLoadClicked();
+  void onSaveClicked();
+  void onPrintClicked();
+  void onSaveImgClicked();
+  void onHelpClicked();
+  void onQuitClicked();
+  void onSlowClicked();
+  void onFastClicked();
+  void onStepClicked();
+  void onStopClicked();
+  void onSleepClicked();
+  void onCursorClicked();
+  void onScreenClicked();
 
   // Keys seen before the focused control sees them.
-  void FormKeyDown(int key);
-  void FormKeyPress(char key);
+  void onKeyDown(int key);
+  void onKeyPress(char key);
 
   // Control states around a run.
-  void RunStarted();
-  void RunEnded();
-  void UpdatePicture();
+  void runStarted();
+  void runEnded();
+  void updatePicture();
   // Paints the picture in view, and whatever else is waiting, at once.
-  void RepaintNow();
+  void repaintNow();
 
   // The whole window's zoom, in percent (one of the zoom steps).
   int zoom() const { return zoom_; }
@@ -114,9 +114,9 @@ class TMainForm : public QWidget {
 
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
-  void SetOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
-  void SetSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
-  void SetSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
+  void setOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
+  void setSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
+  void setSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
 
  Q_SIGNALS:
   void zoomChanged(int percent);
@@ -130,35 +130,35 @@ class TMainForm : public QWidget {
   enum class DragState { Idle, Pending, Dragging };
   enum class SaveOutcome { Saved, Cancelled, Failed };
 
-  SaveOutcome SaveWithDialog();
+  SaveOutcome saveWithDialog();
   bool handleZoomKey(const QKeyEvent& event);
   void keepOnScreen();
   void centreOnScreen();
   QSize frameExtra() const;
 
-  void BuildButtonBar();
-  void BuildPalette(QFrame* panel5);
-  void BuildProcedures(QFrame* panel4);
-  QToolButton* MakeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
-  void ConnectButton(QToolButton* button, void (TMainForm::*handler)());
-  void RunWith(bool slow);
-  void OnPointerOverPicture(QPoint at, Qt::MouseButtons held);
+  void buildButtonBar();
+  void buildPalette(QFrame* panel5);
+  void buildProcedures(QFrame* panel4);
+  QToolButton* makeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
+  void connectButton(QToolButton* button, void (MainWindow::*handler)());
+  void runWith(bool slow);
+  void onPointerOverPicture(QPoint at, Qt::MouseButtons held);
 
   // The drag, fed by the palette icons and the strips.
-  void OnIconPressed(int code, QPoint global);
-  void OnActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global);
-  void OnActionRightClicked(int n, int p);
-  void OnPointerMoved(QPoint global, Qt::MouseButtons buttons);
-  void OnPointerReleased(QPoint global);
-  void BeginPending(int paletteCode, QPoint global);
-  void UpdateDragCursor(QPoint global);
-  void FinishDrag(QPoint global);
-  void EndDrag();
-  void RestoreDragCursor();
-  QWidget* TargetAt(QPoint global) const;
-  bool TrashAccepts() const;
-  void StripDrop(int n, int index);
-  void TrashDrop();
+  void onIconPressed(int code, QPoint global);
+  void onActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global);
+  void onActionRightClicked(int n, int p);
+  void onPointerMoved(QPoint global, Qt::MouseButtons buttons);
+  void onPointerReleased(QPoint global);
+  void beginPending(int paletteCode, QPoint global);
+  void updateDragCursor(QPoint global);
+  void finishDrag(QPoint global);
+  void endDrag();
+  void restoreDragCursor();
+  QWidget* targetAt(QPoint global) const;
+  bool trashAccepts() const;
+  void stripDrop(int n, int index);
+  void trashDrop();
 
   Editor* editor_ = nullptr;
   DragSource dragSource_;
@@ -203,9 +203,9 @@ class TMainForm : public QWidget {
   QToolButton* helpBtn_ = nullptr;
   QToolButton* quitBtn_ = nullptr;
 
-  TInfoForm* infoForm_ = nullptr;
-  TValueForm* valueForm_ = nullptr;
-  TPrintForm* printForm_ = nullptr;
+  InfoDialog* infoForm_ = nullptr;
+  ValueDialog* valueForm_ = nullptr;
+  ListingWindow* printForm_ = nullptr;
   FileChooser chooseOpen_;
   FileChooser chooseSave_;
   FileChooser chooseSaveImage_;

@@ -1,7 +1,7 @@
 // The main window's layout, start states, keys and step marker, and the
 // info and listing forms.
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,23 +17,23 @@
 #include "base/run_state.h"
 #include "draw/picture.h"
 #include "model/commands.h"
-#include "ui/info_form.h"
+#include "ui/info_dialog.h"
+#include "ui/listing_window.h"
 #include "ui/palette_layout.h"
 #include "ui/picture_box.h"
-#include "ui/print_form.h"
 #include "ui_test_support.h"
 #include "vars/variables.h"
 
-using tuvik::ui::TMainForm;
+using tuvik::ui::MainWindow;
 
 class MainFormTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> form_;
 
-  QWidget* Child(const QString& name) {
+  QWidget* child(const QString& name) {
     auto* w = form_->findChild<QWidget*>(name);
     if (w == nullptr) qWarning("no control %s", qPrintable(name));
     return w;
@@ -42,7 +42,7 @@ class MainFormTest : public QObject {
  private Q_SLOTS:
   void init() {
     host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<TMainForm>(QStringList{"tuvik"});
+    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
   }
   void cleanup() {
     form_.reset();
@@ -86,7 +86,7 @@ class MainFormTest : public QObject {
   void geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    QWidget* w = Child(name);
+    QWidget* w = child(name);
     QVERIFY(w != nullptr);
     QCOMPARE(w->geometry(), place);
   }
@@ -97,7 +97,7 @@ class MainFormTest : public QObject {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("code");
     for (int page = 0; page < 3; ++page)
-      for (const auto& c : tuvik::ui::PaletteCells(page))
+      for (const auto& c : tuvik::ui::paletteCells(page))
         QTest::addRow("%s %d", tuvik::ui::kPageTitles[static_cast<size_t>(page)], c.code)
             << page << c.top << c.left << c.code;
   }
@@ -107,7 +107,7 @@ class MainFormTest : public QObject {
     QFETCH(int, left);
     QFETCH(int, code);
     static const char* const kPanels[] = {"EasyPanel", "NormalPanel", "AdvancedPanel"};
-    auto* panel = Child(kPanels[page]);
+    auto* panel = child(kPanels[page]);
     QVERIFY(panel != nullptr);
     auto* icon = qobject_cast<tuvik::ui::PictureBox*>(panel->childAt(left + 12, top + 12));
     QVERIFY(icon != nullptr);
@@ -115,7 +115,7 @@ class MainFormTest : public QObject {
     QCOMPARE(icon->tag(), code);
     QVERIFY(icon->objectName().startsWith(QString("task%1").arg(code)));
     QVERIFY(icon->pixmap() != nullptr);
-    if (const tuvik::CommandInfo* info = tuvik::FindCommand(code)) {
+    if (const tuvik::CommandInfo* info = tuvik::findCommand(code)) {
       QCOMPARE(icon->toolTip(), QString(info->hint));
     } else {
       QVERIFY(icon->toolTip().isEmpty());
@@ -127,7 +127,7 @@ class MainFormTest : public QObject {
     static const char* const kPanels[] = {"EasyPanel", "NormalPanel", "AdvancedPanel"};
     std::map<int, int> named;
     for (int page = 0; page < 3; ++page) {
-      const auto icons = Child(kPanels[page])->findChildren<tuvik::ui::PictureBox*>();
+      const auto icons = child(kPanels[page])->findChildren<tuvik::ui::PictureBox*>();
       QCOMPARE(static_cast<int>(icons.size()), expected[page]);
       for (auto* icon : icons)
         if (icon->objectName() == QString("task%1").arg(icon->tag())) ++named[icon->tag()];
@@ -139,12 +139,12 @@ class MainFormTest : public QObject {
   // The layout and the command table come from separate transcriptions:
   // every command stands on exactly the pages the table gives it.
   void palettePagesMatchCommandTable() {
-    const auto table = tuvik::CommandTable();
+    const auto table = tuvik::commandTable();
     QCOMPARE(static_cast<int>(table.size()), 83);
-    const uint8_t bits[] = {tuvik::kPageEasy, tuvik::kPageNormal, tuvik::kPageAdvanced};
+    const uint8_t bits[] = {tuvik::PageEasy, tuvik::PageNormal, tuvik::PageAdvanced};
     std::map<int, uint8_t> onPages;
     for (int page = 0; page < 3; ++page)
-      for (const auto& cell : tuvik::ui::PaletteCells(page)) onPages[cell.code] |= bits[page];
+      for (const auto& cell : tuvik::ui::paletteCells(page)) onPages[cell.code] |= bits[page];
     QCOMPARE(onPages.size(), table.size());
     for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages));
   }
@@ -193,16 +193,16 @@ class MainFormTest : public QObject {
     QCOMPARE(form_->currentProcedure(), 1);
     QVERIFY(!form_->changed());
     QVERIFY(form_->currentFileName().empty());
-    QCOMPARE(form_->dragSource(), TMainForm::DragSource{});
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
     for (int n = 1; n <= 6; ++n) {
-      QCOMPARE(Child(QString("Border%1").arg(n))->isVisibleTo(form_.get()), n == 1);
-      QCOMPARE(form_->program().proc(n).actionCount, 0);
+      QCOMPARE(child(QString("Border%1").arg(n))->isVisibleTo(form_.get()), n == 1);
+      QCOMPARE(form_->program().procedure(n).actionCount, 0);
     }
-    QVERIFY(!Child("LargePanel")->isVisibleTo(form_.get()));
-    QVERIFY(Child("SmallPanel")->isVisibleTo(form_.get()));
-    QVERIFY(tuvik::CursorVisible());
-    QCOMPARE(tuvik::CurrentPicture(), tuvik::PictureId::Small);
-    QCOMPARE(Child("StepImg")->geometry(), QRect(103, 2, 25, 5));
+    QVERIFY(!child("LargePanel")->isVisibleTo(form_.get()));
+    QVERIFY(child("SmallPanel")->isVisibleTo(form_.get()));
+    QVERIFY(tuvik::cursorVisible());
+    QCOMPARE(tuvik::currentPicture(), tuvik::PictureId::Small);
+    QCOMPARE(child("StepImg")->geometry(), QRect(103, 2, 25, 5));
     QVERIFY(host_->Messages().empty());
   }
 
@@ -233,8 +233,8 @@ class MainFormTest : public QObject {
     QFETCH(int, width);
     QFETCH(bool, refused);
     host_->Clear();
-    TMainForm form(QStringList{"tuvik"}, width);
-    QCOMPARE(form.StartRefused(), refused);
+    MainWindow form(QStringList{"tuvik"}, width);
+    QCOMPARE(form.startRefused(), refused);
     if (refused) {
       QCOMPARE(host_->Messages(),
                std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
@@ -256,8 +256,8 @@ class MainFormTest : public QObject {
     QFETCH(int, procedure);
     QFETCH(int, position);
     QFETCH(QPoint, topLeft);
-    form_->PlaceStepMarker(procedure, position);
-    QCOMPARE(Child("StepImg")->pos(), topLeft);
+    form_->placeStepMarker(procedure, position);
+    QCOMPARE(child("StepImg")->pos(), topLeft);
   }
 
   void keys_data() {
@@ -319,21 +319,21 @@ class MainFormTest : public QObject {
     auto* screen = form_->findChild<QToolButton*>("ScreenBtn");
     screen->setChecked(screenDown);
     form_->findChild<QToolButton*>("SlowBtn")->setChecked(true);
-    form_->RunStarted();
+    form_->runStarted();
     for (const char* name :
          {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4", "Panel5"})
-      QVERIFY2(!Child(name)->isEnabled(), name);
+      QVERIFY2(!child(name)->isEnabled(), name);
     QVERIFY(!screen->isEnabled());
     QVERIFY(!screen->isChecked());
-    QVERIFY(Child("SleepBtn")->isEnabled());
+    QVERIFY(child("SleepBtn")->isEnabled());
     for (const char* name : {"CursorBtn", "QuitBtn", "SlowBtn", "FastBtn", "StopBtn"})
-      QVERIFY2(Child(name)->isEnabled(), name);
-    form_->RunEnded();
+      QVERIFY2(child(name)->isEnabled(), name);
+    form_->runEnded();
     for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4",
                              "Panel5", "ScreenBtn"})
-      QVERIFY2(Child(name)->isEnabled(), name);
+      QVERIFY2(child(name)->isEnabled(), name);
     QCOMPARE(screen->isChecked(), screenDown);
-    QVERIFY(!Child("SleepBtn")->isEnabled());
+    QVERIFY(!child("SleepBtn")->isEnabled());
     QVERIFY(form_->findChild<QToolButton*>("StopBtn")->isChecked());
     QVERIFY(!form_->findChild<QToolButton*>("SlowBtn")->isChecked());
   }
@@ -367,7 +367,7 @@ class MainFormTest : public QObject {
     QFETCH(bool, stepEnabled);
     QFETCH(bool, saveImgEnabled);
     QFETCH(bool, stepRequested);
-    form_->RunStarted();
+    form_->runStarted();
     tuvik::runState() = {};
     tuvik::runState().running = true;
     tuvik::runState().paused = paused;
@@ -389,20 +389,21 @@ class MainFormTest : public QObject {
   }
 
   void stripDrawing() {
-    tuvik::Kids_Action action;
+    tuvik::Action action;
     action.code = 101;
-    for (int i = 0; i < 28; ++i) QVERIFY(form_->InsertAction(3, i, action));
-    const QImage& strip = form_->StripImage(3);
+    for (int i = 0; i < 28; ++i) QVERIFY(form_->insertActionAt(3, i, action));
+    const QImage& strip = form_->stripImage(3);
     QCOMPARE(strip.deviceIndependentSize().toSize(), QSize(674, 26));
     // Every cell's square shows the command's icon, with grey between.
-    for (int i = 1; i <= 28; ++i) QVERIFY2(tuvik::uitest::CellShows(strip, i, 101), qPrintable(QString::number(i)));
+    for (int i = 1; i <= 28; ++i)
+      QVERIFY2(tuvik::uitest::cellShows(strip, i, 101), qPrintable(QString::number(i)));
     const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
-        {0, 0, black}, {673, 25, black}, {673, 12, black}, {1, 1, grey},   {1, 12, grey},
-        {24, 12, grey}, {25, 12, grey},  {672, 12, grey},  {2, 24, grey},
+        {0, 0, black},  {673, 25, black}, {673, 12, black}, {1, 1, grey},  {1, 12, grey},
+        {24, 12, grey}, {25, 12, grey},   {672, 12, grey},  {2, 24, grey},
     };
     for (const auto& [x, y, colour] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, colour & 0xFFFFFF);
-    QVERIFY(!form_->InsertAction(3, 0, action));  // the 29th is refused
+    QVERIFY(!form_->insertActionAt(3, 0, action));  // the 29th is refused
   }
 
   void pictureMouse_data() {
@@ -422,8 +423,8 @@ class MainFormTest : public QObject {
     QFETCH(bool, quickSecond);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QWidget* picture = Child("SmallImage");
-    const auto held = [](const char* name) { return tuvik::GetVariable(name) == tuvik::Real6::From(1); };
+    QWidget* picture = child("SmallImage");
+    const auto held = [](const char* name) { return tuvik::getVariable(name) == tuvik::Real6::from(1); };
     if (quickSecond) {
       // The desktop delivers the second press of a quick pair as a double
       // click event alone.
@@ -455,17 +456,17 @@ class MainFormTest : public QObject {
     };
     for (const auto& [button, shown, large, picture] : steps) {
       button->click();
-      QCOMPARE(tuvik::CursorVisible(), shown);
+      QCOMPARE(tuvik::cursorVisible(), shown);
       QCOMPARE(cursor->isChecked(), shown);
-      QCOMPARE(Child("LargePanel")->isVisibleTo(form_.get()), large);
-      QCOMPARE(Child("SmallPanel")->isVisibleTo(form_.get()), !large);
-      QCOMPARE(Child("LargePanel")->pos(), QPoint(0, 40));
-      QCOMPARE(tuvik::CurrentPicture(), picture);
+      QCOMPARE(child("LargePanel")->isVisibleTo(form_.get()), large);
+      QCOMPARE(child("SmallPanel")->isVisibleTo(form_.get()), !large);
+      QCOMPARE(child("LargePanel")->pos(), QPoint(0, 40));
+      QCOMPARE(tuvik::currentPicture(), picture);
     }
   }
 
   void infoForm() {
-    tuvik::ui::TInfoForm info;
+    tuvik::ui::InfoDialog info;
     QCOMPARE(info.windowTitle(), QString("Tuvik"));
     QCOMPARE(info.size(), QSize(290, 145));
     const std::tuple<const char*, QRect, const char*> rows[] = {
@@ -486,21 +487,21 @@ class MainFormTest : public QObject {
   }
 
   void infoButtonShowsInfoBox() {
-    tuvik::ui::TInfoForm info(form_.get());
-    form_->SetForms(&info, nullptr, nullptr);
+    tuvik::ui::InfoDialog info(form_.get());
+    form_->setForms(&info, nullptr, nullptr);
     QString seen;
-    tuvik::uitest::OnNextModal([&seen](QWidget* modal) {
+    tuvik::uitest::onNextModal([&seen](QWidget* modal) {
       seen = modal->objectName();
       QTest::mouseClick(modal->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     });
     form_->findChild<QToolButton*>("HelpBtn")->click();
     QCOMPARE(seen, QString("InfoForm"));
     QVERIFY(!info.isVisible());
-    form_->SetForms(nullptr, nullptr, nullptr);
+    form_->setForms(nullptr, nullptr, nullptr);
   }
 
   void printForm() {
-    tuvik::ui::TPrintForm print;
+    tuvik::ui::ListingWindow print;
     QCOMPARE(print.windowTitle(), QString("Printing the Program"));
     QCOMPARE(print.size(), QSize(456, 531));
     auto* text = print.findChild<QTextEdit*>("PrintText");
@@ -521,4 +522,4 @@ class MainFormTest : public QObject {
 };
 
 QTEST_MAIN(MainFormTest)
-#include "main_form_test.moc"
+#include "main_window_test.moc"

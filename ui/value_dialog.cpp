@@ -1,4 +1,4 @@
-#include "ui/value_form.h"
+#include "ui/value_dialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -22,8 +22,8 @@
 
 namespace tuvik::ui {
 
-QStringList NameFiltersFrom(const std::string& filter) {
-  const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+QStringList nameFiltersFrom(const std::string& filter) {
+  const QStringList parts = toQt(filter).split(QLatin1Char('|'));
   QStringList result;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
@@ -34,19 +34,19 @@ QStringList NameFiltersFrom(const std::string& filter) {
   return result;
 }
 
-QColor ColorFromNumber(int32_t number) {
+QColor colorFromNumber(int32_t number) {
   const auto n = static_cast<uint32_t>(number);
   return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF),
                 static_cast<int>((n >> 16) & 0xFF));
 }
 
-int32_t NumberFromColor(const QColor& color) {
+int32_t numberFromColor(const QColor& color) {
   return static_cast<int32_t>(color.blue() * 65536 + color.green() * 256 + color.red());
 }
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(place);
@@ -55,7 +55,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place) {
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
+QLineEdit* makeEdit(QWidget* parent, const char* name, QRect place) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setGeometry(place);
@@ -64,15 +64,15 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place) {
 
 // What the edit box gives back: the value as it was when it was not
 // changed (whatever its bytes), else the typed text in the given form.
-std::string EditedValue(const QLineEdit* edit, const std::string& original,
+std::string editedValue(const QLineEdit* edit, const std::string& original,
                         std::string (*encode)(const QString&)) {
-  if (edit->text() == ToQt(original)) return original;
+  if (edit->text() == toQt(original)) return original;
   return encode(edit->text());
 }
 
 }  // namespace
 
-TValueForm::TValueForm(QWidget* parent)
+ValueDialog::ValueDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("ValueForm");
   setWindowTitle("Supply a value");
@@ -84,10 +84,10 @@ TValueForm::TValueForm(QWidget* parent)
   setFont(f);
 
   actImg_ = new PictureBox(this, "ActImg", QRect(8, 8, 25, 25));
-  mesgLbl1_ = MakeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
-  mesgLbl2_ = MakeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
-  valueEdit1_ = MakeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
-  valueEdit2_ = MakeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
+  mesgLbl1_ = makeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
+  mesgLbl2_ = makeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
+  valueEdit1_ = makeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
+  valueEdit2_ = makeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
   absoluteCheck_ = new QCheckBox("Absolute", this);
   absoluteCheck_->setObjectName("AbsoluteCheck");
   absoluteCheck_->setGeometry(168, 72, 185, 17);
@@ -95,11 +95,11 @@ TValueForm::TValueForm(QWidget* parent)
   fileNameBtn_->setObjectName("FileNameBtn");
   fileNameBtn_->setGeometry(376, 8, 25, 25);
   fileNameBtn_->setAutoDefault(false);
-  okBtn_ = new QPushButton(ButtonGlyph(Glyph::Ok), "OK", this);
+  okBtn_ = new QPushButton(buttonGlyph(Glyph::Ok), "OK", this);
   okBtn_->setObjectName("BitBtn2");
   okBtn_->setGeometry(8, 96, 75, 25);
   okBtn_->setDefault(true);
-  cancelBtn_ = new QPushButton(ButtonGlyph(Glyph::Cancel), "Cancel", this);
+  cancelBtn_ = new QPushButton(buttonGlyph(Glyph::Cancel), "Cancel", this);
   cancelBtn_->setObjectName("BitBtn1");
   cancelBtn_->setGeometry(296, 96, 75, 25);
   cancelBtn_->setAutoDefault(false);
@@ -112,7 +112,7 @@ TValueForm::TValueForm(QWidget* parent)
 
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(fileNameBtn_, &QPushButton::clicked, this, &TValueForm::FileNameBtnClick);
+  connect(fileNameBtn_, &QPushButton::clicked, this, &ValueDialog::onFileNameClicked);
 
   chooseColor_ = [this](const QColor& initial) -> std::optional<QColor> {
     const QColor c = QColorDialog::getColor(initial, this);
@@ -132,7 +132,7 @@ TValueForm::TValueForm(QWidget* parent)
   };
 }
 
-void TValueForm::EditActionValues(Kids_Action& action) {
+void ValueDialog::editActionValues(Action& action) {
   switch (action.code) {
     case cmd::SaveEnvironment:
     case cmd::RestoreEnvironment:
@@ -145,35 +145,35 @@ void TValueForm::EditActionValues(Kids_Action& action) {
     case cmd::Text:
     case cmd::RotatedText:
     case cmd::CompareValues:
-      EditOneValue(action);
+      editOneValue(action);
       break;
     case cmd::MoveToPlace:
     case cmd::LineToPlace:
     case cmd::SetVariable:
-      EditTwoValues(action);
+      editTwoValues(action);
       break;
     case cmd::PlaySound:
     case cmd::ExecuteProgramFile:
     case cmd::LoadImage:
     case cmd::SaveImage:
-      EditFileValue(action);
+      editFileValue(action);
       break;
     case cmd::ChangeColor:
     case cmd::CheckColor:
-      EditColorValue(action);
+      editColorValue(action);
       break;
     default:
       break;
   }
 }
 
-void TValueForm::EditColorValue(Kids_Action& action) {
-  const int32_t number = ParseIntegerText(action.value1);
-  const std::optional<QColor> chosen = chooseColor_(ColorFromNumber(number));
-  if (chosen && chosen->isValid()) action.value1 = std::to_string(NumberFromColor(*chosen));
+void ValueDialog::editColorValue(Action& action) {
+  const int32_t number = parseIntegerText(action.value1);
+  const std::optional<QColor> chosen = chooseColor_(colorFromNumber(number));
+  if (chosen && chosen->isValid()) action.value1 = std::to_string(numberFromColor(*chosen));
 }
 
-void TValueForm::EditOneValue(Kids_Action& action) {
+void ValueDialog::editOneValue(Action& action) {
   const char* prompt = "";
   switch (action.code) {
     case cmd::SaveEnvironment:
@@ -209,24 +209,24 @@ void TValueForm::EditOneValue(Kids_Action& action) {
       break;
   }
   mesgLbl1_->setText(prompt);
-  valueEdit1_->setText(ToQt(action.value1));
+  valueEdit1_->setText(toQt(action.value1));
   mesgLbl1_->show();
   valueEdit1_->show();
   mesgLbl2_->hide();
   valueEdit2_->hide();
-  const bool absolute =
-      action.code == cmd::ChangeSize || action.code == cmd::ChangeAngle || action.code == cmd::Text || action.code == cmd::RotatedText;
+  const bool absolute = action.code == cmd::ChangeSize || action.code == cmd::ChangeAngle ||
+                        action.code == cmd::Text || action.code == cmd::RotatedText;
   absoluteCheck_->setVisible(absolute);
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
-  ShowIcon(action);
-  if (RunModal()) {
-    action.value1 = EditedValue(valueEdit1_, action.value1, FromQtText);
+  showIcon(action);
+  if (runModal()) {
+    action.value1 = editedValue(valueEdit1_, action.value1, fromQtText);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }
 
-void TValueForm::EditTwoValues(Kids_Action& action) {
+void ValueDialog::editTwoValues(Action& action) {
   if (action.code == cmd::SetVariable) {
     mesgLbl1_->setText("Variable name:");
     mesgLbl2_->setText("Value:");
@@ -236,23 +236,23 @@ void TValueForm::EditTwoValues(Kids_Action& action) {
     mesgLbl2_->setText("Amount perpendicular:");
     absoluteCheck_->show();
   }
-  valueEdit1_->setText(ToQt(action.value1));
-  valueEdit2_->setText(ToQt(action.value2));
+  valueEdit1_->setText(toQt(action.value1));
+  valueEdit2_->setText(toQt(action.value2));
   mesgLbl1_->show();
   mesgLbl2_->show();
   valueEdit1_->show();
   valueEdit2_->show();
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
-  ShowIcon(action);
-  if (RunModal()) {
-    action.value1 = EditedValue(valueEdit1_, action.value1, FromQtText);
-    action.value2 = EditedValue(valueEdit2_, action.value2, FromQtText);
+  showIcon(action);
+  if (runModal()) {
+    action.value1 = editedValue(valueEdit1_, action.value1, fromQtText);
+    action.value2 = editedValue(valueEdit2_, action.value2, fromQtText);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }
 
-void TValueForm::EditFileValue(Kids_Action& action) {
+void ValueDialog::editFileValue(Action& action) {
   switch (action.code) {
     case cmd::PlaySound:
       mesgLbl1_->setText("Sound filename:");
@@ -268,7 +268,8 @@ void TValueForm::EditFileValue(Kids_Action& action) {
       mesgLbl1_->setText("Image filename:");
       absoluteCheck_->show();
       filter_ =
-          "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif)|*.bmp;*.ico;*.wmf;*.emf;*.png;*.jpg;*.jpeg;*.gif|"
+          "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, "
+          "*.gif)|*.bmp;*.ico;*.wmf;*.emf;*.png;*.jpg;*.jpeg;*.gif|"
           "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
           "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf|"
           "PNG pictures (*.png)|*.png|JPEG pictures (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF pictures (*.gif)|*.gif";
@@ -279,23 +280,23 @@ void TValueForm::EditFileValue(Kids_Action& action) {
       filter_ = "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png";
       break;
   }
-  valueEdit1_->setText(ToQt(action.value1));
+  valueEdit1_->setText(toQt(action.value1));
   mesgLbl1_->show();
   valueEdit1_->show();
   mesgLbl2_->hide();
   valueEdit2_->hide();
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->show();
-  ShowIcon(action);
-  if (RunModal()) {
+  showIcon(action);
+  if (runModal()) {
     // File names stay in the file system's own encoding.
-    action.value1 = EditedValue(valueEdit1_, action.value1, FromQt);
+    action.value1 = editedValue(valueEdit1_, action.value1, fromQt);
     action.absolute = absoluteCheck_->isChecked() ? 1 : 0;
   }
 }
 
-void TValueForm::FileNameBtnClick() {
-  const std::optional<QString> chosen = chooseFile_(valueEdit1_->text(), NameFiltersFrom(filter_));
+void ValueDialog::onFileNameClicked() {
+  const std::optional<QString> chosen = chooseFile_(valueEdit1_->text(), nameFiltersFrom(filter_));
   if (!chosen || chosen->isEmpty()) return;
   const QFileInfo info(*chosen);
   valueEdit1_->setText(info.fileName());
@@ -303,13 +304,11 @@ void TValueForm::FileNameBtnClick() {
   QDir::setCurrent(info.absolutePath());
 }
 
-void TValueForm::ShowIcon(const Kids_Action& action) {
-  actImg_->SetPixmap(&CommandIcon(action.code));
-}
+void ValueDialog::showIcon(const Action& action) { actImg_->setPixmap(&commandIcon(action.code)); }
 
-bool TValueForm::RunModal() { return exec() == QDialog::Accepted; }
+bool ValueDialog::runModal() { return exec() == QDialog::Accepted; }
 
-void TValueForm::showEvent(QShowEvent* event) {
+void ValueDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
