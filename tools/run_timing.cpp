@@ -1,6 +1,7 @@
 // Times a fast run in the real window: the whole run of a program file, the
 // picture repaints during it, and the time from a click on Stop to the idle
-// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS]
+// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]
+// With "full" the run draws on the large picture.
 //        tuvik_run_timing PROGRAM.tvk variables|closed|open [PAIRS]
 // The second form runs the program fast PAIRS times (5 by default) with the
 // Variables window closed and open in turn, and compares the processor time
@@ -95,7 +96,7 @@ int compareWithVariables(tuvik::ui::MainWindow& form, int pairs, const std::vect
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]\n", argv[0]);
     return 2;
   }
   const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
   tuvik::ui::MainWindow form(QApplication::arguments().mid(0, 2));
   host.setMainForm(&form);
   form.show();
+  if (argc > 3 && !variables) form.setZoom(std::atoi(argv[3]));
+  const bool full = !variables && argc > 4 && QByteArray(argv[4]) == "full";
+  if (full) form.findChild<QToolButton*>("ScreenBtn")->click();
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -116,7 +120,7 @@ int main(int argc, char** argv) {
   }
 
   PaintCounter counter;
-  form.findChild<QWidget*>("SmallImage")->installEventFilter(&counter);
+  form.findChild<QWidget*>(full ? "LargeImage" : "SmallImage")->installEventFilter(&counter);
   auto* fast = form.findChild<QToolButton*>("FastBtn");
   auto* stop = form.findChild<QToolButton*>("StopBtn");
 

@@ -1,10 +1,13 @@
 #!/bin/bash
 # Times a fast run of 100,000 "Draw Line" and "Rotate Right 6" actions in the
 # window on a virtual screen against the headless runner, and the time from a
-# click on Stop to the idle state. Usage: tools/run_timing.sh [BUILD_DIR]
+# click on Stop to the idle state.
+# Usage: tools/run_timing.sh [BUILD_DIR [ZOOM_PERCENT [full]]] ("full": on the large picture)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
+zoom=${2:-100}
+full=${3:-}
 cmake --build "$build" --target tuvik_run_timing tuvik-cli >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +22,9 @@ for i in 1 2 3; do
   "$build/tuvik-cli" run "$work/lines.tvk" >/dev/null
   echo "tuvik-cli run: $((($(date +%s%N) - start) / 1000000)) ms"
 done
+# A zoomed window needs a screen it fits on (300%: 2334 x 1608).
+screen=1024x768
+[ "$zoom" -gt 100 ] && screen=2560x1800
 for i in 1 2 3; do
-  xvfb-run -a -s "-screen 0 1024x768x24" "$build/tuvik_run_timing" "$work/lines.tvk" 150 2>/dev/null
+  xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tuvik_run_timing" "$work/lines.tvk" 150 "$zoom" ${full:+"$full"} 2>/dev/null
 done

@@ -1,44 +1,51 @@
 // Renders the main window offscreen to a PNG, optionally with a program
 // loaded, to compare how the window looks before and after a change.
-// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk [running|edited|variables]]
-//        QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png PROGRAM.tvk paused|failed N P
-// With "running" the controls are in their state during a run; with
-// "paused" a run waits before action P of strip N, with "failed" a run has
-// ended with an error of that action; with "edited" two actions were added
-// and one of them undone, so that both Undo and Redo are enabled.
+// Usage: QT_QPA_PLATFORM=offscreen tuvik_window_shot OUT.png [PROGRAM.tvk] [OPTION...]
+// Options: "running" puts the controls in their state during a run; "ran"
+// runs the program fast first (it must end by itself); "full" shows the
+// large picture; "zoom=N" zooms the window to N percent; "value=CODE" shows
+// the value dialog for a new action of that command and takes it instead;
+// "paused N P" shows a run waiting before action P of strip N, "failed N P"
+// a run that ended with an error of that action; "edited" adds two actions
+// and undoes one, so that both Undo and Redo are enabled; "variables" runs
+// the program fast to its end and takes the Variables window instead.
+//        tuvik_window_shot OUT.png --guide [CODE [SEARCH]] takes the guide
+// window at a command's entry, with a search text; --info the info box.
 // For a high-density picture, give the offscreen screen a device-pixel
 // ratio of 2: QT_QPA_PLATFORM=offscreen:configfile=SCREEN.json, where the
 // file holds {"screens": [{"name": "s", "x": 0, "y": 0, "width": 2000,
 // "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
-// With "variables" the program runs fast to its end and the picture is of
-// the Variables window then.
-// Usage: tuvik_window_shot OUT.png --guide [CODE [SEARCH]] renders the guide
-// window instead, at a command's entry, with a search text; --info the info box.
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 
 #include "base/run_state.h"
+#include "model/commands.h"
 #include "ui/guide_window.h"
 #include "ui/info_dialog.h"
 #include "ui/main_window.h"
+#include "ui/value_dialog.h"
 #include "ui/variables_window.h"
 #include "ui/window_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tuvik_window_shot OUT.png [PROGRAM.tvk]\n");
+    std::fprintf(stderr, "usage: tuvik_window_shot OUT.png [PROGRAM.tvk] [OPTION...]\n");
     return 2;
   }
+  // Loading a program enters its folder; the picture goes where it was asked.
+  const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   tuvik::ui::WindowHost host;
   if (argc > 2 && QByteArray(argv[2]) == "--info") {
     tuvik::ui::InfoDialog info;
     info.show();
     QApplication::processEvents();
-    return info.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return info.grab().save(out) ? 0 : 1;
   }
   if (argc > 2 && QByteArray(argv[2]) == "--guide") {
     tuvik::ui::GuideWindow guide;
@@ -46,40 +53,80 @@ int main(int argc, char** argv) {
     if (argc > 4) guide.setSearchText(QString::fromLocal8Bit(argv[4]));
     guide.show();
     QApplication::processEvents();
-    return guide.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return guide.grab().save(out) ? 0 : 1;
   }
   QStringList arguments{"tuvik"};
-  if (argc > 2) arguments << QString::fromLocal8Bit(argv[2]);
-  tuvik::ui::MainWindow form(arguments);
-  host.setMainForm(&form);
-  form.show();
-  const QByteArray state = argc > 3 ? QByteArray(argv[3]) : QByteArray();
-  if (state == "running") form.runStarted();
-  if ((state == "paused" || state == "failed") && argc > 5) {
-    const int n = std::atoi(argv[4]);
-    const int p = std::atoi(argv[5]);
-    if (n < 1 || n > 6 || p < 1) return 2;
-    host.runStarted();
-    tuvik::runState().paused = state == "paused";
-    host.actionReached(n, p);
-    if (state == "failed") {
-      host.runEnded();
-      form.pointAtRunError();
+  QStringList options;
+  for (int i = 2; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (i == 2 && arg.endsWith(".tvk", Qt::CaseInsensitive)) {
+      arguments << arg;
+    } else {
+      options << arg;
     }
   }
-  if (state == "edited") {
-    tuvik::Action action;
-    action.code = 201;
-    form.insertActionAt(1, 0, action);
-    form.insertActionAt(1, 0, action);
-    form.onUndoClicked();
+  tuvik::ui::MainWindow form(arguments);
+  host.setMainForm(&form);
+  tuvik::ui::ValueDialog valueForm(&form);
+  form.setForms(nullptr, &valueForm, nullptr);
+  int valueCode = 0;
+  bool variables = false;
+  form.show();
+  for (int i = 0; i < options.size(); ++i) {
+    const QString& option = options[i];
+    if (option == "full") {
+      if (auto* screen = form.findChild<QToolButton*>("ScreenBtn")) screen->click();
+    } else if (option == "ran") {
+      form.onFastClicked();
+    } else if (option.startsWith("zoom=")) {
+      form.setZoom(option.mid(5).toInt());
+    } else if (option.startsWith("value=")) {
+      valueCode = option.mid(6).toInt();
+    } else if (option == "running") {
+      form.runStarted();
+    } else if ((option == "paused" || option == "failed") && i + 2 < options.size()) {
+      const int n = options.value(i + 1).toInt();
+      const int p = options.value(i + 2).toInt();
+      i += 2;
+      if (n < 1 || n > 6 || p < 1) return 2;
+      host.runStarted();
+      tuvik::runState().paused = option == "paused";
+      host.actionReached(n, p);
+      if (option == "failed") {
+        host.runEnded();
+        form.pointAtRunError();
+      }
+    } else if (option == "edited") {
+      tuvik::Action action;
+      action.code = 201;
+      form.insertActionAt(1, 0, action);
+      form.insertActionAt(1, 0, action);
+      form.onUndoClicked();
+    } else if (option == "variables") {
+      variables = true;
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
+      return 2;
+    }
   }
-  if (state == "variables") {
+  if (variables) {
     form.onVariablesClicked();
     form.findChild<QToolButton*>("FastBtn")->click();
     QApplication::processEvents();
-    return form.variablesWindow()->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return form.variablesWindow()->grab().save(out) ? 0 : 1;
   }
   QApplication::processEvents();
-  return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  if (valueCode != 0) {
+    bool saved = false;
+    QTimer::singleShot(200, [&] {
+      saved = valueForm.grab().save(out);
+      valueForm.reject();
+    });
+    tuvik::Action action;
+    action.code = valueCode;
+    tuvik::setDefaultValues(action);
+    valueForm.editActionValues(action);
+    return saved ? 0 : 1;
+  }
+  return form.grab().save(out) ? 0 : 1;
 }

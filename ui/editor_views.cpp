@@ -14,6 +14,7 @@
 #include "ui/geometry.h"
 #include "ui/icons.h"
 #include "ui/strip_decor.h"
+#include "ui/zoom.h"
 
 namespace tuvik::ui {
 
@@ -22,7 +23,7 @@ const QColor kStripGrey(128, 128, 128);
 
 // Paints `paint` into a pixmap at the widget's density and shows it greyed
 // like the palette's tabs while the widget is disabled.
-void PaintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&)>& paint) {
+void paintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&)>& paint) {
   const qreal density = widget->devicePixelRatioF();
   QPixmap content((QSizeF(widget->size()) * density).toSize());
   content.setDevicePixelRatio(density);
@@ -38,7 +39,7 @@ void PaintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&
 }  // namespace
 
 void DragSourceView::mousePressEvent(QMouseEvent* event) {
-  pressed(event->position().toPoint(), event->globalPosition().toPoint(), event->button(),
+  pressed(unzoomed(event->position(), zoomOf(this)), event->globalPosition().toPoint(), event->button(),
           event->modifiers());
 }
 
@@ -57,12 +58,12 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     return;
   }
-  PaintGreyedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
+  paintGreyedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
 }
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
     : DragSourceView(parent, name, place, code) {
-  setPixmap(&commandIcon(code));
+  setPicture([](int tag, double zoom) -> const QPixmap& { return commandIcon(tag, zoom); });
 }
 
 void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardModifiers) {
@@ -70,12 +71,8 @@ void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardMo
 }
 
 StripView::StripView(QWidget* parent, const QString& name, QRect place, int procedure)
-    : DragSourceView(parent, name, place, procedure) {
-  // Drawn at the screen's density so that the icons stay sharp on
-  // high-density screens; all drawing is in logical pixels.
-  const qreal density = qApp->devicePixelRatio();
-  image_ = QImage(qRound(place.width() * density), qRound(place.height() * density), QImage::Format_RGB32);
-  image_.setDevicePixelRatio(density);
+    : DragSourceView(parent, name, place, procedure), logicalSize_(place.size()) {
+  makeImage(1);
   image_.fill(kStripGrey);
   setImage(&image_);
   const int rowsUnder = kFirstBandRow + kBandRowCount - place.height();
@@ -83,14 +80,29 @@ StripView::StripView(QWidget* parent, const QString& name, QRect place, int proc
                              QRect(place.left(), place.bottom() + 1, place.width(), rowsUnder));
 }
 
+void StripView::makeImage(double zoom) {
+  // Drawn at the screen's density, and the window's zoom, so that the icons
+  // stay sharp; all drawing is in logical pixels.
+  const qreal density = qApp->devicePixelRatio() * zoom;
+  image_ = QImage(qRound(logicalSize_.width() * density), qRound(logicalSize_.height() * density),
+                  QImage::Format_RGB32);
+  image_.setDevicePixelRatio(density);
+  zoom_ = zoom;
+}
+
 void StripView::redraw(const Procedure& proc) {
+  const double zoom = zoomOf(this);
+  if (zoom != zoom_) makeImage(zoom);
   QPainter painter(&image_);
   // A one-pixel black frame around a grey inside.
-  painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
-  painter.fillRect(QRect(1, 1, width() - 2, height() - 2), kStripGrey);
+  const int w = logicalSize_.width();
+  const int h = logicalSize_.height();
+  if (zoom != 1) painter.fillRect(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), Qt::black);
+  painter.fillRect(QRect(0, 0, w, h), Qt::black);
+  painter.fillRect(QRect(1, 1, w - 2, h - 2), kStripGrey);
   for (int i = 1; i <= proc.actionCount; ++i) {
     const Action& action = proc.action(i);
-    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(action.code));
+    painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(action.code, zoom));
     if (const std::optional<QColor> swatch = swatchColor(action)) paintSwatch(painter, i, *swatch);
     toolTips_[static_cast<size_t>(i - 1)] = actionToolTip(action);
   }
@@ -111,13 +123,15 @@ QString StripView::toolTipAt(QPoint local) const {
 bool StripView::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return DragSourceView::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QString text = toolTipAt(help->pos());
+  const QString text = toolTipAt(unzoomed(QPointF(help->pos()), zoomOf(this)));
   if (text.isEmpty()) {
     QToolTip::hideText();
     event->ignore();
   } else {
     // Kept while the pointer stays on the cell; another cell asks anew.
-    QToolTip::showText(help->globalPos(), text, this, cellFrameRect(cellAt(help->pos().x())));
+    const double zoom = zoomOf(this);
+    QToolTip::showText(help->globalPos(), text, this,
+                       zoomed(cellFrameRect(cellAt(unzoomed(QPointF(help->pos()), zoom).x())), zoom));
   }
   return true;
 }
@@ -126,6 +140,8 @@ void StripView::paintEvent(QPaintEvent* event) {
   DragSourceView::paintEvent(event);
   if (stepFrame_ == 0 && errorFrame_ == 0) return;
   QPainter painter(this);
+  const double zoom = zoomOf(this);
+  painter.scale(zoom, zoom);
   if (stepFrame_ != 0) paintCellFrame(painter, stepFrame_, kStepFrameColor);
   // The error wins where both mark one cell.
   if (errorFrame_ != 0) paintCellFrame(painter, errorFrame_, kErrorFrameColor);
@@ -159,16 +175,22 @@ void BandRowView::setScopes(const std::vector<Scope>& scopes) {
 }
 
 void BandRowView::paintEvent(QPaintEvent*) {
-  const auto paint = [this](QPainter& painter) { paintBands(painter, scopes_, kStripHeight); };
+  const auto paint = [this](QPainter& painter) {
+    const double zoom = zoomOf(this);
+    painter.scale(zoom, zoom);
+    paintBands(painter, scopes_, kStripHeight);
+  };
   if (isEnabled()) {
     QPainter painter(this);
     paint(painter);
   } else {
-    PaintGreyedWhenDisabled(this, paint);
+    paintGreyedWhenDisabled(this, paint);
   }
 }
 
-int StripView::insertionIndexAt(QPoint global) const { return insertionIndex(mapFromGlobal(global).x()); }
+int StripView::insertionIndexAt(QPoint global) const {
+  return insertionIndex(unzoomed(mapFromGlobal(QPointF(global)), zoomOf(this)).x());
+}
 
 void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
                         Qt::KeyboardModifiers modifiers) {
@@ -183,7 +205,7 @@ void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)
     : PictureBox(parent, name, place, procedure) {
-  setPixmap(&procedureButtonPicture(procedure));
+  setPicture([](int tag, double zoom) -> const QPixmap& { return procedureButtonPicture(tag, zoom); });
 }
 
 void ProcedureButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -198,8 +220,9 @@ LivePicture::LivePicture(QWidget* parent, const QString& name, QRect place)
   setMouseTracking(true);
 }
 
+// The program sees the picture's own pixels, however far the window is zoomed.
 void LivePicture::mousePressEvent(QMouseEvent* event) {
-  Q_EMIT pointer(event->position().toPoint(), event->buttons());
+  Q_EMIT pointer(unzoomed(event->position(), zoomOf(this)), event->buttons());
 }
 // A quick second click arrives as a double click instead of a press.
 void LivePicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }

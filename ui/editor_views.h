@@ -26,7 +26,8 @@ class DragSourceView : public PictureBox {
   void pointerReleased(QPoint global);
 
  protected:
-  // A press of any button; `local` is in the control's pixels.
+  // A press of any button; `local` is in the control's logical pixels
+  // (those of an unzoomed window).
   virtual void pressed(QPoint local, QPoint global, Qt::MouseButton button,
                        Qt::KeyboardModifiers modifiers) = 0;
 
@@ -71,7 +72,8 @@ class BandRowView : public QWidget {
 // Strip n: procedure n drawn as a row of 24-pixel cells, each action's
 // command icon at its cell, with the bands of its repeats and conditions
 // and the swatches of its colour actions. Redrawn only from the procedure
-// record. A frame can mark the cell a run is at and the cell it failed at.
+// record, and after the window's zoom changed. A frame can mark the cell a
+// run is at and the cell it failed at.
 class StripView : public DragSourceView {
   Q_OBJECT
  public:
@@ -79,6 +81,7 @@ class StripView : public DragSourceView {
 
   int procedure() const { return tag(); }
   void redraw(const Procedure& proc);
+  // Logical pixels, at the zoom in use.
   const QImage& image() const { return image_; }
   // The insertion index of a drop at this point of the screen.
   int insertionIndexAt(QPoint global) const;
@@ -106,7 +109,11 @@ class StripView : public DragSourceView {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void makeImage(double zoom);
+
+  QSize logicalSize_;
   QImage image_;
+  double zoom_ = 1;
   int actionCount_ = 0;
   std::vector<Scope> scopes_;
   std::array<QString, kMaxActions> toolTips_;

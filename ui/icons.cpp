@@ -23,13 +23,20 @@ using namespace paint;
 // Pictures are handed out by reference for the life of the process, and
 // actions keep pointers to them; the store is never destroyed so that no
 // pixmap outlives the application object at exit.
+// zoomed pictures are kept by zoom in percent.
 struct Store {
   std::map<int, QPixmap> icons;
+  std::map<std::pair<int, int>, QPixmap> zoomedIcons;  // by zoom and code
   std::array<std::optional<QIcon>, kGlyphCount> glyphs;
+  std::map<std::pair<int, int>, QIcon> zoomedGlyphs;  // by zoom and glyph
   std::optional<QPixmap> trash;
   std::optional<QPixmap> stepMarker;
+  std::map<int, QPixmap> zoomedTrash;
+  std::map<int, QPixmap> zoomedStepMarker;
   std::optional<QPixmap> info;
 };
+
+int zoomPercent(double zoom) { return static_cast<int>(std::lround(zoom * 100)); }
 
 Store& theStore() {
   static Store& store = *new Store;
@@ -235,7 +242,7 @@ int pictureScale() {
   return std::clamp(static_cast<int>(std::ceil(qGuiApp->devicePixelRatio())), 1, 4);
 }
 
-QImage renderCommandIcon(int code, int scale) {
+QImage renderCommandIcon(int code, double scale) {
   QImage image = blankImage(kCommandIconSize, scale);
   QPainter p(&image);
   // The square's own edge is not smoothed: it must be fully opaque inside
@@ -248,7 +255,7 @@ QImage renderCommandIcon(int code, int scale) {
   return image;
 }
 
-QImage renderGlyph(Glyph glyph, int scale) {
+QImage renderGlyph(Glyph glyph, double scale) {
   QImage image = blankImage(kGlyphSize, scale);
   QPainter p(&image);
   smooth(p);
@@ -256,7 +263,7 @@ QImage renderGlyph(Glyph glyph, int scale) {
   return image;
 }
 
-QImage renderTrash(int scale) {
+QImage renderTrash(double scale) {
   QImage image = blankImage(kTrashSize, scale);
   QPainter p(&image);
   smooth(p);
@@ -264,7 +271,7 @@ QImage renderTrash(int scale) {
   return image;
 }
 
-QImage renderStepMarker(int scale) {
+QImage renderStepMarker(double scale) {
   // Drawn pixel by pixel so the marker is exact: row r of the triangle spans
   // columns r..8-r; its edge pixels are black, the inside red.
   QImage exact(kStepMarkerSize, QImage::Format_ARGB32_Premultiplied);
@@ -280,7 +287,7 @@ QImage renderStepMarker(int scale) {
   return image;
 }
 
-QImage renderInfoPicture(int scale) {
+QImage renderInfoPicture(double scale) {
   QImage image = blankImage(kInfoPictureSize, scale);
   QPainter p(&image);
   smooth(p);
@@ -288,7 +295,15 @@ QImage renderInfoPicture(int scale) {
   return image;
 }
 
-const QPixmap& commandIcon(int code) {
+const QPixmap& commandIcon(int code, double zoom) {
+  if (zoomPercent(zoom) != 100) {
+    auto& zoomed = theStore().zoomedIcons;
+    const std::pair key{zoomPercent(zoom), code};
+    auto found = zoomed.find(key);
+    if (found == zoomed.end())
+      found = zoomed.emplace(key, toPixmap(renderCommandIcon(code, pictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& icons = theStore().icons;
   auto found = icons.find(code);
   if (found == icons.end()) {
@@ -297,7 +312,19 @@ const QPixmap& commandIcon(int code) {
   return found->second;
 }
 
-QIcon buttonGlyph(Glyph glyph) {
+QIcon buttonGlyph(Glyph glyph, double zoom) {
+  if (zoomPercent(zoom) != 100) {
+    auto& zoomed = theStore().zoomedGlyphs;
+    const std::pair key{zoomPercent(zoom), static_cast<int>(glyph)};
+    auto found = zoomed.find(key);
+    if (found == zoomed.end()) {
+      QIcon icon;
+      icon.addPixmap(toPixmap(renderGlyph(glyph, zoom)));
+      icon.addPixmap(toPixmap(renderGlyph(glyph, 2 * zoom)));
+      found = zoomed.emplace(key, icon).first;
+    }
+    return found->second;
+  }
   auto& slot = theStore().glyphs.at(static_cast<size_t>(glyph));
   if (!slot) {
     QIcon icon;
@@ -308,15 +335,31 @@ QIcon buttonGlyph(Glyph glyph) {
   return *slot;
 }
 
-const QPixmap& procedureButtonPicture(int n) { return commandIcon(n >= 1 && n <= 6 ? 10000 + n : 0); }
+const QPixmap& procedureButtonPicture(int n, double zoom) {
+  return commandIcon(n >= 1 && n <= 6 ? 10000 + n : 0, zoom);
+}
 
-const QPixmap& trashPicture() {
+const QPixmap& trashPicture(double zoom) {
+  if (zoomPercent(zoom) != 100) {
+    auto& zoomed = theStore().zoomedTrash;
+    auto found = zoomed.find(zoomPercent(zoom));
+    if (found == zoomed.end())
+      found = zoomed.emplace(zoomPercent(zoom), toPixmap(renderTrash(pictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& slot = theStore().trash;
   if (!slot) slot = toPixmap(renderTrash(pictureScale()));
   return *slot;
 }
 
-const QPixmap& stepMarkerPicture() {
+const QPixmap& stepMarkerPicture(double zoom) {
+  if (zoomPercent(zoom) != 100) {
+    auto& zoomed = theStore().zoomedStepMarker;
+    auto found = zoomed.find(zoomPercent(zoom));
+    if (found == zoomed.end())
+      found = zoomed.emplace(zoomPercent(zoom), toPixmap(renderStepMarker(pictureScale() * zoom))).first;
+    return found->second;
+  }
   auto& slot = theStore().stepMarker;
   if (!slot) slot = toPixmap(renderStepMarker(pictureScale()));
   return *slot;

@@ -28,7 +28,7 @@ void drawHead(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QC
 
 }  // namespace
 
-QImage blankImage(QSize logical, int scale) {
+QImage blankImage(QSize logical, double scale) {
   QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(scale);

@@ -14,7 +14,7 @@ namespace tuvik::ui::paint {
 
 // A transparent image of `logical` size at device scale `scale`, ready for a
 // painter that works in logical pixels.
-QImage blankImage(QSize logical, int scale);
+QImage blankImage(QSize logical, double scale);
 
 // Turns on antialiasing and smooth text; used by every picture.
 void smooth(QPainter& p);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   tuvik::ui::ValueDialog valueForm(&mainForm);
   tuvik::ui::ListingWindow printForm(&mainForm);
   mainForm.setForms(&infoForm, &valueForm, &printForm);
+  mainForm.rememberZoomAcrossStarts();
   mainForm.show();
   return QApplication::exec();
 }

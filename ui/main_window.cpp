@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <exception>
 #include <map>
@@ -36,6 +38,7 @@
 #include "ui/value_dialog.h"
 #include "ui/window_caption.h"
 #include "ui/variables_window.h"
+#include "ui/zoom.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -69,11 +72,10 @@ class BevelLine : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const int x = rightEdge_ ? width() - 2 : 0;
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(x, 0, x, height() - 1);
-    p.setPen(Qt::white);
-    p.drawLine(x + 1, 0, x + 1, height() - 1);
+    const int line = std::max(1, zoomed(1, zoomOf(this)));
+    const int x = rightEdge_ ? width() - 2 * line : 0;
+    p.fillRect(QRect(x, 0, line, height()), QColor(128, 128, 128));
+    p.fillRect(QRect(x + line, 0, line, height()), Qt::white);
   }
 
  private:
@@ -93,9 +95,11 @@ class ProcedureBorder : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    const double zoom = zoomOf(this);
+    p.scale(zoom, zoom);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    p.drawRect(QRectF(1, 1, width() / zoom - 2, height() / zoom - 2));
   }
 };
 
@@ -117,8 +121,10 @@ void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absol
 MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
   setObjectName("MainForm");
   setWindowTitle(kWindowTitle);
+  // The maximize box picks the largest zoom that fits the screen; the
+  // window itself keeps a fixed size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWindowWidth, kWindowHeight);
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
@@ -233,6 +239,9 @@ void MainWindow::setForms(InfoDialog* info, ValueDialog* value, ListingWindow* p
   infoForm_ = info;
   valueForm_ = value;
   printForm_ = print;
+  if (zoom_ != kNoZoom)
+    for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
+      if (dialog != nullptr) applyZoom(dialog, zoom_);
 }
 
 QToolButton* MainWindow::makeButton(const char* name, const char* hint, int left, Glyph glyph,
@@ -245,6 +254,7 @@ QToolButton* MainWindow::makeButton(const char* name, const char* hint, int left
   button->setIconSize(kGlyphSize);
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
+  button->setProperty(kGlyphProperty, static_cast<int>(glyph));
   return button;
 }
 
@@ -352,7 +362,7 @@ void MainWindow::buildPalette(QFrame* panel5) {
 
 void MainWindow::buildProcedures(QFrame* panel4) {
   trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
-  trashBtn_->setPixmap(&trashPicture());
+  trashBtn_->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
   trashBtn_->setCentred(true);
   new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
@@ -369,7 +379,7 @@ void MainWindow::buildProcedures(QFrame* panel4) {
     connect(strip, &DragSourceView::pointerReleased, this, &MainWindow::onPointerReleased);
   }
   stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
-  stepImg_->setPixmap(&stepMarkerPicture());
+  stepImg_->setPicture([](int, double zoom) -> const QPixmap& { return stepMarkerPicture(zoom); });
   stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   stepImg_->raise();
   runMarks_ = std::make_unique<RunMarks>(procImg_, stepImg_, [this](int n, int a) { placeStepMarker(n, a); });
@@ -406,9 +416,9 @@ bool MainWindow::askToSave() {
 }
 
 void MainWindow::placeStepMarker(int n, int a) {
-  const QRect strip = procImg_[static_cast<size_t>(n - 1)]->geometry();
+  const QRect strip = stripRect(n);
   const QRect before = stepImg_->geometry();
-  stepImg_->move(strip.left() + 24 * a - 16, strip.top() - 5);
+  placeZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
   // A run that ended took it off the strips.
   stepImg_->show();
   runMarks_->markerPlaced(n, a);
@@ -563,6 +573,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
+    if (widget != nullptr && widget->window() == this && handleZoomKey(*ke)) return true;
     // A key climbs from the focused control to its parents; see it once.
     // Quick presses may share an address and a time stamp (a modifier
     // and the key it modifies), so the keys tell them apart too.
@@ -587,6 +598,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Keys
+
+// Zoom keys are the window's own: they never reach a running program as
+// typed keys.
+bool MainWindow::handleZoomKey(const QKeyEvent& event) {
+  const int percent = zoomForKey(event, zoom_);
+  if (percent == 0) return false;
+  setZoom(percent);
+  return true;
+}
 
 void MainWindow::onKeyDown(int key) {
   if (key == Qt::Key_Escape && !stopBtn_->isChecked()) onStopClicked();
@@ -832,6 +852,75 @@ bool MainWindow::handleShortcut(const QKeyEvent& event) {
   // Halfway through a drag the program under it must stay as it is.
   if (row != nullptr && dragState_ == DragState::Idle) row->act();
   return taken;
+}
+
+// ---------------------------------------------------------------------------
+// Zoom
+
+void MainWindow::setZoom(int percent) {
+  percent = validZoomStep(percent);
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  applyZoom(this, percent);
+  // The value dialog and the info box open over the window at its size.
+  for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
+    if (dialog != nullptr) applyZoom(dialog, percent);
+  for (int n = 1; n <= kProcedureCount; ++n)
+    procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
+  keepOnScreen();
+  Q_EMIT zoomChanged(percent);
+}
+
+void MainWindow::keepOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr || !isVisible()) return;
+  const QRect available = shown->availableGeometry();
+  const QRect outer = frameGeometry();
+  QPoint at = outer.topLeft();
+  at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
+  at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
+  if (at != outer.topLeft()) move(at);
+}
+
+void MainWindow::rememberZoomAcrossStarts(QSize available) {
+  QSettings settings;
+  int percent = storedZoom(settings);
+  if (!available.isValid() && screen() != nullptr) available = screen()->availableGeometry().size();
+  // A zoom chosen on a projector must not make the window too large for a
+  // smaller screen later.
+  if (available.isValid())
+    percent =
+        std::min(percent, largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available));
+  setZoom(percent);
+  centreOnScreen();
+  connect(this, &MainWindow::zoomChanged, this, [](int chosen) {
+    QSettings kept;
+    storeZoom(kept, chosen);
+  });
+}
+
+void MainWindow::centreOnScreen() {
+  if (const QScreen* shown = screen()) {
+    const QRect outer(QPoint(0, 0), size() + frameExtra());
+    move(shown->availableGeometry().center() - outer.center());
+  }
+}
+
+QSize MainWindow::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
+  // The window keeps a fixed size: maximizing picks the largest zoom that
+  // fits the screen and centres the window there.
+  QTimer::singleShot(0, this, [this] {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    const QRect available = shown->availableGeometry();
+    setZoom(largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available.size()));
+    centreOnScreen();
+  });
 }
 
 void MainWindow::repaintNow() {

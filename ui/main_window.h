@@ -17,6 +17,7 @@
 #include "ui/shortcuts.h"
 
 class QButtonGroup;
+class QKeyEvent;
 class QFrame;
 class QTabWidget;
 class QToolButton;
@@ -132,21 +133,36 @@ class MainWindow : public QWidget {
   // Paints the picture in view, and whatever else is waiting, at once.
   void repaintNow();
 
+  // The whole window's zoom, in percent (one of the zoom steps).
+  int zoom() const { return zoom_; }
+  void setZoom(int percent);
+  // Starts at the zoom kept in the settings, at most the largest that fits
+  // `available` (the screen when invalid), and keeps every change there.
+  void rememberZoomAcrossStarts(QSize available = {});
+
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
   void setOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
   void setSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
   void setSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
 
+ Q_SIGNALS:
+  void zoomChanged(int percent);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class DragState { Idle, Pending, Dragging };
   enum class SaveOutcome { Saved, Cancelled, Failed };
 
   SaveOutcome saveWithDialog();
+  bool handleZoomKey(const QKeyEvent& event);
+  void keepOnScreen();
+  void centreOnScreen();
+  QSize frameExtra() const;
 
   void buildButtonBar();
   void buildPalette(QFrame* panel5);
@@ -186,6 +202,7 @@ class MainWindow : public QWidget {
   bool screenWasDown_ = false;
   bool inRun_ = false;  // from the run's start until its end, paused or not
   ShortcutTable shortcuts_;
+  int zoom_ = 100;
   QString lastImageName_ = QStringLiteral("example.bmp");
 
   DragState dragState_ = DragState::Idle;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -99,10 +100,13 @@ void WindowHost::processEvents() {
   const qint64 now = clock_();
   if (lastEvents_ >= 0 && now - lastEvents_ < kEventNanoseconds) return;
   lastEvents_ = now;
-  if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= kFrameMilliseconds * qint64{1'000'000})) {
+  if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= repaintInterval_)) {
     pictureDirty_ = false;
     lastRepaint_ = now;
     if (form_ != nullptr) form_->updatePicture();
+    QCoreApplication::processEvents();
+    repaintInterval_ = std::max(kFrameMilliseconds * qint64{1'000'000}, kRepaintSpacing * (clock_() - now));
+    return;
   }
   const EventPass pass(eventDepth_);
   refreshVariables(false);

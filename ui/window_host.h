@@ -15,6 +15,10 @@ class WindowHost : public Host {
   // A running program may draw thousands of times per frame; the picture
   // reaches the screen at most this often while it keeps drawing.
   static constexpr int kFrameMilliseconds = 16;
+  // A picture that is slow to bring onto the screen (a large one, zoomed)
+  // waits this many times as long as its last repaint took before the next,
+  // so that repainting stays a small part of a fast run.
+  static constexpr int kRepaintSpacing = 20;
   // Events are looked at no more often than this during a run.
   static constexpr qint64 kEventNanoseconds = 1'000'000;
 
@@ -61,6 +65,7 @@ class WindowHost : public Host {
   int eventDepth_ = 0;
   Clock clock_;
   qint64 lastRepaint_ = -1;  // -1: not yet
+  qint64 repaintInterval_ = kFrameMilliseconds * qint64{1'000'000};
   qint64 lastEvents_ = -1;
 };
 

@@ -53,7 +53,8 @@ class MainFormTest : public QObject {
     QCOMPARE(form_->windowTitle(), QString("Tuvik: Sketchbench"));
     QCOMPARE(form_->size(), QSize(778, 536));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
-    QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // Not resizable; the maximize box only picks a zoom.
+    QVERIFY(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   }
 
   void geometry_data() {

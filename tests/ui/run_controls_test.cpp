@@ -681,6 +681,54 @@ class ScreenTest : public QObject {
     QCOMPARE(onScreen(), picture());
   }
 
+  // A picture that is slow to paint (a large one, zoomed) is painted less
+  // often: the next paint waits that many times as long as the last took,
+  // and a quick paint brings the frame back.
+  void slowPaintsSpaceOut() {
+    tuvik::ui::WindowHost& h = *host_;
+    constexpr qint64 ms = 1'000'000;
+    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
+    constexpr qint64 cost = 5 * ms;
+    constexpr qint64 spacing = tuvik::ui::WindowHost::kRepaintSpacing * cost;
+    static_assert(spacing > 2 * frame);
+    auto now = std::make_shared<qint64>(100 * ms);
+    h.setClock([now] { return *now; });
+    // Each paint of the picture takes `paintCost` on the test's clock.
+    struct PaintClock : QObject {
+      std::shared_ptr<qint64> now;
+      qint64 paintCost = 0;
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+          ++paints;
+          *now += paintCost;
+        }
+        return false;
+      }
+    } clock;
+    clock.now = now;
+    clock.paintCost = cost;
+    form_->findChild<QWidget*>("SmallImage")->installEventFilter(&clock);
+    h.flushScreen();
+    const auto paintAt = [&](qint64 at) {
+      *now = at;
+      h.updateScreen();
+      h.processEvents();
+      return !h.pictureDirty();
+    };
+    const qint64 first = *now + frame + ms;
+    QVERIFY(paintAt(first));  // a frame after the flush: painted, slowly
+    const int paints = clock.paints;
+    QVERIFY(paints > 0);
+    const qint64 paintedAt = first;
+    QVERIFY(!paintAt(paintedAt + 2 * frame));
+    QVERIFY(!paintAt(paintedAt + spacing - 2 * ms));
+    clock.paintCost = 0;
+    QVERIFY(paintAt(paintedAt + spacing));
+    QVERIFY(clock.paints > paints);
+    QVERIFY(paintAt(*now + frame));  // quick again: once per frame
+  }
+
   // The marker is on the screen as soon as it is placed: slow mode waits
   // right after placing it, without processing events.
   void markerShowsAtOnce() {

@@ -1,0 +1,53 @@
+// Bringing the picture onto the screen in a zoomed window: one repaint of
+// the whole small or large picture control, at 100% and enlarged to 300%,
+// as a fast run does at most once per display frame.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QToolButton>
+#include <memory>
+
+#include "draw/picture.h"
+#include "ui/main_window.h"
+#include "ui/window_host.h"
+
+namespace tuvik {
+namespace {
+
+// The window needs an application; one for the whole benchmark program.
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "tuvik_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication& app = *new QApplication(argc, argv);
+  return app;
+}
+
+void BM_PictureRepaint(benchmark::State& state) {
+  application();
+  const int zoom = static_cast<int>(state.range(0));
+  const bool large = state.range(1) != 0;
+  ui::WindowHost host;
+  ui::MainWindow form(QStringList{"tuvik"});
+  host.setMainForm(&form);
+  if (large) form.findChild<QToolButton*>("ScreenBtn")->click();
+  form.setZoom(zoom);
+  QWidget* picture = form.findChild<QWidget*>(large ? "LargeImage" : "SmallImage");
+  // Something on the picture, so the painting is not of a blank image.
+  pictureImage(large ? PictureId::Large : PictureId::Small).fill(QColor(40, 120, 200));
+  QImage screen(picture->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    picture->render(&screen);
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(QStringLiteral("%1 at %2%").arg(large ? "large" : "small").arg(zoom).toStdString());
+}
+BENCHMARK(BM_PictureRepaint)->ArgsProduct({{100, 200, 300}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tuvik

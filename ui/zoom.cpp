@@ -1,0 +1,161 @@
+#include "ui/zoom.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QTabWidget>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/icons.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+// Dynamic properties: the zoom on the window, and on each control what it
+// had at 100%.
+const char* const kZoomProperty = "tuvikZoom";
+const char* const kBaseGeometry = "tuvikBaseGeometry";
+const char* const kBaseFont = "tuvikBaseFont";
+const char* const kBaseLineWidth = "tuvikBaseLineWidth";
+const char* const kBaseIconSize = "tuvikBaseIconSize";
+const char* const kBaseSize = "tuvikBaseSize";
+
+template <typename T>
+T remembered(QWidget* w, const char* name, const T& now) {
+  const QVariant kept = w->property(name);
+  if (kept.isValid()) return kept.value<T>();
+  w->setProperty(name, QVariant::fromValue(now));
+  return now;
+}
+
+void zoomFont(QWidget* w, double zoom) {
+  const QFont base = remembered(w, kBaseFont, w->font());
+  if (zoom == 1) {
+    w->setFont(base);
+    return;
+  }
+  QFont f = base;
+  if (base.pixelSize() > 0) {
+    f.setPixelSize(zoomed(base.pixelSize(), zoom));
+  } else {
+    f.setPointSizeF(base.pointSizeF() * zoom);
+  }
+  w->setFont(f);
+}
+
+void zoomChildren(QWidget* parent, double zoom);
+
+void zoomControl(QWidget* w, double zoom) {
+  w->setGeometry(zoomed(remembered(w, kBaseGeometry, w->geometry()), zoom));
+  // Fonts set on the control itself; the rest follow the window's.
+  if (w->testAttribute(Qt::WA_SetFont) || w->property(kBaseFont).isValid()) zoomFont(w, zoom);
+  if (auto* frame = qobject_cast<QFrame*>(w)) {
+    const int base = remembered(w, kBaseLineWidth, frame->lineWidth());
+    frame->setLineWidth(base > 0 ? std::max(1, zoomed(base, zoom)) : base);
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setIconSize(zoomed(remembered(w, kBaseIconSize, button->iconSize()), zoom));
+    const QVariant glyph = w->property(kGlyphProperty);
+    if (glyph.isValid()) button->setIcon(buttonGlyph(static_cast<Glyph>(glyph.toInt()), zoom));
+  }
+  if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+    // The tab widget lays out its bar and pages itself; what stands on the
+    // pages is ours.
+    for (int i = 0; i < tabs->count(); ++i) zoomChildren(tabs->widget(i), zoom);
+    return;
+  }
+  zoomChildren(w, zoom);
+}
+
+void zoomChildren(QWidget* parent, double zoom) {
+  for (QObject* child : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    // Dialogs and other windows owned by this one keep their own size.
+    if (w != nullptr && !w->isWindow()) zoomControl(w, zoom);
+  }
+}
+
+}  // namespace
+
+QPoint unzoomed(QPointF at, double zoom) {
+  // At 100% exactly as the controls have always reported it.
+  if (zoom == 1) return at.toPoint();
+  return {static_cast<int>(std::floor(at.x() / zoom)), static_cast<int>(std::floor(at.y() / zoom))};
+}
+
+int nextZoomStep(int percent) {
+  for (const int step : kZoomSteps)
+    if (step > percent) return step;
+  return kZoomSteps.back();
+}
+
+int previousZoomStep(int percent) {
+  for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+    if (*it < percent) return *it;
+  return kZoomSteps.front();
+}
+
+int validZoomStep(int percent) {
+  return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end() ? percent : kNoZoom;
+}
+
+int largestZoomFitting(QSize base, QSize frame, QSize available) {
+  int best = kNoZoom;
+  for (const int step : kZoomSteps) {
+    const QSize outer = zoomed(base, step / 100.0) + frame;
+    if (outer.width() <= available.width() && outer.height() <= available.height()) best = step;
+  }
+  return best;
+}
+
+int zoomForKey(const QKeyEvent& event, int current) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (mods != Qt::ControlModifier) return 0;
+  switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return nextZoomStep(current);
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      return previousZoomStep(current);
+    case Qt::Key_0:
+      return kNoZoom;
+    default:
+      return 0;
+  }
+}
+
+double zoomOf(const QWidget* widget) {
+  if (widget == nullptr) return 1;
+  const QVariant zoom = widget->window()->property(kZoomProperty);
+  return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+void applyZoom(QWidget* window, int percent) {
+  const double zoom = validZoomStep(percent) / 100.0;
+  window->setProperty(kZoomProperty, zoom);
+  zoomFont(window, zoom);
+  zoomChildren(window, zoom);
+  window->setFixedSize(zoomed(remembered(window, kBaseSize, window->size()), zoom));
+}
+
+void placeZoomed(QWidget* widget, QRect logical) {
+  widget->setProperty(kBaseGeometry, logical);
+  widget->setGeometry(zoomed(logical, zoomOf(widget)));
+}
+
+int storedZoom(const QSettings& settings) {
+  bool ok = false;
+  const int percent = settings.value(kZoomSettingsKey, kNoZoom).toInt(&ok);
+  return ok ? validZoomStep(percent) : kNoZoom;
+}
+
+void storeZoom(QSettings& settings, int percent) {
+  settings.setValue(kZoomSettingsKey, validZoomStep(percent));
+}
+
+}  // namespace tuvik::ui
