@@ -573,7 +573,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this && handleZoomKey(*ke)) return true;
     // A key climbs from the focused control to its parents; see it once.
     // Quick presses may share an address and a time stamp (a modifier
     // and the key it modifies), so the keys tell them apart too.
@@ -847,6 +846,9 @@ void MainWindow::buildShortcuts() {
 }
 
 bool MainWindow::handleShortcut(const QKeyEvent& event) {
+  // The zoom keys come in several spellings (Ctrl with +, =, -, 0, on the
+  // keypad too), so they are matched apart from the table.
+  if (handleZoomKey(event)) return true;
   bool taken = false;
   const Shortcut* row = findShortcut(shortcuts_, pressedKeys(event), inRun_ || runState().running, taken);
   // Halfway through a drag the program under it must stay as it is.

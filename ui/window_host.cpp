@@ -28,13 +28,13 @@ QWidget* boxParent(MainWindow* form) {
 // Counts the passes over events in progress, however they are left.
 class EventPass {
  public:
-  explicit EventPass(int& depth) : depth(depth) { ++depth; }
-  ~EventPass() { --depth; }
+  explicit EventPass(int& depth) : depth_(depth) { ++depth_; }
+  ~EventPass() { --depth_; }
   EventPass(const EventPass&) = delete;
   EventPass& operator=(const EventPass&) = delete;
 
  private:
-  int& depth;
+  int& depth_;
 };
 
 }  // namespace

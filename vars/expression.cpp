@@ -104,7 +104,7 @@ class Parser {
   // Bounds the recursion of prefixes, brackets and bars, which a long
   // enough text could otherwise drive past the end of the stack.
   struct Nesting {
-    explicit Nesting(int& depth) : depth(depth) {
+    explicit Nesting(int& counter) : depth(counter) {
       if (++depth > kMaxNesting) throw RunError(kStackOverflow);
     }
     ~Nesting() { --depth; }
