@@ -26,6 +26,7 @@
 #include "cli/commands.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
+#include "interp/sound.h"
 #include "interp/world.h"
 #include "model/program.h"
 #include "model/program_file.h"
@@ -283,6 +284,14 @@ int run(int argc, char** argv) {
       std::printf("%s=%s\n", printedName(v.name).c_str(), formatReal(v.value).c_str());
   }
   std::fflush(stdout);
+  std::fflush(stderr);
+  // Everything the run makes is written and flushed; tearing down the
+  // world, the application and the libraries would only cost time. With a
+  // sound device open the normal way out is kept, so the device is closed;
+  // under the address sanitizer too, so its leak check still runs.
+#ifndef __SANITIZE_ADDRESS__
+  if (!currentSound().deviceOpen) std::_Exit(status);
+#endif
   return status;
 }
 

@@ -1,8 +1,5 @@
 #include "draw/picture_file.h"
 
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 #include <sys/stat.h>
 
 #include <QBuffer>
@@ -16,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "draw/metafile_library.h"
 #include "model/safe_file.h"
 #include "vars/real6.h"
 
@@ -101,13 +99,15 @@ std::string lower(std::string s) {
 // A placeable or plain Windows metafile to SVG through libwmf's SVG layer.
 // Empty on failure.
 QByteArray wmfToSvg(const QByteArray& data) {
+  const WmfLibrary& wmf = wmfLibrary();
+  if (!wmf.loaded) return {};
   wmfAPI_Options options{};
-  options.function = wmf_svg_function;
+  options.function = wmf.svgFunction;
   const unsigned long flags =
       WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* api = nullptr;
-  if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-    if (api) wmf_api_destroy(api);
+  if (wmf.apiCreate(&api, flags, &options) != wmf_E_None) {
+    if (api) wmf.apiDestroy(api);
     return {};
   }
   char* out = nullptr;
@@ -116,24 +116,24 @@ QByteArray wmfToSvg(const QByteArray& data) {
   bool ok = stream != nullptr;
   wmfD_Rect bbox{};
   if (ok)
-    ok = wmf_mem_open(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())),
+    ok = wmf.memOpen(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())),
                       data.size()) == wmf_E_None;
-  if (ok) ok = wmf_scan(api, 0, &bbox) == wmf_E_None;
+  if (ok) ok = wmf.scan(api, 0, &bbox) == wmf_E_None;
   unsigned int width = 0, height = 0;
-  if (ok) ok = wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None && width > 0 && height > 0;
+  if (ok) ok = wmf.displaySize(api, &width, &height, 96, 96) == wmf_E_None && width > 0 && height > 0;
   if (ok) {
     wmf_svg_t* svg = WMF_SVG_GetData(api);
-    svg->out = wmf_stream_create(api, stream);
+    svg->out = wmf.streamCreate(api, stream);
     svg->Description = nullptr;
     svg->bbox = bbox;
     svg->width = width;
     svg->height = height;
     svg->flags |= WMF_SVG_INLINE_IMAGES;
-    ok = svg->out != nullptr && wmf_play(api, 0, &bbox) == wmf_E_None;
+    ok = svg->out != nullptr && wmf.play(api, 0, &bbox) == wmf_E_None;
     // The stream's own memory belongs to the library and goes with the API.
   }
-  wmf_mem_close(api);
-  wmf_api_destroy(api);
+  wmf.memClose(api);
+  wmf.apiDestroy(api);
   QByteArray result;
   if (stream) {
     std::fclose(stream);
@@ -144,11 +144,13 @@ QByteArray wmfToSvg(const QByteArray& data) {
 }
 
 QByteArray emfToSvg(const QByteArray& data) {
+  const EmfLibrary& emf = emfLibrary();
+  if (!emf.loaded) return {};
   generatorOptions options{};
   options.svgDelimiter = true;
   char* out = nullptr;
   size_t outLength = 0;
-  const int ok = emf2svg(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out,
+  const int ok = emf.convert(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out,
                          &outLength, &options);
   QByteArray result;
   if (ok && out && outLength > 0) result = QByteArray(out, static_cast<qsizetype>(outLength));

@@ -1,9 +1,5 @@
 #include "interp/sound.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-#include <fluidsynth.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "interp/sound_library.h"
 #include "model/safe_file.h"
 #include "vars/real6.h"
 
@@ -42,8 +39,10 @@ Player& player() {
 }
 
 void silenceFluidSynth() {
+  const SynthLibrary& synth = synthLibrary();
+  if (!synth.setLogFunction) return;
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-    fluid_set_log_function(level, nullptr, nullptr);
+    synth.setLogFunction(level, nullptr, nullptr);
   }
 }
 
@@ -52,18 +51,23 @@ bool ensureDevice() {
   if (p.tried) return p.open;
   p.tried = true;
   silenceFluidSynth();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", SDL_GetError());
+  const SoundLibrary& mix = soundLibrary();
+  if (!mix.error.empty()) {
+    std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.error.c_str());
     return false;
   }
-  Mix_Init(MIX_INIT_MID);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mix.initSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.getError());
     return false;
   }
-  Mix_AllocateChannels(1);
-  if (std::filesystem::exists(kSoundFont)) Mix_SetSoundFonts(kSoundFont);
+  mix.init(MIX_INIT_MID);
+  if (mix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.getError());
+    mix.quitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  mix.allocateChannels(1);
+  if (std::filesystem::exists(kSoundFont)) mix.setSoundFonts(kSoundFont);
   p.open = true;
   return true;
 }
@@ -103,7 +107,7 @@ Mix_Chunk* defaultTone() {
     const double s = std::sin(2 * std::numbers::pi * freq * t) * fade * 0.4;
     put16(44 + static_cast<size_t>(i) * 2, static_cast<uint16_t>(static_cast<int16_t>(s * 32767)));
   }
-  p.tone = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+  p.tone = soundLibrary().loadWavRw(soundLibrary().rwFromConstMem(file.data(), static_cast<int>(file.size())), 1);
   return p.tone;
 }
 
@@ -158,18 +162,19 @@ void playWave(const std::string& fileName) {
   Player& p = player();
   // Also without a device: the file's fate is known.
   if (!ensureDevice()) return;
-  Mix_HaltChannel(kWaveChannel);
-  if (p.wave) Mix_FreeChunk(p.wave);
+  const SoundLibrary& mix = soundLibrary();
+  mix.haltChannel(kWaveChannel);
+  if (p.wave) mix.freeChunk(p.wave);
   // The checked bytes themselves go to the mixer: the file cannot change
   // between the check and the load.
   std::string bytes;
   const bool playable = readFileBounded(fileName, kMaxSoundFileBytes, bytes) == 0 && isPlayableWave(bytes);
-  p.wave = playable ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
+  p.wave = playable ? mix.loadWavRw(mix.rwFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
                     : nullptr;
   p.waveName = fileName;
   p.waveIsTone = p.wave == nullptr;
   Mix_Chunk* chunk = p.wave ? p.wave : defaultTone();
-  if (chunk) Mix_PlayChannel(kWaveChannel, chunk, 0);
+  if (chunk) mix.playChannel(kWaveChannel, chunk, 0);
 }
 
 uint32_t big32(const uint8_t* b) {
@@ -183,7 +188,9 @@ uint32_t big32(const uint8_t* b) {
 bool isPlayableMidi(const std::string& fileName) {
   std::string bytes;
   if (readFileBounded(fileName, kMaxSoundFileBytes, bytes) != 0) return false;
-  if (!fluid_is_midifile(fileName.c_str())) return false;
+  // Without the synthesiser library the header checks below still decide.
+  const SynthLibrary& synth = synthLibrary();
+  if (synth.isMidiFile && !synth.isMidiFile(fileName.c_str())) return false;
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   const size_t dataSize = bytes.size();
   if (dataSize < 14 || std::memcmp(data, "MThd", 4) != 0) return false;
@@ -208,18 +215,19 @@ void playMidi(const std::string& fileName) {
   Player& p = player();
   const bool device = ensureDevice();
   // Opening a new file ends the previous MIDI sound, even when it fails.
+  const SoundLibrary& mix = soundLibrary();
   if (p.music) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(p.music);
+    mix.haltMusic();
+    mix.freeMusic(p.music);
     p.music = nullptr;
   }
   p.midiName.clear();
   if (!isPlayableMidi(fileName)) throw RunError("Cannot play " + fileName + ": not a valid MIDI file");
   if (!device) return;
-  p.music = Mix_LoadMUS(fileName.c_str());
-  if (!p.music) throw RunError(Mix_GetError());
+  p.music = mix.loadMus(fileName.c_str());
+  if (!p.music) throw RunError(mix.getError());
   p.midiName = fileName;
-  Mix_PlayMusic(p.music, 0);
+  mix.playMusic(p.music, 0);
 }
 
 bool fileExists(const std::string& fileName) {
@@ -261,8 +269,8 @@ SoundStatus currentSound() {
   s.waveIsDefaultTone = p.waveIsTone;
   s.midi = p.midiName;
   if (p.open) {
-    s.wavePlaying = Mix_Playing(kWaveChannel) != 0;
-    s.midiPlaying = Mix_PlayingMusic() != 0;
+    s.wavePlaying = soundLibrary().playing(kWaveChannel) != 0;
+    s.midiPlaying = soundLibrary().playingMusic() != 0;
   }
   return s;
 }

@@ -473,5 +473,42 @@ const HostileCase kHostileCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, HostileRuns, ::testing::ValuesIn(kHostileCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The sound and metafile libraries are mapped when a program first needs
+// them, not at start: the loader's own trace (LD_DEBUG) names every library
+// it opens.
+struct LibraryCase {
+  const char* name;
+  std::vector<Action> actions;
+  std::vector<std::string> mapped, notMapped;
+};
+
+class LibrariesOnDemand : public CliRun, public ::testing::WithParamInterface<LibraryCase> {};
+
+TEST_P(LibrariesOnDemand, OnlyWhatTheRunUses) {
+  const LibraryCase& c = GetParam();
+  testing::WriteFileBytes((dir_ / "fine.wmf").string(), testing::HugeWmf(40, 96));
+  testing::WriteFileBytes((dir_ / "noise.wav").string(), "not a wave");
+  Program p;
+  for (const auto& a : c.actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
+  write("main.tvk", p);
+  setenv("LD_DEBUG", "files", 1);
+  const Result r = runCli(dir_, {"main.tvk"});
+  unsetenv("LD_DEBUG");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The trace must be there at all, or the absences below prove nothing.
+  ASSERT_NE(r.err.find("file=libQt6Core"), std::string::npos) << r.err;
+  for (const auto& lib : c.mapped) EXPECT_NE(r.err.find("file=" + lib), std::string::npos) << lib;
+  for (const auto& lib : c.notMapped) EXPECT_EQ(r.err.find("file=" + lib), std::string::npos) << lib;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliRun, LibrariesOnDemand,
+    ::testing::Values(
+        LibraryCase{"Nothing", {act(cmd::Move)}, {}, {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
+        LibraryCase{"Sound", {act(cmd::PlaySound, "noise.wav")}, {"libSDL2_mixer", "libSDL2-2.0"},
+                    {"libwmf", "libemf2svg"}},
+        LibraryCase{"Metafile", {act(6031, "fine.wmf")}, {"libwmf-0.2"}, {"libSDL2", "libfluidsynth", "libemf2svg"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tuvik

@@ -1,0 +1,71 @@
+#include "interp/sound_library.h"
+
+#include <gtest/gtest.h>
+
+#include "base/shared_library.h"
+#include "draw/metafile_library.h"
+
+namespace tuvik {
+namespace {
+
+struct OpenCase {
+  const char* name;
+  const char* soname;
+  const char* symbol;
+  bool ok;
+  const char* errorNames;  // part of the reason when it fails
+};
+
+class SharedLibraryOpen : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(SharedLibraryOpen, ResolvesOrSaysWhy) {
+  const OpenCase& c = GetParam();
+  SharedLibrary lib(c.soname);
+  double (*function)(double) = nullptr;
+  lib.resolve(function, c.symbol);
+  EXPECT_EQ(lib.ok(), c.ok);
+  if (c.ok) {
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(function(0.0), 1.0);  // the real cosine, not some other entry
+  } else {
+    EXPECT_EQ(function, nullptr);
+    EXPECT_NE(lib.error().find(c.errorNames), std::string::npos) << lib.error();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, SharedLibraryOpen,
+    ::testing::Values(OpenCase{"Found", "libm.so.6", "cos", true, ""},
+                      OpenCase{"MissingEntry", "libm.so.6", "tuvik_no_such_entry", false, "tuvik_no_such_entry"},
+                      OpenCase{"MissingLibrary", "libtuvik-missing.so.0", "cos", false, "libtuvik-missing.so.0"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// How many of the given entry points were not found.
+template <typename... F>
+int missing(F... entries) {
+  return ((entries == nullptr ? 1 : 0) + ...);
+}
+
+// Every entry point the player and the picture reader call is there in the
+// installed libraries; a misspelt name would only show on the first sound.
+TEST(LibrariesOnDemand, EveryEntryPointResolves) {
+  const SoundLibrary& s = soundLibrary();
+  EXPECT_EQ(s.error, "");
+  EXPECT_EQ(missing(s.initSubSystem, s.quitSubSystem, s.getError, s.rwFromConstMem, s.init, s.openAudio,
+                    s.allocateChannels, s.setSoundFonts, s.loadWavRw, s.freeChunk, s.playChannel, s.haltChannel,
+                    s.playing, s.loadMus, s.freeMusic, s.playMusic, s.haltMusic, s.playingMusic),
+            0);
+  const SynthLibrary& synth = synthLibrary();
+  EXPECT_EQ(synth.error, "");
+  EXPECT_EQ(missing(synth.setLogFunction, synth.isMidiFile), 0);
+  const WmfLibrary& w = wmfLibrary();
+  EXPECT_TRUE(w.loaded);
+  EXPECT_EQ(missing(w.apiCreate, w.apiDestroy, w.svgFunction, w.memOpen, w.memClose, w.scan, w.displaySize,
+                    w.streamCreate, w.play),
+            0);
+  EXPECT_TRUE(emfLibrary().loaded);
+  EXPECT_EQ(missing(emfLibrary().convert), 0);
+}
+
+}  // namespace
+}  // namespace tuvik
