@@ -507,8 +507,8 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryCase{"Nothing", {act(cmd::Move)}, {}, {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
         LibraryCase{"Sound", {act(cmd::PlaySound, "noise.wav")}, {"libSDL2_mixer", "libSDL2-2.0"},
                     {"libwmf", "libemf2svg"}},
-        LibraryCase{"Metafile", {act(6031, "fine.wmf")}, {"libwmf-0.2"}, {"libSDL2", "libfluidsynth", "libemf2svg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LibraryCase{"Metafile", {act(cmd::LoadImage, "fine.wmf")}, {"libwmf-0.2"}, {"libSDL2", "libfluidsynth", "libemf2svg"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tuvik
