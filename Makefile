@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
-# The lint step (clang-format and clang-tidy) in `make test`; 0 skips it.
+# `make test` always checks the format; TUVIK_LINT=1 adds clang-tidy.
 TUVIK_LINT ?= 0
 # Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer).
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tests bench tools
@@ -37,11 +37,11 @@ test: build-tests lint asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^x11[.]'
 
 lint: build-tests
-ifeq ($(TUVIK_LINT),0)
-	@echo "lint skipped (TUVIK_LINT=0)"
-else
 	@echo "== clang-format"
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+ifeq ($(TUVIK_LINT),0)
+	@echo "clang-tidy skipped (TUVIK_LINT=0)"
+else
 	@echo "== clang-tidy"
 	@git ls-files $(addsuffix /*.cpp,$(LINT_DIRS)) | sed 's|^|$(CURDIR)/|' > $(BUILD)/lint-files.txt
 	@nice -n 5 run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet $$(cat $(BUILD)/lint-files.txt) > $(BUILD)/lint.log 2>&1 \

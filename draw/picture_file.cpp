@@ -117,7 +117,7 @@ QByteArray wmfToSvg(const QByteArray& data) {
   wmfD_Rect bbox{};
   if (ok)
     ok = wmf.memOpen(api, reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData())),
-                      data.size()) == wmf_E_None;
+                     data.size()) == wmf_E_None;
   if (ok) ok = wmf.scan(api, 0, &bbox) == wmf_E_None;
   unsigned int width = 0, height = 0;
   if (ok) ok = wmf.displaySize(api, &width, &height, 96, 96) == wmf_E_None && width > 0 && height > 0;
@@ -151,7 +151,7 @@ QByteArray emfToSvg(const QByteArray& data) {
   char* out = nullptr;
   size_t outLength = 0;
   const int ok = emf.convert(const_cast<char*>(data.constData()), static_cast<size_t>(data.size()), &out,
-                         &outLength, &options);
+                             &outLength, &options);
   QByteArray result;
   if (ok && out && outLength > 0) result = QByteArray(out, static_cast<qsizetype>(outLength));
   std::free(out);

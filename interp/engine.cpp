@@ -72,9 +72,9 @@ struct Frame {
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   uint8_t procedure = 1;  // 1..6
-  int pos = 1;        // Call, Block: the next position; Repeat: the body's position
-  int remaining = 0;  // Repeat: executions still to come
-  int result = 0;     // Call: the position the calling action returns; Repeat: last body result
+  int pos = 1;            // Call, Block: the next position; Repeat: the body's position
+  int remaining = 0;      // Repeat: executions still to come
+  int result = 0;         // Call: the position the calling action returns; Repeat: last body result
 };
 
 class Runner {

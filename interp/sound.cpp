@@ -107,7 +107,8 @@ Mix_Chunk* defaultTone() {
     const double s = std::sin(2 * std::numbers::pi * freq * t) * fade * 0.4;
     put16(44 + static_cast<size_t>(i) * 2, static_cast<uint16_t>(static_cast<int16_t>(s * 32767)));
   }
-  p.tone = soundLibrary().loadWavRw(soundLibrary().rwFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+  p.tone =
+      soundLibrary().loadWavRw(soundLibrary().rwFromConstMem(file.data(), static_cast<int>(file.size())), 1);
   return p.tone;
 }
 
@@ -169,8 +170,8 @@ void playWave(const std::string& fileName) {
   // between the check and the load.
   std::string bytes;
   const bool playable = readFileBounded(fileName, kMaxSoundFileBytes, bytes) == 0 && isPlayableWave(bytes);
-  p.wave = playable ? mix.loadWavRw(mix.rwFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
-                    : nullptr;
+  p.wave =
+      playable ? mix.loadWavRw(mix.rwFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1) : nullptr;
   p.waveName = fileName;
   p.waveIsTone = p.wave == nullptr;
   Mix_Chunk* chunk = p.wave ? p.wave : defaultTone();

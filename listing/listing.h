@@ -22,5 +22,4 @@ std::vector<ListingLine> buildListing(const Program& program);
 // The line that lists one action, without its indent.
 ListingLine actionListingLine(const Action& action);
 
-
 }  // namespace tuvik

@@ -117,7 +117,7 @@ void step(QPainter& p, bool back, bool draw) {
 void turn(QPainter& p, bool left, int degrees) {
   background(p, left ? kTurnLeftBack : kTurnRightBack);
   const QPointF c(11, 8.2);
-  turtle(p, c, left ? 90 : 90, 9.5);
+  turtle(p, c, 90, 9.5);
   // A curved arrow over the turtle's head, ending on the side it turns to.
   if (left) {
     arcArrow(p, c, 7, -10, 170, 1.8, QColor(120, 0, 160), 4.2);

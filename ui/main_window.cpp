@@ -36,8 +36,8 @@
 #include "ui/run_marks.h"
 #include "ui/text.h"
 #include "ui/value_dialog.h"
-#include "ui/window_caption.h"
 #include "ui/variables_window.h"
+#include "ui/window_caption.h"
 #include "ui/zoom.h"
 #include "vars/variables.h"
 
@@ -578,7 +578,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // and the key it modifies), so the keys tell them apart too.
     // The Variables window takes the window's shortcuts too, and nothing else.
     const bool ours = widget != nullptr && widget->window() == this;
-    const bool beside = widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
+    const bool beside =
+        widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
     if ((ours || beside) &&
         !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_ && ke->keyCombination() == lastKeys_)) {
       lastKeyEvent_ = ke;

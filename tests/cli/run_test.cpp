@@ -501,14 +501,20 @@ TEST_P(LibrariesOnDemand, OnlyWhatTheRunUses) {
   for (const auto& lib : c.notMapped) EXPECT_EQ(r.err.find("file=" + lib), std::string::npos) << lib;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CliRun, LibrariesOnDemand,
-    ::testing::Values(
-        LibraryCase{"Nothing", {act(cmd::Move)}, {}, {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
-        LibraryCase{"Sound", {act(cmd::PlaySound, "noise.wav")}, {"libSDL2_mixer", "libSDL2-2.0"},
-                    {"libwmf", "libemf2svg"}},
-        LibraryCase{"Metafile", {act(cmd::LoadImage, "fine.wmf")}, {"libwmf-0.2"}, {"libSDL2", "libfluidsynth", "libemf2svg"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CliRun, LibrariesOnDemand,
+                         ::testing::Values(LibraryCase{"Nothing",
+                                                       {act(cmd::Move)},
+                                                       {},
+                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
+                                           LibraryCase{"Sound",
+                                                       {act(cmd::PlaySound, "noise.wav")},
+                                                       {"libSDL2_mixer", "libSDL2-2.0"},
+                                                       {"libwmf", "libemf2svg"}},
+                                           LibraryCase{"Metafile",
+                                                       {act(cmd::LoadImage, "fine.wmf")},
+                                                       {"libwmf-0.2"},
+                                                       {"libSDL2", "libfluidsynth", "libemf2svg"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tuvik

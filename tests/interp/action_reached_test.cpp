@@ -72,7 +72,7 @@ TEST_F(actionReached, ErrorsBelongToTheActionThatRaisedThem) {
   Program calls = testing::makeProgram({init(), call(3), mark(1)});
   setProc(calls, 3, {mark(2), repeatN("1/0")});
   Program bodies = testing::makeProgram({init(), act(cmd::Repeat2), act(cmd::BeginBlock), mark(1),
-                                              setVar("x", "1+"), act(cmd::EndBlock), compare("0/0")});
+                                         setVar("x", "1+"), act(cmd::EndBlock), compare("0/0")});
   const std::vector<Case> cases = {
       {"fatal error", testing::makeProgram({init(), mark(1), repeatN("1/0"), mark(2)}), {{1, 3}}},
       {"in a called procedure", calls, {{3, 2}}},

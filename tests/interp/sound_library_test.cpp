@@ -33,12 +33,13 @@ TEST_P(SharedLibraryOpen, ResolvesOrSaysWhy) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loader, SharedLibraryOpen,
-    ::testing::Values(OpenCase{"Found", "libm.so.6", "cos", true, ""},
-                      OpenCase{"MissingEntry", "libm.so.6", "tuvik_no_such_entry", false, "tuvik_no_such_entry"},
-                      OpenCase{"MissingLibrary", "libtuvik-missing.so.0", "cos", false, "libtuvik-missing.so.0"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loader, SharedLibraryOpen,
+                         ::testing::Values(OpenCase{"Found", "libm.so.6", "cos", true, ""},
+                                           OpenCase{"MissingEntry", "libm.so.6", "tuvik_no_such_entry", false,
+                                                    "tuvik_no_such_entry"},
+                                           OpenCase{"MissingLibrary", "libtuvik-missing.so.0", "cos", false,
+                                                    "libtuvik-missing.so.0"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // How many of the given entry points were not found.
 template <typename... F>
@@ -51,10 +52,11 @@ int missing(F... entries) {
 TEST(LibrariesOnDemand, EveryEntryPointResolves) {
   const SoundLibrary& s = soundLibrary();
   EXPECT_EQ(s.error, "");
-  EXPECT_EQ(missing(s.initSubSystem, s.quitSubSystem, s.getError, s.rwFromConstMem, s.init, s.openAudio,
-                    s.allocateChannels, s.setSoundFonts, s.loadWavRw, s.freeChunk, s.playChannel, s.haltChannel,
-                    s.playing, s.loadMus, s.freeMusic, s.playMusic, s.haltMusic, s.playingMusic),
-            0);
+  EXPECT_EQ(
+      missing(s.initSubSystem, s.quitSubSystem, s.getError, s.rwFromConstMem, s.init, s.openAudio,
+              s.allocateChannels, s.setSoundFonts, s.loadWavRw, s.freeChunk, s.playChannel, s.haltChannel,
+              s.playing, s.loadMus, s.freeMusic, s.playMusic, s.haltMusic, s.playingMusic),
+      0);
   const SynthLibrary& synth = synthLibrary();
   EXPECT_EQ(synth.error, "");
   EXPECT_EQ(missing(synth.setLogFunction, synth.isMidiFile), 0);

@@ -21,8 +21,8 @@
 #include "ui_test_support.h"
 
 using tuvik::Action;
-using tuvik::ui::StripView;
 using tuvik::ui::MainWindow;
+using tuvik::ui::StripView;
 namespace cmd = tuvik::cmd;
 
 namespace {
@@ -95,7 +95,8 @@ class StripsTest : public QObject {
 
   void setProgram(int n, const std::vector<Row>& rows) {
     while (form_->program().procedure(n).actionCount > 0) form_->deleteAction(n, 1);
-    for (const Row& r : rows) form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(r));
+    for (const Row& r : rows)
+      form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(r));
     form_->setChanged(false);
   }
 
