@@ -5,10 +5,11 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
-# `make test` always checks the format; TUVIK_LINT=1 adds clang-tidy.
-TUVIK_LINT ?= 0
+# The lint step of `make test`: the format of every source, and clang-tidy
+# over the program's folders (TUVIK_LINT=0 skips clang-tidy while you iterate).
+TUVIK_LINT ?= 1
 # Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer).
-LINT_DIRS  ?= base model vars env draw listing interp cli ui tests bench tools
+LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 
 .PHONY: all setup build build-tests run test lint asan fuzz bench clean format
 

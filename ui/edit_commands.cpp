@@ -10,6 +10,8 @@ ProcedureEdit::ProcedureEdit(Editor& editor, const QString& text, std::vector<Pr
     : QUndoCommand(text), editor_(editor), changes_(std::move(changes)) {}
 
 void ProcedureEdit::undo() {
+  // Newest first. (The lint's clang cannot read std::views::reverse here.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
     editor_.restoreProcedure(change->procedure, change->before);
 }

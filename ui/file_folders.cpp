@@ -8,10 +8,10 @@ namespace tuvik::ui {
 
 QString dialogFolder(const QString& programFile) {
   if (!programFile.isEmpty()) {
-    const QString folder = QFileInfo(programFile).absolutePath();
+    QString folder = QFileInfo(programFile).absolutePath();
     if (QFileInfo(folder).isDir()) return folder;
   }
-  const QString remembered = QSettings().value(kLastFolderKey).toString();
+  QString remembered = QSettings().value(kLastFolderKey).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   return QDir::currentPath();
 }

@@ -94,6 +94,8 @@ int nextZoomStep(int percent) {
 }
 
 int previousZoomStep(int percent) {
+  // Largest first. (The lint's clang cannot read std::views::reverse here.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
     if (*it < percent) return *it;
   return kZoomSteps.front();

@@ -185,7 +185,7 @@ std::string formatReal(Extended v) {
 }
 
 std::string formatRealPlain(Extended v) {
-  const std::string general = formatReal(v);
+  std::string general = formatReal(v);
   const size_t e = general.find('E');
   if (e == std::string::npos) return general;
   // Shift the point of "[-]d[.ddd]E[-]x" by the exponent.
