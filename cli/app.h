@@ -11,6 +11,17 @@ namespace tuvik::cli {
 // Returns nothing when an application object exists already.
 std::unique_ptr<QGuiApplication> startHeadlessApplication();
 
+// The same application, made only when the core first needs it (text,
+// metafiles): making it costs more than the rest of a run that draws
+// neither. The object made is owned here and goes with it.
+class LazyHeadlessApplication {
+ public:
+  LazyHeadlessApplication();
+  ~LazyHeadlessApplication();
+  LazyHeadlessApplication(const LazyHeadlessApplication&) = delete;
+  LazyHeadlessApplication& operator=(const LazyHeadlessApplication&) = delete;
+};
+
 // The lines with which `run --report-timeout` tells that the timeout ended
 // the run, and that the program never let the timeout in and was ended.
 inline constexpr const char* kStoppedByTimeout = "tuvik-cli run: stopped by the timeout";

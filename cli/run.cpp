@@ -235,7 +235,7 @@ int run(int argc, char** argv) {
     }).detach();
   }
 
-  const auto app = startHeadlessApplication();
+  const LazyHeadlessApplication app;
   resetWorld(&runHost);
   struct Restore {
     ~Restore() { setHost(nullptr); }

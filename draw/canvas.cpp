@@ -16,6 +16,9 @@ namespace {
 
 constexpr QRgb kInvertMask = 0x00FFFFFFu;
 
+// 96 dots per inch, rounded as Qt rounds it.
+constexpr int kDotsPerMeter96 = 3780;
+
 // Largest font we build; far beyond any picture, small enough for the
 // font engine.
 constexpr int kMaxFontPixels = 8192;
@@ -65,20 +68,34 @@ QString decode(std::string_view text) {
   return decoded;
 }
 
-// Text needs Qt's font database, which lives in the GUI application. The
-// program that embeds the core creates it (the window, the headless runner,
-// each test program); without one, as in a console application, no text
-// is measured or drawn.
-bool fontDatabaseReady() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+GuiApplicationMaker guiApplicationMaker = nullptr;
+
+bool guiApplicationExists() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 }  // namespace
+
+void setGuiApplicationMaker(GuiApplicationMaker maker) { guiApplicationMaker = maker; }
+
+bool needGuiApplication() {
+  if (guiApplicationExists()) return true;
+  if (guiApplicationMaker) guiApplicationMaker();
+  return guiApplicationExists();
+}
 
 int fontPixels(int points) {
   const int64_t p = std::llabs(static_cast<int64_t>(points));
   return static_cast<int>(std::min<int64_t>((p * 96 + 36) / 72, kMaxFontPixels));
 }
 
-Canvas::Canvas(QImage& image) : image_(&image) {}
+Canvas::Canvas(QImage& image) : image_(&image) {
+  // A saved picture says 96 dots per inch, the resolution its text is
+  // measured in, whether or not the GUI application (whose screen sets
+  // Qt's default) exists when the bitmap is made.
+  image.setDotsPerMeterX(kDotsPerMeter96);
+  image.setDotsPerMeterY(kDotsPerMeter96);
+}
 
 // ---------------------------------------------------------------- lines
 
@@ -401,18 +418,18 @@ void Canvas::rebuildFont() const {
 }
 
 int Canvas::textWidth(std::string_view text) const {
-  if (!fontDatabaseReady()) return 0;
+  if (!needGuiApplication()) return 0;
   return QFontMetrics(font()).horizontalAdvance(decode(text));
 }
 
 int Canvas::textHeight(std::string_view text) const {
   (void)text;
-  if (!fontDatabaseReady()) return 0;
+  if (!needGuiApplication()) return 0;
   return QFontMetrics(font()).height();
 }
 
 void Canvas::textOut(int x, int y, std::string_view text, int escapement) {
-  if (text.empty() || !fontDatabaseReady()) return;
+  if (text.empty() || !needGuiApplication()) return;
   const QString s = decode(text);
   const QFontMetrics metrics(font());
   QPainter p(image_);

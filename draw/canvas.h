@@ -31,6 +31,17 @@ enum class PenStyle { Solid, None };
 enum class PenMode { Copy, Invert };
 enum class BrushStyle { Solid, Clear };
 
+// Text and metafiles need Qt's GUI application (its font database); the
+// program that embeds the core owns that object. A program that starts
+// without one, to start fast, installs a maker that creates it; the core
+// calls the maker the first time it needs the application. Without either,
+// no text is measured or drawn.
+using GuiApplicationMaker = void (*)();
+void setGuiApplicationMaker(GuiApplicationMaker maker);
+// Whether a GUI application exists, after asking the maker for one if none
+// did.
+bool needGuiApplication();
+
 // Points to pixels at a fixed 96 dots per inch, rounding halves away from
 // zero, whatever the screen says: headless runs and the window must agree.
 int fontPixels(int points);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "draw/canvas.h"
 #include "draw/metafile_library.h"
 #include "model/safe_file.h"
 #include "vars/real6.h"
@@ -219,6 +220,8 @@ PictureFile PictureFile::load(const std::string& name) {
   const QByteArray svg = kind == Kind::Metafile ? wmfToSvg(data) : emfToSvg(data);
   data.clear();
   bytes = std::string();
+  // A metafile's text is drawn with the font database.
+  if (!svg.isEmpty()) needGuiApplication();
   auto renderer = svg.isEmpty() ? nullptr : std::make_shared<QSvgRenderer>(svg);
   if (!renderer || !renderer->isValid()) throw RunError(notValid);
   const QSize natural = renderer->defaultSize();
