@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "draw/picture.h"
+#include "interp/engine.h"
+#include "interp/world.h"
 #include "model/commands.h"
 #include "model/program.h"
 #include "model/program_file.h"
@@ -473,9 +476,82 @@ const HostileCase kHostileCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, HostileRuns, ::testing::ValuesIn(kHostileCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The sound and metafile libraries are mapped when a program first needs
-// them, not at start: the loader's own trace (LD_DEBUG) names every library
-// it opens.
+// The runner makes its GUI application only when a program first draws
+// text or a metafile. Each program below runs twice: in tuvik-cli, and in
+// this process, whose application exists from the start. The picture, and
+// a picture the program saves, must come out byte for byte the same.
+struct LateApplicationCase {
+  const char* name;
+  std::vector<Action> actions;
+};
+
+class LateApplication : public CliRun, public ::testing::WithParamInterface<LateApplicationCase> {};
+
+TEST_P(LateApplication, DrawsWhatAnEarlyOneDraws) {
+  const LateApplicationCase& c = GetParam();
+  Program p;
+  for (const auto& a : c.actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
+  p.procedure(1).action(++p.procedure(1).actionCount) = act(cmd::SaveImage, "saved.bmp");
+  const fs::path here = dir_ / "here";
+  fs::create_directories(here);
+  for (const char* image :
+       {"blue-rect-40x24.wmf", "red-rect-40x24.emf", "green-red-16.ico", "red-blue-10x6.bmp"}) {
+    fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / image, dir_ / image);
+    fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / image, here / image);
+  }
+  write("main.tvk", p);
+  const Result r = runCli(dir_, {"--seed", "1", "--picture", "shown.bmp", "main.tvk"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.err, "");
+
+  const fs::path before = fs::current_path();
+  fs::current_path(here);
+  {
+    testing::RecordingHost quiet;
+    resetWorld(&quiet);
+    runProgram(p, 1);
+    EXPECT_TRUE(quiet.boxes.empty());
+  }
+  fs::current_path(before);
+  ASSERT_TRUE(
+      pictureImage(currentPicture()).save(QString::fromStdString((here / "shown.bmp").string()), "BMP"));
+  resetWorld();
+
+  // Something was drawn at all, or equal pictures prove nothing.
+  const QImage shown(QString::fromStdString((here / "shown.bmp").string()));
+  int painted = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) painted += (shown.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  }
+  EXPECT_GT(painted, 20);
+  EXPECT_EQ(readAll(dir_ / "shown.bmp"), readAll(here / "shown.bmp"));
+  EXPECT_EQ(readAll(dir_ / "saved.bmp"), readAll(here / "saved.bmp"));
+}
+
+Action absoluteAction(int32_t code, std::string v1) {
+  Action a = act(code, std::move(v1));
+  a.absolute = 1;
+  return a;
+}
+
+const LateApplicationCase kLateApplicationCases[] = {
+    {"Text", {act(cmd::Text, "Tuvik")}},
+    {"RotatedText", {act(cmd::ChangeAngle, "90"), act(cmd::RotatedText, "Hello"), act(cmd::Move)}},
+    {"LargeText", {act(cmd::ChangeSize, "250"), act(cmd::Text, "Big"), absoluteAction(cmd::Text, "small")}},
+    {"Metafile", {act(cmd::LoadImage, "blue-rect-40x24.wmf")}},
+    {"EnhancedMetafile", {act(cmd::ChangeSize, "150"), act(cmd::LoadImage, "red-rect-40x24.emf")}},
+    {"Icon", {act(cmd::LoadImage, "green-red-16.ico")}},
+    {"StretchedBitmapAndWideLines",
+     {act(cmd::ChangeSize, "250"), act(cmd::LoadImage, "red-blue-10x6.bmp"), act(cmd::ChangeLineWidth, "7"),
+      act(cmd::Move), act(cmd::DrawSquare)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CliRun, LateApplication, ::testing::ValuesIn(kLateApplicationCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The sound and metafile libraries, and the GUI platform that text needs,
+// are mapped when a program first needs them, not at start: the loader's
+// own trace (LD_DEBUG) names every library it opens.
 struct LibraryCase {
   const char* name;
   std::vector<Action> actions;
@@ -497,23 +573,32 @@ TEST_P(LibrariesOnDemand, OnlyWhatTheRunUses) {
   EXPECT_EQ(r.status, 0) << r.err;
   // The trace must be there at all, or the absences below prove nothing.
   ASSERT_NE(r.err.find("file=libQt6Core"), std::string::npos) << r.err;
-  for (const auto& lib : c.mapped) EXPECT_NE(r.err.find("file=" + lib), std::string::npos) << lib;
-  for (const auto& lib : c.notMapped) EXPECT_EQ(r.err.find("file=" + lib), std::string::npos) << lib;
+  // A library is named as asked for; a plugin by its path.
+  auto mapped = [&r](const std::string& lib) {
+    return r.err.find("file=" + lib) != std::string::npos || r.err.find("/" + lib) != std::string::npos;
+  };
+  for (const auto& lib : c.mapped) EXPECT_TRUE(mapped(lib)) << lib;
+  for (const auto& lib : c.notMapped) EXPECT_FALSE(mapped(lib)) << lib;
 }
 
 INSTANTIATE_TEST_SUITE_P(CliRun, LibrariesOnDemand,
                          ::testing::Values(LibraryCase{"Nothing",
                                                        {act(cmd::Move)},
                                                        {},
-                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
+                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg",
+                                                        "libqoffscreen"}},
                                            LibraryCase{"Sound",
                                                        {act(cmd::PlaySound, "noise.wav")},
                                                        {"libSDL2_mixer", "libSDL2-2.0"},
-                                                       {"libwmf", "libemf2svg"}},
+                                                       {"libwmf", "libemf2svg", "libqoffscreen"}},
                                            LibraryCase{"Metafile",
                                                        {act(cmd::LoadImage, "fine.wmf")},
-                                                       {"libwmf-0.2"},
-                                                       {"libSDL2", "libfluidsynth", "libemf2svg"}}),
+                                                       {"libwmf-0.2", "libqoffscreen"},
+                                                       {"libSDL2", "libfluidsynth", "libemf2svg"}},
+                                           LibraryCase{"Text",
+                                                       {act(cmd::Text, "Tuvik")},
+                                                       {"libqoffscreen"},
+                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
