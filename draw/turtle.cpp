@@ -21,10 +21,15 @@ struct Pictures {
   Real6 scale, originX, originY;
   int32_t mouseX = 0, mouseY = 0;
   bool cursorVisible = false;
+  // Most runs never show the large picture: its memory is not touched (and
+  // costs nothing) until someone first asks for it.
+  bool largeWhite = false;
 
-  Pictures() {
-    small.fill(0xFFFFFFFFu);
+  Pictures() { small.fill(0xFFFFFFFFu); }
+  void touch(PictureId id) {
+    if (id == PictureId::Small || largeWhite) return;
     large.fill(0xFFFFFFFFu);
+    largeWhite = true;
   }
   Canvas& canvas() { return current == PictureId::Small ? smallCanvas : largeCanvas; }
   QImage& image() { return current == PictureId::Small ? small : large; }
@@ -74,13 +79,20 @@ Extended cosOf(Extended angle) {
   return trig.cosine;
 }
 
-QImage& pictureImage(PictureId id) { return id == PictureId::Small ? pictures().small : pictures().large; }
+QImage& pictureImage(PictureId id) {
+  pictures().touch(id);
+  return id == PictureId::Small ? pictures().small : pictures().large;
+}
 Canvas& pictureCanvas(PictureId id) {
+  pictures().touch(id);
   return id == PictureId::Small ? pictures().smallCanvas : pictures().largeCanvas;
 }
 Canvas& currentCanvas() { return pictures().canvas(); }
 PictureId currentPicture() { return pictures().current; }
-void selectPicture(PictureId id) { pictures().current = id; }
+void selectPicture(PictureId id) {
+  pictures().touch(id);
+  pictures().current = id;
+}
 Real6 currentScale() { return pictures().scale; }
 Real6 originX() { return pictures().originX; }
 Real6 originY() { return pictures().originY; }
