@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "draw/canvas.h"
 #include "draw/picture.h"
 #include "ui/main_window.h"
 #include "ui/window_host.h"
@@ -26,6 +27,13 @@ QApplication& application() {
   static QApplication& app = *new QApplication(argc, argv);
   return app;
 }
+
+// A benchmark that draws text or a metafile gets this same application,
+// made when the core first asks for one.
+[[maybe_unused]] const bool kApplicationOnDemand = [] {
+  setGuiApplicationMaker([] { application(); });
+  return true;
+}();
 
 void BM_PictureRepaint(benchmark::State& state) {
   application();
