@@ -325,6 +325,11 @@ void Canvas::fillRect(const QRect& rect) {
   const QRect r = rect.normalized().intersected(QRect(0, 0, width(), height()));
   if (r.isEmpty()) return;
   const QRgb rgb = colorToRgb(brushColor_);
+  if (r == image_->rect()) {
+    // Clearing the picture: Qt's fill writes the same bits, faster.
+    image_->fill(rgb);
+    return;
+  }
   for (int y = r.top(); y <= r.bottom(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
     std::fill(line + r.left(), line + r.right() + 1, rgb);
