@@ -75,7 +75,7 @@ FileCommands::SaveOutcome FileCommands::saveWithDialog() {
 }
 
 std::optional<QString> FileCommands::chooseProgram() {
-  const std::optional<QString> name = chooseOpen_(QString());
+  std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return std::nullopt;
   enterFolderOf(*name);
   rememberFolder(*name);
