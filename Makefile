@@ -31,8 +31,9 @@ build-tests: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Format and lint first (they are the quickest to fail), then every test,
-# then the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# then the core and window tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (offscreen; the virtual-screen tests are not
+# built there).
 test: build-tests lint asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^x11[.]'
@@ -50,7 +51,7 @@ else
 endif
 
 asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_TESTS=ON -DTUVIK_CORE_ONLY=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVIK_SANITIZE=ON -DTUVIK_TESTS=ON -DTUVIK_CORE_ONLY=OFF -DTUVIK_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # libFuzzer with clang; each target runs FUZZ_SECONDS and grows its corpus.

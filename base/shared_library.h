@@ -4,7 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace tuvik {
 
@@ -38,5 +40,41 @@ class SharedLibrary {
   void* handle_;
   std::string error_;
 };
+
+// One entry point of a table: its exported name and the member of
+// `Library` that receives it.
+template <typename Library>
+struct EntryPoint {
+  template <typename F>
+  EntryPoint(const char* symbolName, F Library::*member)
+      : symbol(symbolName), store([member](SharedLibrary& file, Library& library, const char* name) {
+          file.resolve(library.*member, name);
+        }) {}
+  const char* symbol;
+  std::function<void(SharedLibrary&, Library&, const char*)> store;
+};
+
+// A library file and the entry points taken from it.
+template <typename Library>
+struct LibraryFile {
+  const char* soname;
+  std::vector<EntryPoint<Library>> entries;
+};
+
+// Opens every file of the table and resolves its entry points into
+// `library`. Returns the first failure's reason (the earlier file's when
+// several fail) and then leaves every entry of `library` null; empty when
+// all were found.
+template <typename Library>
+std::string loadEntryPoints(Library& library, const std::vector<LibraryFile<Library>>& files) {
+  std::string error;
+  for (const LibraryFile<Library>& file : files) {
+    SharedLibrary opened(file.soname);
+    for (const EntryPoint<Library>& entry : file.entries) entry.store(opened, library, entry.symbol);
+    if (!opened.ok() && error.empty()) error = opened.error();
+  }
+  if (!error.empty()) library = Library{};
+  return error;
+}
 
 }  // namespace tuvik

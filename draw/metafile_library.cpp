@@ -7,28 +7,31 @@ namespace tuvik {
 namespace {
 
 WmfLibrary openWmf() {
+  using W = WmfLibrary;
+  const std::vector<LibraryFile<W>> files = {
+      {"libwmf-0.2.so.7",
+       {
+           {"wmf_api_create", &W::apiCreate},
+           {"wmf_api_destroy", &W::apiDestroy},
+           {"wmf_svg_function", &W::svgFunction},
+           {"wmf_mem_open", &W::memOpen},
+           {"wmf_mem_close", &W::memClose},
+           {"wmf_scan", &W::scan},
+           {"wmf_display_size", &W::displaySize},
+           {"wmf_stream_create", &W::streamCreate},
+           {"wmf_play", &W::play},
+       }},
+  };
   WmfLibrary lib;
-  SharedLibrary wmf("libwmf-0.2.so.7");
-  wmf.resolve(lib.apiCreate, "wmf_api_create");
-  wmf.resolve(lib.apiDestroy, "wmf_api_destroy");
-  wmf.resolve(lib.svgFunction, "wmf_svg_function");
-  wmf.resolve(lib.memOpen, "wmf_mem_open");
-  wmf.resolve(lib.memClose, "wmf_mem_close");
-  wmf.resolve(lib.scan, "wmf_scan");
-  wmf.resolve(lib.displaySize, "wmf_display_size");
-  wmf.resolve(lib.streamCreate, "wmf_stream_create");
-  wmf.resolve(lib.play, "wmf_play");
-  if (!wmf.ok()) return {};
-  lib.loaded = true;
+  lib.loaded = loadEntryPoints(lib, files).empty();
   return lib;
 }
 
 EmfLibrary openEmf() {
+  using E = EmfLibrary;
+  const std::vector<LibraryFile<E>> files = {{"libemf2svg.so.1", {{"emf2svg", &E::convert}}}};
   EmfLibrary lib;
-  SharedLibrary emf("libemf2svg.so.1");
-  emf.resolve(lib.convert, "emf2svg");
-  if (!emf.ok()) return {};
-  lib.loaded = true;
+  lib.loaded = loadEntryPoints(lib, files).empty();
   return lib;
 }
 

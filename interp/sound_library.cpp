@@ -7,37 +7,49 @@ namespace tuvik {
 namespace {
 
 SoundLibrary openSound() {
+  using S = SoundLibrary;
+  const std::vector<LibraryFile<S>> files = {
+      {"libSDL2-2.0.so.0",
+       {
+           {"SDL_InitSubSystem", &S::initSubSystem},
+           {"SDL_QuitSubSystem", &S::quitSubSystem},
+           {"SDL_GetError", &S::getError},
+           {"SDL_RWFromConstMem", &S::rwFromConstMem},
+       }},
+      {"libSDL2_mixer-2.0.so.0",
+       {
+           {"Mix_Init", &S::init},
+           {"Mix_OpenAudio", &S::openAudio},
+           {"Mix_AllocateChannels", &S::allocateChannels},
+           {"Mix_SetSoundFonts", &S::setSoundFonts},
+           {"Mix_LoadWAV_RW", &S::loadWavRw},
+           {"Mix_FreeChunk", &S::freeChunk},
+           {"Mix_PlayChannel", &S::playChannel},
+           {"Mix_HaltChannel", &S::haltChannel},
+           {"Mix_Playing", &S::playing},
+           {"Mix_LoadMUS", &S::loadMus},
+           {"Mix_FreeMusic", &S::freeMusic},
+           {"Mix_PlayMusic", &S::playMusic},
+           {"Mix_HaltMusic", &S::haltMusic},
+           {"Mix_PlayingMusic", &S::playingMusic},
+       }},
+  };
   SoundLibrary lib;
-  SharedLibrary sdl("libSDL2-2.0.so.0");
-  sdl.resolve(lib.initSubSystem, "SDL_InitSubSystem");
-  sdl.resolve(lib.quitSubSystem, "SDL_QuitSubSystem");
-  sdl.resolve(lib.getError, "SDL_GetError");
-  sdl.resolve(lib.rwFromConstMem, "SDL_RWFromConstMem");
-  SharedLibrary mixer("libSDL2_mixer-2.0.so.0");
-  mixer.resolve(lib.init, "Mix_Init");
-  mixer.resolve(lib.openAudio, "Mix_OpenAudio");
-  mixer.resolve(lib.allocateChannels, "Mix_AllocateChannels");
-  mixer.resolve(lib.setSoundFonts, "Mix_SetSoundFonts");
-  mixer.resolve(lib.loadWavRw, "Mix_LoadWAV_RW");
-  mixer.resolve(lib.freeChunk, "Mix_FreeChunk");
-  mixer.resolve(lib.playChannel, "Mix_PlayChannel");
-  mixer.resolve(lib.haltChannel, "Mix_HaltChannel");
-  mixer.resolve(lib.playing, "Mix_Playing");
-  mixer.resolve(lib.loadMus, "Mix_LoadMUS");
-  mixer.resolve(lib.freeMusic, "Mix_FreeMusic");
-  mixer.resolve(lib.playMusic, "Mix_PlayMusic");
-  mixer.resolve(lib.haltMusic, "Mix_HaltMusic");
-  mixer.resolve(lib.playingMusic, "Mix_PlayingMusic");
-  if (!sdl.ok() || !mixer.ok()) return SoundLibrary{.error = !sdl.ok() ? sdl.error() : mixer.error()};
+  lib.error = loadEntryPoints(lib, files);
   return lib;
 }
 
 SynthLibrary openSynth() {
+  using S = SynthLibrary;
+  const std::vector<LibraryFile<S>> files = {
+      {"libfluidsynth.so.3",
+       {
+           {"fluid_set_log_function", &S::setLogFunction},
+           {"fluid_is_midifile", &S::isMidiFile},
+       }},
+  };
   SynthLibrary lib;
-  SharedLibrary synth("libfluidsynth.so.3");
-  synth.resolve(lib.setLogFunction, "fluid_set_log_function");
-  synth.resolve(lib.isMidiFile, "fluid_is_midifile");
-  if (!synth.ok()) return SynthLibrary{.error = synth.error()};
+  lib.error = loadEntryPoints(lib, files);
   return lib;
 }
 

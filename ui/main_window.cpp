@@ -1,43 +1,34 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QSettings>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <exception>
-#include <map>
 
 #include "base/host.h"
 #include "base/run_state.h"
 #include "draw/picture.h"
-#include "draw/picture_file.h"
 #include "env/environments.h"
-#include "interp/engine.h"
 #include "listing/listing.h"
-#include "model/commands.h"
 #include "ui/editor_views.h"
-#include "ui/file_folders.h"
 #include "ui/geometry.h"
 #include "ui/guide_window.h"
 #include "ui/info_dialog.h"
 #include "ui/listing_window.h"
-#include "ui/palette_layout.h"
 #include "ui/picture_box.h"
+#include "ui/run_controls.h"
 #include "ui/run_marks.h"
 #include "ui/text.h"
 #include "ui/value_dialog.h"
 #include "ui/variables_window.h"
 #include "ui/window_caption.h"
+#include "ui/window_parts.h"
+#include "ui/window_placement.h"
 #include "ui/zoom.h"
 #include "vars/variables.h"
 
@@ -45,80 +36,10 @@ namespace tuvik::ui {
 
 bool screenWideEnough(int width) { return width >= kMinimumScreenWidth; }
 
-const char* const kProcedureFullMessage = "This procedure is full: it holds 28 actions.";
-
-bool reportingErrors(const std::function<void()>& operation) {
-  try {
-    operation();
-    return true;
-  } catch (const std::exception& e) {
-    host().showError(e.what());
-  }
-  return false;
-}
-
-namespace {
-
-// A separator line: the dark and light edge of a bevel, at its left or right.
-class BevelLine : public QWidget {
- public:
-  BevelLine(QWidget* parent, const QString& name, QRect place, bool rightEdge)
-      : QWidget(parent), rightEdge_(rightEdge) {
-    setObjectName(name);
-    setGeometry(place);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const int line = std::max(1, zoomed(1, zoomOf(this)));
-    const int x = rightEdge_ ? width() - 2 * line : 0;
-    p.fillRect(QRect(x, 0, line, height()), QColor(128, 128, 128));
-    p.fillRect(QRect(x + line, 0, line, height()), Qt::white);
-  }
-
- private:
-  bool rightEdge_;
-};
-
-// The frame of the selected procedure: a 2-pixel black rectangle with a
-// transparent inside, under the procedure button.
-class ProcedureBorder : public QWidget {
- public:
-  ProcedureBorder(QWidget* parent, const QString& name, QRect place) : QWidget(parent) {
-    setObjectName(name);
-    setGeometry(place);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const double zoom = zoomOf(this);
-    p.scale(zoom, zoom);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, width() / zoom - 2, height() / zoom - 2));
-  }
-};
-
-QFrame* makePanel(QWidget* parent, const char* name, QRect place) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(place);
-  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-  panel->setLineWidth(1);
-  return panel;
-}
-
-// A file chosen in a dialog leaves its folder as the current one: the bare
-// file names in a program's commands are looked up there when it runs.
-void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
-
-}  // namespace
-
-MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(new Editor(this)) {
+MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
+    : editor_(new Editor(this)),
+      files_(std::make_unique<FileCommands>(this, *editor_)),
+      drag_(std::make_unique<DragController>(*editor_, [this](QPoint global) { return targetAt(global); })) {
   setObjectName("MainForm");
   setWindowTitle(kWindowTitle);
   // The maximize box picks the largest zoom that fits the screen; the
@@ -143,12 +64,12 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
   makePanel(this, "Panel6", kPanel6Rect);
   buildButtonBar();
   panel5_ = makePanel(this, "Panel5", kPanel5Rect);
-  buildPalette(panel5_);
+  wirePalette(buildPalette(panel5_));
   smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallImage_->setImage(&pictureImage(PictureId::Small));
   panel4_ = makePanel(this, "Panel4", kPanel4Rect);
-  buildProcedures(panel4_);
+  wireProcedures(buildProcedures(panel4_));
   // Made after the palette and the strips so that it lies over them when
   // shown; their edges must not show through.
   largePanel_ = makePanel(this, "LargePanel", kLargePanelRect);
@@ -159,6 +80,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
   largePanel_->hide();
   for (LivePicture* picture : {smallImage_, largeImage_})
     connect(picture, &LivePicture::pointer, this, &MainWindow::onPointerOverPicture);
+  run_ =
+      std::make_unique<RunControls>(buttons_, std::vector<QWidget*>{panel4_, panel5_}, *editor_, *runMarks_);
 
   connect(editor_, &Editor::procedureChanged, this, [this](int n) {
     procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
@@ -174,7 +97,6 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
 
   selectPicture(PictureId::Small);
   resetSequence();
-  dragSource_ = {};
   setCursorVisible(true);
   onNewClicked();
   if (arguments.size() > 1) {
@@ -193,69 +115,23 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth) : editor_(
   editor_->clearHistory();
   updateCaption();
   updateHistoryButtons();
-  buildShortcuts();
+  shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
   qApp->installEventFilter(this);
-
-  chooseOpen_ = [this](const QString&) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-  };
-  chooseSave_ = [this](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("tvk");
-    if (!offered.isEmpty()) dialog.selectFile(offered);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-  };
-  chooseSaveImage_ = [this](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(this, QString(), QString(), "Bitmap files (*.bmp);;PNG files (*.png)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const bool png = offered.endsWith(".png", Qt::CaseInsensitive);
-    if (png) dialog.selectNameFilter("PNG files (*.png)");
-    dialog.setDefaultSuffix(png ? "png" : "bmp");
-    // A name typed without an extension gets the one of the type chosen.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-      dialog.setDefaultSuffix(filter.contains("*.png") ? "png" : "bmp");
-    });
-    dialog.selectFile(offered);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
-  };
 }
 
-MainWindow::~MainWindow() {
-  if (cursorOverridden_) QApplication::restoreOverrideCursor();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setForms(InfoDialog* info, ValueDialog* value, ListingWindow* print) {
   infoForm_ = info;
   valueForm_ = value;
   printForm_ = print;
+  drag_->setValueDialog(value);
   if (zoom_ != kNoZoom)
     for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
       if (dialog != nullptr) applyZoom(dialog, zoom_);
-}
-
-QToolButton* MainWindow::makeButton(const char* name, const char* hint, int left, Glyph glyph,
-                                    bool checkable) {
-  auto* button = new QToolButton(findChild<QFrame*>("Panel6"));
-  button->setObjectName(name);
-  button->setToolTip(hint);
-  button->setGeometry(buttonRect(left));
-  button->setIcon(buttonGlyph(glyph));
-  button->setIconSize(kGlyphSize);
-  button->setCheckable(checkable);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setProperty(kGlyphProperty, static_cast<int>(glyph));
-  return button;
 }
 
 void MainWindow::connectButton(QToolButton* button, void (MainWindow::*handler)()) {
@@ -264,124 +140,59 @@ void MainWindow::connectButton(QToolButton* button, void (MainWindow::*handler)(
 }
 
 void MainWindow::buildButtonBar() {
-  auto* bar = findChild<QFrame*>("Panel6");
-  newBtn_ = makeButton("NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
-  loadBtn_ = makeButton("LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
-  saveBtn_ = makeButton("SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
-  printBtn_ = makeButton("PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
-  cursorBtn_ = makeButton("CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
-  screenBtn_ = makeButton("ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
-  slowBtn_ = makeButton("SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
-  fastBtn_ = makeButton("FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
-  stepBtn_ = makeButton("StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
-  sleepBtn_ = makeButton("SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
-  stopBtn_ = makeButton("StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
-  saveImgBtn_ =
-      makeButton("SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
-  guideBtn_ = makeButton("GuideBtn", "Help", kGuideBtnLeft, Glyph::Guide, false);
-  helpBtn_ = makeButton("HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
-  quitBtn_ = makeButton("QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
-  undoBtn_ = makeButton("UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
-  redoBtn_ = makeButton("RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
-  variablesBtn_ = makeButton("VariablesBtn", "Variables", kVariablesBtnLeft, Glyph::Variables, false);
-
-  runGroup_ = new QButtonGroup(this);
-  runGroup_->setExclusive(true);
-  for (QToolButton* b : {slowBtn_, fastBtn_, sleepBtn_, stopBtn_}) runGroup_->addButton(b);
-  cursorBtn_->setChecked(true);
-  stopBtn_->setChecked(true);
-  stepBtn_->setEnabled(false);
-  sleepBtn_->setEnabled(false);
-
-  int n = 1;
-  for (int left : {136, 208, 376})
-    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
-  for (int left : {656, 696, 736})
-    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
-  new BevelLine(bar, "Bevel7", QRect(kUndoBevelLeft, -4, 2, 41), false);
-
-  connectButton(newBtn_, &MainWindow::onNewClicked);
-  connectButton(loadBtn_, &MainWindow::onLoadClicked);
-  connectButton(saveBtn_, &MainWindow::onSaveClicked);
-  connectButton(printBtn_, &MainWindow::onPrintClicked);
-  connectButton(saveImgBtn_, &MainWindow::onSaveImgClicked);
-  connectButton(guideBtn_, &MainWindow::onGuideClicked);
-  connectButton(helpBtn_, &MainWindow::onHelpClicked);
-  connectButton(quitBtn_, &MainWindow::onQuitClicked);
-  connectButton(slowBtn_, &MainWindow::onSlowClicked);
-  connectButton(fastBtn_, &MainWindow::onFastClicked);
-  connectButton(stepBtn_, &MainWindow::onStepClicked);
-  connectButton(sleepBtn_, &MainWindow::onSleepClicked);
-  connectButton(stopBtn_, &MainWindow::onStopClicked);
-  connectButton(cursorBtn_, &MainWindow::onCursorClicked);
-  connectButton(screenBtn_, &MainWindow::onScreenClicked);
-  connectButton(undoBtn_, &MainWindow::onUndoClicked);
-  connectButton(redoBtn_, &MainWindow::onRedoClicked);
-  connectButton(variablesBtn_, &MainWindow::onVariablesClicked);
+  buttons_ = ButtonBar(findChild<QFrame*>("Panel6"), this);
+  connectButton(buttons_.newBtn, &MainWindow::onNewClicked);
+  connectButton(buttons_.loadBtn, &MainWindow::onLoadClicked);
+  connectButton(buttons_.saveBtn, &MainWindow::onSaveClicked);
+  connectButton(buttons_.printBtn, &MainWindow::onPrintClicked);
+  connectButton(buttons_.saveImgBtn, &MainWindow::onSaveImgClicked);
+  connectButton(buttons_.guideBtn, &MainWindow::onGuideClicked);
+  connectButton(buttons_.helpBtn, &MainWindow::onHelpClicked);
+  connectButton(buttons_.quitBtn, &MainWindow::onQuitClicked);
+  connectButton(buttons_.slowBtn, &MainWindow::onSlowClicked);
+  connectButton(buttons_.fastBtn, &MainWindow::onFastClicked);
+  connectButton(buttons_.stepBtn, &MainWindow::onStepClicked);
+  connectButton(buttons_.sleepBtn, &MainWindow::onSleepClicked);
+  connectButton(buttons_.stopBtn, &MainWindow::onStopClicked);
+  connectButton(buttons_.cursorBtn, &MainWindow::onCursorClicked);
+  connectButton(buttons_.screenBtn, &MainWindow::onScreenClicked);
+  connectButton(buttons_.undoBtn, &MainWindow::onUndoClicked);
+  connectButton(buttons_.redoBtn, &MainWindow::onRedoClicked);
+  connectButton(buttons_.variablesBtn, &MainWindow::onVariablesClicked);
 }
 
-void MainWindow::buildPalette(QFrame* panel5) {
-  commandPages_ = new QTabWidget(panel5);
-  commandPages_->setObjectName("CommandPages");
-  commandPages_->setGeometry(2, 0, 345, 293);
-  static constexpr std::array<const char*, 3> kSheets{"EasySheet", "NormalSheet", "AdvancedSheet"};
-  static constexpr std::array<const char*, 3> kPanels{"EasyPanel", "NormalPanel", "AdvancedPanel"};
-  // One control per code carries the "task" name that loading looks up: the
-  // one on the page shown at start when the code is there.
-  std::map<int, int> namedPage;
-  for (int page : {1, 2, 0})
-    for (const PaletteCell& cell : paletteCells(page)) namedPage.emplace(cell.code, page);
-  for (int page = 0; page < 3; ++page) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(kSheets[static_cast<size_t>(page)]);
-    auto* panel = makePanel(sheet, kPanels[static_cast<size_t>(page)], QRect(2, 0, 333, 265));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 128));
-    panel->setPalette(pal);
-    new BevelLine(panel, QStringLiteral("%1Bevel1").arg(kPanels[static_cast<size_t>(page)]),
-                  QRect(100, 8, 9, 249), true);
-    new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]),
-                  QRect(212, 6, 9, 249), true);
-    for (const PaletteCell& cell : paletteCells(page)) {
-      const bool first = namedPage.at(cell.code) == page;
-      const QString name =
-          first ? QStringLiteral("task%1").arg(cell.code)
-                : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
-      auto* icon =
-          new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
-      if (const CommandInfo* info = findCommand(cell.code)) icon->setToolTip(info->hint);
-      connect(icon, &PaletteIcon::iconPressed, this, &MainWindow::onIconPressed);
-      connect(icon, &DragSourceView::pointerMoved, this, &MainWindow::onPointerMoved);
-      connect(icon, &DragSourceView::pointerReleased, this, &MainWindow::onPointerReleased);
-    }
-    commandPages_->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
+void MainWindow::wirePalette(const PaletteParts& parts) {
+  DragController* drag = drag_.get();
+  for (PaletteIcon* icon : parts.icons) {
+    connect(icon, &PaletteIcon::iconPressed, this,
+            [drag](int code, QPoint global) { drag->onIconPressed(code, global); });
+    connect(icon, &DragSourceView::pointerMoved, this,
+            [drag](QPoint global, Qt::MouseButtons buttons) { drag->onPointerMoved(global, buttons); });
+    connect(icon, &DragSourceView::pointerReleased, this,
+            [drag](QPoint global) { drag->onPointerReleased(global); });
   }
-  commandPages_->setCurrentIndex(1);
 }
 
-void MainWindow::buildProcedures(QFrame* panel4) {
-  trashBtn_ = new PictureBox(panel4, "TrashBtn", kTrashRect);
-  trashBtn_->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
-  trashBtn_->setCentred(true);
-  new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
-  for (int n = 1; n <= kProcedureCount; ++n) {
-    const auto i = static_cast<size_t>(n - 1);
-    border_[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), procedureButtonRect(n));
-    border_[i]->hide();
-    auto* button = new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), procedureButtonRect(n), n);
+void MainWindow::wireProcedures(const ProcedureParts& parts) {
+  DragController* drag = drag_.get();
+  border_ = parts.borders;
+  procImg_ = parts.strips;
+  stepImg_ = parts.stepMarker;
+  for (ProcedureButton* button : parts.buttons)
     connect(button, &ProcedureButton::clicked, this, &MainWindow::showProcedure);
-    StripView* strip = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), stripRect(n), n);
-    procImg_[i] = strip;
-    connect(strip, &StripView::actionPressed, this, &MainWindow::onActionPressed);
-    connect(strip, &StripView::actionRightClicked, this, &MainWindow::onActionRightClicked);
-    connect(strip, &DragSourceView::pointerMoved, this, &MainWindow::onPointerMoved);
-    connect(strip, &DragSourceView::pointerReleased, this, &MainWindow::onPointerReleased);
+  for (StripView* strip : parts.strips) {
+    connect(strip, &StripView::actionPressed, this,
+            [drag](int n, int p, Qt::KeyboardModifiers modifiers, QPoint global) {
+              drag->onActionPressed(n, p, modifiers, global);
+            });
+    connect(strip, &StripView::actionRightClicked, this,
+            [drag](int n, int p) { drag->onActionRightClicked(n, p); });
+    connect(strip, &DragSourceView::pointerMoved, this,
+            [drag](QPoint global, Qt::MouseButtons buttons) { drag->onPointerMoved(global, buttons); });
+    connect(strip, &DragSourceView::pointerReleased, this,
+            [drag](QPoint global) { drag->onPointerReleased(global); });
   }
-  stepImg_ = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
-  stepImg_->setPicture([](int, double zoom) -> const QPixmap& { return stepMarkerPicture(zoom); });
-  stepImg_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  stepImg_->raise();
+  drag_->setTargets(parts.strips, parts.trash);
   runMarks_ = std::make_unique<RunMarks>(procImg_, stepImg_, [this](int n, int a) { placeStepMarker(n, a); });
 }
 
@@ -401,20 +212,6 @@ void MainWindow::loadIntoEditor(const std::string& fileName) {
   updatePicture();
 }
 
-bool MainWindow::askToSave() {
-  switch (host().askYesNoCancel("Program has changed. Do you want to save it?")) {
-    case Host::Answer::Yes:
-      // Only a save that took place lets the command go on: a cancelled
-      // save dialog or a failed save abandons it like Cancel.
-      return saveWithDialog() == SaveOutcome::Saved;
-    case Host::Answer::No:
-      return true;
-    case Host::Answer::Cancel:
-      break;
-  }
-  return false;
-}
-
 void MainWindow::placeStepMarker(int n, int a) {
   const QRect strip = stripRect(n);
   const QRect before = stepImg_->geometry();
@@ -432,129 +229,10 @@ void MainWindow::actionReached(int n, int a) { runMarks_->actionReached(n, a); }
 
 void MainWindow::pointAtRunError() { runMarks_->pointAtError(); }
 
-// ---------------------------------------------------------------------------
-// Drag and drop: the palette icons and the strips report the mouse; a drag
-// becomes real once the pointer has moved the desktop's threshold with the
-// button held, and drops on whatever lies under the pointer at the release.
-
 QWidget* MainWindow::targetAt(QPoint global) const {
   const QPoint local = mapFromGlobal(global);
   if (!rect().contains(local)) return nullptr;
   return childAt(local);
-}
-
-bool MainWindow::trashAccepts() const { return dragSource_.procedure != 0; }
-
-void MainWindow::beginPending(int paletteCode, QPoint global) {
-  dragState_ = DragState::Pending;
-  dragCode_ = paletteCode;
-  dragStart_ = global;
-}
-
-void MainWindow::onIconPressed(int code, QPoint global) {
-  if (dragState_ != DragState::Idle) return;
-  beginPending(code, global);
-}
-
-void MainWindow::onActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global) {
-  if (dragState_ != DragState::Idle) return;
-  dragSource_ = {n, p};
-  copyOnDrop_ = modifiers.testFlag(Qt::ControlModifier);
-  beginPending(0, global);
-}
-
-void MainWindow::onActionRightClicked(int n, int p) {
-  if (dragState_ != DragState::Idle) return;
-  // A colour value that is no whole number edits nothing.
-  if (valueForm_ != nullptr &&
-      !reportingErrors([&] { valueForm_->editActionValues(editor_->program().procedure(n).action(p)); }))
-    return;
-  // The values may or may not have changed: the program counts as changed.
-  editor_->actionEdited(n, p);
-}
-
-void MainWindow::onPointerMoved(QPoint global, Qt::MouseButtons buttons) {
-  if (dragState_ == DragState::Pending && buttons != Qt::NoButton &&
-      (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
-    dragState_ = DragState::Dragging;
-  }
-  if (dragState_ == DragState::Dragging) updateDragCursor(global);
-}
-
-void MainWindow::onPointerReleased(QPoint global) {
-  if (dragState_ == DragState::Dragging) finishDrag(global);
-  if (dragState_ != DragState::Idle) endDrag();
-}
-
-void MainWindow::updateDragCursor(QPoint global) {
-  QWidget* target = targetAt(global);
-  const bool onStrip = std::find(procImg_.begin(), procImg_.end(), target) != procImg_.end();
-  const bool accepted = (onStrip && target->isEnabled()) || (target == trashBtn_ && trashAccepts());
-  const Qt::CursorShape shape =
-      !accepted
-          ? Qt::ForbiddenCursor
-          : (dragSource_.procedure != 0 && copyOnDrop_ && onStrip ? Qt::DragCopyCursor : Qt::DragMoveCursor);
-  if (!cursorOverridden_) {
-    QApplication::setOverrideCursor(QCursor(shape));
-    cursorOverridden_ = true;
-  } else {
-    QApplication::changeOverrideCursor(QCursor(shape));
-  }
-}
-
-void MainWindow::finishDrag(QPoint global) {
-  // The drop may open the value dialog; the drag cursor must not stay on it.
-  restoreDragCursor();
-  QWidget* target = targetAt(global);
-  for (StripView* strip : procImg_) {
-    if (target == strip && strip->isEnabled()) {
-      stripDrop(strip->procedure(), strip->insertionIndexAt(global));
-      return;
-    }
-  }
-  if (target == trashBtn_ && trashAccepts()) trashDrop();
-}
-
-void MainWindow::endDrag() {
-  dragState_ = DragState::Idle;
-  dragCode_ = 0;
-  // A drag that began on a strip always clears its source, dropped or not.
-  dragSource_ = {};
-  copyOnDrop_ = false;
-  restoreDragCursor();
-}
-
-void MainWindow::restoreDragCursor() {
-  if (!cursorOverridden_) return;
-  QApplication::restoreOverrideCursor();
-  cursorOverridden_ = false;
-}
-
-void MainWindow::stripDrop(int n, int index) {
-  // Refused before any value dialog, so no value is asked for in vain.
-  if (editor_->isFull(n)) {
-    host().showMessage(kProcedureFullMessage);
-    return;
-  }
-  if (dragSource_.procedure != 0) {
-    editor_->moveAction(dragSource_.procedure, dragSource_.position, n, index, copyOnDrop_);
-    return;
-  }
-  if (dragCode_ == 0) return;
-  Action action;
-  action.code = dragCode_;
-  setDefaultValues(action);
-  // The dialog's outcome does not prevent the insertion; only an error does.
-  if (valueForm_ != nullptr && !reportingErrors([&] { valueForm_->editActionValues(action); })) return;
-  editor_->insert(n, index, action);
-}
-
-void MainWindow::trashDrop() {
-  if (dragSource_.procedure != 0) {
-    editor_->remove(dragSource_.procedure, dragSource_.position);
-  } else {
-    host().showMessage("Impossible Drag");
-  }
 }
 
 void MainWindow::onPointerOverPicture(QPoint at, Qt::MouseButtons held) {
@@ -568,23 +246,15 @@ void MainWindow::onPointerOverPicture(QPoint at, Qt::MouseButtons held) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Between two presses of one key comes its release.
-  if (event->type() == QEvent::KeyRelease) lastKeyEvent_ = nullptr;
+  if (event->type() == QEvent::KeyRelease) keys_.released();
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* ke = static_cast<QKeyEvent*>(event);
-    // A key climbs from the focused control to its parents; see it once.
-    // Quick presses may share an address and a time stamp (a modifier
-    // and the key it modifies), so the keys tell them apart too.
     // The Variables window takes the window's shortcuts too, and nothing else.
     const bool ours = widget != nullptr && widget->window() == this;
     const bool beside =
         widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
-    if ((ours || beside) &&
-        !(ke == lastKeyEvent_ && ke->timestamp() == lastKeyTime_ && ke->keyCombination() == lastKeys_)) {
-      lastKeyEvent_ = ke;
-      lastKeyTime_ = ke->timestamp();
-      lastKeys_ = ke->keyCombination();
+    if ((ours || beside) && keys_.firstSight(*ke)) {
       if (handleShortcut(*ke)) return true;
       if (!ours) return QWidget::eventFilter(watched, event);
       onKeyDown(ke->key());
@@ -609,10 +279,22 @@ bool MainWindow::handleZoomKey(const QKeyEvent& event) {
 }
 
 void MainWindow::onKeyDown(int key) {
-  if (key == Qt::Key_Escape && !stopBtn_->isChecked()) onStopClicked();
+  if (key == Qt::Key_Escape && !buttons_.stopBtn->isChecked()) onStopClicked();
 }
 
 void MainWindow::onKeyPress(char key) { runState().lastKey = key; }
+
+bool MainWindow::handleShortcut(const QKeyEvent& event) {
+  // The zoom keys come in several spellings (Ctrl with +, =, -, 0, on the
+  // keypad too), so they are matched apart from the table.
+  if (handleZoomKey(event)) return true;
+  bool taken = false;
+  const Shortcut* row =
+      findShortcut(shortcuts_, pressedKeys(event), run_->inRun() || runState().running, taken);
+  // Halfway through a drag the program under it must stay as it is.
+  if (row != nullptr && drag_->idle()) row->act();
+  return taken;
+}
 
 // ---------------------------------------------------------------------------
 // Button bar
@@ -628,23 +310,10 @@ void MainWindow::onNewClicked() {
 
 void MainWindow::onLoadClicked() {
   if (changed() && !askToSave()) return;
-  const std::optional<QString> name = chooseOpen_(QString());
-  if (!name || name->isEmpty()) return;
-  enterFolderOf(*name);
-  rememberFolder(*name);
-  loadIntoEditor(fromQt(*name));
+  if (const std::optional<QString> name = files_->chooseProgram()) loadIntoEditor(fromQt(*name));
 }
 
-void MainWindow::onSaveClicked() { saveWithDialog(); }
-
-MainWindow::SaveOutcome MainWindow::saveWithDialog() {
-  const std::optional<QString> name = chooseSave_(toQt(editor_->fileName()));
-  if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
-  enterFolderOf(*name);
-  rememberFolder(*name);
-  if (!reportingErrors([&] { editor_->save(fromQt(*name)); })) return SaveOutcome::Failed;
-  return SaveOutcome::Saved;
-}
+void MainWindow::onSaveClicked() { files_->saveWithDialog(); }
 
 void MainWindow::onPrintClicked() {
   if (printForm_ == nullptr) return;
@@ -653,16 +322,7 @@ void MainWindow::onPrintClicked() {
   printForm_->raise();
 }
 
-void MainWindow::onSaveImgClicked() {
-  const std::optional<QString> name = chooseSaveImage_(lastImageName_);
-  if (!name || name->isEmpty()) return;
-  enterFolderOf(*name);
-  lastImageName_ = *name;
-  // The picture in view: Full Screen is released during a run while the
-  // large picture stays shown, so ask the pictures, not the button.
-  // PNG for a name ending in ".png", a bitmap for any other; written safely.
-  reportingErrors([&] { savePictureFile(pictureImage(currentPicture()), fromQt(*name)); });
-}
+void MainWindow::onSaveImgClicked() { files_->savePicture(); }
 
 void MainWindow::onHelpClicked() {
   if (infoForm_ != nullptr) infoForm_->exec();
@@ -713,51 +373,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::runWith(bool slow) {
-  saveImgBtn_->setEnabled(false);
-  stepBtn_->setEnabled(false);
-  runState().slow = slow;
-  runState().paused = false;
-  runMarks_->runModeChanged();
-  if (!runState().running) {
-    reportingErrors([this] {
-      try {
-        runProgram(editor_->program(), editor_->currentProcedure());
-      } catch (...) {
-        // The run has ended; its box is shown next, pointing at the action.
-        pointAtRunError();
-        throw;
-      }
-    });
-  }
-  stepBtn_->setEnabled(false);
-}
-
-void MainWindow::onSlowClicked() { runWith(true); }
-void MainWindow::onFastClicked() { runWith(false); }
-void MainWindow::onStepClicked() { runState().stepRequested = true; }
-
-void MainWindow::onStopClicked() {
-  stepBtn_->setEnabled(false);
-  runState().running = false;
-  runState().paused = false;
-}
-
-void MainWindow::onSleepClicked() {
-  if (runState().paused) return;
-  stepBtn_->setEnabled(true);
-  runState().paused = true;
-  saveImgBtn_->setEnabled(true);
-  runMarks_->runModeChanged();
-}
+void MainWindow::onSlowClicked() { run_->run(true); }
+void MainWindow::onFastClicked() { run_->run(false); }
+void MainWindow::onStepClicked() { run_->step(); }
+void MainWindow::onStopClicked() { run_->stop(); }
+void MainWindow::onSleepClicked() { run_->pause(); }
 
 void MainWindow::onCursorClicked() {
-  setCursorVisible(cursorBtn_->isChecked());
+  setCursorVisible(buttons_.cursorBtn->isChecked());
   updatePicture();
 }
 
 void MainWindow::onScreenClicked() {
-  const bool full = screenBtn_->isChecked();
+  const bool full = buttons_.screenBtn->isChecked();
   largePanel_->setVisible(full);
   largeImage_->setVisible(full);
   smallPanel_->setVisible(!full);
@@ -784,78 +412,31 @@ void MainWindow::onVariablesClicked() {
 }
 
 void MainWindow::runStarted() {
-  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
-                                                    helpBtn_, panel4_, panel5_})
-    w->setEnabled(false);
-  screenWasDown_ = screenBtn_->isChecked();
-  screenBtn_->setChecked(false);
-  screenBtn_->setEnabled(false);
-  sleepBtn_->setEnabled(true);
-  inRun_ = true;
+  run_->started();
   updateHistoryButtons();
   runMarks_->runStarted();
 }
 
 void MainWindow::runEnded() {
-  if (!stopBtn_->isChecked()) stopBtn_->setChecked(true);
-  sleepBtn_->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{newBtn_, loadBtn_, saveBtn_, printBtn_, saveImgBtn_,
-                                                    helpBtn_, panel4_, panel5_, screenBtn_})
-    w->setEnabled(true);
-  screenBtn_->setChecked(screenWasDown_);
-  inRun_ = false;
+  run_->ended();
   updateHistoryButtons();
   runMarks_->runEnded();
 }
 
 // ---------------------------------------------------------------------------
-// Undo and Redo, shortcuts, caption
+// Undo and Redo, caption
 
 void MainWindow::onUndoClicked() { editor_->undo(); }
 void MainWindow::onRedoClicked() { editor_->redo(); }
 
 void MainWindow::updateHistoryButtons() {
-  if (undoBtn_ == nullptr) return;
-  undoBtn_->setEnabled(!inRun_ && editor_->history().canUndo());
-  redoBtn_->setEnabled(!inRun_ && editor_->history().canRedo());
+  if (buttons_.undoBtn == nullptr) return;
+  const bool inRun = run_ != nullptr && run_->inRun();
+  buttons_.undoBtn->setEnabled(!inRun && editor_->history().canUndo());
+  buttons_.redoBtn->setEnabled(!inRun && editor_->history().canRedo());
 }
 
 void MainWindow::updateCaption() { setWindowTitle(windowCaption(editor_->fileName(), editor_->changed())); }
-
-QString MainWindow::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_->fileName())); }
-
-void MainWindow::buildShortcuts() {
-  // A shortcut clicks its button, so it does exactly what the button does
-  // and nothing while the button is disabled.
-  const auto click = [](QToolButton* button) { return [button] { button->click(); }; };
-  shortcuts_ = {
-      {Qt::CTRL | Qt::Key_N, "NewBtn", ShortcutTime::Idle, click(newBtn_)},
-      {Qt::CTRL | Qt::Key_O, "LoadBtn", ShortcutTime::Idle, click(loadBtn_)},
-      {Qt::CTRL | Qt::Key_S, "SaveBtn", ShortcutTime::Idle, click(saveBtn_)},
-      {Qt::CTRL | Qt::Key_P, "PrintBtn", ShortcutTime::Idle, click(printBtn_)},
-      {Qt::CTRL | Qt::Key_Z, "UndoBtn", ShortcutTime::Idle, click(undoBtn_)},
-      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
-      {Qt::CTRL | Qt::Key_Y, "RedoBtn", ShortcutTime::Idle, click(redoBtn_)},
-      // Starts a run, or changes the speed of one like the buttons.
-      {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn_)},
-      {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn_)},
-      {QKeyCombination(Qt::Key_F8), "VariablesBtn", ShortcutTime::Always, click(variablesBtn_)},
-      // The guide opens at the command under the mouse, if any.
-      {QKeyCombination(Qt::Key_F1), "GuideBtn", ShortcutTime::Always,
-       [this] { showGuide(commandAt(QCursor::pos())); }},
-  };
-}
-
-bool MainWindow::handleShortcut(const QKeyEvent& event) {
-  // The zoom keys come in several spellings (Ctrl with +, =, -, 0, on the
-  // keypad too), so they are matched apart from the table.
-  if (handleZoomKey(event)) return true;
-  bool taken = false;
-  const Shortcut* row = findShortcut(shortcuts_, pressedKeys(event), inRun_ || runState().running, taken);
-  // Halfway through a drag the program under it must stay as it is.
-  if (row != nullptr && dragState_ == DragState::Idle) row->act();
-  return taken;
-}
 
 // ---------------------------------------------------------------------------
 // Zoom
@@ -870,19 +451,8 @@ void MainWindow::setZoom(int percent) {
     if (dialog != nullptr) applyZoom(dialog, percent);
   for (int n = 1; n <= kProcedureCount; ++n)
     procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
-  keepOnScreen();
+  keepOnScreen(*this);
   Q_EMIT zoomChanged(percent);
-}
-
-void MainWindow::keepOnScreen() {
-  const QScreen* shown = screen();
-  if (shown == nullptr || !isVisible()) return;
-  const QRect available = shown->availableGeometry();
-  const QRect outer = frameGeometry();
-  QPoint at = outer.topLeft();
-  at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width())));
-  at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height())));
-  if (at != outer.topLeft()) move(at);
 }
 
 void MainWindow::rememberZoomAcrossStarts(QSize available) {
@@ -892,24 +462,15 @@ void MainWindow::rememberZoomAcrossStarts(QSize available) {
   // A zoom chosen on a projector must not make the window too large for a
   // smaller screen later.
   if (available.isValid())
-    percent =
-        std::min(percent, largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available));
+    percent = std::min(percent,
+                       largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(*this), available));
   setZoom(percent);
-  centreOnScreen();
+  centreOnScreen(*this);
   connect(this, &MainWindow::zoomChanged, this, [](int chosen) {
     QSettings kept;
     storeZoom(kept, chosen);
   });
 }
-
-void MainWindow::centreOnScreen() {
-  if (const QScreen* shown = screen()) {
-    const QRect outer(QPoint(0, 0), size() + frameExtra());
-    move(shown->availableGeometry().center() - outer.center());
-  }
-}
-
-QSize MainWindow::frameExtra() const { return frameGeometry().size() - geometry().size(); }
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -921,8 +482,8 @@ void MainWindow::changeEvent(QEvent* event) {
     const QScreen* shown = screen();
     if (shown == nullptr) return;
     const QRect available = shown->availableGeometry();
-    setZoom(largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(), available.size()));
-    centreOnScreen();
+    setZoom(largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(*this), available.size()));
+    centreOnScreen(*this);
   });
 }
 

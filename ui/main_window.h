@@ -12,11 +12,16 @@
 #include <string>
 
 #include "model/program.h"
+#include "ui/button_bar.h"
+#include "ui/drag_controller.h"
 #include "ui/editor.h"
+#include "ui/error_box.h"
+#include "ui/file_commands.h"
 #include "ui/icons.h"
+#include "ui/key_presses.h"
 #include "ui/shortcuts.h"
+#include "ui/window_layout.h"
 
-class QButtonGroup;
 class QKeyEvent;
 class QFrame;
 class QTabWidget;
@@ -27,6 +32,7 @@ namespace tuvik::ui {
 class GuideWindow;
 class LivePicture;
 class PictureBox;
+class RunControls;
 class RunMarks;
 class StripView;
 class InfoDialog;
@@ -38,21 +44,10 @@ class VariablesWindow;
 inline constexpr int kMinimumScreenWidth = 800;
 bool screenWideEnough(int width);
 
-// Shown when something is dropped on a procedure that cannot take more.
-extern const char* const kProcedureFullMessage;
-
-// Runs one operation of the window and shows any error it raises in the
-// error box, with the error's own text. False when it raised one.
-bool reportingErrors(const std::function<void()>& operation);
-
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  struct DragSource {
-    int procedure = 0;  // 0 = none
-    int position = 0;
-    bool operator==(const DragSource&) const = default;
-  };
+  using DragSource = DragController::Source;
 
   // Runs the start-up sequence. `screenWidth` < 0 asks the primary screen.
   // A refused start shows its message; the caller then ends the program.
@@ -69,8 +64,8 @@ class MainWindow : public QWidget {
   bool changed() const { return editor_->changed(); }
   void setChanged(bool changed) { editor_->setChanged(changed); }
   const std::string& currentFileName() const { return editor_->fileName(); }
-  DragSource dragSource() const { return dragSource_; }
-  bool copyOnDrop() const { return copyOnDrop_; }
+  DragSource dragSource() const { return drag_->source(); }
+  bool copyOnDrop() const { return drag_->copyOnDrop(); }
 
   // Editing.
   void showProcedure(int n) { editor_->setCurrentProcedure(n); }
@@ -79,7 +74,7 @@ class MainWindow : public QWidget {
   }
   void deleteAction(int n, int p) { editor_->remove(n, p); }
   void loadIntoEditor(const std::string& fileName);
-  bool askToSave();
+  bool askToSave() { return files_->askToSave(); }
   void placeStepMarker(int n, int a);
   const QImage& stripImage(int n) const;
   // The run has come to action a of strip n (frames it while paused).
@@ -109,7 +104,7 @@ class MainWindow : public QWidget {
   // The keyboard shortcuts: the keys, what they do and when.
   const ShortcutTable& shortcuts() const { return shortcuts_; }
   // The folder the Load and Save dialogs open in.
-  QString dialogFolder() const;
+  QString dialogFolder() const { return files_->dialogFolder(); }
   void onVariablesClicked();
   // Null until first opened.
   VariablesWindow* variablesWindow() const { return variablesWindow_; }
@@ -141,10 +136,10 @@ class MainWindow : public QWidget {
   void rememberZoomAcrossStarts(QSize available = {});
 
   // The file dialogs; tests replace them. An empty result is a cancel.
-  using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
-  void setOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
-  void setSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
-  void setSaveImageChooser(FileChooser chooser) { chooseSaveImage_ = std::move(chooser); }
+  using FileChooser = FileCommands::FileChooser;
+  void setOpenChooser(FileChooser chooser) { files_->setOpenChooser(std::move(chooser)); }
+  void setSaveChooser(FileChooser chooser) { files_->setSaveChooser(std::move(chooser)); }
+  void setSaveImageChooser(FileChooser chooser) { files_->setSaveImageChooser(std::move(chooser)); }
 
  Q_SIGNALS:
   void zoomChanged(int percent);
@@ -155,104 +150,47 @@ class MainWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  enum class DragState { Idle, Pending, Dragging };
-  enum class SaveOutcome { Saved, Cancelled, Failed };
-
-  SaveOutcome saveWithDialog();
   bool handleZoomKey(const QKeyEvent& event);
-  void keepOnScreen();
-  void centreOnScreen();
-  QSize frameExtra() const;
 
   void buildButtonBar();
-  void buildPalette(QFrame* panel5);
-  void buildProcedures(QFrame* panel4);
-  QToolButton* makeButton(const char* name, const char* hint, int left, Glyph glyph, bool checkable);
+  void wirePalette(const PaletteParts& parts);
+  void wireProcedures(const ProcedureParts& parts);
   void connectButton(QToolButton* button, void (MainWindow::*handler)());
-  void runWith(bool slow);
-  void buildShortcuts();
   // A key of the shortcut table: acted on when it may, and kept from the
   // running program either way. False for any other key.
   bool handleShortcut(const QKeyEvent& event);
   void updateCaption();
   void updateHistoryButtons();
   void onPointerOverPicture(QPoint at, Qt::MouseButtons held);
-
-  // The drag, fed by the palette icons and the strips.
-  void onIconPressed(int code, QPoint global);
-  void onActionPressed(int n, int p, Qt::KeyboardModifiers modifiers, QPoint global);
-  void onActionRightClicked(int n, int p);
-  void onPointerMoved(QPoint global, Qt::MouseButtons buttons);
-  void onPointerReleased(QPoint global);
-  void beginPending(int paletteCode, QPoint global);
-  void updateDragCursor(QPoint global);
-  void finishDrag(QPoint global);
-  void endDrag();
-  void restoreDragCursor();
   QWidget* targetAt(QPoint global) const;
-  bool trashAccepts() const;
-  void stripDrop(int n, int index);
-  void trashDrop();
 
   Editor* editor_ = nullptr;
-  DragSource dragSource_;
-  bool copyOnDrop_ = false;
+  std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<DragController> drag_;
+  std::unique_ptr<RunControls> run_;
   bool refused_ = false;
   bool closeConfirmed_ = false;
-  bool screenWasDown_ = false;
-  bool inRun_ = false;  // from the run's start until its end, paused or not
   ShortcutTable shortcuts_;
+  KeyPresses keys_;
   int zoom_ = 100;
-  QString lastImageName_ = QStringLiteral("example.bmp");
 
-  DragState dragState_ = DragState::Idle;
-  int dragCode_ = 0;  // the palette icon's command code; 0 for a strip action
-  QPoint dragStart_;
-  bool cursorOverridden_ = false;
-  const QKeyEvent* lastKeyEvent_ = nullptr;
-  quint64 lastKeyTime_ = 0;
-  QKeyCombination lastKeys_;
-
+  ButtonBar buttons_;
   std::array<StripView*, 6> procImg_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepImg_ = nullptr;
   std::unique_ptr<RunMarks> runMarks_;
-  PictureBox* trashBtn_ = nullptr;
   LivePicture* smallImage_ = nullptr;
   LivePicture* largeImage_ = nullptr;
   QFrame* panel4_ = nullptr;
   QFrame* panel5_ = nullptr;
   QFrame* smallPanel_ = nullptr;
   QFrame* largePanel_ = nullptr;
-  QTabWidget* commandPages_ = nullptr;
-  QButtonGroup* runGroup_ = nullptr;
-  QToolButton* newBtn_ = nullptr;
-  QToolButton* loadBtn_ = nullptr;
-  QToolButton* saveBtn_ = nullptr;
-  QToolButton* printBtn_ = nullptr;
-  QToolButton* cursorBtn_ = nullptr;
-  QToolButton* screenBtn_ = nullptr;
-  QToolButton* slowBtn_ = nullptr;
-  QToolButton* fastBtn_ = nullptr;
-  QToolButton* stepBtn_ = nullptr;
-  QToolButton* sleepBtn_ = nullptr;
-  QToolButton* stopBtn_ = nullptr;
-  QToolButton* undoBtn_ = nullptr;
-  QToolButton* redoBtn_ = nullptr;
-  QToolButton* guideBtn_ = nullptr;
-  QToolButton* saveImgBtn_ = nullptr;
-  QToolButton* helpBtn_ = nullptr;
-  QToolButton* quitBtn_ = nullptr;
-  QToolButton* variablesBtn_ = nullptr;
   VariablesWindow* variablesWindow_ = nullptr;
 
   GuideWindow* guideWindow_ = nullptr;
   InfoDialog* infoForm_ = nullptr;
   ValueDialog* valueForm_ = nullptr;
   ListingWindow* printForm_ = nullptr;
-  FileChooser chooseOpen_;
-  FileChooser chooseSave_;
-  FileChooser chooseSaveImage_;
 };
 
 }  // namespace tuvik::ui

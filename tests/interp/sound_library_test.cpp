@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "base/shared_library.h"
 #include "draw/metafile_library.h"
 
@@ -40,6 +44,60 @@ INSTANTIATE_TEST_SUITE_P(Loader, SharedLibraryOpen,
                                            OpenCase{"MissingLibrary", "libtuvik-missing.so.0", "cos", false,
                                                     "libtuvik-missing.so.0"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Two entry points of the C maths library, as a loader table fills them.
+struct MathEntries {
+  double (*cosine)(double) = nullptr;
+  double (*sine)(double) = nullptr;
+};
+
+struct TableCase {
+  const char* name;
+  std::vector<LibraryFile<MathEntries>> files;
+  const char* errorNames;  // empty when every entry resolves
+};
+
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+
+class LoaderTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(LoaderTable, FillsEveryEntryOrNone) {
+  const TableCase& c = GetParam();
+  MathEntries entries;
+  const std::string error = loadEntryPoints(entries, c.files);
+  if (std::string(c.errorNames).empty()) {
+    EXPECT_EQ(error, "");
+    ASSERT_NE(entries.cosine, nullptr);
+    ASSERT_NE(entries.sine, nullptr);
+    EXPECT_EQ(entries.cosine(0.0), 1.0);
+    EXPECT_EQ(entries.sine(0.0), 0.0);
+  } else {
+    EXPECT_NE(error.find(c.errorNames), std::string::npos) << error;
+    // Half a library is no library: what did resolve is dropped too.
+    EXPECT_EQ(entries.cosine, nullptr);
+    EXPECT_EQ(entries.sine, nullptr);
+  }
+}
+
+using M = MathEntries;
+INSTANTIATE_TEST_SUITE_P(
+    Loader, LoaderTable,
+    ::testing::Values(TableCase{"AllFound", {{"libm.so.6", {{"cos", &M::cosine}, {"sin", &M::sine}}}}, ""},
+                      TableCase{"SplitOverTwoFiles",
+                                {{"libm.so.6", {{"cos", &M::cosine}}}, {"libm.so.6", {{"sin", &M::sine}}}},
+                                ""},
+                      TableCase{"MissingEntryDropsTheOthers",
+                                {{"libm.so.6", {{"cos", &M::cosine}, {"tuvik_no_such_entry", &M::sine}}}},
+                                "tuvik_no_such_entry"},
+                      TableCase{"EarlierFileSaysWhy",
+                                {{"libtuvik-missing.so.0", {{"cos", &M::cosine}}},
+                                 {"libm.so.6", {{"tuvik_no_such_entry", &M::sine}}}},
+                                "libtuvik-missing.so.0"},
+                      TableCase{"LaterFileFails",
+                                {{"libm.so.6", {{"cos", &M::cosine}}},
+                                 {"libm.so.6", {{"tuvik_no_such_entry", &M::sine}}}},
+                                "tuvik_no_such_entry"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // How many of the given entry points were not found.
 template <typename... F>

@@ -1,0 +1,87 @@
+#include "ui/button_bar.h"
+
+#include <QButtonGroup>
+#include <QToolButton>
+
+#include "ui/geometry.h"
+#include "ui/icons.h"
+#include "ui/window_parts.h"
+#include "ui/zoom.h"
+
+namespace tuvik::ui {
+
+namespace {
+
+QToolButton* makeButton(QFrame* bar, const char* name, const char* hint, int left, Glyph glyph,
+                        bool checkable) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setGeometry(buttonRect(left));
+  button->setIcon(buttonGlyph(glyph));
+  button->setIconSize(kGlyphSize);
+  button->setCheckable(checkable);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setProperty(kGlyphProperty, static_cast<int>(glyph));
+  return button;
+}
+
+}  // namespace
+
+ButtonBar::ButtonBar(QFrame* bar, QObject* groupOwner) {
+  newBtn = makeButton(bar, "NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
+  loadBtn = makeButton(bar, "LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
+  saveBtn = makeButton(bar, "SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
+  printBtn = makeButton(bar, "PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
+  cursorBtn = makeButton(bar, "CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
+  screenBtn = makeButton(bar, "ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
+  slowBtn = makeButton(bar, "SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
+  fastBtn = makeButton(bar, "FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
+  stepBtn = makeButton(bar, "StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
+  sleepBtn = makeButton(bar, "SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
+  stopBtn = makeButton(bar, "StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
+  saveImgBtn =
+      makeButton(bar, "SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
+  guideBtn = makeButton(bar, "GuideBtn", "Help", kGuideBtnLeft, Glyph::Guide, false);
+  helpBtn = makeButton(bar, "HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
+  quitBtn = makeButton(bar, "QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
+  undoBtn = makeButton(bar, "UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
+  redoBtn = makeButton(bar, "RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
+  variablesBtn = makeButton(bar, "VariablesBtn", "Variables", kVariablesBtnLeft, Glyph::Variables, false);
+
+  runGroup = new QButtonGroup(groupOwner);
+  runGroup->setExclusive(true);
+  for (QToolButton* b : {slowBtn, fastBtn, sleepBtn, stopBtn}) runGroup->addButton(b);
+  cursorBtn->setChecked(true);
+  stopBtn->setChecked(true);
+  stepBtn->setEnabled(false);
+  sleepBtn->setEnabled(false);
+
+  int n = 1;
+  for (int left : {136, 208, 376})
+    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, -4, 2, 41), false);
+  for (int left : {656, 696, 736})
+    new BevelLine(bar, QStringLiteral("Bevel%1").arg(n++), QRect(left, 0, 2, 41), false);
+  new BevelLine(bar, "Bevel7", QRect(kUndoBevelLeft, -4, 2, 41), false);
+}
+
+ShortcutTable ButtonBar::shortcuts(const std::function<void()>& openGuide) const {
+  const auto click = [](QToolButton* button) { return [button] { button->click(); }; };
+  return {
+      {Qt::CTRL | Qt::Key_N, "NewBtn", ShortcutTime::Idle, click(newBtn)},
+      {Qt::CTRL | Qt::Key_O, "LoadBtn", ShortcutTime::Idle, click(loadBtn)},
+      {Qt::CTRL | Qt::Key_S, "SaveBtn", ShortcutTime::Idle, click(saveBtn)},
+      {Qt::CTRL | Qt::Key_P, "PrintBtn", ShortcutTime::Idle, click(printBtn)},
+      {Qt::CTRL | Qt::Key_Z, "UndoBtn", ShortcutTime::Idle, click(undoBtn)},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "RedoBtn", ShortcutTime::Idle, click(redoBtn)},
+      {Qt::CTRL | Qt::Key_Y, "RedoBtn", ShortcutTime::Idle, click(redoBtn)},
+      // Starts a run, or changes the speed of one like the buttons.
+      {QKeyCombination(Qt::Key_F5), "FastBtn", ShortcutTime::Always, click(fastBtn)},
+      {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn)},
+      {QKeyCombination(Qt::Key_F8), "VariablesBtn", ShortcutTime::Always, click(variablesBtn)},
+      // The guide opens at the command under the mouse, if any.
+      {QKeyCombination(Qt::Key_F1), "GuideBtn", ShortcutTime::Always, openGuide},
+  };
+}
+
+}  // namespace tuvik::ui

@@ -1,0 +1,96 @@
+#include "ui/file_commands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "base/host.h"
+#include "draw/picture.h"
+#include "draw/picture_file.h"
+#include "ui/editor.h"
+#include "ui/error_box.h"
+#include "ui/file_folders.h"
+#include "ui/text.h"
+
+namespace tuvik::ui {
+
+void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
+
+FileCommands::FileCommands(QWidget* dialogParent, Editor& editor) : editor_(editor) {
+  chooseOpen_ = [this, dialogParent](const QString&) -> std::optional<QString> {
+    QFileDialog dialog(dialogParent, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  };
+  chooseSave_ = [this, dialogParent](const QString& offered) -> std::optional<QString> {
+    QFileDialog dialog(dialogParent, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("tvk");
+    if (!offered.isEmpty()) dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  };
+  chooseSaveImage_ = [dialogParent](const QString& offered) -> std::optional<QString> {
+    QFileDialog dialog(dialogParent, QString(), QString(), "Bitmap files (*.bmp);;PNG files (*.png)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const bool png = offered.endsWith(".png", Qt::CaseInsensitive);
+    if (png) dialog.selectNameFilter("PNG files (*.png)");
+    dialog.setDefaultSuffix(png ? "png" : "bmp");
+    // A name typed without an extension gets the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      dialog.setDefaultSuffix(filter.contains("*.png") ? "png" : "bmp");
+    });
+    dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  };
+}
+
+QString FileCommands::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_.fileName())); }
+
+bool FileCommands::askToSave() {
+  switch (host().askYesNoCancel("Program has changed. Do you want to save it?")) {
+    case Host::Answer::Yes:
+      // Only a save that took place lets the command go on: a cancelled
+      // save dialog or a failed save abandons it like Cancel.
+      return saveWithDialog() == SaveOutcome::Saved;
+    case Host::Answer::No:
+      return true;
+    case Host::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+FileCommands::SaveOutcome FileCommands::saveWithDialog() {
+  const std::optional<QString> name = chooseSave_(toQt(editor_.fileName()));
+  if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
+  enterFolderOf(*name);
+  rememberFolder(*name);
+  if (!reportingErrors([&] { editor_.save(fromQt(*name)); })) return SaveOutcome::Failed;
+  return SaveOutcome::Saved;
+}
+
+std::optional<QString> FileCommands::chooseProgram() {
+  std::optional<QString> name = chooseOpen_(QString());
+  if (!name || name->isEmpty()) return std::nullopt;
+  enterFolderOf(*name);
+  rememberFolder(*name);
+  return name;
+}
+
+void FileCommands::savePicture() {
+  const std::optional<QString> name = chooseSaveImage_(lastImageName_);
+  if (!name || name->isEmpty()) return;
+  enterFolderOf(*name);
+  lastImageName_ = *name;
+  // The picture in view: Full Screen is released during a run while the
+  // large picture stays shown, so ask the pictures, not the button.
+  // PNG for a name ending in ".png", a bitmap for any other; written safely.
+  reportingErrors([&] { savePictureFile(pictureImage(currentPicture()), fromQt(*name)); });
+}
+
+}  // namespace tuvik::ui

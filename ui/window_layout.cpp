@@ -1,0 +1,77 @@
+#include "ui/window_layout.h"
+
+#include <QTabWidget>
+#include <map>
+
+#include "model/commands.h"
+#include "ui/editor_views.h"
+#include "ui/geometry.h"
+#include "ui/icons.h"
+#include "ui/palette_layout.h"
+#include "ui/picture_box.h"
+#include "ui/window_parts.h"
+
+namespace tuvik::ui {
+
+PaletteParts buildPalette(QFrame* panel5) {
+  PaletteParts parts;
+  parts.pages = new QTabWidget(panel5);
+  parts.pages->setObjectName("CommandPages");
+  parts.pages->setGeometry(2, 0, 345, 293);
+  static constexpr std::array<const char*, 3> kSheets{"EasySheet", "NormalSheet", "AdvancedSheet"};
+  static constexpr std::array<const char*, 3> kPanels{"EasyPanel", "NormalPanel", "AdvancedPanel"};
+  // One control per code carries the "task" name that loading looks up: the
+  // one on the page shown at start when the code is there.
+  std::map<int, int> namedPage;
+  for (int page : {1, 2, 0})
+    for (const PaletteCell& cell : paletteCells(page)) namedPage.emplace(cell.code, page);
+  for (int page = 0; page < 3; ++page) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(kSheets[static_cast<size_t>(page)]);
+    auto* panel = makePanel(sheet, kPanels[static_cast<size_t>(page)], QRect(2, 0, 333, 265));
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    panel->setPalette(pal);
+    new BevelLine(panel, QStringLiteral("%1Bevel1").arg(kPanels[static_cast<size_t>(page)]),
+                  QRect(100, 8, 9, 249), true);
+    new BevelLine(panel, QStringLiteral("%1Bevel2").arg(kPanels[static_cast<size_t>(page)]),
+                  QRect(212, 6, 9, 249), true);
+    for (const PaletteCell& cell : paletteCells(page)) {
+      const bool first = namedPage.at(cell.code) == page;
+      const QString name =
+          first ? QStringLiteral("task%1").arg(cell.code)
+                : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
+      auto* icon =
+          new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
+      if (const CommandInfo* info = findCommand(cell.code)) icon->setToolTip(info->hint);
+      parts.icons.push_back(icon);
+    }
+    parts.pages->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
+  }
+  parts.pages->setCurrentIndex(1);
+  return parts;
+}
+
+ProcedureParts buildProcedures(QFrame* panel4) {
+  ProcedureParts parts;
+  parts.trash = new PictureBox(panel4, "TrashBtn", kTrashRect);
+  parts.trash->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
+  parts.trash->setCentred(true);
+  new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
+  for (int n = 1; n <= kProcedureCount; ++n) {
+    const auto i = static_cast<size_t>(n - 1);
+    parts.borders[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), procedureButtonRect(n));
+    parts.borders[i]->hide();
+    parts.buttons[i] =
+        new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), procedureButtonRect(n), n);
+    parts.strips[i] = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), stripRect(n), n);
+  }
+  parts.stepMarker = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
+  parts.stepMarker->setPicture([](int, double zoom) -> const QPixmap& { return stepMarkerPicture(zoom); });
+  parts.stepMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
+  parts.stepMarker->raise();
+  return parts;
+}
+
+}  // namespace tuvik::ui
