@@ -261,7 +261,7 @@ void drawTurtleCursor() {
     lineTo(6);
   };
   if (kept.matches(p, t)) {
-    figure([&kept](size_t i) { return kept.at[i]; });
+    figure([](size_t i) { return cursorCorners.at[i]; });
   } else {
     // Each corner is computed where it is first drawn: a corner that raises
     // leaves the lines before it on the picture.
