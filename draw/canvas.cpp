@@ -116,14 +116,6 @@ void Canvas::rawLine(int x0, int y0, int x1, int y1) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   if (dx == 0 && dy == 0) return;
   const int w = image_->width(), h = image_->height();
-  uchar* const bits = image_->bits();
-  const qsizetype stride = image_->bytesPerLine();
-  const QRgb rgb = colorToRgb(penColor_);
-  const bool invert = penMode_ == PenMode::Invert;
-  auto plot = [&](int64_t px, int64_t py) {
-    QRgb& p = reinterpret_cast<QRgb*>(bits + py * stride)[px];
-    p = invert ? (p ^ kInvertMask) : rgb;
-  };
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   // Walk the major axis: i = 0 .. n-1, minor = m0 + floor((2 i d + n) / 2n).
   const int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
@@ -141,29 +133,44 @@ void Canvas::rawLine(int x0, int y0, int x1, int y1) {
     lo = std::max<int64_t>(0, a0 - (majorLimit - 1));
     hi = std::min<int64_t>(n - 1, a0);
   }
+  // The turtle's lines and cursor often lie wholly beside the bitmap.
   if (lo > hi) return;
   const int64_t den = 2 * n;
-  const __int128 num = static_cast<__int128>(2) * lo * d + n;
-  int64_t q = floorDiv(num, den);
-  int64_t r = static_cast<int64_t>(num - static_cast<__int128>(q) * den);
+  int64_t q = 0, r = n;  // a line that starts inside: floor(n / 2n) = 0
+  if (lo > 0) {
+    const __int128 num = static_cast<__int128>(2) * lo * d + n;
+    q = floorDiv(num, den);
+    r = static_cast<int64_t>(num - static_cast<__int128>(q) * den);
+  }
   int64_t minor = m0 + q;
-  int64_t major = a0 + step * lo;
-  for (int64_t i = lo; i <= hi; ++i) {
-    if (minor >= 0 && minor < minorLimit) {
-      if (xMajor)
-        plot(major, minor);
-      else
-        plot(minor, major);
+  // Pixels are reached by their index in the bitmap, stepped along.
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image_->bits());
+  const int64_t rowPixels = image_->bytesPerLine() / static_cast<int64_t>(sizeof(QRgb));
+  const int64_t majorStride = step * (xMajor ? 1 : rowPixels);
+  const int64_t minorStride = xMajor ? rowPixels : 1;
+  const int64_t major = a0 + step * lo;
+  int64_t at = xMajor ? minor * rowPixels + major : major * rowPixels + minor;
+  auto walk = [&](auto put) {
+    for (int64_t i = lo; i <= hi; ++i) {
+      if (minor >= 0 && minor < minorLimit) put(pixels[at]);
+      at += majorStride;
+      r += 2 * d;
+      if (r >= den) {
+        r -= den;
+        ++minor;
+        at += minorStride;
+      } else if (r < 0) {
+        r += den;
+        --minor;
+        at -= minorStride;
+      }
     }
-    major += step;
-    r += 2 * d;
-    if (r >= den) {
-      r -= den;
-      ++minor;
-    } else if (r < 0) {
-      r += den;
-      --minor;
-    }
+  };
+  if (penMode_ == PenMode::Invert) {
+    walk([](QRgb& p) { p ^= kInvertMask; });
+  } else {
+    const QRgb rgb = colorToRgb(penColor_);
+    walk([rgb](QRgb& p) { p = rgb; });
   }
 }
 

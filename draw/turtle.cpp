@@ -1,7 +1,10 @@
 // The turtle, the two pictures, the mapping from turtle coordinates to
 // pixels, the inverting cursor and the clearing of the picture.
 
+#include <QPoint>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "draw/canvas.h"
 #include "draw/picture.h"
@@ -208,29 +211,88 @@ int32_t turtlePixelY(Real6 forward, Real6 left) {
   return roundHalfEven(((p.originY + t.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
 }
 
+namespace {
+
+// Every drawing command takes the cursor off the picture and puts it back,
+// and taking it off meets the corners the last drawing left: they are kept
+// with the values they came from. Equal values (sign of zero included) give
+// equal corners, so a kept corner is the one the computation would give.
+struct CursorCorners {
+  bool valid = false;
+  Extended originX = 0, originY = 0, scale = 0, x = 0, y = 0, angle = 0, size = 0;
+  // (s, 0), (-s/2, s/2), (-s/2, -s/2), (s/4, 0), (-s/4, 0), (0, s/4), (0, -s/4)
+  std::array<QPoint, 7> at{};
+
+  static bool same(Extended a, Extended b) { return a == b && std::signbit(a) == std::signbit(b); }
+  bool matches(const Pictures& p, const TurtleState& t) const {
+    return valid && same(originX, p.originX) && same(originY, p.originY) && same(scale, p.scale) &&
+           same(x, t.x) && same(y, t.y) && same(angle, t.angle) && same(size, t.size);
+  }
+  void keep(const Pictures& p, const TurtleState& t) {
+    originX = p.originX;
+    originY = p.originY;
+    scale = p.scale;
+    x = t.x;
+    y = t.y;
+    angle = t.angle;
+    size = t.size;
+    valid = true;
+  }
+};
+
+CursorCorners cursorCorners;
+
+}  // namespace
+
 void drawTurtleCursor() {
   variablesToTurtle();
   Canvas& c = currentCanvas();
   c.setPenMode(PenMode::Invert);
   c.setPenColor(0);
   c.setPenWidth(1);
-  const Extended s = turtle().size;
-  auto moveTo = [&c](Extended f, Extended l) {
-    const Real6 rf = toReal6(f), rl = toReal6(l);
-    c.moveTo(turtlePixelX(rf, rl), turtlePixelY(rf, rl));
+  const Pictures& p = pictures();
+  const TurtleState& t = turtle();
+  CursorCorners& kept = cursorCorners;
+  // Figure: triangle 0-1-2-0, then the cross 3-4 and 5-6.
+  auto figure = [&c](auto corner) {
+    auto moveTo = [&](size_t i) {
+      const QPoint at = corner(i);
+      c.moveTo(at.x(), at.y());
+    };
+    auto lineTo = [&](size_t i) {
+      const QPoint at = corner(i);
+      c.lineTo(at.x(), at.y());
+    };
+    moveTo(0);
+    lineTo(1);
+    lineTo(2);
+    lineTo(0);
+    moveTo(3);
+    lineTo(4);
+    moveTo(5);
+    lineTo(6);
   };
-  auto lineTo = [&c](Extended f, Extended l) {
-    const Real6 rf = toReal6(f), rl = toReal6(l);
-    c.lineTo(turtlePixelX(rf, rl), turtlePixelY(rf, rl));
-  };
-  moveTo(s, 0);
-  lineTo(-s / 2, s / 2);
-  lineTo(-s / 2, -s / 2);
-  lineTo(s, 0);
-  moveTo(s / 4, 0);
-  lineTo(-s / 4, 0);
-  moveTo(0, s / 4);
-  lineTo(0, -s / 4);
+  if (kept.matches(p, t)) {
+    figure([](size_t i) { return cursorCorners.at[i]; });
+  } else {
+    // Each corner is computed where it is first drawn: a corner that raises
+    // leaves the lines before it on the picture.
+    kept.valid = false;
+    const Extended s = t.size;
+    const std::array<std::pair<Extended, Extended>, 7> turtleCorners = {
+        {{s, 0}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 4, 0}, {-s / 4, 0}, {0, s / 4}, {0, -s / 4}}};
+    std::array<bool, 7> known{};
+    figure([&](size_t i) {
+      if (!known[i]) {
+        const Real6 rf = toReal6(turtleCorners[i].first), rl = toReal6(turtleCorners[i].second);
+        const int32_t px = turtlePixelX(rf, rl);
+        kept.at[i] = QPoint(px, turtlePixelY(rf, rl));
+        known[i] = true;
+      }
+      return kept.at[i];
+    });
+    kept.keep(p, t);
+  }
   c.setPenMode(PenMode::Copy);
 }
 

@@ -1,7 +1,8 @@
 // Times a fast run in the real window: the whole run of a program file, the
 // picture repaints during it, and the time from a click on Stop to the idle
-// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]
-// With "full" the run draws on the large picture.
+// state. Usage: tuvik_run_timing PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full|small [nocursor]]]]
+// With "full" the run draws on the large picture; with "nocursor" the
+// turtle's cursor is switched off, as the headless runner has it.
 //        tuvik_run_timing PROGRAM.tvk variables|closed|open [PAIRS]
 // The second form runs the program fast PAIRS times (5 by default) with the
 // Variables window closed and open in turn, and compares the processor time
@@ -96,7 +97,8 @@ int compareWithVariables(tuvik::ui::MainWindow& form, int pairs, const std::vect
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full]]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM.tvk [STOP_AFTER_MS [ZOOM_PERCENT [full|small [nocursor]]]]\n",
+                 argv[0]);
     return 2;
   }
   const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
   if (argc > 3 && !variables) form.setZoom(std::atoi(argv[3]));
   const bool full = !variables && argc > 4 && QByteArray(argv[4]) == "full";
   if (full) form.findChild<QToolButton*>("ScreenBtn")->click();
+  if (!variables && argc > 5 && QByteArray(argv[5]) == "nocursor")
+    form.findChild<QToolButton*>("CursorBtn")->click();
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -126,10 +130,11 @@ int main(int argc, char** argv) {
 
   QElapsedTimer clock;
   clock.start();
+  const double processorStart = threadMilliseconds();
   fast->click();
   const qint64 whole = clock.elapsed();
-  std::printf("full run: %lld ms, %d repaints of the picture\n", static_cast<long long>(whole),
-              counter.paints);
+  std::printf("full run: %lld ms (%.0f ms of processor time), %d repaints of the picture\n",
+              static_cast<long long>(whole), threadMilliseconds() - processorStart, counter.paints);
 
   qint64 clicked = -1;
   QTimer::singleShot(stopAfter, [&]() {
