@@ -113,25 +113,29 @@ class VariablesWindowTest : public QObject {
   // Clicks `start` and performs `ticks`, one per timer tick, from inside the
   // run. False when a watchdog had to stop a run that did not end.
   bool run(const char* start, std::vector<std::function<void()>> ticks) {
-    auto index = std::make_shared<size_t>(0);
-    auto timer = std::make_shared<QTimer>();
-    timer->setInterval(30);
-    QObject::connect(timer.get(), &QTimer::timeout, [this, index, ticks, timer]() {
-      if (*index >= ticks.size()) return;
-      ticks[(*index)++]();
+    // Both timers live on this frame, so nothing of them outlives the run.
+    size_t index = 0;
+    QTimer timer;
+    timer.setInterval(30);
+    QObject::connect(&timer, &QTimer::timeout, [this, &index, &ticks]() {
+      if (index >= ticks.size()) return;
+      ticks[index++]();
       if (QTest::currentTestFailed()) form_->onStopClicked();
     });
     bool watchdog = false;
-    QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this, &watchdog]() {
       if (tuvik::runState().running) {
         watchdog = true;
         form_->onStopClicked();
       }
     });
-    timer->start();
+    guard.start(20000);
+    timer.start();
     buttonNamed(start)->click();
-    timer->stop();
-    return !watchdog && *index == ticks.size();
+    timer.stop();
+    return !watchdog && index == ticks.size();
   }
 
   VariablesWindow* openVariables() {
