@@ -2,9 +2,8 @@
 
 namespace tuvik {
 
-TurtleState& turtle() {
-  static TurtleState t;
-  return t;
+namespace turtle_detail {
+constinit TurtleState theTurtle;
 }
 
 }  // namespace tuvik
