@@ -44,15 +44,15 @@ struct Engine {
   bool inRun = false;
 
   Program& program(int level) {
-    if (!programs) programs = std::make_unique<Program[]>(kMaxProgramLevel);
+    if (!programs) [[unlikely]]
+      programs = std::make_unique<Program[]>(kMaxProgramLevel);
     return programs[static_cast<size_t>(level - 1)];
   }
 };
 
-Engine& engine() {
-  static Engine e;
-  return e;
-}
+// Constant-initialised, so the many uses per action pass no guard.
+constinit Engine theEngine;
+inline Engine& engine() { return theEngine; }
 
 // The editor and the file reader keep counts within the slots; a count
 // outside them must still never reach past the table.
@@ -72,9 +72,11 @@ struct Frame {
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   uint8_t procedure = 1;  // 1..6
-  int pos = 1;            // Call, Block: the next position; Repeat: the body's position
-  int remaining = 0;      // Repeat: executions still to come
-  int result = 0;         // Call: the position the calling action returns; Repeat: last body result
+  // Where that procedure lives: the table of programs never moves.
+  const Procedure* proc = nullptr;
+  int pos = 1;        // Call, Block: the next position; Repeat: the body's position
+  int remaining = 0;  // Repeat: executions still to come
+  int result = 0;     // Call: the position the calling action returns; Repeat: last body result
 };
 
 class Runner {
@@ -90,7 +92,7 @@ class Runner {
       Frame& f = stack_.back();
       int want = 0;  // position to execute for f, or 0 when f is finished
       int done = 0;  // f's result when finished
-      const Procedure& proc = procedureOf(f);
+      const Procedure& proc = *f.proc;
       RunState& rs = runState();
       switch (f.kind) {
         case Frame::Kind::Call:
@@ -130,7 +132,7 @@ class Runner {
       if (f.kind == Frame::Kind::Repeat) --f.remaining;
       // `f` may be invalidated from here on: executeAction can push frames.
       int result = 0;
-      if (executeAction(frameLevel, frameProcedure, want, result)) receive(stack_.back(), result);
+      if (executeAction(frameLevel, frameProcedure, proc, want, result)) receive(stack_.back(), result);
     }
   }
 
@@ -141,10 +143,6 @@ class Runner {
     } else {
       f.pos = result;
     }
-  }
-
-  static const Procedure& procedureOf(const Frame& f) {
-    return engine().program(f.level).procedure(f.procedure);
   }
 
   // Enters a call: clears a pending exit, counts the call against the
@@ -166,6 +164,7 @@ class Runner {
     f.programFile = programFile;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &engine().program(level).procedure(procedure);
     f.pos = 1;
     f.result = returnPos;
     stack_.push_back(f);
@@ -184,20 +183,22 @@ class Runner {
     return true;
   }
 
-  void pushBlock(int level, int procedure, int position) {
+  void pushBlock(int level, int procedure, const Procedure& proc, int position) {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &proc;
     f.pos = position;
     stack_.push_back(f);
   }
 
-  void pushRepeat(int level, int procedure, int bodyPosition, int count) {
+  void pushRepeat(int level, int procedure, const Procedure& proc, int bodyPosition, int count) {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &proc;
     f.pos = bodyPosition;
     f.remaining = count;
     stack_.push_back(f);
@@ -207,10 +208,9 @@ class Runner {
   // set when the statement is complete; false when it pushed a frame whose
   // result will be the statement's result. A true condition continues with
   // its body in the same call, as the body is the statement's remainder.
-  bool executeAction(int level, int procedure, int position, int& result) {
+  bool executeAction(int level, int procedure, const Procedure& proc, int position, int& result) {
     RunState& rs = runState();
     Host& h = host();
-    const Procedure& proc = engine().program(level).procedure(procedure);
     for (;;) {
       if (level == 1) h.actionReached(procedure, position);
       if (!screenFrozen()) h.processEvents();
@@ -242,13 +242,13 @@ class Runner {
         case cmd::Repeat10:
         case cmd::Repeat100: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, position + 1, kCounts[code - cmd::Repeat2]);
+          pushRepeat(level, procedure, proc, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
         case cmd::RepeatTimes: {
           const int32_t n = roundHalfEven(evaluateExpression(action.value1).value());
           if (n >= 1) {
-            pushRepeat(level, procedure, position + 1, n);
+            pushRepeat(level, procedure, proc, position + 1, n);
             return false;
           }
           result = skipAction(proc, position + 1);
@@ -289,7 +289,7 @@ class Runner {
             result = position;
             return true;
           }
-          pushBlock(level, procedure, position + 1);
+          pushBlock(level, procedure, proc, position + 1);
           return false;
         case cmd::EndBlock:
           result = position + 1;
