@@ -16,6 +16,7 @@
 #include "model/commands.h"
 #include "model/program_file.h"
 #include "model/scope.h"
+#include "vars/compiled_expression.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 #include "vars/real6.h"
@@ -36,16 +37,32 @@ namespace {
 
 constexpr size_t kMaxFrames = 1'000'000;
 
+// What the value texts of one action of the program table were made into
+// (the expression, and the variable a Set-variable action assigns), so that
+// repeating the action skips finding its texts.
+struct MadeValue {
+  unsigned long long loads = 0, epoch = 0;  // stamps of the filling; 0: never filled
+  const CompiledExpression* compiled = nullptr;
+  const VariableRef* name = nullptr;
+};
+
 struct Engine {
   // Slot n (1-based) is run programs[n]; allocated at the first run.
   std::unique_ptr<Program[]> programs;
+  // One per action slot of `programs`.
+  std::unique_ptr<MadeValue[]> made;
+  // Counts the programs put into the table: texts made before a load may
+  // belong to another program.
+  unsigned long long loads = 1;
   int programLevel = 0;
   int callDepth = 0;
   bool inRun = false;
 
   Program& program(int level) {
-    if (!programs) [[unlikely]]
+    if (!programs) [[unlikely]] {
       programs = std::make_unique<Program[]>(kMaxProgramLevel);
+      made = std::make_unique<MadeValue[]>(static_cast<size_t>(kMaxProgramLevel) * kProcedureCount * kMaxActions);
+    }
     return programs[static_cast<size_t>(level - 1)];
   }
 };
@@ -58,6 +75,28 @@ inline Engine& engine() { return theEngine; }
 // outside them must still never reach past the table.
 int actionCount(const Procedure& proc) {
   return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
+// The made texts of the action at (level, procedure, position); the
+// expression is value2 for Set variable, else value1.
+const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
+  Engine& e = engine();
+  MadeValue& m =
+      e.made[(static_cast<size_t>(level - 1) * kProcedureCount + static_cast<size_t>(procedure - 1)) * kMaxActions +
+             static_cast<size_t>(position - 1)];
+  if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
+    return m;
+  const bool assigns = action.code == cmd::SetVariable;
+  m.compiled = compiledExpressionFor(assigns ? action.value2 : action.value1);
+  m.name = assigns ? &variableRefFor(action.value1) : nullptr;
+  m.loads = e.loads;
+  m.epoch = madeTextsEpoch();
+  return m;
+}
+
+// evaluateExpression of the action's expression.
+Real6 evaluateMade(const MadeValue& m, const std::string& text) {
+  return m.compiled ? m.compiled->evaluate() : evaluateExpressionByReading(text);
 }
 
 // The position after the statement that begins at `position`, executing
@@ -246,7 +285,8 @@ class Runner {
           return false;
         }
         case cmd::RepeatTimes: {
-          const int32_t n = roundHalfEven(evaluateExpression(action.value1).value());
+          const int32_t n =
+              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
           if (n >= 1) {
             pushRepeat(level, procedure, proc, position + 1, n);
             return false;
@@ -282,7 +322,7 @@ class Runner {
           if (test) rs.lastKey = 0;
           break;
         case cmd::CompareValues:
-          test = evaluateExpression(action.value1).value() > 0.0001L;
+          test = evaluateMade(madeFor(level, procedure, position, action), action.value1).value() > 0.0001L;
           break;
         case cmd::BeginBlock:
           if (overflowing()) {
@@ -310,13 +350,14 @@ class Runner {
           return runProgramFile(action.value1, position, result);
         case cmd::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
-          const int32_t ms = roundHalfEven(evaluateExpression(action.value1).value());
+          const int32_t ms =
+              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
           h.wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
         case cmd::SetVariable:
-          setVariableAction(action);
+          setVariableAction(action, madeFor(level, procedure, position, action));
           result = position + 1;
           return true;
         case cmd::CallProcedure1:
@@ -355,14 +396,22 @@ class Runner {
       host().showMessage("Too many nested programs.");
       return true;
     }
-    if (!loadProgram(fileName, e.program(e.programLevel + 1))) return true;
+    const bool loaded = loadProgram(fileName, e.program(e.programLevel + 1));
+    ++e.loads;
+    if (!loaded) return true;
     ++e.programLevel;
     return !enterCall(e.programLevel, 1, position + 1, true, result);
   }
 
-  static void setVariableAction(const Action& action) {
+  // assignVariable(action.value1, action.value2) through the made texts.
+  static void assign(const Action& action, const MadeValue& made) {
+    const Real6 value = evaluateMade(made, action.value2);
+    setVariable(*made.name, value);
+  }
+
+  static void setVariableAction(const Action& action, const MadeValue& made) {
     if (!cursorVisible()) {
-      assignVariable(action.value1, action.value2);
+      assign(action, made);
       return;
     }
     // The assignment may move the turtle: erase the cursor at the old place
@@ -370,7 +419,7 @@ class Runner {
     // so the picture keeps matching the cursor button.
     setCursorVisible(false);
     try {
-      assignVariable(action.value1, action.value2);
+      assign(action, made);
     } catch (...) {
       try {
         setCursorVisible(true);
@@ -420,6 +469,7 @@ void runProgram(const Program& program, int procedure) {
     e.callDepth = 0;
     rs.running = true;
     e.program(1) = copy;
+    ++e.loads;
     e.programLevel = 1;
     resetSequence();
     std::vector<Frame>& stack = frameStack();

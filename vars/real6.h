@@ -72,8 +72,9 @@ inline Extended roundToReal6(Extended v) {
   const unsigned biased = signAndExponentOf(v) & 0x7FFFu;
   // A normal number whose exponent stays in range: add half of the dropped
   // part (a tie goes away from zero) and cut it off. A value that already
-  // is a six-byte value comes back unchanged. A carry out of the top, zero,
-  // denormals, non-finite values and the range's edges go the plain way.
+  // is a six-byte value comes back unchanged. A carry out of the top,
+  // unnormals, non-finite values and the range's edges go the plain way.
+  if (biased == 0) return 0;  // zero (of either sign) and the denormals: 0
   if ((s >> 63) != 0 && biased - (kExtendedBias - 128) < 128 + 127) {
     constexpr uint64_t kDropped = (uint64_t{1} << kDroppedBits) - 1;
     if ((s & kDropped) == 0) return v;
