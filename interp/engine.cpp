@@ -61,7 +61,8 @@ struct Engine {
   Program& program(int level) {
     if (!programs) [[unlikely]] {
       programs = std::make_unique<Program[]>(kMaxProgramLevel);
-      made = std::make_unique<MadeValue[]>(static_cast<size_t>(kMaxProgramLevel) * kProcedureCount * kMaxActions);
+      made = std::make_unique<MadeValue[]>(static_cast<size_t>(kMaxProgramLevel) * kProcedureCount *
+                                           kMaxActions);
     }
     return programs[static_cast<size_t>(level - 1)];
   }
@@ -82,7 +83,8 @@ int actionCount(const Procedure& proc) {
 const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
   Engine& e = engine();
   MadeValue& m =
-      e.made[(static_cast<size_t>(level - 1) * kProcedureCount + static_cast<size_t>(procedure - 1)) * kMaxActions +
+      e.made[(static_cast<size_t>(level - 1) * kProcedureCount + static_cast<size_t>(procedure - 1)) *
+                 kMaxActions +
              static_cast<size_t>(position - 1)];
   if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
     return m;

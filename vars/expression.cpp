@@ -262,7 +262,8 @@ const CompiledExpression* compiledExpressionFor(std::string_view text) {
 }
 
 const VariableRef& variableRefFor(std::string_view name) {
-  return *names().find(name, [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); });
+  return *names().find(name,
+                       [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); });
 }
 
 unsigned long long madeTextsEpoch() { return epoch; }
