@@ -2,6 +2,8 @@
 // pixels, the inverting cursor and the clearing of the picture.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "draw/canvas.h"
 #include "draw/picture.h"
@@ -43,18 +45,41 @@ inline Pictures& pictures() {
 }
 
 // Every command asks for the sine and cosine of the same heading several
-// times; the last pair is kept.
+// times, and a program often turns back and forth between a few headings:
+// the pairs of recent angles are kept, found by the angle's bits.
 struct TrigCache {
-  Extended angle = 0, sine = 0, cosine = 1;
+  struct Entry {
+    uint64_t significand = 0;
+    uint16_t signAndExponent = 0;  // with the significand: the angle's bits (0 to start)
+    Extended sine = 0, cosine = 1;
+  };
+  static constexpr size_t kEntries = 64;
+  Entry entries[kEntries];
+  Entry* last = &entries[0];
+  Extended sine = 0, cosine = 1;
+
   void update(Extended a) {
-    if (a == angle) return;
-    angle = a;
+    uint64_t significand;
+    uint16_t signAndExponent;
+    std::memcpy(&significand, &a, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
+    if (last->significand == significand && last->signAndExponent == signAndExponent) return;
+    const uint64_t mixed =
+        (significand ^ (uint64_t{signAndExponent} * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    Entry& e = entries[mixed >> 58];
+    last = &e;
+    if (e.significand == significand && e.signAndExponent == signAndExponent) {
+      sine = e.sine;
+      cosine = e.cosine;
+      return;
+    }
     if (std::fabs(a) >= 9223372036854775808.0L) {  // 2^63: out of the unit's reach
       sine = cosine = 0;
     } else {
       // One argument reduction for both; the same values as sinl and cosl.
       sincosl(a, &sine, &cosine);
     }
+    e = Entry{significand, signAndExponent, sine, cosine};
   }
 };
 
