@@ -1,9 +1,7 @@
 #include "env/turtle_state.h"
 
-namespace tuvik {
+namespace tuvik::turtle_detail {
 
-namespace turtle_detail {
 constinit TurtleState theTurtle;
-}
 
-}  // namespace tuvik
+}  // namespace tuvik::turtle_detail
