@@ -32,7 +32,7 @@ QPoint turtlePoint(Real6 forward, Real6 left) {
   return QPoint(turtlePixelX(forward, left), turtlePixelY(forward, left));
 }
 QPoint turtlePoint(Extended forward, Extended left) { return turtlePoint(toReal6(forward), toReal6(left)); }
-QPoint turtleOrigin() { return turtlePoint(Real6(), Real6()); }
+QPoint turtleOrigin() { return QPoint(turtleOwnPixelX(), turtleOwnPixelY()); }
 
 // The picture reaches the screen unless the program froze it.
 void showPicture() {
@@ -349,8 +349,7 @@ void executeDrawingCommand(const Action& original) {
     runCommand(action, t, c);
 
     turtleToVariables();
-    setVariable(builtin::kCcolor,
-                toReal6(c.pixel(turtlePixelX(Real6(), Real6()), turtlePixelY(Real6(), Real6()))));
+    setVariable(builtin::kCcolor, toReal6(c.pixel(turtleOwnPixelX(), turtleOwnPixelY())));
   } catch (...) {
     // The run ends with this error; the cursor goes back so that it stays
     // on the picture exactly while it is switched on.

@@ -44,6 +44,9 @@ void variablesToTurtleReference();
 void turtleToVariablesReference();
 int32_t turtlePixelX(Real6 forward, Real6 left);
 int32_t turtlePixelY(Real6 forward, Real6 left);
+// turtlePixelX/Y(0, 0): the pixel under the turtle.
+int32_t turtleOwnPixelX();
+int32_t turtleOwnPixelY();
 
 void drawTurtleCursor();
 void clearPicture();

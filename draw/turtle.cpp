@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "draw/canvas.h"
@@ -51,18 +53,41 @@ inline Pictures& pictures() {
 }
 
 // Every command asks for the sine and cosine of the same heading several
-// times; the last pair is kept.
+// times, and a program often turns back and forth between a few headings:
+// the pairs of recent angles are kept, found by the angle's bits.
 struct TrigCache {
-  Extended angle = 0, sine = 0, cosine = 1;
+  struct Entry {
+    uint64_t significand = 0;
+    uint16_t signAndExponent = 0;  // with the significand: the angle's bits (0 to start)
+    Extended sine = 0, cosine = 1;
+  };
+  static constexpr size_t kEntries = 64;
+  Entry entries[kEntries];
+  Entry* last = &entries[0];
+  Extended sine = 0, cosine = 1;
+
   void update(Extended a) {
-    if (a == angle) return;
-    angle = a;
+    uint64_t significand;
+    uint16_t signAndExponent;
+    std::memcpy(&significand, &a, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + 8, sizeof signAndExponent);
+    if (last->significand == significand && last->signAndExponent == signAndExponent) return;
+    const uint64_t mixed =
+        (significand ^ (uint64_t{signAndExponent} * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    Entry& e = entries[mixed >> 58];
+    last = &e;
+    if (e.significand == significand && e.signAndExponent == signAndExponent) {
+      sine = e.sine;
+      cosine = e.cosine;
+      return;
+    }
     if (std::fabs(a) >= 9223372036854775808.0L) {  // 2^63: out of the unit's reach
       sine = cosine = 0;
     } else {
       // One argument reduction for both; the same values as sinl and cosl.
       sincosl(a, &sine, &cosine);
     }
+    e = Entry{significand, signAndExponent, sine, cosine};
   }
 };
 
@@ -107,22 +132,22 @@ namespace {
 
 // The conversions between the variables and the turtle's fields run twice
 // per action, while an action changes one or two fields at most. Each one
-// keeps its last input (and scale) and result, and gives the result again
-// for an equal input. Every result is rounded, which makes 0 and -0 give
-// the same; an input that raised is not kept, so it raises again.
+// keeps its last input and result, and gives the result again for an equal
+// input. Every result is rounded, which makes 0 and -0 give the same; an
+// input that raised is not kept, so it raises again. All of them hold for
+// one scale: a new scale forgets them.
+constexpr Extended kNothingKept = __builtin_nanl("");  // equal to no input
+
 template <typename Out>
 struct Memo {
-  Extended in = 0, scale = 0;
+  Extended in = kNothingKept;
   Out out{};
-  bool valid = false;
   template <typename F>
-  Out get(Extended input, Extended currentScale, F compute) {
-    if (valid && input == in && currentScale == scale) return out;
+  Out get(Extended input, F compute) {
+    if (input == in) return out;
     const Out result = compute();
     in = input;
-    scale = currentScale;
     out = result;
-    valid = true;
     return result;
   }
 };
@@ -134,42 +159,54 @@ struct TurtleMemos {
 struct VariableMemos {
   Memo<Real6> x, y, color, linewidth, angle, size;
 };
-TurtleMemos toTurtle;
-VariableMemos toVariables;
+struct Memos {
+  Extended scale = kNothingKept;
+  TurtleMemos toTurtle;
+  VariableMemos toVariables;
+  void keepFor(Extended currentScale) {
+    if (currentScale == scale) return;
+    *this = Memos{};
+    scale = currentScale;
+  }
+};
+Memos memos;
 
 }  // namespace
 
 void variablesToTurtle() {
   TurtleState& t = turtle();
   const Extended scale = pictures().scale;
+  memos.keepFor(scale);
+  TurtleMemos& m = memos.toTurtle;
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
   Extended v = getVariable(builtin::kX);
-  t.x = toTurtle.x.get(v, scale, [&] { return toReal6(v * scale); });
+  t.x = m.x.get(v, [&] { return toReal6(v * scale); });
   v = getVariable(builtin::kY);
-  t.y = toTurtle.y.get(v, scale, [&] { return toReal6(v * -scale); });
+  t.y = m.y.get(v, [&] { return toReal6(v * -scale); });
   v = getVariable(builtin::kColor);
-  t.color = toTurtle.color.get(v, 0, [&] { return roundHalfEven(v); });
+  t.color = m.color.get(v, [&] { return roundHalfEven(v); });
   v = getVariable(builtin::kLinewidth);
-  t.linewidth = toTurtle.linewidth.get(v, 0, [&] { return roundHalfEven(v); });
+  t.linewidth = m.linewidth.get(v, [&] { return roundHalfEven(v); });
   v = getVariable(builtin::kAngle);
-  t.angle = toTurtle.angle.get(v, 0, [&] { return toReal6(-(v * kTwoPi) * (1.0L / 360)); });
+  t.angle = m.angle.get(v, [&] { return toReal6(-(v * kTwoPi) * (1.0L / 360)); });
   v = getVariable(builtin::kSize);
-  t.size = toTurtle.size.get(v, 0, [&] { return toReal6(v * 0.01L); });
+  t.size = m.size.get(v, [&] { return toReal6(v * 0.01L); });
 }
 
 void turtleToVariables() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
+  memos.keepFor(scale);
+  VariableMemos& m = memos.toVariables;
   auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
-  setVariable(builtin::kX, toVariables.x.get(t.x, scale, [&] { return perScale(t.x); }));
-  setVariable(builtin::kY, toVariables.y.get(t.y, scale, [&] { return perScale(-t.y); }));
-  setVariable(builtin::kColor, toVariables.color.get(t.color, 0, [&] { return toReal6(t.color); }));
-  setVariable(builtin::kLinewidth,
-              toVariables.linewidth.get(t.linewidth, 0, [&] { return toReal6(t.linewidth); }));
+  setVariable(builtin::kX, m.x.get(t.x, [&] { return perScale(t.x); }));
+  setVariable(builtin::kY, m.y.get(t.y, [&] { return perScale(-t.y); }));
+  setVariable(builtin::kColor, m.color.get(t.color, [&] { return toReal6(t.color); }));
+  setVariable(builtin::kLinewidth, m.linewidth.get(t.linewidth, [&] { return toReal6(t.linewidth); }));
   setVariable(builtin::kAngle,
-              toVariables.angle.get(t.angle, 0, [&] { return toReal6((t.angle * -360) * (1.0L / kTwoPi)); }));
-  setVariable(builtin::kSize, toVariables.size.get(t.size, 0, [&] { return toReal6(t.size * 100); }));
+              m.angle.get(t.angle, [&] { return toReal6((t.angle * -360) * (1.0L / kTwoPi)); }));
+  setVariable(builtin::kSize, m.size.get(t.size, [&] { return toReal6(t.size * 100); }));
 }
 
 void variablesToTurtleReference() {
@@ -195,10 +232,23 @@ void turtleToVariablesReference() {
   setVariable("size", toReal6(t.size * 100));
 }
 
+// The turtle's own pixel, the point (0, 0): both products with the sine and
+// cosine are zeros (the sine and cosine are finite), and adding a zero
+// changes nothing that the rounding can see, so no sine or cosine is needed.
+int32_t turtleOwnPixelX() {
+  const Pictures& p = pictures();
+  return roundHalfEven(p.originX + turtle().x);
+}
+int32_t turtleOwnPixelY() {
+  const Pictures& p = pictures();
+  return roundHalfEven(p.originY + turtle().y);
+}
+
 int32_t turtlePixelX(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
   const Extended scale = p.scale;
+  if (forward == 0 && left == 0) return turtleOwnPixelX();
   trig.update(t.angle);
   return roundHalfEven(((p.originX + t.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
 }
@@ -207,6 +257,7 @@ int32_t turtlePixelY(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
   const Extended scale = p.scale;
+  if (forward == 0 && left == 0) return turtleOwnPixelY();
   trig.update(t.angle);
   return roundHalfEven(((p.originY + t.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
 }

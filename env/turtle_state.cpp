@@ -1,10 +1,7 @@
 #include "env/turtle_state.h"
 
-namespace tuvik {
+namespace tuvik::turtle_detail {
 
-TurtleState& turtle() {
-  static TurtleState t;
-  return t;
-}
+constinit TurtleState theTurtle;
 
-}  // namespace tuvik
+}  // namespace tuvik::turtle_detail

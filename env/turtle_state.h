@@ -14,6 +14,9 @@ struct TurtleState {
   int32_t linewidth = 1;
 };
 
-TurtleState& turtle();
+namespace turtle_detail {
+extern TurtleState theTurtle;  // constant-initialised: no guard on each use
+}
+inline TurtleState& turtle() { return turtle_detail::theTurtle; }
 
 }  // namespace tuvik

@@ -16,6 +16,7 @@
 #include "model/commands.h"
 #include "model/program_file.h"
 #include "model/scope.h"
+#include "vars/compiled_expression.h"
 #include "vars/expression.h"
 #include "vars/random.h"
 #include "vars/real6.h"
@@ -36,28 +37,68 @@ namespace {
 
 constexpr size_t kMaxFrames = 1'000'000;
 
+// What the value texts of one action of the program table were made into
+// (the expression, and the variable a Set-variable action assigns), so that
+// repeating the action skips finding its texts.
+struct MadeValue {
+  unsigned long long loads = 0, epoch = 0;  // stamps of the filling; 0: never filled
+  const CompiledExpression* compiled = nullptr;
+  const VariableRef* name = nullptr;
+};
+
 struct Engine {
   // Slot n (1-based) is run programs[n]; allocated at the first run.
   std::unique_ptr<Program[]> programs;
+  // One per action slot of `programs`.
+  std::unique_ptr<MadeValue[]> made;
+  // Counts the programs put into the table: texts made before a load may
+  // belong to another program.
+  unsigned long long loads = 1;
   int programLevel = 0;
   int callDepth = 0;
   bool inRun = false;
 
   Program& program(int level) {
-    if (!programs) programs = std::make_unique<Program[]>(kMaxProgramLevel);
+    if (!programs) [[unlikely]] {
+      programs = std::make_unique<Program[]>(kMaxProgramLevel);
+      made = std::make_unique<MadeValue[]>(static_cast<size_t>(kMaxProgramLevel) * kProcedureCount *
+                                           kMaxActions);
+    }
     return programs[static_cast<size_t>(level - 1)];
   }
 };
 
-Engine& engine() {
-  static Engine e;
-  return e;
-}
+// Constant-initialised, so the many uses per action pass no guard.
+constinit Engine theEngine;
+inline Engine& engine() { return theEngine; }
 
 // The editor and the file reader keep counts within the slots; a count
 // outside them must still never reach past the table.
 int actionCount(const Procedure& proc) {
   return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
+// The made texts of the action at (level, procedure, position); the
+// expression is value2 for Set variable, else value1.
+const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
+  Engine& e = engine();
+  MadeValue& m =
+      e.made[(static_cast<size_t>(level - 1) * kProcedureCount + static_cast<size_t>(procedure - 1)) *
+                 kMaxActions +
+             static_cast<size_t>(position - 1)];
+  if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
+    return m;
+  const bool assigns = action.code == cmd::SetVariable;
+  m.compiled = compiledExpressionFor(assigns ? action.value2 : action.value1);
+  m.name = assigns ? &variableRefFor(action.value1) : nullptr;
+  m.loads = e.loads;
+  m.epoch = madeTextsEpoch();
+  return m;
+}
+
+// evaluateExpression of the action's expression.
+Real6 evaluateMade(const MadeValue& m, const std::string& text) {
+  return m.compiled ? m.compiled->evaluate() : evaluateExpressionByReading(text);
 }
 
 // The position after the statement that begins at `position`, executing
@@ -72,9 +113,11 @@ struct Frame {
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   uint8_t procedure = 1;  // 1..6
-  int pos = 1;            // Call, Block: the next position; Repeat: the body's position
-  int remaining = 0;      // Repeat: executions still to come
-  int result = 0;         // Call: the position the calling action returns; Repeat: last body result
+  // Where that procedure lives: the table of programs never moves.
+  const Procedure* proc = nullptr;
+  int pos = 1;        // Call, Block: the next position; Repeat: the body's position
+  int remaining = 0;  // Repeat: executions still to come
+  int result = 0;     // Call: the position the calling action returns; Repeat: last body result
 };
 
 class Runner {
@@ -90,7 +133,7 @@ class Runner {
       Frame& f = stack_.back();
       int want = 0;  // position to execute for f, or 0 when f is finished
       int done = 0;  // f's result when finished
-      const Procedure& proc = procedureOf(f);
+      const Procedure& proc = *f.proc;
       RunState& rs = runState();
       switch (f.kind) {
         case Frame::Kind::Call:
@@ -130,7 +173,7 @@ class Runner {
       if (f.kind == Frame::Kind::Repeat) --f.remaining;
       // `f` may be invalidated from here on: executeAction can push frames.
       int result = 0;
-      if (executeAction(frameLevel, frameProcedure, want, result)) receive(stack_.back(), result);
+      if (executeAction(frameLevel, frameProcedure, proc, want, result)) receive(stack_.back(), result);
     }
   }
 
@@ -141,10 +184,6 @@ class Runner {
     } else {
       f.pos = result;
     }
-  }
-
-  static const Procedure& procedureOf(const Frame& f) {
-    return engine().program(f.level).procedure(f.procedure);
   }
 
   // Enters a call: clears a pending exit, counts the call against the
@@ -166,6 +205,7 @@ class Runner {
     f.programFile = programFile;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &engine().program(level).procedure(procedure);
     f.pos = 1;
     f.result = returnPos;
     stack_.push_back(f);
@@ -184,20 +224,22 @@ class Runner {
     return true;
   }
 
-  void pushBlock(int level, int procedure, int position) {
+  void pushBlock(int level, int procedure, const Procedure& proc, int position) {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &proc;
     f.pos = position;
     stack_.push_back(f);
   }
 
-  void pushRepeat(int level, int procedure, int bodyPosition, int count) {
+  void pushRepeat(int level, int procedure, const Procedure& proc, int bodyPosition, int count) {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
+    f.proc = &proc;
     f.pos = bodyPosition;
     f.remaining = count;
     stack_.push_back(f);
@@ -207,10 +249,9 @@ class Runner {
   // set when the statement is complete; false when it pushed a frame whose
   // result will be the statement's result. A true condition continues with
   // its body in the same call, as the body is the statement's remainder.
-  bool executeAction(int level, int procedure, int position, int& result) {
+  bool executeAction(int level, int procedure, const Procedure& proc, int position, int& result) {
     RunState& rs = runState();
     Host& h = host();
-    const Procedure& proc = engine().program(level).procedure(procedure);
     for (;;) {
       if (level == 1) h.actionReached(procedure, position);
       if (!screenFrozen()) h.processEvents();
@@ -242,13 +283,14 @@ class Runner {
         case cmd::Repeat10:
         case cmd::Repeat100: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, position + 1, kCounts[code - cmd::Repeat2]);
+          pushRepeat(level, procedure, proc, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
         case cmd::RepeatTimes: {
-          const int32_t n = roundHalfEven(evaluateExpression(action.value1).value());
+          const int32_t n =
+              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
           if (n >= 1) {
-            pushRepeat(level, procedure, position + 1, n);
+            pushRepeat(level, procedure, proc, position + 1, n);
             return false;
           }
           result = skipAction(proc, position + 1);
@@ -282,14 +324,14 @@ class Runner {
           if (test) rs.lastKey = 0;
           break;
         case cmd::CompareValues:
-          test = evaluateExpression(action.value1).value() > 0.0001L;
+          test = evaluateMade(madeFor(level, procedure, position, action), action.value1).value() > 0.0001L;
           break;
         case cmd::BeginBlock:
           if (overflowing()) {
             result = position;
             return true;
           }
-          pushBlock(level, procedure, position + 1);
+          pushBlock(level, procedure, proc, position + 1);
           return false;
         case cmd::EndBlock:
           result = position + 1;
@@ -310,13 +352,14 @@ class Runner {
           return runProgramFile(action.value1, position, result);
         case cmd::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
-          const int32_t ms = roundHalfEven(evaluateExpression(action.value1).value());
+          const int32_t ms =
+              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
           h.wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
         case cmd::SetVariable:
-          setVariableAction(action);
+          setVariableAction(action, madeFor(level, procedure, position, action));
           result = position + 1;
           return true;
         case cmd::CallProcedure1:
@@ -355,14 +398,22 @@ class Runner {
       host().showMessage("Too many nested programs.");
       return true;
     }
-    if (!loadProgram(fileName, e.program(e.programLevel + 1))) return true;
+    const bool loaded = loadProgram(fileName, e.program(e.programLevel + 1));
+    ++e.loads;
+    if (!loaded) return true;
     ++e.programLevel;
     return !enterCall(e.programLevel, 1, position + 1, true, result);
   }
 
-  static void setVariableAction(const Action& action) {
+  // assignVariable(action.value1, action.value2) through the made texts.
+  static void assign(const Action& action, const MadeValue& made) {
+    const Real6 value = evaluateMade(made, action.value2);
+    setVariable(*made.name, value);
+  }
+
+  static void setVariableAction(const Action& action, const MadeValue& made) {
     if (!cursorVisible()) {
-      assignVariable(action.value1, action.value2);
+      assign(action, made);
       return;
     }
     // The assignment may move the turtle: erase the cursor at the old place
@@ -370,7 +421,7 @@ class Runner {
     // so the picture keeps matching the cursor button.
     setCursorVisible(false);
     try {
-      assignVariable(action.value1, action.value2);
+      assign(action, made);
     } catch (...) {
       try {
         setCursorVisible(true);
@@ -420,6 +471,7 @@ void runProgram(const Program& program, int procedure) {
     e.callDepth = 0;
     rs.running = true;
     e.program(1) = copy;
+    ++e.loads;
     e.programLevel = 1;
     resetSequence();
     std::vector<Frame>& stack = frameStack();

@@ -206,6 +206,9 @@ struct TextHash {
 // The actions of a run hand in the same strings over and over, so a small
 // table by address finds a text's entry without hashing it; the bytes are
 // still compared, so a string changed in place is never mistaken.
+// Counts the times a cache forgot what it made.
+unsigned long long epoch = 1;
+
 template <typename T>
 class TextCache {
  public:
@@ -234,6 +237,7 @@ class TextCache {
     T* value = nullptr;
   };
   void clear() {
+    ++epoch;
     map_.clear();
     for (Recent& r : recent_) r = Recent{};
   }
@@ -253,18 +257,26 @@ TextCache<VariableRef>& names() {
 
 }  // namespace
 
+const CompiledExpression* compiledExpressionFor(std::string_view text) {
+  return expressions().find(text, [](std::string_view t) { return CompiledExpression::compile(t); });
+}
+
+const VariableRef& variableRefFor(std::string_view name) {
+  return *names().find(name,
+                       [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); });
+}
+
+unsigned long long madeTextsEpoch() { return epoch; }
+
 Real6 evaluateExpression(std::string_view text) {
-  const CompiledExpression* compiled =
-      expressions().find(text, [](std::string_view t) { return CompiledExpression::compile(t); });
+  const CompiledExpression* compiled = compiledExpressionFor(text);
   if (compiled) return compiled->evaluate();
   return evaluateExpressionByReading(text);
 }
 
 void assignVariable(std::string_view name, std::string_view text) {
   const Real6 value = evaluateExpression(text);
-  setVariable(
-      *names().find(name, [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); }),
-      value);
+  setVariable(variableRefFor(name), value);
 }
 
 namespace {

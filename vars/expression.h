@@ -16,6 +16,18 @@ Real6 evaluateExpression(std::string_view text);
 // after a reported error.
 void assignVariable(std::string_view name, std::string_view text);
 
+// What the two above make of a text once and find again by the text. A
+// caller that hands in the same unchanging text over and over may keep
+// these and skip the finding: evaluateExpression(text) is
+// compiled ? compiled->evaluate() : evaluateExpressionByReading(text), and
+// assignVariable(name, text) is setVariable(*ref, evaluateExpression(text)).
+// They stay valid while madeTextsEpoch() gives the same number.
+class CompiledExpression;
+class VariableRef;
+const CompiledExpression* compiledExpressionFor(std::string_view text);
+const VariableRef& variableRefFor(std::string_view name);
+unsigned long long madeTextsEpoch();
+
 // A number text for `v` that evaluateExpression reads back as exactly `v`:
 // plain positional notation (the evaluator knows no exponent) with at most 15
 // significant digits, "-" in front of a negative value. It is formatRealPlain

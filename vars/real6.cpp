@@ -69,54 +69,6 @@ int32_t roundHalfEvenReference(Extended v) {
   return static_cast<int32_t>(whole);
 }
 
-// Works on the bits: a libm round trip through frexp/ldexp costs more than
-// the arithmetic it guards, and every evaluator step comes through here.
-Extended roundToReal6(Extended v) {
-  ExtendedBits b{};
-  std::memcpy(&b, &v, sizeof b);
-  const unsigned biased = b.signAndExponent & 0x7FFFu;
-  // Most stored values are already six-byte values (whole numbers, values
-  // read back from variables): a normal number in range with nothing in the
-  // dropped bits comes back unchanged, without writing it out again.
-  if ((b.significand & ((uint64_t{1} << kDroppedBits) - 1)) == 0 && (b.significand >> 63) != 0 &&
-      biased - (kExtendedBias - 128) < 128 + 127)
-    return v;
-  return roundToReal6Reference(v);
-}
-
-// On the bits as well: converting an extended value to an integer in C++
-// means switching the unit's rounding mode twice, which is slow. A normal
-// value below 2^31 in magnitude is rounded here; everything else (large,
-// non-finite, unnormal encodings) goes the plain way.
-int32_t roundHalfEven(Extended v) {
-  ExtendedBits b{};
-  std::memcpy(&b, &v, sizeof b);
-  const int biased = b.signAndExponent & 0x7FFF;
-  if (biased < kExtendedBias - 1) {
-    // Below one half in magnitude (zero and denormals too) rounds to 0; an
-    // unnormal encoding is left to the plain way, which refuses it.
-    if (biased == 0 || (b.significand >> 63) != 0) return 0;
-    return roundHalfEvenReference(v);
-  }
-  if (biased >= kExtendedBias + 31 || (b.significand >> 63) == 0) return roundHalfEvenReference(v);
-  // |v| in [0.5, 2^31): `fractionBits` from 64 down to 33.
-  const int fractionBits = kExtendedBias + 63 - biased;
-  uint64_t whole, rest, half;
-  if (fractionBits == 64) {
-    whole = 0;
-    rest = b.significand;
-    half = uint64_t{1} << 63;
-  } else {
-    whole = b.significand >> fractionBits;
-    rest = b.significand & ((uint64_t{1} << fractionBits) - 1);
-    half = uint64_t{1} << (fractionBits - 1);
-  }
-  if (rest > half || (rest == half && (whole & 1))) ++whole;
-  if (b.signAndExponent & 0x8000) return static_cast<int32_t>(-static_cast<int64_t>(whole));
-  if (whole > INT32_MAX) throw RunError(kFloatInvalid);
-  return static_cast<int32_t>(whole);
-}
-
 Extended divide(Extended a, Extended b) {
   if (b == 0) throw RunError(a == 0 || std::isnan(a) ? kFloatInvalid : kFloatDivideByZero);
   return a / b;

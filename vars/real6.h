@@ -6,6 +6,7 @@
 // holds exactly a value the six-byte form can represent.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/run_error.h"
@@ -17,7 +18,7 @@ using Extended = long double;
 // Rounds an extended value to the nearest six-byte real, ties away from zero.
 // Magnitudes below 2^-128 become 0; 2^127 and above raise kFloatOverflow.
 // NaN raises kFloatInvalid.
-Extended roundToReal6(Extended v);
+inline Extended roundToReal6(Extended v);
 
 class Real6 {
  public:
@@ -38,12 +39,85 @@ class Real6 {
 
 // Rounds to the nearest whole number, ties to the even neighbour, into a
 // signed 32-bit integer; outside that range raises kFloatInvalid.
-int32_t roundHalfEven(Extended v);
+inline int32_t roundHalfEven(Extended v);
 
 // The same two roundings done the plain way, step by step. The fast forms
 // above must agree with them on every input; tests compare the two.
 Extended roundToReal6Reference(Extended v);
 int32_t roundHalfEvenReference(Extended v);
+
+// Both roundings run several times per action, so their common cases are
+// done here, inline, on the bits of the x87 extended format (an explicit
+// 64-bit significand whose top bit is the integer bit of a normal number,
+// then a 15-bit exponent biased by 16383 and the sign); everything else
+// goes the plain way.
+namespace real6_detail {
+constexpr int kExtendedBias = 16383;
+constexpr int kDroppedBits = 64 - 40;  // the six-byte form keeps 40 significant bits
+inline uint64_t significandOf(Extended v) {
+  uint64_t s;
+  std::memcpy(&s, &v, sizeof s);
+  return s;
+}
+inline unsigned signAndExponentOf(Extended v) {
+  uint16_t e;
+  std::memcpy(&e, reinterpret_cast<const char*>(&v) + 8, sizeof e);
+  return e;
+}
+}  // namespace real6_detail
+
+inline Extended roundToReal6(Extended v) {
+  using namespace real6_detail;
+  const uint64_t s = significandOf(v);
+  const unsigned biased = signAndExponentOf(v) & 0x7FFFu;
+  // A normal number whose exponent stays in range: add half of the dropped
+  // part (a tie goes away from zero) and cut it off. A value that already
+  // is a six-byte value comes back unchanged. A carry out of the top,
+  // unnormals, non-finite values and the range's edges go the plain way.
+  if (biased == 0) return 0;  // zero (of either sign) and the denormals: 0
+  if ((s >> 63) != 0 && biased - (kExtendedBias - 128) < 128 + 127) {
+    constexpr uint64_t kDropped = (uint64_t{1} << kDroppedBits) - 1;
+    if ((s & kDropped) == 0) return v;
+    const uint64_t m = s + (uint64_t{1} << (kDroppedBits - 1));
+    if (m >= s) {
+      const uint64_t cut = m & ~kDropped;
+      Extended out = v;
+      std::memcpy(&out, &cut, sizeof cut);
+      return out;
+    }
+  }
+  return roundToReal6Reference(v);
+}
+
+inline int32_t roundHalfEven(Extended v) {
+  using namespace real6_detail;
+  const uint64_t s = significandOf(v);
+  const unsigned signAndExponent = signAndExponentOf(v);
+  const int biased = static_cast<int>(signAndExponent & 0x7FFFu);
+  if (biased < kExtendedBias - 1) {
+    // Below one half in magnitude (zero and denormals too) rounds to 0; an
+    // unnormal encoding is left to the plain way, which refuses it.
+    if (biased == 0 || (s >> 63) != 0) return 0;
+    return roundHalfEvenReference(v);
+  }
+  if (biased >= kExtendedBias + 31 || (s >> 63) == 0) return roundHalfEvenReference(v);
+  // |v| in [0.5, 2^31): `fractionBits` from 64 down to 33.
+  const int fractionBits = kExtendedBias + 63 - biased;
+  uint64_t whole, rest, half;
+  if (fractionBits == 64) {
+    whole = 0;
+    rest = s;
+    half = uint64_t{1} << 63;
+  } else {
+    whole = s >> fractionBits;
+    rest = s & ((uint64_t{1} << fractionBits) - 1);
+    half = uint64_t{1} << (fractionBits - 1);
+  }
+  if (rest > half || (rest == half && (whole & 1))) ++whole;
+  if (signAndExponent & 0x8000u) return static_cast<int32_t>(-static_cast<int64_t>(whole));
+  if (whole > INT32_MAX) throw RunError(kFloatInvalid);
+  return static_cast<int32_t>(whole);
+}
 
 // a / b with the arithmetic faults of the system: x/0 raises
 // kFloatDivideByZero, 0/0 raises kFloatInvalid. The quotient is not rounded.

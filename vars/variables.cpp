@@ -144,7 +144,7 @@ const VariableRef kX{"x"}, kY{"y"}, kColor{"color"}, kSize{"size"}, kAngle{"angl
     kCcolor{"ccolor"}, kFrozen{"frozen"};
 }  // namespace builtin
 
-bool screenFrozen() {
+bool screenFrozenSlowly() {
   const int i = resolveVariable(builtin::kFrozen);
   return i >= 0 && store().slots[static_cast<size_t>(i)].value > 0;
 }

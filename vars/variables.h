@@ -30,10 +30,6 @@ const std::vector<Variable>& allVariables();
 int variableCount();
 // A lookup without the error box: nullptr when unknown.
 const Real6* findVariable(std::string_view name);
-// Whether the program froze the screen: the variable frozen is above 0.
-// While frozen, the picture does not reach the screen and a run does not
-// process the window's events.
-bool screenFrozen();
 
 // A name that remembers the slot it was found in. Only resetVariables takes
 // names out of the store, so a slot found once holds that name until the
@@ -56,6 +52,7 @@ class VariableRef {
   friend int resolveVariable(const VariableRef& ref);
   friend Real6 getVariable(const VariableRef& ref);
   friend void setVariable(const VariableRef& ref, Real6 value);
+  friend bool screenFrozen();
   std::string name_;
   mutable unsigned long long generation_ = ~0ull;  // the store's generation when slot_ was found
   mutable int slot_ = -1;
@@ -82,6 +79,16 @@ inline void setVariable(const VariableRef& ref, Real6 value) {
 // and write on every action.
 namespace builtin {
 extern const VariableRef kX, kY, kColor, kSize, kAngle, kLinewidth, kCcolor, kFrozen;
+}
+
+bool screenFrozenSlowly();
+// Whether the program froze the screen: the variable frozen is above 0.
+// While frozen, the picture does not reach the screen and a run does not
+// process the window's events. Asked several times per action.
+inline bool screenFrozen() {
+  const VariableRef& f = builtin::kFrozen;
+  if (f.generation_ == variables_detail::generation) return variables_detail::slots[f.slot_].value > 0;
+  return screenFrozenSlowly();
 }
 
 }  // namespace tuvik

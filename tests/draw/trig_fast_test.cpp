@@ -34,11 +34,15 @@ TEST(TurtleTrig, AgreesWithSinlAndCoslOnAnglesOfEveryMagnitude) {
     if (pick < 3) {
       // A turtle turning in sixths of pi: the angle grows step by step.
       angle = Real6::from(angle + (rng() % 2 ? 1 : -1) * (kPi / 30));
-    } else if (pick < 8) {
+    } else if (pick < 6) {
       // Anywhere from tiny to past 2^63, as a six-byte value.
       const int e = static_cast<int>(rng() % 200) - 130;
       const Extended mag = std::ldexp(static_cast<Extended>(rng() >> 11) / 0x1p53L + 1, e);
       if (e < 126) angle = Real6::from(rng() % 2 ? mag : -mag);
+    } else if (pick < 7) {
+      // Back to one of a few headings, as a program that turns to and fro.
+      static const Extended kFew[] = {0, kPi / 4, -kPi / 4, kPi / 2, -3 * kPi / 4, 1e6L};
+      angle = Real6::from(kFew[rng() % 6]);
     } else if (pick < 9) {
       // Multiples of quarter turns, where one value is nearly zero.
       angle = Real6::from(static_cast<Extended>(static_cast<int64_t>(rng() % 20001) - 10000) * (kPi / 4));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -100,6 +101,79 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
     }
   }
   EXPECT_TRUE(host_.boxes.empty());
+}
+
+// The pixel of a point in turtle coordinates, computed the plain way: the
+// sine and cosine called afresh, every term present.
+std::string plainPixel(Real6 forward, Real6 left) {
+  const TurtleState& t = turtle();
+  const Extended scale = currentScale();
+  const Extended a = t.angle;
+  const Extended sine = std::fabs(a) >= 0x1p63L ? 0 : sinl(a);
+  const Extended cosine = std::fabs(a) >= 0x1p63L ? 0 : cosl(a);
+  std::string out;
+  try {
+    out += std::to_string(
+        roundHalfEven(((originX() + t.x) + (scale * forward) * cosine) + (scale * left) * sine));
+  } catch (const RunError& e) {
+    out += e.what();
+  }
+  out += ",";
+  try {
+    out += std::to_string(
+        roundHalfEven(((originY() + t.y) + (scale * forward) * sine) - (scale * left) * cosine));
+  } catch (const RunError& e) {
+    out += e.what();
+  }
+  return out;
+}
+
+std::string fastPixel(Real6 forward, Real6 left, bool own) {
+  std::string out;
+  try {
+    out += std::to_string(own ? turtleOwnPixelX() : turtlePixelX(forward, left));
+  } catch (const RunError& e) {
+    out += e.what();
+  }
+  out += ",";
+  try {
+    out += std::to_string(own ? turtleOwnPixelY() : turtlePixelY(forward, left));
+  } catch (const RunError& e) {
+    out += e.what();
+  }
+  return out;
+}
+
+TEST_F(DrawTest, TurtlePixelsAgreeWithThePlainFormula) {
+  Values values(4242);
+  const long rounds = Rounds(1'000'000);
+  for (long i = 0; i < rounds; ++i) {
+    const uint64_t op = values.pick() % 100;
+    if (op == 0) freshPicture(values.pick() % 2 ? PictureId::Small : PictureId::Large);
+    TurtleState& t = turtle();
+    if (op % 3 == 0) t.x = Real6::from(values.next());
+    if (op % 5 == 0) t.y = Real6::from(values.next());
+    if (op % 4 == 0) {
+      // Some angles far past the reach of the sine (2^63 and more).
+      const Extended a = values.next();
+      t.angle = Real6::from(values.pick() % 4 == 0 && std::fabs(a) < 1e20L ? a * 1e15L : a);
+    }
+    // The turtle's own point (both signs of zero) half of the time.
+    const bool own = values.pick() % 2 == 0;
+    Real6 forward, left;
+    if (own) {
+      forward = Real6::from(values.pick() % 2 ? 0.0L : -0.0L);
+      left = Real6::from(values.pick() % 2 ? 0.0L : -0.0L);
+    } else {
+      forward = Real6::from(values.pick() % 4 == 0 ? 0.0L : values.next());
+      left = Real6::from(values.pick() % 4 == 0 ? -0.0L : values.next());
+    }
+    const std::string expected = plainPixel(forward, left);
+    ASSERT_EQ(fastPixel(forward, left, false), expected) << "round " << i;
+    if (own) {
+      ASSERT_EQ(fastPixel(forward, left, true), expected) << "round " << i;
+    }
+  }
 }
 
 }  // namespace

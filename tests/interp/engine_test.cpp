@@ -15,6 +15,7 @@
 #include "model/program_file.h"
 #include "program_builder.h"
 #include "support/recording_host.h"
+#include "vars/expression.h"
 #include "vars/variables.h"
 
 namespace tuvik {
@@ -674,6 +675,27 @@ TEST_F(EngineTest, FailedSetVariablePutsTheCursorBack) {
   EXPECT_EQ(image.pixel(224, 122) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// The window may evaluate texts of its own while a run waits for events;
+// thousands of them make the evaluator forget the texts it made, and the
+// run's next actions still evaluate their own texts.
+TEST_F(EngineTest, TextsForgottenDuringARunAreMadeAgain) {
+  int passes = 0;
+  host_.onEvents = [&] {
+    if (++passes % 7 != 3) return;
+    for (int i = 0; i < 5000; ++i) {
+      const std::string text = std::to_string(i) + "+1";
+      ASSERT_EQ(evaluateExpression(text).value(), i + 1);
+      assignVariable("w" + std::to_string(i % 500), "0");
+    }
+  };
+  runProgram(makeProgram({init(), repeatN("4"), act(cmd::BeginBlock), mark(3), compare("t>300"), mark(5),
+                          act(cmd::EndBlock)}),
+             1);
+  EXPECT_EQ(var("t"), 333535);
+  EXPECT_GT(passes, 10);
+  EXPECT_TRUE(host_.boxes.empty());
+}
+
 // --- program files -------------------------------------------------------------------
 
 class ProgramFiles : public EngineTest {
@@ -719,6 +741,20 @@ TEST_F(ProgramFiles, FileRunsItsOwnProceduresAndSharesVariables) {
   EXPECT_EQ(var("t"), 1562);
   EXPECT_TRUE(host_.boxes.empty());
   EXPECT_EQ(programLevel(), 1);
+}
+
+// Two files loaded in turn at the same level put different texts, even
+// different commands, at the same places: each run of a file uses its own.
+TEST_F(ProgramFiles, FilesLoadedInTurnAtOneLevelUseTheirOwnTexts) {
+  write("a.tvk", makeProgram({setVar("t", "t*10+1"), compare("t<0"), setVar("t", "0")}));
+  write("b.tvk", makeProgram({setVar("u", "u*10+2"), repeatN("2"), setVar("u", "u+t*0+1")}));
+  Program main = makeProgram({init(), setVar("u", "0"), repeatN("3"), act(cmd::BeginBlock),
+                              act(cmd::ExecuteProgramFile, path("a.tvk")),
+                              act(cmd::ExecuteProgramFile, path("b.tvk")), act(cmd::EndBlock)});
+  runProgram(main, 1);
+  EXPECT_EQ(var("t"), 111);
+  EXPECT_EQ(var("u"), ((2 + 2) * 10 + 2 + 2) * 10 + 2 + 2);
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_F(ProgramFiles, MissingFileIsReportedAndSkipped) {
