@@ -70,11 +70,9 @@ class TextMaker {
     const uint64_t pick = rng_() % (depth > 4 ? 5 : 10);
     switch (pick) {
       case 0:
-        return number();
       case 1:
         return number();
       case 2:
-        return word();
       case 3:
         return word();
       case 4:
