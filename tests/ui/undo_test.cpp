@@ -158,7 +158,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
 
   // Clicks `start` and performs `ticks` from inside the run, one per timer
   // tick. False when a watchdog had to stop the run.
-  bool run(const std::function<void()>& start, std::vector<std::function<void()>> ticks) {
+  bool run(const std::function<void()>& start, const std::vector<std::function<void()>>& ticks) {
     auto index = std::make_shared<size_t>(0);
     QTimer timer;
     timer.setInterval(30);

@@ -103,7 +103,7 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
 
   // Clicks `start` and performs `ticks`, one per timer tick, from inside the
   // run. False when a watchdog had to stop a run that did not end.
-  bool run(const char* start, std::vector<std::function<void()>> ticks) {
+  bool run(const char* start, const std::vector<std::function<void()>>& ticks) {
     auto index = std::make_shared<size_t>(0);
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(30);
@@ -197,7 +197,7 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
     setProgram(counter("100000000"));
     VariablesWindow* w = openVariables();
     std::vector<std::function<void()>> ticks;
-    ticks.push_back([this] { buttonNamed("SleepBtn")->click(); });
+    ticks.emplace_back([this] { buttonNamed("SleepBtn")->click(); });
     const auto checkExact = [w] {
       QVERIFY(tuvik::runState().paused);
       QCOMPARE(windowRows(*w), storeRows());
@@ -207,18 +207,18 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
                tuvik::ui::describeMouse(tuvik::getVariable("xmouse"), tuvik::getVariable("ymouse"),
                                         tuvik::runState().leftButtonDown, tuvik::runState().rightButtonDown));
     };
-    ticks.push_back(checkExact);
+    ticks.emplace_back(checkExact);
     auto nBefore = std::make_shared<double>(0);
     for (int step = 0; step < 6; ++step) {
-      ticks.push_back([this, nBefore, step] {
+      ticks.emplace_back([this, nBefore, step] {
         if (step == 0) *nBefore = static_cast<double>(tuvik::getVariable("n"));
         buttonNamed("StepBtn")->click();
       });
-      ticks.push_back(checkExact);
+      ticks.emplace_back(checkExact);
     }
     // Six steps run at least one whole turn of the block and less than
     // three: n went up, and its row is marked.
-    ticks.push_back([this, w, nBefore] {
+    ticks.emplace_back([this, w, nBefore] {
       const double n = static_cast<double>(tuvik::getVariable("n"));
       QVERIFY2(n > *nBefore && n <= *nBefore + 2,
                qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
