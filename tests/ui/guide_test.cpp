@@ -314,7 +314,8 @@ class GuideTest : public tuvik::uitest::WindowTest {
     QImage& picture = tuvik::pictureImage(tuvik::currentPicture());
     picture.fill(Qt::yellow);
     const QImage before = picture.copy();
-    const std::vector<tuvik::Variable> variables = tuvik::allVariables();
+    // A copy: the store as it was before the guide opened.
+    const std::vector<tuvik::Variable> variables(tuvik::allVariables().begin(), tuvik::allVariables().end());
     for (int code : {cmd::SaveImage, cmd::ExecuteProgramFile, cmd::CallProcedure1, cmd::DrawSquare})
       form_->showGuide(code);
     QVERIFY(tuvik::pictureImage(tuvik::currentPicture()) == before);

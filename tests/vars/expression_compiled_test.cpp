@@ -251,7 +251,7 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
           else
             setVariable(name, evaluateExpressionByReading(text));
         } catch (const RunError& e) {
-          seen.push_back(e.what());
+          seen.emplace_back(e.what());
         }
       }
     }
