@@ -258,7 +258,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
       if (*pending >= 0) QCOMPARE(now - *before, double(*pending));
     };
     for (const Step& step : s.steps) {
-      ticks.push_back([this, step, before, pending, checkCounted]() {
+      ticks.emplace_back([this, step, before, pending, checkCounted]() {
         checkCounted();
         QVERIFY(tuvik::runState().running);
         *before = n();
@@ -331,7 +331,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     std::vector<std::function<void()>> ticks;
     for (int i = 0; i < inputs.size(); ++i) {
       const QString input = inputs[i];
-      ticks.push_back([this, picture, input, i]() {
+      ticks.emplace_back([this, picture, input, i]() {
         QVERIFY2(tuvik::runState().running, "the run ended too early");
         const QStringList words = input.split(' ');
         const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
@@ -439,8 +439,8 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     QImage runStrip, runIcon;
     const QPoint cell1(12, 12), cell2(36, 12);
     std::vector<std::function<void()>> ticks;
-    if (paused) ticks.push_back([this]() { buttonNamed("SleepBtn")->click(); });
-    ticks.push_back([&]() {
+    if (paused) ticks.emplace_back([this]() { buttonNamed("SleepBtn")->click(); });
+    ticks.emplace_back([&]() {
       runStrip = strip2->grab().toImage();
       runIcon = icon->grab().toImage();
       QTest::mouseClick(strip2, Qt::RightButton, {}, cell1);
@@ -450,7 +450,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
       tuvik::uitest::drag(icon, {12, 12}, strip2, {12, 12});
       QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
     });
-    ticks.push_back([this]() { buttonNamed("StopBtn")->click(); });
+    ticks.emplace_back([this]() { buttonNamed("StopBtn")->click(); });
     QVERIFY(run("FastBtn", ticks));
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(form_->program().procedure(n).actionCount, before.procedure(n).actionCount);
@@ -672,12 +672,12 @@ class ScreenTest : public QObject {
   // and a quick paint brings the frame back.
   void slowPaintsSpaceOut() {
     tuvik::ui::WindowHost& h = *host_;
-    constexpr qint64 ms = 1'000'000;
-    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
-    constexpr qint64 cost = 5 * ms;
-    constexpr qint64 spacing = tuvik::ui::WindowHost::kRepaintSpacing * cost;
-    static_assert(spacing > 2 * frame);
-    auto now = std::make_shared<qint64>(100 * ms);
+    constexpr qint64 kMs = 1'000'000;
+    constexpr qint64 kFrame = tuvik::ui::WindowHost::kFrameMilliseconds * kMs;
+    constexpr qint64 kCost = 5 * kMs;
+    constexpr qint64 kSpacing = tuvik::ui::WindowHost::kRepaintSpacing * kCost;
+    static_assert(kSpacing > 2 * kFrame);
+    auto now = std::make_shared<qint64>(100 * kMs);
     h.setClock([now] { return *now; });
     // Each paint of the picture takes `paintCost` on the test's clock.
     struct PaintClock : QObject {
@@ -693,7 +693,7 @@ class ScreenTest : public QObject {
       }
     } clock;
     clock.now = now;
-    clock.paintCost = cost;
+    clock.paintCost = kCost;
     form_->findChild<QWidget*>("SmallImage")->installEventFilter(&clock);
     h.flushScreen();
     const auto paintAt = [&](qint64 at) {
@@ -702,17 +702,17 @@ class ScreenTest : public QObject {
       h.processEvents();
       return !h.pictureDirty();
     };
-    const qint64 first = *now + frame + ms;
+    const qint64 first = *now + kFrame + kMs;
     QVERIFY(paintAt(first));  // a frame after the flush: painted, slowly
     const int paints = clock.paints;
     QVERIFY(paints > 0);
     const qint64 paintedAt = first;
-    QVERIFY(!paintAt(paintedAt + 2 * frame));
-    QVERIFY(!paintAt(paintedAt + spacing - 2 * ms));
+    QVERIFY(!paintAt(paintedAt + 2 * kFrame));
+    QVERIFY(!paintAt(paintedAt + kSpacing - 2 * kMs));
     clock.paintCost = 0;
-    QVERIFY(paintAt(paintedAt + spacing));
+    QVERIFY(paintAt(paintedAt + kSpacing));
     QVERIFY(clock.paints > paints);
-    QVERIFY(paintAt(*now + frame));  // quick again: once per frame
+    QVERIFY(paintAt(*now + kFrame));  // quick again: once per frame
   }
 
   // The marker is on the screen as soon as it is placed: slow mode waits
