@@ -8,8 +8,9 @@ FUZZ_SECONDS ?= 60
 # The lint step of `make test`: the format of every source, and clang-tidy
 # over the program's folders (TUVIK_LINT=0 skips clang-tidy while you iterate).
 TUVIK_LINT ?= 1
-# Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer).
-LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
+# Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer); the
+# tests and benchmarks follow the same rules as the program.
+LINT_DIRS  ?= base model vars env draw listing interp cli ui tools tests bench
 
 .PHONY: all setup build build-tests run test lint asan fuzz bench clean format
 
