@@ -8,7 +8,10 @@ FUZZ_SECONDS ?= 60
 # The lint step of `make test`: the format of every source, and clang-tidy
 # over the program's folders (TUVIK_LINT=0 skips clang-tidy while you iterate).
 TUVIK_LINT ?= 1
-# Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer).
+# Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer). The
+# tests and benchmarks follow the same rules; their headers make clang-tidy
+# several times slower, so they are checked on demand:
+# make lint LINT_DIRS="tests bench".
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 
 .PHONY: all setup build build-tests run test lint asan fuzz bench clean format

@@ -90,7 +90,8 @@ BENCHMARK(BM_CallLimit)->Unit(benchmark::kMillisecond);
 // W1: 200,000 x [Draw Line, Rotate Right 6 degrees].
 void BM_W1Lines(benchmark::State& state) {
   Program p;
-  set(p.procedure(1), {act(1016), act(1016), act(1015), act(1011), act(3001), act(102), act(118), act(3002)});
+  set(p.procedure(1), {act(cmd::Repeat100), act(cmd::Repeat100), act(cmd::Repeat10), act(cmd::Repeat2),
+                       act(cmd::BeginBlock), act(cmd::DrawLine), act(cmd::RotateRight6), act(cmd::EndBlock)});
   runCounted(state, p);
 }
 BENCHMARK(BM_W1Lines)->Unit(benchmark::kMillisecond);
@@ -98,11 +99,14 @@ BENCHMARK(BM_W1Lines)->Unit(benchmark::kMillisecond);
 // W2: a binary tree of depth 14 through procedure calls (16,383 segments).
 void BM_W2Tree(benchmark::State& state) {
   Program p;
-  Action size = act(6012, "25");
+  Action size = act(cmd::ChangeSize, "25");
   size.absolute = 1;
-  set(p.procedure(1), {size, act(111), act(7001, "d", "14"), act(10002)});
-  set(p.procedure(2), {act(7002, "d>0"), act(3001), act(102), act(112), act(7001, "d", "d-1"), act(10002),
-                       act(116), act(10002), act(7001, "d", "d+1"), act(112), act(103), act(3002)});
+  set(p.procedure(1),
+      {size, act(cmd::RotateLeft90), act(cmd::SetVariable, "d", "14"), act(cmd::CallProcedure2)});
+  set(p.procedure(2), {act(cmd::CompareValues, "d>0"), act(cmd::BeginBlock), act(cmd::DrawLine),
+                       act(cmd::RotateLeft45), act(cmd::SetVariable, "d", "d-1"), act(cmd::CallProcedure2),
+                       act(cmd::RotateRight90), act(cmd::CallProcedure2), act(cmd::SetVariable, "d", "d+1"),
+                       act(cmd::RotateLeft45), act(cmd::MoveBack), act(cmd::EndBlock)});
   runCounted(state, p);
 }
 BENCHMARK(BM_W2Tree)->Unit(benchmark::kMillisecond);
@@ -110,8 +114,10 @@ BENCHMARK(BM_W2Tree)->Unit(benchmark::kMillisecond);
 // W3: 1,000,000 x [set i to i+1; if i=1000000 then set done to 1].
 void BM_W3Control(benchmark::State& state) {
   Program p;
-  set(p.procedure(1), {act(7001, "i", "0"), act(5301, "1000000"), act(3001), act(7001, "i", "i+1"),
-                       act(7002, "i=1000000"), act(7001, "done", "1"), act(3002)});
+  set(p.procedure(1),
+      {act(cmd::SetVariable, "i", "0"), act(cmd::RepeatTimes, "1000000"), act(cmd::BeginBlock),
+       act(cmd::SetVariable, "i", "i+1"), act(cmd::CompareValues, "i=1000000"),
+       act(cmd::SetVariable, "done", "1"), act(cmd::EndBlock)});
   runCounted(state, p);
 }
 BENCHMARK(BM_W3Control)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,7 @@
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "model/program_file.h"
+#include "tests/support/hostile_files.h"
 #include "vars/random.h"
 #include "vars/real6.h"
 
@@ -63,73 +64,6 @@ class NeverWaitingHost : public tuvik::Host {
 std::string bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v));
-  return s;
-}
-
-void put16(std::string& s, size_t at, uint32_t v) {
-  s[at] = static_cast<char>(v & 0xFF);
-  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, size_t at, uint32_t v) {
-  put16(s, at, v & 0xFFFF);
-  put16(s, at + 2, v >> 16);
-}
-
-// A wave header with the given rate and claimed data size, and a little data.
-std::string wave(uint32_t rate, uint32_t dataSize) {
-  std::string s(44 + 64, '\0');
-  std::memcpy(&s[0], "RIFF", 4);
-  put32(s, 4, static_cast<uint32_t>(s.size() - 8));
-  std::memcpy(&s[8], "WAVEfmt ", 8);
-  put32(s, 16, 16);
-  put16(s, 20, 1);
-  put16(s, 22, 1);
-  put32(s, 24, rate);
-  put32(s, 28, rate * 2);
-  put16(s, 32, 2);
-  put16(s, 34, 16);
-  std::memcpy(&s[36], "data", 4);
-  put32(s, 40, dataSize);
-  return s;
-}
-
-// A placeable metafile whose header claims a picture of `units` square.
-std::string hugeMetafile(uint16_t units, uint16_t unitsPerInch) {
-  std::string s(22 + 18 + 14 + 6, '\0');
-  put32(s, 0, 0x9AC6CDD7u);
-  put16(s, 10, units);
-  put16(s, 12, units);
-  put16(s, 14, unitsPerInch);
-  uint16_t sum = 0;
-  for (size_t i = 0; i < 20; i += 2)
-    sum ^= static_cast<uint16_t>(static_cast<uint8_t>(s[i]) | (static_cast<uint8_t>(s[i + 1]) << 8));
-  put16(s, 20, sum);
-  put16(s, 22, 1);
-  put16(s, 24, 9);
-  put16(s, 26, 0x300);
-  put32(s, 28, static_cast<uint32_t>((s.size() - 22) / 2));
-  put32(s, 34, 7);
-  // A rectangle over the whole picture, then the end record.
-  put32(s, 40, 7);
-  put16(s, 44, 0x041B);
-  put16(s, 46, units);
-  put16(s, 48, units);
-  put32(s, 54, 3);
-  return s;
-}
-
-// A bitmap header claiming 60000 x 60000 pixels of 24 bits.
-std::string hugeBitmap() {
-  std::string s(54 + 16, '\0');
-  s[0] = 'B';
-  s[1] = 'M';
-  put32(s, 2, static_cast<uint32_t>(s.size()));
-  put32(s, 10, 54);
-  put32(s, 14, 40);
-  put32(s, 18, 60000);
-  put32(s, 22, 60000);
-  put16(s, 26, 1);
-  put16(s, 28, 24);
   return s;
 }
 
@@ -184,12 +118,12 @@ void makePool() {
   p.files["j.gif"] = bytes({0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
                             0xFF, 0,    0,    0,    0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C, 0,    0,
                             0,    0,    1,    0,    1,    0,    0, 2, 2, 0x44, 1,    0, 0x3B});
-  p.files["k.bmp"] = hugeBitmap();
-  p.files["l.wmf"] = hugeMetafile(30000, 96);
-  p.files["m.wmf"] = hugeMetafile(30000, 1);
-  p.files["v.wav"] = wave(1, 64);
-  p.files["w.wav"] = wave(22050, 0xFFFFFFF0u);
-  p.files["x.wav"] = wave(22050, 64);
+  p.files["k.bmp"] = tuvik::testing::hugeBmp();
+  p.files["l.wmf"] = tuvik::testing::hugeWmf(30000, 96);
+  p.files["m.wmf"] = tuvik::testing::hugeWmf(30000, 1);
+  p.files["v.wav"] = tuvik::testing::waveWithHeader(1, 64, 64);
+  p.files["w.wav"] = tuvik::testing::waveWithHeader(22050, 0xFFFFFFF0u, 64);
+  p.files["x.wav"] = tuvik::testing::waveWithHeader(22050, 64, 64);
   p.files["q.tvk"] = "VERSION\r\n2\r\n\r\nPROCEDURE\r\n2\r\n\r\n   201\r\n  6031\r\n0\r\na.bmp\r\n\r\n";
   for (int n = 2; n <= 6; ++n) p.files["q.tvk"] += "\r\nPROCEDURE\r\n0\r\n\r\n";
   for (const auto& [name, bytes] : p.files) writeFile(name, bytes);

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "cli_child.h"
+#include "interp/program_builder.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "model/program_file.h"
 #include "support/recording_host.h"
@@ -25,55 +28,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string cliPath() {
-  if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
+using testing::act;
+using testing::CliFolderTest;
+using testing::CliResult;
+using testing::readAll;
+
+CliResult gallery(const fs::path& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), "gallery");
+  return testing::runCliIn(dir, args);
 }
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Result {
-  int status = -1;
-  std::string err;
-};
-
-Result gallery(const fs::path& dir, std::vector<std::string> args) {
-  std::vector<std::string> all = {cliPath(), "gallery"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const fs::path err = dir / "stderr.txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(e, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus), readAll(err)};
-}
-
-Action act(int32_t code, std::string v1 = {}) {
-  Action a;
-  a.code = code;
-  a.value1 = std::move(v1);
-  return a;
-}
-
-Program program(std::initializer_list<Action> actions) {
-  Program p;
-  for (const auto& a : actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
-  return p;
-}
+Program program(std::initializer_list<Action> actions) { return testing::makeProgram(actions); }
 
 // The page's cards by the name in their heading.
 std::map<std::string, std::string> cardsByName(const std::string& html) {
@@ -107,21 +72,7 @@ int painted(const QImage& image) {
   return painted;
 }
 
-class CliGallery : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tuvik-cli-gallery-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  void write(const std::string& name, const Program& p) {
-    testing::RecordingHost quiet;
-    ASSERT_NO_THROW(saveProgram((dir_ / name).string(), p));
-  }
-  fs::path dir_;
-};
+class CliGallery : public CliFolderTest {};
 
 // The examples (run from another folder, so each must find its files beside
 // it) and a class's troubles: a run ended by an error, one that never ends,
@@ -136,16 +87,16 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   const size_t examples = programs.size();
   ASSERT_GE(examples, 10u);
 
-  write("broken.tvk", program({act(102), act(5301, "1/0"), act(101)}));
-  write("endless.tvk", program({act(102), act(118), act(10001)}));
-  write("a<b>.tvk", program({act(202)}));
+  write("broken.tvk", program({act(cmd::DrawLine), act(cmd::RepeatTimes, "1/0"), act(cmd::Move)}));
+  write("endless.tvk", program({act(cmd::DrawLine), act(cmd::RotateRight6), act(cmd::CallProcedure1)}));
+  write("a<b>.tvk", program({act(cmd::DrawCircle)}));
   std::ofstream(dir_ / "notaprogram.tvk") << "VERSION\r\n3\r\n";
   programs.insert(programs.end(),
                   {"broken.tvk", "endless.tvk", "a<b>.tvk", "notaprogram.tvk", "missing.tvk"});
 
   std::vector<std::string> args = {"--timeout", "1", "--jobs", "2", "--sheet", "sheet.png", "class.html"};
   args.insert(args.end(), programs.begin(), programs.end());
-  const Result r = gallery(dir_, args);
+  const CliResult r = gallery(dir_, args);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string html = readAll(dir_ / "class.html");
   const auto cards = cardsByName(html);
@@ -217,7 +168,7 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
 }
 
 TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
-  write("p.tvk", program({act(201)}));
+  write("p.tvk", program({act(cmd::DrawSquare)}));
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"out.html"},
@@ -228,7 +179,7 @@ TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
       {"--fast", "out.html", "p.tvk"},
   };
   for (const auto& args : cases) {
-    const Result r = gallery(dir_, args);
+    const CliResult r = gallery(dir_, args);
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(r.err.rfind("tuvik-cli gallery: ", 0), 0u) << r.err;
   }

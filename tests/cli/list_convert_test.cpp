@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "",
                 "",
-                v2({"3\r\n\r\n  6021\r\n0\r\n1.5\r\n2\r\n  5003\r\n0\r\ndefault\r\n\r\n  "
-                    "6031\r\n0\r\ny.bmp\r\n\r\n",
+                v2({std::string("3\r\n\r\n  6021\r\n0\r\n1.5\r\n2\r\n  5003\r\n0\r\ndefault\r\n\r\n  ") +
+                        "6031\r\n0\r\ny.bmp\r\n\r\n",
                     "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n", "0\r\n\r\n",
                     "1\r\n\r\n  6041\r\n1\r\nsome text\r\n\r\n"})},
         CliCase{"ConvertVersionTwoKeepsTheBytes",

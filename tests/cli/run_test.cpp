@@ -18,8 +18,10 @@
 #include <thread>
 #include <vector>
 
+#include "cli_child.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
+#include "interp/program_builder.h"
 #include "interp/world.h"
 #include "model/commands.h"
 #include "model/program.h"
@@ -32,92 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string cliPath() {
-  if (const char* env = std::getenv("TUVIK_CLI"); env && *env) return env;
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "tuvik-cli").string();
-}
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Result {
-  int status = -1;
-  std::string out, err;
-  double seconds = 0;
-  long peakMegabytes = 0;  // the child's largest resident size
-};
-
-// Runs tuvik-cli with `args` in `dir`; with interruptAfterMs > 0 sends
-// SIGINT (Ctrl-C) that many milliseconds after the start.
-Result runCli(const fs::path& dir, std::vector<std::string> args, int interruptAfterMs = 0) {
-  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  std::vector<std::string> all = {cliPath(), "run"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(o, 1);
-    dup2(e, 2);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  if (interruptAfterMs > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
-    kill(pid, SIGINT);
-  }
-  int wstatus = 0;
-  rusage usage{};
-  wait4(pid, &wstatus, 0, &usage);
-  Result r;
-  r.peakMegabytes = usage.ru_maxrss / 1024;
-  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  r.out = readAll(out);
-  r.err = readAll(err);
-  return r;
-}
-
-Action act(int32_t code, std::string v1 = {}, std::string v2 = {}) {
-  Action a;
-  a.code = code;
-  a.value1 = std::move(v1);
-  a.value2 = std::move(v2);
-  return a;
-}
+using testing::act;
+using testing::CliFolderTest;
+using testing::CliResult;
+using testing::readAll;
 
 Program program(std::initializer_list<Action> p1, std::initializer_list<Action> p2 = {}) {
-  Program p;
-  for (const auto& a : p1) p.procedure(1).action(++p.procedure(1).actionCount) = a;
-  for (const auto& a : p2) p.procedure(2).action(++p.procedure(2).actionCount) = a;
-  return p;
+  return testing::makeProgram(p1, p2);
 }
 
-class CliRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tuvik-cli-run-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  void write(const char* name, const Program& p) {
-    testing::RecordingHost quiet;
-    ASSERT_NO_THROW(saveProgram((dir_ / name).string(), p));
-  }
-  fs::path dir_;
-};
+CliResult runCli(const fs::path& dir, std::vector<std::string> args, int interruptAfterMs = 0) {
+  args.insert(args.begin(), "run");
+  return testing::runCliIn(dir, args, interruptAfterMs);
+}
+
+class CliRun : public CliFolderTest {};
 
 struct PictureCase {
   const char* out;
@@ -135,7 +66,7 @@ TEST_P(Pictures, SquareIsDrawnAroundTheCentre) {
   write("square.tvk", program({act(cmd::DrawSquare)}));
   std::vector<std::string> args = c.extra;
   args.insert(args.end(), {"--picture", c.out, "square.tvk"});
-  const Result r = runCli(dir_, args);
+  const CliResult r = runCli(dir_, args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(readAll(dir_ / c.out).substr(0, std::string(c.magic).size()), c.magic);
@@ -161,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
 TEST_F(CliRun, VariablesInStoreOrder) {
   write("vars.tvk", program({act(cmd::Move), act(cmd::SetVariable, "apples", "2+3"),
                              act(cmd::SetVariable, "half", "1/2")}));
-  const Result r = runCli(dir_, {"--variables", "vars.tvk"});
+  const CliResult r = runCli(dir_, {"--variables", "vars.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 31), "x=1\ny=0\ncolor=255\nsize=100\nangl");
   EXPECT_NE(r.out.find("\npi=3.14159265358"), std::string::npos);
@@ -190,9 +121,9 @@ TEST_F(CliRun, VariablesWithOddNamesAreQuoted) {
   Program p;
   int n = 0;
   for (const auto& c : cases)
-    p.procedure(1).action(++p.procedure(1).actionCount) = act(7001, c.name, std::to_string(++n));
+    p.procedure(1).action(++p.procedure(1).actionCount) = act(cmd::SetVariable, c.name, std::to_string(++n));
   write("names.tvk", p);
-  const Result r = runCli(dir_, {"--variables", "names.tvk"});
+  const CliResult r = runCli(dir_, {"--variables", "names.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::string expected;
   n = 0;
@@ -209,13 +140,14 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
                 dir_ / "class" / "anna" / "pic.bmp");
   {
     testing::RecordingHost quiet;
-    ASSERT_NO_THROW(
-        saveProgram((dir_ / "class" / "anna" / "part.tvk").string(), program({act(7001, "called", "1")})));
+    ASSERT_NO_THROW(saveProgram((dir_ / "class" / "anna" / "part.tvk").string(),
+                                program({act(cmd::SetVariable, "called", "1")})));
     ASSERT_NO_THROW(
         saveProgram((dir_ / "class" / "anna" / "main.tvk").string(),
-                    program({act(6031, "pic.bmp"), act(5101, "part.tvk"), act(6032, "saved.bmp")})));
+                    program({act(cmd::LoadImage, "pic.bmp"), act(cmd::ExecuteProgramFile, "part.tvk"),
+                             act(cmd::SaveImage, "saved.bmp")})));
   }
-  const Result beside =
+  const CliResult beside =
       runCli(dir_, {"--in-program-folder", "--variables", "--picture", "out.png", "class/anna/main.tvk"});
   EXPECT_EQ(beside.status, 0) << beside.err;
   EXPECT_EQ(beside.err, "");
@@ -227,7 +159,7 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
   EXPECT_EQ(QImage(QString::fromStdString((dir_ / "class" / "anna" / "saved.bmp").string())), image);
 
   // Without it, the starting folder is where names are looked up.
-  const Result here = runCli(dir_, {"--variables", "--picture", "out2.png", "class/anna/main.tvk"});
+  const CliResult here = runCli(dir_, {"--variables", "--picture", "out2.png", "class/anna/main.tvk"});
   EXPECT_EQ(here.status, 0) << here.err;
   EXPECT_EQ(here.err, "Tuvik: Cannot find image file: pic.bmp\nTuvik: Cannot find program file: part.tvk\n");
   EXPECT_TRUE(fs::exists(dir_ / "saved.bmp"));
@@ -236,7 +168,7 @@ TEST_F(CliRun, InProgramFolderFindsTheFilesBesideTheProgram) {
 
 TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
   write("p.tvk", program({act(cmd::SetVariable, "started", "1")}, {act(cmd::SetVariable, "started", "2")}));
-  const Result r = runCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
+  const CliResult r = runCli(dir_, {"--procedure", "2", "--variables", "p.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nstarted=2\n"), std::string::npos);
 }
@@ -244,9 +176,9 @@ TEST_F(CliRun, ProcedureOptionChoosesTheStart) {
 TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
   write("random.tvk",
         program({act(cmd::Repeat10), act(cmd::RandomLine), act(cmd::SetVariable, "r", "random")}));
-  const Result a = runCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
-  const Result b = runCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
-  const Result c = runCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
+  const CliResult a = runCli(dir_, {"--seed", "42", "--picture", "a.bmp", "--variables", "random.tvk"});
+  const CliResult b = runCli(dir_, {"--seed", "42", "--picture", "b.bmp", "--variables", "random.tvk"});
+  const CliResult c = runCli(dir_, {"--seed", "43", "--picture", "c.bmp", "--variables", "random.tvk"});
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(a.out, b.out);
   EXPECT_EQ(readAll(dir_ / "a.bmp"), readAll(dir_ / "b.bmp"));
@@ -256,7 +188,7 @@ TEST_F(CliRun, SeedMakesRandomRunsRepeatable) {
 TEST_F(CliRun, MessageBoxesGoToStderrAndTheRunGoesOn) {
   write("missing.tvk", program({act(cmd::ExecuteProgramFile, "nothere.tvk"),
                                 act(cmd::PlaySound, "nothere.wav"), act(cmd::SetVariable, "after", "1")}));
-  const Result r = runCli(dir_, {"--variables", "missing.tvk"});
+  const CliResult r = runCli(dir_, {"--variables", "missing.tvk"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "Tuvik: Cannot find program file: nothere.tvk\nTuvik: Cannot find sound file: nothere.wav\n");
@@ -278,7 +210,7 @@ TEST_P(Status, ExitStatusAndMessage) {
   write("prog.tvk", c.program);
   std::vector<std::string> args = c.args;
   args.emplace_back("prog.tvk");
-  const Result r = runCli(dir_, args);
+  const CliResult r = runCli(dir_, args);
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err.substr(0, std::string(c.stderrStart).size()), c.stderrStart) << r.err;
   EXPECT_LT(r.seconds, 4.0);
@@ -316,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(Cli, Status, ::testing::ValuesIn(kStatusCases),
 
 // --report-timeout says so only when the timeout, not the program, ended it.
 TEST_F(CliRun, ReportTimeoutTellsWhetherTheTimeoutEndedTheRun) {
-  write("endless.tvk", program({act(118), act(10001)}));
-  write("short.tvk", program({act(101)}));
-  const Result stopped = runCli(dir_, {"--timeout", "0.5", "--report-timeout", "endless.tvk"});
+  write("endless.tvk", program({act(cmd::RotateRight6), act(cmd::CallProcedure1)}));
+  write("short.tvk", program({act(cmd::Move)}));
+  const CliResult stopped = runCli(dir_, {"--timeout", "0.5", "--report-timeout", "endless.tvk"});
   EXPECT_EQ(stopped.status, 0);
   EXPECT_EQ(stopped.err, "tuvik-cli run: stopped by the timeout\n");
-  const Result ended = runCli(dir_, {"--timeout", "5", "--report-timeout", "short.tvk"});
+  const CliResult ended = runCli(dir_, {"--timeout", "5", "--report-timeout", "short.tvk"});
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.err, "");
-  const Result silent = runCli(dir_, {"--timeout", "0.5", "endless.tvk"});
+  const CliResult silent = runCli(dir_, {"--timeout", "0.5", "endless.tvk"});
   EXPECT_EQ(silent.err, "");
 }
 
@@ -338,7 +270,7 @@ TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
                {"bad.tvk", "Tuvik: Unknown file type.\n"},
                {"num.tvk", "Error: Invalid numeric input\n"}};
   for (const auto& c : cases) {
-    const Result r = runCli(dir_, {c.file});
+    const CliResult r = runCli(dir_, {c.file});
     EXPECT_EQ(r.status, 2) << c.file;
     EXPECT_EQ(r.err, c.err) << c.file;
   }
@@ -347,7 +279,7 @@ TEST_F(CliRun, UnreadableProgramFilesGiveStatusTwo) {
 
 TEST_F(CliRun, CtrlCStopsTheRunAndThePictureIsStillWritten) {
   write("loop.tvk", program({act(cmd::DrawLine), act(cmd::RotateRight6), act(cmd::CallProcedure1)}));
-  const Result r = runCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
+  const CliResult r = runCli(dir_, {"--picture", "loop.png", "loop.tvk"}, 500);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_LT(r.seconds, 4.0);
   const QImage image(QString::fromStdString((dir_ / "loop.png").string()));
@@ -374,7 +306,7 @@ TEST_P(Examples, RunsAndDraws) {
   // by themselves is drawn well within half a second.
   const std::set<std::string> untilStopped = {"keys", "mouse-draw", "patterns"};
   const std::string timeout = untilStopped.count(GetParam()) ? "0.5" : "3";
-  const Result r =
+  const CliResult r =
       runCli(dir_, {"--timeout", timeout, "--seed", "7", "--picture", "shown.png", GetParam() + ".tvk"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -415,18 +347,18 @@ class HostileRuns : public CliRun, public ::testing::WithParamInterface<HostileC
  protected:
   void makeFiles() {
     const std::string d = dir_.string() + "/";
-    ASSERT_TRUE(testing::MakeSparse(d + "giant.tvk", 3ll << 30));
-    ASSERT_TRUE(testing::MakeSparse(d + "giant.bmp", 3ll << 30));
+    ASSERT_TRUE(testing::makeSparse(d + "giant.tvk", 3ll << 30));
+    ASSERT_TRUE(testing::makeSparse(d + "giant.bmp", 3ll << 30));
     ASSERT_EQ(::mkfifo((d + "fifo.tvk").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((d + "fifo.bmp").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir_ / "zero.tvk");
     fs::create_symlink("/dev/zero", dir_ / "zero.bmp");
     fs::create_symlink("/dev/zero", dir_ / "zero.wav");
-    testing::WriteFileBytes(d + "huge.wmf", testing::HugeWmf(30000, 96));
-    testing::WriteFileBytes(d + "huge.bmp", testing::HugeBmp());
-    testing::WriteFileBytes(d + "fine.wmf", testing::HugeWmf(40, 96));
-    testing::WriteFileBytes(d + "slow.wav", testing::WaveWithHeader(1, 256));
-    testing::WriteFileBytes(d + "claims.wav", testing::WaveWithHeader(22050, 0xFFFFFFF0u));
+    testing::writeFileBytes(d + "huge.wmf", testing::hugeWmf(30000, 96));
+    testing::writeFileBytes(d + "huge.bmp", testing::hugeBmp());
+    testing::writeFileBytes(d + "fine.wmf", testing::hugeWmf(40, 96));
+    testing::writeFileBytes(d + "slow.wav", testing::waveWithHeader(1, 256));
+    testing::writeFileBytes(d + "claims.wav", testing::waveWithHeader(22050, 0xFFFFFFF0u));
   }
 };
 
@@ -444,7 +376,7 @@ TEST_P(HostileRuns, EndInTimeWithinMemory) {
   // busy machine) is not the run's: an empty program shows it.
   write("empty.tvk", Program{});
   const double start = runCli(dir_, {"empty.tvk"}).seconds;
-  const Result r = runCli(dir_, {"--timeout", "2", file});
+  const CliResult r = runCli(dir_, {"--timeout", "2", file});
   EXPECT_EQ(r.status, c.status) << r.err;
   EXPECT_EQ(r.err, c.err);
   EXPECT_LT(r.seconds, 2.0 + 1.0 + start);
@@ -455,19 +387,24 @@ const HostileCase kHostileCases[] = {
     {"GiantProgram", {}, "giant.tvk", 2, "Tuvik: Error readin file.\n"},
     {"PipeProgram", {}, "fifo.tvk", 2, "Tuvik: Cannot find program file: fifo.tvk\n"},
     {"EndlessProgram", {}, "zero.tvk", 2, "Tuvik: Cannot find program file: zero.tvk\n"},
-    {"GiantCalledProgram", {act(5101, "giant.tvk")}, "", 0, "Tuvik: Error readin file.\n"},
-    {"PipeCalledProgram", {act(5101, "fifo.tvk")}, "", 0, "Tuvik: Cannot find program file: fifo.tvk\n"},
-    {"HugeMetafile", {act(6031, "huge.wmf")}, "", 1, "Error: Metafile is not valid\n"},
-    {"HugeBitmap", {act(6031, "huge.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
-    {"GiantBitmap", {act(6031, "giant.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
-    {"PipePicture", {act(6031, "fifo.bmp")}, "", 0, "Tuvik: Cannot find image file: fifo.bmp\n"},
-    {"EndlessPicture", {act(6031, "zero.bmp")}, "", 0, "Tuvik: Cannot find image file: zero.bmp\n"},
-    {"EndlessSound", {act(5051, "zero.wav")}, "", 0, "Tuvik: Cannot find sound file: zero.wav\n"},
-    {"CraftedWaves", {act(5051, "slow.wav"), act(5051, "claims.wav")}, "", 0, ""},
+    {"GiantCalledProgram", {act(cmd::ExecuteProgramFile, "giant.tvk")}, "", 0, "Tuvik: Error readin file.\n"},
+    {"PipeCalledProgram",
+     {act(cmd::ExecuteProgramFile, "fifo.tvk")},
+     "",
+     0,
+     "Tuvik: Cannot find program file: fifo.tvk\n"},
+    {"HugeMetafile", {act(cmd::LoadImage, "huge.wmf")}, "", 1, "Error: Metafile is not valid\n"},
+    {"HugeBitmap", {act(cmd::LoadImage, "huge.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"GiantBitmap", {act(cmd::LoadImage, "giant.bmp")}, "", 1, "Error: Bitmap image is not valid\n"},
+    {"PipePicture", {act(cmd::LoadImage, "fifo.bmp")}, "", 0, "Tuvik: Cannot find image file: fifo.bmp\n"},
+    {"EndlessPicture", {act(cmd::LoadImage, "zero.bmp")}, "", 0, "Tuvik: Cannot find image file: zero.bmp\n"},
+    {"EndlessSound", {act(cmd::PlaySound, "zero.wav")}, "", 0, "Tuvik: Cannot find sound file: zero.wav\n"},
+    {"CraftedWaves", {act(cmd::PlaySound, "slow.wav"), act(cmd::PlaySound, "claims.wav")}, "", 0, ""},
     // A metafile stretched a millionfold, drawn again and again until the
     // timeout stops the run.
     {"StretchedMetafileLoop",
-     {absolute(act(6012, "1000000")), act(118), act(6031, "fine.wmf"), act(10001)},
+     {absolute(act(cmd::ChangeSize, "1000000")), act(cmd::RotateRight6), act(cmd::LoadImage, "fine.wmf"),
+      act(cmd::CallProcedure1)},
      "",
      0,
      ""},
@@ -562,13 +499,13 @@ class LibrariesOnDemand : public CliRun, public ::testing::WithParamInterface<Li
 
 TEST_P(LibrariesOnDemand, OnlyWhatTheRunUses) {
   const LibraryCase& c = GetParam();
-  testing::WriteFileBytes((dir_ / "fine.wmf").string(), testing::HugeWmf(40, 96));
-  testing::WriteFileBytes((dir_ / "noise.wav").string(), "not a wave");
+  testing::writeFileBytes((dir_ / "fine.wmf").string(), testing::hugeWmf(40, 96));
+  testing::writeFileBytes((dir_ / "noise.wav").string(), "not a wave");
   Program p;
   for (const auto& a : c.actions) p.procedure(1).action(++p.procedure(1).actionCount) = a;
   write("main.tvk", p);
   setenv("LD_DEBUG", "files", 1);
-  const Result r = runCli(dir_, {"main.tvk"});
+  const CliResult r = runCli(dir_, {"main.tvk"});
   unsetenv("LD_DEBUG");
   EXPECT_EQ(r.status, 0) << r.err;
   // The trace must be there at all, or the absences below prove nothing.

@@ -393,6 +393,7 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
 #include <cstring>
 
 #include "draw/picture_file.h"
+#include "model/commands.h"
 #include "support/hostile_files.h"
 
 namespace tuvik::testing {
@@ -436,15 +437,15 @@ std::string gif(const QImage& image) {
   palette.resize(4, 0xFF000000u);
   std::string s = "GIF89a";
   s += std::string(7, '\0');
-  Put16(s, 6, static_cast<uint32_t>(image.width()));
-  Put16(s, 8, static_cast<uint32_t>(image.height()));
+  put16(s, 6, static_cast<uint32_t>(image.width()));
+  put16(s, 8, static_cast<uint32_t>(image.height()));
   s[10] = static_cast<char>(0x81);  // a global table of four colours
   for (QRgb c : palette)
     s += {static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))};
   std::string descriptor(10, '\0');
   descriptor[0] = 0x2C;
-  Put16(descriptor, 5, static_cast<uint32_t>(image.width()));
-  Put16(descriptor, 7, static_cast<uint32_t>(image.height()));
+  put16(descriptor, 5, static_cast<uint32_t>(image.width()));
+  put16(descriptor, 7, static_cast<uint32_t>(image.height()));
   s += descriptor;
   s += '\x02';  // minimum code size: codes 4 (clear) and 5 (end)
   std::string data;
@@ -497,10 +498,10 @@ std::string hugeGif() {
   QImage tiny(2, 1, QImage::Format_RGB32);
   tiny.fill(0xFFFF0000u);
   std::string s = gif(tiny);
-  Put16(s, 6, 60000);
-  Put16(s, 8, 60000);
-  Put16(s, 13 + 12 + 5, 60000);
-  Put16(s, 13 + 12 + 7, 60000);
+  put16(s, 6, 60000);
+  put16(s, 8, 60000);
+  put16(s, 13 + 12 + 5, 60000);
+  put16(s, 13 + 12 + 7, 60000);
   return s;
 }
 
@@ -524,14 +525,14 @@ std::string hugeJpeg() {
 // The 40 x 24 enhanced metafile with bounds and frame of 45000 x 45000.
 std::string hugeEmf() {
   std::string s = readBytes(std::string(TUVIK_TEST_DATA) + "/images/red-rect-40x24.emf");
-  Put32(s, 16, 45000);
-  Put32(s, 20, 45000);
-  Put32(s, 32, 1190625);  // hundredths of a millimetre: 45000 pixels at 96 a inch
-  Put32(s, 36, 1190625);
+  put32(s, 16, 45000);
+  put32(s, 20, 45000);
+  put32(s, 32, 1190625);  // hundredths of a millimetre: 45000 pixels at 96 a inch
+  put32(s, 36, 1190625);
   return s;
 }
 
-void sparse(const std::string& name, off_t size) { ASSERT_TRUE(MakeSparse(name, size)) << name; }
+void sparse(const std::string& name, off_t size) { ASSERT_TRUE(makeSparse(name, size)) << name; }
 
 long peakMegabytes() {
   rusage usage{};
@@ -542,12 +543,12 @@ long peakMegabytes() {
 // Pictures that claim more than 64 megapixels, or files above 256 MB, are
 // refused with their format's message before anything large is allocated.
 TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
-  writeBytes("huge.bmp", HugeBmp());
+  writeBytes("huge.bmp", hugeBmp());
   writeBytes("huge.png", hugePng());
   writeBytes("huge.gif", hugeGif());
   writeBytes("huge.jpg", hugeJpeg());
-  writeBytes("huge.wmf", HugeWmf(30000, 96));
-  writeBytes("inch.wmf", HugeWmf(20000, 1));
+  writeBytes("huge.wmf", hugeWmf(30000, 96));
+  writeBytes("inch.wmf", hugeWmf(20000, 1));
   writeBytes("huge.emf", hugeEmf());
   sparse("sparse.bmp", 300ll << 20);
   sparse("sparse.wmf", 300ll << 20);
@@ -564,7 +565,7 @@ TEST_F(FilesTest, OversizedPicturesAreRefusedBeforeAllocation) {
   for (const auto& k : cases) {
     for (const int32_t absolute : {0, 1}) {
       try {
-        exec(6031, k.name, "", absolute);
+        exec(cmd::LoadImage, k.name, "", absolute);
         ADD_FAILURE() << k.name << " was drawn";
       } catch (const RunError& e) {
         EXPECT_EQ(std::string(e.what()), k.error) << k.name;
@@ -582,7 +583,7 @@ TEST_F(FilesTest, StretchedMetafilesCostOnlyThePicture) {
     for (const Extended size : {1e4L, 1e6L, -1e6L}) {
       freshPicture(PictureId::Large);
       setVar("size", size);
-      exec(6031, file);
+      exec(cmd::LoadImage, file);
       EXPECT_EQ(countOf(0xFFFFFF), 0) << file << " " << static_cast<double>(size);
     }
   }
@@ -607,11 +608,11 @@ TEST_P(OtherFormats, DrawExactlyAsTheBitmap) {
   const FormatCase& k = GetParam();
   freshPicture(k.picture);
   setVar("size", k.size);
-  exec(6031, "red-blue-10x6.bmp", "", k.absolute);
+  exec(cmd::LoadImage, "red-blue-10x6.bmp", "", k.absolute);
   const QImage expected = currentCanvas().image().copy();
   freshPicture(k.picture);
   setVar("size", k.size);
-  exec(6031, k.file, "", k.absolute);
+  exec(cmd::LoadImage, k.file, "", k.absolute);
   EXPECT_TRUE(host_.boxes.empty());
   EXPECT_EQ(currentCanvas().image(), expected);
   EXPECT_NE(countOf(0xFFFFFF), currentCanvas().width() * currentCanvas().height());
@@ -634,7 +635,7 @@ TEST_F(FilesTest, JpegDrawsInPlace) {
   for (const char* file : {"blue.jpeg", "BLUE.JPG"}) {
     freshPicture();
     setVar("size", 200);
-    exec(6031, file);
+    exec(cmd::LoadImage, file);
     QRect drawn;
     const Canvas& c = currentCanvas();
     for (int y = 0; y < c.height(); ++y)
@@ -704,7 +705,7 @@ TEST_F(SaveTargets, RefusedTargetsStayAsTheyWere) {
   const size_t before = entries();
   for (const std::string& name : names) {
     EXPECT_EQ(error(name), "Cannot create file " + name);
-    EXPECT_THROW(exec(6032, name), RunError) << name;
+    EXPECT_THROW(exec(cmd::SaveImage, name), RunError) << name;
   }
   EXPECT_EQ(readBytes("readonly.bmp"), "old");
   EXPECT_EQ(readBytes("target.bmp"), "precious");
@@ -754,15 +755,15 @@ TEST_F(FilesTest, TheCapIsSixtyFourMegapixels) {
     std::string header(62, '\0');
     header[0] = 'B';
     header[1] = 'M';
-    Put32(header, 2, 62 + row * height);
-    Put32(header, 10, 62);
-    Put32(header, 14, 40);
-    Put32(header, 18, width);
-    Put32(header, 22, height);
-    Put16(header, 26, 1);
-    Put16(header, 28, 1);
-    Put32(header, 46, 2);
-    Put32(header, 58, 0x00FFFFFFu);  // colour 1 white, colour 0 black
+    put32(header, 2, 62 + row * height);
+    put32(header, 10, 62);
+    put32(header, 14, 40);
+    put32(header, 18, width);
+    put32(header, 22, height);
+    put16(header, 26, 1);
+    put16(header, 28, 1);
+    put32(header, 46, 2);
+    put32(header, 58, 0x00FFFFFFu);  // colour 1 white, colour 0 black
     sparse(name, 62 + static_cast<off_t>(row) * height);
     std::fstream f(name, std::ios::binary | std::ios::in | std::ios::out);
     f.write(header.data(), static_cast<std::streamsize>(header.size()));
@@ -770,15 +771,15 @@ TEST_F(FilesTest, TheCapIsSixtyFourMegapixels) {
   write("above.bmp", 8193, 8192);
   write("at.bmp", 8192, 8192);
   setVar("size", 1);  // a hundredth: 82 x 82 pixels on the picture
-  EXPECT_THROW(exec(6031, "above.bmp"), RunError);
+  EXPECT_THROW(exec(cmd::LoadImage, "above.bmp"), RunError);
   EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
-  exec(6031, "at.bmp");
+  exec(cmd::LoadImage, "at.bmp");
   EXPECT_EQ(boundsOf(0), QRect(151, 81, 82, 82));
   // The same cap for metafiles (empty ones: nothing to see, only to size).
-  writeBytes("at.wmf", HugeWmf(8192, 96));
-  writeBytes("above.wmf", HugeWmf(8193, 96));
-  EXPECT_NO_THROW(exec(6031, "at.wmf"));
-  EXPECT_THROW(exec(6031, "above.wmf"), RunError);
+  writeBytes("at.wmf", hugeWmf(8192, 96));
+  writeBytes("above.wmf", hugeWmf(8193, 96));
+  EXPECT_NO_THROW(exec(cmd::LoadImage, "at.wmf"));
+  EXPECT_THROW(exec(cmd::LoadImage, "above.wmf"), RunError);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ using testing::repeatN;
 using testing::setProc;
 using testing::setVar;
 
-class actionReached : public ::testing::Test {
+class ActionReached : public ::testing::Test {
  protected:
   void SetUp() override {
     resetWorld(&host_);
@@ -63,7 +63,7 @@ class actionReached : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(actionReached, ErrorsBelongToTheActionThatRaisedThem) {
+TEST_F(ActionReached, ErrorsBelongToTheActionThatRaisedThem) {
   struct Case {
     const char* name;
     Program program;
@@ -93,7 +93,7 @@ TEST_F(actionReached, ErrorsBelongToTheActionThatRaisedThem) {
 
 // While paused the run waits at the place it last reported, past the last
 // action too; a single step then moves the marker there.
-TEST_F(actionReached, PauseWaitsAtTheReportedPlace) {
+TEST_F(ActionReached, PauseWaitsAtTheReportedPlace) {
   std::vector<Place> waitingAt;
   runState().paused = true;
   host_.onEvents = [&] {

@@ -19,6 +19,17 @@ inline Action act(int32_t code, std::string value1 = {}, std::string value2 = {}
   return a;
 }
 
+// An action as the palette makes it: the command's default values, then the
+// values given (null keeps the default).
+inline Action newAction(int32_t code, const char* value1 = nullptr, const char* value2 = nullptr) {
+  Action a;
+  a.code = code;
+  setDefaultValues(a);
+  if (value1 != nullptr) a.value1 = value1;
+  if (value2 != nullptr) a.value2 = value2;
+  return a;
+}
+
 inline Action setVar(std::string name, std::string value) {
   return act(cmd::SetVariable, std::move(name), std::move(value));
 }
@@ -40,9 +51,11 @@ inline void setProc(Program& p, int procedure, std::initializer_list<Action> act
   for (const auto& a : actions) proc.action(++proc.actionCount) = a;
 }
 
-inline Program makeProgram(std::initializer_list<Action> procedure1) {
+inline Program makeProgram(std::initializer_list<Action> procedure1,
+                           std::initializer_list<Action> procedure2 = {}) {
   Program p;
   setProc(p, 1, procedure1);
+  setProc(p, 2, procedure2);
   return p;
 }
 

@@ -144,8 +144,10 @@ TEST_P(CodeField, IsRightAlignedInSixCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeField,
-                         ::testing::Values(CodeFieldCase{1, "     1"}, CodeFieldCase{201, "   201"},
-                                           CodeFieldCase{5401, "  5401"}, CodeFieldCase{10001, " 10001"},
+                         ::testing::Values(CodeFieldCase{1, "     1"},
+                                           CodeFieldCase{cmd::DrawSquare, "   201"},
+                                           CodeFieldCase{cmd::Sleep, "  5401"},
+                                           CodeFieldCase{cmd::CallProcedure1, " 10001"},
                                            CodeFieldCase{0, "     0"}, CodeFieldCase{-12, "   -12"},
                                            CodeFieldCase{1234567, "1234567"}),
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
@@ -637,7 +639,7 @@ TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
   TempDir dir;
   Program program;
   program.procedure(1).actionCount = 1;
-  program.procedure(1).action(1).code = 201;
+  program.procedure(1).action(1).code = cmd::DrawSquare;
   const std::string text = programFileText(program);
   const struct {
     const char* name;
@@ -704,7 +706,7 @@ TEST(SaveProgram, OnlyWritableRegularFilesAreReplaced) {
   }
   Program program;
   program.procedure(1).actionCount = 1;
-  program.procedure(1).action(1).code = 101;
+  program.procedure(1).action(1).code = cmd::Move;
   const auto before = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
   for (const Case& c : cases) {
     std::string raised;
@@ -745,7 +747,7 @@ TEST(SaveProgram, FullDiskLeavesTheOldFile) {
   for (int n = 1; n <= kProcedureCount; ++n) {
     big.procedure(n).actionCount = kMaxActions;
     for (int i = 1; i <= kMaxActions; ++i) {
-      big.procedure(n).action(i).code = 5401;
+      big.procedure(n).action(i).code = cmd::Sleep;
       big.procedure(n).action(i).value1 = std::string(1000, '1');  // about 170 KB in all
     }
   }

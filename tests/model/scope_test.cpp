@@ -20,8 +20,8 @@ void PrintTo(const Scope& s, std::ostream* os) {
 
 namespace {
 
-constexpr ScopeKind R = ScopeKind::Repeat;
-constexpr ScopeKind C = ScopeKind::Condition;
+constexpr ScopeKind kR = ScopeKind::Repeat;
+constexpr ScopeKind kC = ScopeKind::Condition;
 
 Procedure procOf(const std::vector<int32_t>& codes) {
   Procedure proc;
@@ -53,40 +53,41 @@ using namespace cmd;
 INSTANTIATE_TEST_SUITE_P(
     Programs, ScopesOf,
     ::testing::Values(
-        ScopeCase{"RepeatGovernsOnlyTheNextAction", {Repeat4, DrawLine, RotateRight90}, {scope(1, 2, 0, R)}},
+        ScopeCase{"RepeatGovernsOnlyTheNextAction", {Repeat4, DrawLine, RotateRight90}, {scope(1, 2, 0, kR)}},
         ScopeCase{"NestedRepeatsStack",
                   {Repeat2, Repeat3, DrawSquare, Move},
-                  {scope(1, 3, 0, R), scope(2, 3, 1, R)}},
+                  {scope(1, 3, 0, kR), scope(2, 3, 1, kR)}},
         ScopeCase{"RepeatBeforeABlockTakesItToItsEndBlock",
                   {Move, Repeat4, BeginBlock, DrawLine, RotateRight90, EndBlock, DrawCircle},
-                  {scope(2, 6, 0, R)}},
+                  {scope(2, 6, 0, kR)}},
         ScopeCase{"InnerBlocksAreCountedToFindTheOuterEnd",
                   {IfRed, BeginBlock, BeginBlock, Move, EndBlock, DrawLine, EndBlock, DrawCircle},
-                  {scope(1, 7, 0, C)}},
+                  {scope(1, 7, 0, kC)}},
         ScopeCase{"RepeatInsideABlockInsideARepeat",
                   {Repeat5, BeginBlock, Repeat3, DrawLine, RotateLeft45, EndBlock},
-                  {scope(1, 6, 0, R), scope(3, 4, 1, R)}},
+                  {scope(1, 6, 0, kR), scope(3, 4, 1, kR)}},
         ScopeCase{
             "ConditionsOfEveryKind",
             {IfLeftMouseButton, Move, CheckColor, Move, CheckKey, Move, CompareValues, Move, IfBlack, Move},
-            {scope(1, 2, 0, C), scope(3, 4, 0, C), scope(5, 6, 0, C), scope(7, 8, 0, C), scope(9, 10, 0, C)}},
+            {scope(1, 2, 0, kC), scope(3, 4, 0, kC), scope(5, 6, 0, kC), scope(7, 8, 0, kC),
+             scope(9, 10, 0, kC)}},
         ScopeCase{"RepeatSomeTimesIsARepeat",
                   {RepeatTimes, Move, Repeat100, Move},
-                  {scope(1, 2, 0, R), scope(3, 4, 0, R)}},
+                  {scope(1, 2, 0, kR), scope(3, 4, 0, kR)}},
         ScopeCase{"ConditionAroundARepeat",
                   {IfNoMouseButton, Repeat10, DrawLine},
-                  {scope(1, 3, 0, C), scope(2, 3, 1, R)}},
+                  {scope(1, 3, 0, kC), scope(2, 3, 1, kR)}},
         ScopeCase{"BeginBlockWithoutEndBlockRunsToTheEnd",
                   {Repeat2, BeginBlock, DrawLine, RotateRight90},
-                  {scope(1, 4, 0, R, true)}},
+                  {scope(1, 4, 0, kR, true)}},
         ScopeCase{"UnclosedOuterBlockAroundAClosedOne",
                   {Repeat2, BeginBlock, BeginBlock, Move, EndBlock},
-                  {scope(1, 5, 0, R, true)}},
+                  {scope(1, 5, 0, kR, true)}},
         ScopeCase{"UnclosedBlockAloneIsNoScope", {BeginBlock, Move, Move}, {}},
         ScopeCase{"ControllingActionAtTheEndGovernsNothing", {Move, Repeat3}, {}},
-        ScopeCase{"ChainReachingTheEndGovernsItsLastLink", {Move, Repeat2, IfRed}, {scope(2, 3, 0, R)}},
-        ScopeCase{"RepeatOfAStrayEndBlock", {Repeat2, EndBlock, Move}, {scope(1, 2, 0, R)}},
-        ScopeCase{"RepeatOfAnEmptyBlock", {Repeat2, BeginBlock, EndBlock, Move}, {scope(1, 3, 0, R)}},
+        ScopeCase{"ChainReachingTheEndGovernsItsLastLink", {Move, Repeat2, IfRed}, {scope(2, 3, 0, kR)}},
+        ScopeCase{"RepeatOfAStrayEndBlock", {Repeat2, EndBlock, Move}, {scope(1, 2, 0, kR)}},
+        ScopeCase{"RepeatOfAnEmptyBlock", {Repeat2, BeginBlock, EndBlock, Move}, {scope(1, 3, 0, kR)}},
         ScopeCase{"CallsAndStopsAreNoScopes", {CallProcedure2, StopProgram, ExitProcedure, Move}, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -128,7 +129,7 @@ TEST(ScopesOfBadCounts, StayInsideTheTable) {
   proc.actionCount = kMaxActions + 5;
   const std::vector<Scope> scopes = scopesOf(proc);
   ASSERT_FALSE(scopes.empty());
-  EXPECT_EQ(scopes.front(), scope(1, kMaxActions, 0, R, true));
+  EXPECT_EQ(scopes.front(), scope(1, kMaxActions, 0, kR, true));
   EXPECT_EQ(scopes.back().last, kMaxActions);
 }
 

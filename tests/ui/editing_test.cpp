@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/geometry.h"
 #include "ui/icons.h"
@@ -30,66 +31,40 @@ using tuvik::Action;
 using tuvik::Host;
 using tuvik::ui::MainWindow;
 using tuvik::ui::PictureBox;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
-Action makeAction(int code) {
-  Action a;
-  a.code = code;
-  tuvik::setDefaultValues(a);
-  return a;
-}
-
-QList<int> codes(const tuvik::Procedure& proc) {
-  QList<int> codes;
-  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
-  return codes;
-}
+Action makeAction(int code) { return tuvik::testing::newAction(code); }
+QList<int> codes(const tuvik::Procedure& proc) { return tuvik::uitest::codesOf(proc); }
 
 QPoint cell(int position) { return {tuvik::ui::kCellWidth * (position - 1) + tuvik::ui::kCellWidth / 2, 12}; }
 
 }  // namespace
 
-class EditingTest : public QObject {
+class EditingTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
   QString startFolder_;
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
   std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
-  std::unique_ptr<MainWindow> form_;
 
-  PictureBox* strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
   PictureBox* trashButton() { return form_->findChild<PictureBox*>("TrashBtn"); }
-  // The palette icon of `code` on the page that is shown.
-  PictureBox* paletteIcon(int code) {
-    for (auto* box : form_->findChildren<PictureBox*>())
-      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
-    return nullptr;
-  }
-  void fill(int n, const QList<int>& codes) {
-    for (int code : codes)
-      form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(code));
-    form_->setChanged(false);
-  }
 
  private Q_SLOTS:
   void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
-    host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
+    createWindow();
     valueForm_ = std::make_unique<tuvik::ui::ValueDialog>(form_.get());
     form_->setForms(nullptr, valueForm_.get(), nullptr);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(showWindow());
   }
   void cleanup() {
     // Confirmed file dialogs move into the chosen file's folder.
     QDir::setCurrent(startFolder_);
     form_->setChanged(false);
     valueForm_.reset();
-    form_.reset();
-    host_.reset();
+    destroyWindow();
   }
 
   void insertionIndexRule_data() {
@@ -108,23 +83,23 @@ class EditingTest : public QObject {
   void dropFromPalette_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("x=11") << 11 << QList<int>{101, 1, 2, 3};
-    QTest::newRow("x=12") << 12 << QList<int>{1, 101, 2, 3};
-    QTest::newRow("x=35") << 35 << QList<int>{1, 101, 2, 3};
-    QTest::newRow("x=36") << 36 << QList<int>{1, 2, 101, 3};
-    QTest::newRow("far right appends") << 600 << QList<int>{1, 2, 3, 101};
+    QTest::newRow("x=11") << 11 << QList<int>{cmd::Move, 1, 2, 3};
+    QTest::newRow("x=12") << 12 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("x=35") << 35 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("x=36") << 36 << QList<int>{1, 2, cmd::Move, 3};
+    QTest::newRow("far right appends") << 600 << QList<int>{1, 2, 3, cmd::Move};
   }
   void dropFromPalette() {
     QFETCH(int, x);
     QFETCH(QList<int>, order);
     fill(1, {1, 2, 3});
-    PictureBox* move = paletteIcon(101);
+    PictureBox* move = paletteIcon(cmd::Move);
     QVERIFY(move != nullptr);
     tuvik::uitest::drag(move, {12, 12}, strip(1), {x, 13});
     QCOMPARE(codes(form_->program().procedure(1)), order);
     QVERIFY(form_->changed());
-    const int at = static_cast<int>(order.indexOf(101)) + 1;
-    QVERIFY(tuvik::uitest::cellShows(form_->stripImage(1), at, 101));
+    const int at = static_cast<int>(order.indexOf(cmd::Move)) + 1;
+    QVERIFY(tuvik::uitest::cellShows(form_->stripImage(1), at, cmd::Move));
     QVERIFY(host_->Messages().empty());
   }
 
@@ -172,7 +147,7 @@ class EditingTest : public QObject {
     QTest::addColumn<bool>("fromStrip");
     QTest::addColumn<QList<int>>("order1");
     QTest::addColumn<QList<int>>("order2");
-    QTest::newRow("palette icon") << false << QList<int>{6, 101} << QList<int>{1, 2, 3};
+    QTest::newRow("palette icon") << false << QList<int>{6, cmd::Move} << QList<int>{1, 2, 3};
     QTest::newRow("strip action") << true << QList<int>{6, 2} << QList<int>{1, 3};
   }
   void dragAfterQuickClick() {
@@ -181,7 +156,7 @@ class EditingTest : public QObject {
     QFETCH(QList<int>, order2);
     fill(1, {6});
     fill(2, {1, 2, 3});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(101);
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(cmd::Move);
     tuvik::uitest::drag(source, fromStrip ? cell(2) : QPoint(12, 12), strip(1), {300, 12}, {}, Qt::LeftButton,
                         true);
     QCOMPARE(codes(form_->program().procedure(1)), order1);
@@ -209,7 +184,7 @@ class EditingTest : public QObject {
     QFETCH(QString, over);
     QFETCH(int, shape);
     fill(2, {1, 2});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(201);
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(2)) : paletteIcon(cmd::DrawSquare);
     const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     QWidget* target = form_->findChild<QWidget*>(over);
     QTest::mousePress(source, Qt::LeftButton, mods, {12, 12});
@@ -247,7 +222,7 @@ class EditingTest : public QObject {
     QFETCH(bool, ctrl);
     QFETCH(QList<int>, order);
     fill(5, {1, 2, 3});
-    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(5)) : paletteIcon(201);
+    QWidget* source = fromStrip ? static_cast<QWidget*>(strip(5)) : paletteIcon(cmd::DrawSquare);
     tuvik::uitest::drag(source, fromStrip ? cell(2) : QPoint(12, 12), trashButton(), {28, 100},
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(codes(form_->program().procedure(5)), order);
@@ -270,14 +245,14 @@ class EditingTest : public QObject {
     QList<int> full;
     for (int i = 0; i < 28; ++i) full << (i % 6) + 1;
     fill(1, full);
-    fill(2, {201, 202});
+    fill(2, {cmd::DrawSquare, cmd::DrawCircle});
     QWidget* source =
-        sourceStrip == 0 ? static_cast<QWidget*>(paletteIcon(101)) : strip(std::abs(sourceStrip));
+        sourceStrip == 0 ? static_cast<QWidget*>(paletteIcon(cmd::Move)) : strip(std::abs(sourceStrip));
     const QPoint from = sourceStrip == 1 ? cell(5) : QPoint(12, 12);
     tuvik::uitest::drag(source, from, strip(1), {x, 12},
                         sourceStrip < 0 ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(codes(form_->program().procedure(1)), full);
-    QCOMPARE(codes(form_->program().procedure(2)), (QList<int>{201, 202}));
+    QCOMPARE(codes(form_->program().procedure(2)), (QList<int>{cmd::DrawSquare, cmd::DrawCircle}));
     QVERIFY(!form_->changed());
     QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
   }
@@ -286,7 +261,7 @@ class EditingTest : public QObject {
   // value dialog would open.
   void fullProcedureRefusedBeforeDialog() {
     QList<int> full;
-    for (int i = 0; i < 28; ++i) full << 101;
+    for (int i = 0; i < 28; ++i) full << cmd::Move;
     fill(1, full);
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(2);
     bool dialogShown = false;
@@ -297,7 +272,7 @@ class EditingTest : public QObject {
         modal->reject();
       }
     });
-    tuvik::uitest::drag(paletteIcon(5401), {12, 12}, strip(1), {100, 12});
+    tuvik::uitest::drag(paletteIcon(cmd::Sleep), {12, 12}, strip(1), {100, 12});
     QTest::qWait(1);
     QVERIFY(!dialogShown);
     QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
@@ -347,7 +322,7 @@ class EditingTest : public QObject {
       QTest::keyClicks(edit, "500");
       QTest::keyClick(edit, ok ? Qt::Key_Return : Qt::Key_Escape);
     });
-    tuvik::uitest::drag(paletteIcon(5401), {12, 12}, strip(3), {5, 12});
+    tuvik::uitest::drag(paletteIcon(cmd::Sleep), {12, 12}, strip(3), {5, 12});
     QCOMPARE(prompt, QString("Sleep Time (ms):"));
     QCOMPARE(selected, QString("200"));
     QVERIFY(!dragCursorInDialog);
@@ -357,7 +332,7 @@ class EditingTest : public QObject {
   }
 
   void rightClickBadColour() {
-    Action colour = makeAction(5011);
+    Action colour = makeAction(cmd::ChangeColor);
     colour.value1 = "red";
     form_->insertActionAt(4, 0, colour);
     form_->setChanged(false);
@@ -372,9 +347,9 @@ class EditingTest : public QObject {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("dialog");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("valueless") << 101 << 1 << false << true;
-    QTest::newRow("valued, cancelled") << 5401 << 1 << true << true;
-    QTest::newRow("beyond the last action") << 101 << 3 << false << false;
+    QTest::newRow("valueless") << int{cmd::Move} << 1 << false << true;
+    QTest::newRow("valued, cancelled") << int{cmd::Sleep} << 1 << true << true;
+    QTest::newRow("beyond the last action") << int{cmd::Move} << 3 << false << false;
   }
   void rightClick() {
     QFETCH(int, code);
@@ -452,7 +427,7 @@ class EditingTest : public QObject {
       if (dialog == 0) return std::nullopt;
       return dialog == 1 ? good : bad;
     });
-    fill(2, {201, 5401});
+    fill(2, {cmd::DrawSquare, cmd::Sleep});
     form_->setChanged(true);
     host_->answers = {Host::Answer::Yes};
     QCOMPARE(form_->askToSave(), goOn);
@@ -462,7 +437,7 @@ class EditingTest : public QObject {
     if (dialog == 1) {
       tuvik::Program back;
       QVERIFY(tuvik::loadProgram(good.toStdString(), back));
-      QCOMPARE(codes(back.procedure(2)), (QList<int>{201, 5401}));
+      QCOMPARE(codes(back.procedure(2)), (QList<int>{cmd::DrawSquare, cmd::Sleep}));
     }
   }
 
@@ -478,7 +453,7 @@ class EditingTest : public QObject {
       offeredOpen << offered;
       return name;
     });
-    fill(1, {201});
+    fill(1, {cmd::DrawSquare});
     form_->onSaveClicked();  // a new program offers no name
     QVERIFY(!form_->changed());
     QCOMPARE(form_->currentFileName(), name.toStdString());
@@ -486,7 +461,7 @@ class EditingTest : public QObject {
     form_->onLoadClicked();  // loading always offers an empty name
     QCOMPARE(offeredSave, (QStringList{QString(), name}));
     QCOMPARE(offeredOpen, QStringList{QString()});
-    QCOMPARE(codes(form_->program().procedure(1)), QList<int>{201});
+    QCOMPARE(codes(form_->program().procedure(1)), QList<int>{cmd::DrawSquare});
   }
 
   void dialogsLeaveTheChosenFolder_data() {
@@ -646,11 +621,11 @@ class EditingTest : public QObject {
     const std::string name = dir.filePath("prog.tvk").toStdString();
     tuvik::Program program;
     program.procedure(1).actionCount = 2;
-    program.procedure(1).action(1) = makeAction(201);
-    program.procedure(1).action(2) = makeAction(5401);
+    program.procedure(1).action(1) = makeAction(cmd::DrawSquare);
+    program.procedure(1).action(2) = makeAction(cmd::Sleep);
     program.procedure(1).action(2).value1 = "50";
     program.procedure(4).actionCount = 1;
-    program.procedure(4).action(1) = makeAction(10002);
+    program.procedure(4).action(1) = makeAction(cmd::CallProcedure2);
     bool saved = false;
     try {
       tuvik::saveProgram(name, program);

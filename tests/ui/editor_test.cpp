@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/commands.h"
 #include "model/program_file.h"
 
 using tuvik::Action;
 using tuvik::ui::Editor;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
@@ -232,7 +234,7 @@ class EditorTest : public QObject {
     QTemporaryDir dir;
     const std::string name = dir.filePath("p.tvk").toStdString();
     Editor editor;
-    fillProcedure(editor, 2, {101, 5401});
+    fillProcedure(editor, 2, {cmd::Move, cmd::Sleep});
     editor.program().procedure(2).action(2).value1 = "x";
     editor.setChanged(true);
     editor.save(name);
@@ -245,7 +247,7 @@ class EditorTest : public QObject {
     QSignalSpy spy(&other, &Editor::procedureChanged);
     QVERIFY(other.load(name));
     QCOMPARE(codes(other.procedure(1)), QList<int>{});
-    QCOMPARE(codes(other.procedure(2)), (QList<int>{101, 5401}));
+    QCOMPARE(codes(other.procedure(2)), (QList<int>{cmd::Move, cmd::Sleep}));
     QVERIFY(other.procedure(2).action(2) == editor.procedure(2).action(2));
     QVERIFY(!other.changed());
     QCOMPARE(other.fileName(), name);

@@ -35,6 +35,7 @@ using tuvik::CommandInfo;
 using tuvik::findCommand;
 using tuvik::ui::GuideWindow;
 using tuvik::ui::MainWindow;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
@@ -61,12 +62,10 @@ bool holds(const QString& text, const QString& part) { return text.contains(part
 
 }  // namespace
 
-class GuideTest : public QObject {
+class GuideTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
   QTemporaryDir runFolder_;
 
   QTreeWidget* treeOf(GuideWindow* guide) { return guide->findChild<QTreeWidget*>("GuideList"); }
@@ -75,9 +74,7 @@ class GuideTest : public QObject {
   // The icon of `code` on palette page `page`, after showing that page.
   QWidget* shownIcon(int page, int code) {
     form_->findChild<QTabWidget*>("CommandPages")->setCurrentIndex(page);
-    for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
-      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
-    return nullptr;
+    return paletteIcon(code);
   }
 
   void pressF1Over(QWidget* widget, QPoint local) {
@@ -94,15 +91,12 @@ class GuideTest : public QObject {
       QVERIFY(QFile::copy(file.absoluteFilePath(), runFolder_.filePath(file.fileName())));
   }
   void init() {
-    host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    createWindow();
+    QVERIFY(showWindow());
   }
   void cleanup() {
     tuvik::runState() = {};
-    form_.reset();
-    host_.reset();
+    destroyWindow();
   }
 
   void everyCommandHasOneEntry() {
@@ -200,10 +194,10 @@ class GuideTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("code");
     QTest::newRow("Easy: Red") << 0 << 1;
-    QTest::newRow("Easy: Call Procedure 3") << 0 << 10003;
-    QTest::newRow("Normal: If White") << 1 << 2105;
-    QTest::newRow("Advanced: Change Color") << 2 << 5011;
-    QTest::newRow("Advanced: Draw Square") << 2 << 201;
+    QTest::newRow("Easy: Call Procedure 3") << 0 << int{cmd::CallProcedure3};
+    QTest::newRow("Normal: If White") << 1 << int{cmd::IfWhite};
+    QTest::newRow("Advanced: Change Color") << 2 << int{cmd::ChangeColor};
+    QTest::newRow("Advanced: Draw Square") << 2 << int{cmd::DrawSquare};
   }
   void f1OverPaletteIconOpensItsEntry() {
     QFETCH(int, page);
@@ -221,21 +215,21 @@ class GuideTest : public QObject {
   void f1OverStripAction_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("code");
-    QTest::newRow("first action") << 1 << 101;
-    QTest::newRow("second action") << 2 << 202;
+    QTest::newRow("first action") << 1 << int{cmd::Move};
+    QTest::newRow("second action") << 2 << int{cmd::DrawCircle};
     QTest::newRow("behind the last action: first page") << 3 << 0;
   }
   void f1OverStripAction() {
     QFETCH(int, cell);
     QFETCH(int, code);
-    for (int c : {101, 202}) {
+    for (int c : {cmd::Move, cmd::DrawCircle}) {
       tuvik::Action action;
       action.code = c;
       form_->insertActionAt(2, form_->program().procedure(2).actionCount, action);
     }
     form_->setChanged(false);
     // Another entry first, so that the first page is really chosen again.
-    form_->showGuide(5401);
+    form_->showGuide(cmd::Sleep);
     auto* strip = form_->findChild<QWidget*>("ProcImg2");
     pressF1Over(strip, QPoint(tuvik::ui::kCellWidth * (cell - 1) + 12, 13));
     QCOMPARE(form_->guideWindow()->currentCode(), code);
@@ -245,10 +239,10 @@ class GuideTest : public QObject {
     form_->runStarted();
     tuvik::runState().running = true;
     tuvik::runState().lastKey = 0;
-    QWidget* icon = shownIcon(1, 303);
+    QWidget* icon = shownIcon(1, cmd::RandomLine);
     QVERIFY(icon != nullptr);
     pressF1Over(icon, QPoint(12, 12));
-    QCOMPARE(form_->guideWindow()->currentCode(), 303);
+    QCOMPARE(form_->guideWindow()->currentCode(), cmd::RandomLine);
     QCOMPARE(tuvik::runState().lastKey, '\0');
     // An ordinary key still reaches the program.
     QTest::keyClick(form_.get(), Qt::Key_A);
@@ -262,7 +256,7 @@ class GuideTest : public QObject {
     QCOMPARE(button->geometry(), tuvik::ui::buttonRect(488));
     QCOMPARE(button->toolTip(), QString("Help"));
     QVERIFY(!button->icon().isNull());
-    form_->showGuide(201);
+    form_->showGuide(cmd::DrawSquare);
     // Usable during a run: it edits nothing.
     form_->runStarted();
     QVERIFY(button->isEnabled());
@@ -272,7 +266,7 @@ class GuideTest : public QObject {
   }
 
   void escPutsTheGuideAway() {
-    form_->showGuide(202);
+    form_->showGuide(cmd::DrawCircle);
     GuideWindow* guide = form_->guideWindow();
     QVERIFY(QTest::qWaitForWindowActive(guide));
     QTest::keyClick(guide->findChild<QLineEdit*>("GuideSearch"), Qt::Key_Escape);
@@ -287,12 +281,12 @@ class GuideTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("listed");     // a command that must be listed, 0 for none
     QTest::addColumn<int>("notListed");  // a command that must not be
-    QTest::newRow("a name") << "circle" << 202 << 201;
-    QTest::newRow("any case") << "REPEAT" << 5301 << 4001;
-    QTest::newRow("the words") << "pours" << 401 << 402;
-    QTest::newRow("the values") << "thousandths" << 5401 << 5301;
+    QTest::newRow("a name") << "circle" << int{cmd::DrawCircle} << int{cmd::DrawSquare};
+    QTest::newRow("any case") << "REPEAT" << int{cmd::RepeatTimes} << int{cmd::StopProgram};
+    QTest::newRow("the words") << "pours" << int{cmd::FillArea} << int{cmd::ClearImage};
+    QTest::newRow("the values") << "thousandths" << int{cmd::Sleep} << int{cmd::RepeatTimes};
     QTest::newRow("nothing") << "zzzz" << 0 << 1;
-    QTest::newRow("blanks around") << "  Rotated Text " << 6042 << 6041;
+    QTest::newRow("blanks around") << "  Rotated Text " << int{cmd::RotatedText} << int{cmd::Text};
   }
   void searchFilters() {
     QFETCH(QString, text);
@@ -320,8 +314,10 @@ class GuideTest : public QObject {
     QImage& picture = tuvik::pictureImage(tuvik::currentPicture());
     picture.fill(Qt::yellow);
     const QImage before = picture.copy();
-    const std::vector<tuvik::Variable> variables = tuvik::allVariables();
-    for (int code : {6032, 5101, 10001, 201}) form_->showGuide(code);
+    // A copy: the store as it was before the guide opened.
+    const std::vector<tuvik::Variable> variables(tuvik::allVariables().begin(), tuvik::allVariables().end());
+    for (int code : {cmd::SaveImage, cmd::ExecuteProgramFile, cmd::CallProcedure1, cmd::DrawSquare})
+      form_->showGuide(code);
     QVERIFY(tuvik::pictureImage(tuvik::currentPicture()) == before);
     const std::vector<tuvik::Variable>& after = tuvik::allVariables();
     QCOMPARE(after.size(), variables.size());

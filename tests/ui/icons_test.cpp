@@ -11,6 +11,7 @@
 #include "model/commands.h"
 
 using tuvik::ui::Glyph;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
@@ -144,7 +145,7 @@ class IconsTest : public QObject {
                               QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 0)};
     for (int i = 0; i < 6; ++i) {
       QTest::addRow("colour %d", i + 1) << i + 1 << colours[i];
-      QTest::addRow("if colour %d", 2101 + i) << 2101 + i << colours[i];
+      QTest::addRow("if colour %d", cmd::IfRed + i) << cmd::IfRed + i << colours[i];
     }
   }
   void colourSwatchesShowTheColour() {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "listing/listing.h"
+#include "model/commands.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -26,6 +27,7 @@
 using tuvik::Action;
 using tuvik::Program;
 using tuvik::ui::ListingWindow;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
@@ -79,22 +81,28 @@ std::vector<Case> allCases() {
       framed(3, {{2, "draw a filled triangle", 'P'}, {2, "draw a filled thin rectangle", 'P'}});
   oneAndThree.insert(oneAndThree.end(), three.begin(), three.end());
   return {
-      {"repeat with a block", program({{1, {{1013}, {3001}, {101}, {111}, {3002}}}}),
+      {"repeat with a block",
+       program({{1, {{cmd::Repeat4}, {cmd::BeginBlock}, {cmd::Move}, {cmd::RotateLeft90}, {cmd::EndBlock}}}}),
        framed(1, {{2, "repeat 4 times", 'I'},
                   {3, "begin block", 'B'},
                   {4, "move one step", 'P'},
                   {4, "rotate left 90 degrees", 'P'},
                   {3, "end block", 'B'}})},
-      {"two controlling actions in a row", program({{1, {{1011}, {2101}, {101}}}}),
+      {"two controlling actions in a row", program({{1, {{cmd::Repeat2}, {cmd::IfRed}, {cmd::Move}}}}),
        framed(1, {{2, "repeat 2 times", 'I'},
                   {3, "if color at cursor is red then", 'I'},
                   {4, "move one step", 'P'}})},
-      {"move to a place", program({{1, {{6021, "10", "20", 1}, {6021, "10", "20", 0}}}}),
+      {"move to a place",
+       program({{1, {{cmd::MoveToPlace, "10", "20", 1}, {cmd::MoveToPlace, "10", "20", 0}}}}),
        framed(1, {{2, "move absolutely to (10 , 20)", 'P'}, {2, "move relative to (10 , 20)", 'P'}})},
-      {"key condition uses the first character", program({{1, {{5601, "abc"}, {10002}}}}),
+      {"key condition uses the first character",
+       program({{1, {{cmd::CheckKey, "abc"}, {cmd::CallProcedure2}}}}),
        framed(1, {{2, "if last key pressed is \"a\" then", 'I'}, {3, "call procedure 2", 'B'}})},
-      {"procedures 1 and 3 only", program({{1, {{204}}}, {3, {{203}, {206}}}}), oneAndThree},
-      {"markup in values stays text", program({{1, {{6041, "<b>bold</b> &amp;"}, {7001, "x", "<i>1</i>"}}}}),
+      {"procedures 1 and 3 only",
+       program({{1, {{cmd::DrawTriangle}}}, {3, {{cmd::DrawFlatTriangle}, {cmd::DrawFlatRectangle}}}}),
+       oneAndThree},
+      {"markup in values stays text",
+       program({{1, {{cmd::Text, "<b>bold</b> &amp;"}, {cmd::SetVariable, "x", "<i>1</i>"}}}}),
        framed(1, {{2, "draw the text \"<b>bold</b> &amp;\"", 'P'}, {2, "set variable x to <i>1</i>", 'P'}})},
       {"empty program", program({}), {}},
   };
@@ -154,14 +162,14 @@ class ListingWindowTest : public QObject {
     const Case c = allCases()[static_cast<size_t>(row)];
     ListingWindow form;
     // An earlier listing never survives the next one.
-    form.showListing(tuvik::buildListing(program({{2, {{1}, {2}}}})));
+    form.showListing(tuvik::buildListing(program({{2, {{cmd::Red}, {cmd::Blue}}}})));
     form.showListing(tuvik::buildListing(c.program));
     checkText(form, c.lines);
   }
 
   void tabStopsAndSize() {
     ListingWindow form;
-    form.showListing(tuvik::buildListing(program({{1, {{101}}}})));
+    form.showListing(tuvik::buildListing(program({{1, {{cmd::Move}}}})));
     const QTextDocument* doc = form.printText()->document();
     QCOMPARE(doc->defaultFont().pointSize(), 10);
     const QList<QTextOption::Tab> tabs = doc->defaultTextOption().tabs();
@@ -183,7 +191,7 @@ class ListingWindowTest : public QObject {
     main.setForms(nullptr, nullptr, &form);
     main.show();
     Action a;
-    a.code = 1013;
+    a.code = cmd::Repeat4;
     main.insertActionAt(2, 0, a);
     main.findChild<QToolButton*>("PrintBtn")->click();
     QVERIFY(form.isVisible());
@@ -254,7 +262,7 @@ class ListingWindowTest : public QObject {
     Program full;
     for (int n = 1; n <= 6; ++n) {
       full.procedure(n).actionCount = 28;
-      for (int i = 1; i <= 28; ++i) full.procedure(n).action(i).code = 101;
+      for (int i = 1; i <= 28; ++i) full.procedure(n).action(i).code = cmd::Move;
     }
     ListingWindow form;
     form.showListing(tuvik::buildListing(full));

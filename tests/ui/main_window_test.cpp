@@ -25,29 +25,14 @@
 #include "vars/variables.h"
 
 using tuvik::ui::MainWindow;
+namespace cmd = tuvik::cmd;
 
-class MainFormTest : public QObject {
+class MainFormTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
- private:
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
-
-  QWidget* child(const QString& name) {
-    auto* w = form_->findChild<QWidget*>(name);
-    if (w == nullptr) qWarning("no control %s", qPrintable(name));
-    return w;
-  }
-
  private Q_SLOTS:
-  void init() {
-    host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-  }
-  void cleanup() {
-    form_.reset();
-    host_.reset();
-  }
+  void init() { createWindow(); }
+  void cleanup() { destroyWindow(); }
 
   void caption() {
     QCOMPARE(form_->windowTitle(), QString("Tuvik: Sketchbench"));
@@ -390,13 +375,13 @@ class MainFormTest : public QObject {
 
   void stripDrawing() {
     tuvik::Action action;
-    action.code = 101;
+    action.code = cmd::Move;
     for (int i = 0; i < 28; ++i) QVERIFY(form_->insertActionAt(3, i, action));
     const QImage& strip = form_->stripImage(3);
     QCOMPARE(strip.deviceIndependentSize().toSize(), QSize(674, 26));
     // Every cell's square shows the command's icon, with grey between.
     for (int i = 1; i <= 28; ++i)
-      QVERIFY2(tuvik::uitest::cellShows(strip, i, 101), qPrintable(QString::number(i)));
+      QVERIFY2(tuvik::uitest::cellShows(strip, i, cmd::Move), qPrintable(QString::number(i)));
     const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
         {0, 0, black},  {673, 25, black}, {673, 12, black}, {1, 1, grey},  {1, 12, grey},

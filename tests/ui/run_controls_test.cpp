@@ -19,6 +19,7 @@
 
 #include "base/run_state.h"
 #include "draw/picture.h"
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
@@ -29,27 +30,16 @@
 
 using tuvik::Action;
 using tuvik::ui::MainWindow;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
-struct ActionRow {
-  int code;
-  const char* value1 = nullptr;
-  const char* value2 = nullptr;
-};
-
-Action makeAction(const ActionRow& row) {
-  Action a;
-  a.code = row.code;
-  tuvik::setDefaultValues(a);
-  if (row.value1 != nullptr) a.value1 = row.value1;
-  if (row.value2 != nullptr) a.value2 = row.value2;
-  return a;
-}
+using tuvik::testing::newAction;
 
 // Counts its actions in n: every action after the first adds one.
-std::vector<ActionRow> counter(const char* times) {
-  return {{7001, "n", "0"}, {5301, times}, {7001, "n", "n+1"}};
+std::vector<Action> counter(const char* times) {
+  return {newAction(cmd::SetVariable, "n", "0"), newAction(cmd::RepeatTimes, times),
+          newAction(cmd::SetVariable, "n", "n+1")};
 }
 
 double n() {
@@ -84,7 +74,7 @@ struct Step {
 
 struct Scenario {
   const char* name;
-  std::vector<ActionRow> program;
+  std::vector<Action> program;
   bool fullScreen;
   const char* start;
   std::vector<Step> steps;
@@ -96,8 +86,8 @@ struct Scenario {
 const char* const kLong = "100000000";
 
 std::vector<Scenario> scenarios() {
-  std::vector<ActionRow> failing = counter("3");
-  failing.push_back({5011, "abc"});
+  std::vector<Action> failing = counter("3");
+  failing.push_back(newAction(cmd::ChangeColor, "abc"));
   return {
       {"fast: pause twice, steps, slow, fast again, stop",
        counter(kLong),
@@ -174,16 +164,12 @@ std::vector<Scenario> scenarios() {
 
 }  // namespace
 
-class RunControlsTest : public QObject {
+class RunControlsTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
   QString startFolder_;
-  std::unique_ptr<tuvik::ui::WindowHost> window_;
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
 
-  QWidget* child(const char* name) { return form_->findChild<QWidget*>(name); }
   QToolButton* buttonNamed(const char* name) { return form_->findChild<QToolButton*>(name); }
 
   QString state() {
@@ -196,9 +182,8 @@ class RunControlsTest : public QObject {
     return "down: " + down.join(' ') + "; off: " + off.join(' ');
   }
 
-  void setProgram(int n, const std::vector<ActionRow>& actions) {
-    for (const ActionRow& a : actions)
-      form_->insertActionAt(n, form_->program().procedure(n).actionCount, makeAction(a));
+  void setProgram(int n, const std::vector<Action>& actions) {
+    for (const Action& a : actions) form_->insertActionAt(n, form_->program().procedure(n).actionCount, a);
     form_->setChanged(false);
   }
 
@@ -237,11 +222,8 @@ class RunControlsTest : public QObject {
   void init() {
     // The window's host behind a recording one: boxes are recorded instead
     // of shown, after the picture has reached the screen as for a real box.
-    window_ = std::make_unique<tuvik::ui::WindowHost>();
-    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
+    createWindow(true);
     host_->onBox = [this](const tuvik::testing::Box&) { window_->flushScreen(); };
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    window_->setMainForm(form_.get());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -251,9 +233,7 @@ class RunControlsTest : public QObject {
     // Confirmed file dialogs move into the chosen file's folder.
     QDir::setCurrent(startFolder_);
     form_->setChanged(false);
-    form_.reset();
-    host_.reset();
-    window_.reset();
+    destroyWindow();
     tuvik::runState() = {};
   }
 
@@ -278,7 +258,7 @@ class RunControlsTest : public QObject {
       if (*pending >= 0) QCOMPARE(now - *before, double(*pending));
     };
     for (const Step& step : s.steps) {
-      ticks.push_back([this, step, before, pending, checkCounted]() {
+      ticks.emplace_back([this, step, before, pending, checkCounted]() {
         checkCounted();
         QVERIFY(tuvik::runState().running);
         *before = n();
@@ -315,8 +295,8 @@ class RunControlsTest : public QObject {
 
   // The run starts at the procedure shown, not at procedure 1.
   void startsAtCurrentProcedure() {
-    setProgram(1, {{7001, "p", "1"}});
-    setProgram(3, {{7001, "p", "3"}});
+    setProgram(1, {newAction(cmd::SetVariable, "p", "1")});
+    setProgram(3, {newAction(cmd::SetVariable, "p", "3")});
     QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
     QVERIFY(run("SlowBtn", {}));
     QCOMPARE(tuvik::getVariable("p").value(), 3.0L);
@@ -327,20 +307,23 @@ class RunControlsTest : public QObject {
     QTest::addColumn<int>("condition");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("inputs");  // the last one ends the run
-    QTest::newRow("key q") << 5601 << "q" << QStringList{"key x", "key Q", "key q"};
-    QTest::newRow("first character only") << 5601 << "zebra" << QStringList{"key e", "key z"};
-    QTest::newRow("left button") << 2001 << ""
+    QTest::newRow("key q") << int{cmd::CheckKey} << "q" << QStringList{"key x", "key Q", "key q"};
+    QTest::newRow("first character only") << int{cmd::CheckKey} << "zebra" << QStringList{"key e", "key z"};
+    QTest::newRow("left button") << int{cmd::IfLeftMouseButton} << ""
                                  << QStringList{"move", "right press", "right release", "left press"};
-    QTest::newRow("right button") << 2002 << ""
+    QTest::newRow("right button") << int{cmd::IfRightMouseButton} << ""
                                   << QStringList{"move", "left press", "left release", "right press"};
-    QTest::newRow("no button") << 2003 << "" << QStringList{"left press", "left release"};
+    QTest::newRow("no button") << int{cmd::IfNoMouseButton} << ""
+                               << QStringList{"left press", "left release"};
   }
   void liveInput() {
     QFETCH(int, condition);
     QFETCH(QString, value);
     QFETCH(QStringList, inputs);
-    setProgram(1, {{5301, kLong}, {condition, value.isEmpty() ? nullptr : qPrintable(value)}, {4001}});
-    if (condition == 2003) {
+    setProgram(1, {newAction(cmd::RepeatTimes, kLong),
+                   newAction(condition, value.isEmpty() ? nullptr : qPrintable(value)),
+                   newAction(cmd::StopProgram)});
+    if (condition == cmd::IfNoMouseButton) {
       // Held from before the run: the flags are not reset by a run.
       QTest::mousePress(child("SmallImage"), Qt::LeftButton, {}, {10, 10});
     }
@@ -348,7 +331,7 @@ class RunControlsTest : public QObject {
     std::vector<std::function<void()>> ticks;
     for (int i = 0; i < inputs.size(); ++i) {
       const QString input = inputs[i];
-      ticks.push_back([this, picture, input, i]() {
+      ticks.emplace_back([this, picture, input, i]() {
         QVERIFY2(tuvik::runState().running, "the run ended too early");
         const QStringList words = input.split(' ');
         const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
@@ -365,10 +348,10 @@ class RunControlsTest : public QObject {
     }
     QVERIFY(run("FastBtn", ticks));
     QVERIFY(!tuvik::runState().running);
-    if (condition == 5601) {
+    if (condition == cmd::CheckKey) {
       QCOMPARE(tuvik::runState().lastKey, '\0');  // a match consumes the key
     } else {
-      const bool left = condition == 2001, right = condition == 2002;
+      const bool left = condition == cmd::IfLeftMouseButton, right = condition == cmd::IfRightMouseButton;
       QCOMPARE(tuvik::runState().leftButtonDown, left);
       QCOMPARE(tuvik::runState().rightButtonDown, right);
       QCOMPARE(tuvik::getVariable("lmouse").value(), left ? 1.0L : 0.0L);
@@ -392,7 +375,9 @@ class RunControlsTest : public QObject {
     buttonNamed("CursorBtn")->click();  // hidden, so that white means all of it
     for (int i = 0; i < switches; ++i) {
       form_->onNewClicked();
-      setProgram(1, {{5011, "$FF0000"}, {6012, "300"}, {6022, "40", "25"}, {6013, "30"}, {201}});
+      setProgram(1, {newAction(cmd::ChangeColor, "$FF0000"), newAction(cmd::ChangeSize, "300"),
+                     newAction(cmd::LineToPlace, "40", "25"), newAction(cmd::ChangeAngle, "30"),
+                     newAction(cmd::DrawSquare)});
       QVERIFY(run("FastBtn", {}));
       const QImage& drawn = tuvik::pictureImage(tuvik::currentPicture());
       QVERIFY(drawn.pixel(drawn.width() / 2, drawn.height() / 2) != qRgb(255, 255, 255));
@@ -444,7 +429,7 @@ class RunControlsTest : public QObject {
   void editingOutOfReachDuringRun() {
     QFETCH(bool, paused);
     setProgram(1, counter(kLong));
-    setProgram(2, {{201}, {101}});
+    setProgram(2, {newAction(cmd::DrawSquare), newAction(cmd::Move)});
     const tuvik::Program before = form_->program();
     auto* strip1 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg1");
     auto* strip2 = form_->findChild<tuvik::ui::PictureBox*>("ProcImg2");
@@ -454,8 +439,8 @@ class RunControlsTest : public QObject {
     QImage runStrip, runIcon;
     const QPoint cell1(12, 12), cell2(36, 12);
     std::vector<std::function<void()>> ticks;
-    if (paused) ticks.push_back([this]() { buttonNamed("SleepBtn")->click(); });
-    ticks.push_back([&]() {
+    if (paused) ticks.emplace_back([this]() { buttonNamed("SleepBtn")->click(); });
+    ticks.emplace_back([&]() {
       runStrip = strip2->grab().toImage();
       runIcon = icon->grab().toImage();
       QTest::mouseClick(strip2, Qt::RightButton, {}, cell1);
@@ -465,7 +450,7 @@ class RunControlsTest : public QObject {
       tuvik::uitest::drag(icon, {12, 12}, strip2, {12, 12});
       QTest::mouseClick(child("Proc3Btn"), Qt::LeftButton);
     });
-    ticks.push_back([this]() { buttonNamed("StopBtn")->click(); });
+    ticks.emplace_back([this]() { buttonNamed("StopBtn")->click(); });
     QVERIFY(run("FastBtn", ticks));
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(form_->program().procedure(n).actionCount, before.procedure(n).actionCount);
@@ -520,7 +505,7 @@ class RunControlsTest : public QObject {
     {
       tuvik::Program other;
       other.procedure(2).actionCount = 1;
-      other.procedure(2).action(1) = makeAction({102});
+      other.procedure(2).action(1) = newAction(cmd::DrawLine);
       QVERIFY_THROWS_NO_EXCEPTION(tuvik::saveProgram(loaded.toStdString(), other));
     }
     QStringList offered;
@@ -528,7 +513,7 @@ class RunControlsTest : public QObject {
       offered << name;
       return loaded;
     });
-    setProgram(1, {{201}});
+    setProgram(1, {newAction(cmd::DrawSquare)});
     form_->setChanged(true);
     host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
     buttonNamed(qPrintable(button))->click();
@@ -578,9 +563,8 @@ class ScreenTest : public QObject {
     return tuvik::pictureImage(tuvik::PictureId::Small).convertToFormat(QImage::Format_RGB32);
   }
 
-  void setProgram(const std::vector<ActionRow>& actions) {
-    for (const ActionRow& a : actions)
-      form_->insertActionAt(1, form_->program().procedure(1).actionCount, makeAction(a));
+  void setProgram(const std::vector<Action>& actions) {
+    for (const Action& a : actions) form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
     form_->setChanged(false);
   }
 
@@ -609,10 +593,12 @@ class ScreenTest : public QObject {
   void moments() {
     QFETCH(QString, moment);
     // Many short lines: the screen would lag behind without the holds.
-    setProgram({{5301, moment == "end" ? "400" : "100000000"}, {3001}, {102}, {118}, {3002}});
+    setProgram({newAction(cmd::RepeatTimes, moment == "end" ? "400" : "100000000"),
+                newAction(cmd::BeginBlock), newAction(cmd::DrawLine), newAction(cmd::RotateRight6),
+                newAction(cmd::EndBlock)});
     if (moment == "box") {
       form_->program().procedure(1).action(1).value1 = "300";
-      setProgram({{5051, "no such sound.wav"}});
+      setProgram({newAction(cmd::PlaySound, "no such sound.wav")});
     }
     bool seen = false;
     const auto look = [this, &seen]() {
@@ -674,7 +660,7 @@ class ScreenTest : public QObject {
     *now += kFrame;  // exactly a frame since that paint
     h.processEvents();
     QVERIFY(!h.pictureDirty());
-    tuvik::executeDrawingCommand(makeAction({102}));
+    tuvik::executeDrawingCommand(newAction(cmd::DrawLine));
     QVERIFY(h.pictureDirty());
     h.wait(1);
     QVERIFY(!h.pictureDirty());
@@ -686,12 +672,12 @@ class ScreenTest : public QObject {
   // and a quick paint brings the frame back.
   void slowPaintsSpaceOut() {
     tuvik::ui::WindowHost& h = *host_;
-    constexpr qint64 ms = 1'000'000;
-    constexpr qint64 frame = tuvik::ui::WindowHost::kFrameMilliseconds * ms;
-    constexpr qint64 cost = 5 * ms;
-    constexpr qint64 spacing = tuvik::ui::WindowHost::kRepaintSpacing * cost;
-    static_assert(spacing > 2 * frame);
-    auto now = std::make_shared<qint64>(100 * ms);
+    constexpr qint64 kMs = 1'000'000;
+    constexpr qint64 kFrame = tuvik::ui::WindowHost::kFrameMilliseconds * kMs;
+    constexpr qint64 kCost = 5 * kMs;
+    constexpr qint64 kSpacing = tuvik::ui::WindowHost::kRepaintSpacing * kCost;
+    static_assert(kSpacing > 2 * kFrame);
+    auto now = std::make_shared<qint64>(100 * kMs);
     h.setClock([now] { return *now; });
     // Each paint of the picture takes `paintCost` on the test's clock.
     struct PaintClock : QObject {
@@ -707,7 +693,7 @@ class ScreenTest : public QObject {
       }
     } clock;
     clock.now = now;
-    clock.paintCost = cost;
+    clock.paintCost = kCost;
     form_->findChild<QWidget*>("SmallImage")->installEventFilter(&clock);
     h.flushScreen();
     const auto paintAt = [&](qint64 at) {
@@ -716,17 +702,17 @@ class ScreenTest : public QObject {
       h.processEvents();
       return !h.pictureDirty();
     };
-    const qint64 first = *now + frame + ms;
+    const qint64 first = *now + kFrame + kMs;
     QVERIFY(paintAt(first));  // a frame after the flush: painted, slowly
     const int paints = clock.paints;
     QVERIFY(paints > 0);
     const qint64 paintedAt = first;
-    QVERIFY(!paintAt(paintedAt + 2 * frame));
-    QVERIFY(!paintAt(paintedAt + spacing - 2 * ms));
+    QVERIFY(!paintAt(paintedAt + 2 * kFrame));
+    QVERIFY(!paintAt(paintedAt + kSpacing - 2 * kMs));
     clock.paintCost = 0;
-    QVERIFY(paintAt(paintedAt + spacing));
+    QVERIFY(paintAt(paintedAt + kSpacing));
     QVERIFY(clock.paints > paints);
-    QVERIFY(paintAt(*now + frame));  // quick again: once per frame
+    QVERIFY(paintAt(*now + kFrame));  // quick again: once per frame
   }
 
   // The marker is on the screen as soon as it is placed: slow mode waits
@@ -749,12 +735,12 @@ class ScreenTest : public QObject {
     h.flushScreen();
     const QImage before = onScreen();
     tuvik::setVariable("frozen", tuvik::Real6::from(1));
-    tuvik::executeDrawingCommand(makeAction({201}));
+    tuvik::executeDrawingCommand(newAction(cmd::DrawSquare));
     h.wait(1);
     QCOMPARE(onScreen(), before);
     QVERIFY(picture() != before);
     tuvik::setVariable("frozen", tuvik::Real6::from(0));
-    tuvik::executeDrawingCommand(makeAction({101}));
+    tuvik::executeDrawingCommand(newAction(cmd::Move));
     h.wait(1);
     QCOMPARE(onScreen(), picture());
   }

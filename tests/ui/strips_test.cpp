@@ -81,15 +81,10 @@ Q_DECLARE_METATYPE(Row)
 Q_DECLARE_METATYPE(std::vector<Row>)
 Q_DECLARE_METATYPE(std::vector<Band>)
 
-class StripsTest : public QObject {
+class StripsTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tuvik::ui::WindowHost> window_;
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
-
-  QWidget* child(const char* name) { return form_->findChild<QWidget*>(name); }
   StripView* stripView(int n) { return form_->findChild<StripView*>(QString("ProcImg%1").arg(n)); }
   QWidget* marker() { return child("StepImg"); }
 
@@ -156,19 +151,13 @@ class StripsTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    window_ = std::make_unique<tuvik::ui::WindowHost>();
-    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    window_->setMainForm(form_.get());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    createWindow(true);
+    QVERIFY(showWindow());
     tuvik::runState() = {};
   }
   void cleanup() {
     form_->setChanged(false);
-    form_.reset();
-    host_.reset();
-    window_.reset();
+    destroyWindow();
     tuvik::runState() = {};
   }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Shared pieces of the window tests: the recording host, and a drag made of synthesized mouse events that
-// travel the way the desktop delivers them (to the control pressed first).
+// Shared pieces of the window tests: the recording host, the main-window
+// fixture, and a drag made of synthesized mouse events that travel the way the
+// desktop delivers them (to the control pressed first).
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,12 +11,18 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/host.h"
+#include "interp/program_builder.h"
+#include "model/program.h"
 #include "support/recording_host.h"
 #include "ui/icons.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/window_host.h"
 
 namespace tuvik::uitest {
 
@@ -28,6 +35,68 @@ inline const bool kSettingsInTestMode = [] {
 
 // The recording host of every test program, for the window tests too.
 using TestHost = tuvik::testing::RecordingHost;
+
+// The codes of a procedure's actions, in order.
+inline QList<int> codesOf(const tuvik::Procedure& proc) {
+  QList<int> codes;
+  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
+  return codes;
+}
+
+// The fixture of the main-window tests: a recording host (in front of the
+// window's own host where a test needs real boxes and screen flushes) and a
+// main window made afresh for every test, with the controls tests reach for.
+class WindowTest : public QObject {
+ protected:
+  std::unique_ptr<tuvik::ui::WindowHost> window_;
+  std::unique_ptr<TestHost> host_;
+  std::unique_ptr<tuvik::ui::MainWindow> form_;
+
+  // The hosts and the window, not shown yet.
+  void createWindow(bool withWindowHost = false) {
+    if (withWindowHost) {
+      window_ = std::make_unique<tuvik::ui::WindowHost>();
+      host_ = std::make_unique<TestHost>(window_.get());
+    } else {
+      host_ = std::make_unique<TestHost>();
+    }
+    form_ = std::make_unique<tuvik::ui::MainWindow>(QStringList{"tuvik"});
+    if (window_) window_->setMainForm(form_.get());
+  }
+  // False when the window never reached the screen.
+  bool showWindow() {
+    form_->show();
+    return QTest::qWaitForWindowExposed(form_.get());
+  }
+  // The window first, then the hosts it talks to.
+  void destroyWindow() {
+    form_.reset();
+    host_.reset();
+    window_.reset();
+  }
+
+  QWidget* child(const QString& name) const {
+    auto* w = form_->findChild<QWidget*>(name);
+    if (w == nullptr) qWarning("no control %s", qPrintable(name));
+    return w;
+  }
+  tuvik::ui::PictureBox* strip(int n) const {
+    return form_->findChild<tuvik::ui::PictureBox*>(QString("ProcImg%1").arg(n));
+  }
+  // The palette icon of `code` on the page that is shown.
+  tuvik::ui::PictureBox* paletteIcon(int code) const {
+    for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
+      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
+    return nullptr;
+  }
+  // Appends actions of `codes`, with their default values, to procedure `n`
+  // and leaves the program unchanged.
+  void fill(int n, const QList<int>& codes) {
+    for (int code : codes)
+      form_->insertActionAt(n, form_->program().procedure(n).actionCount, tuvik::testing::newAction(code));
+    form_->setChanged(false);
+  }
+};
 
 // Presses on `from` at `fromPos`, moves in steps to `toPos` on `to` and
 // releases there. Every event goes to `from`, as with a real mouse grab.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/file_folders.h"
 #include "ui/geometry.h"
@@ -36,23 +37,12 @@ using tuvik::Host;
 using tuvik::Program;
 using tuvik::ui::MainWindow;
 using tuvik::ui::PictureBox;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
-Action makeAction(int code, const char* value1 = nullptr, const char* value2 = nullptr) {
-  Action a;
-  a.code = code;
-  tuvik::setDefaultValues(a);
-  if (value1 != nullptr) a.value1 = value1;
-  if (value2 != nullptr) a.value2 = value2;
-  return a;
-}
-
-QList<int> codes(const tuvik::Procedure& proc) {
-  QList<int> codes;
-  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
-  return codes;
-}
+using tuvik::testing::newAction;
+using tuvik::uitest::codesOf;
 
 // Equal in every shown action and its values.
 bool samePrograms(const Program& a, const Program& b) {
@@ -76,7 +66,7 @@ const char* const kLong = "100000000";
 
 }  // namespace
 
-class UndoTest : public QObject {
+class UndoTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  public:
@@ -92,21 +82,12 @@ class UndoTest : public QObject {
  private:
   QString startFolder_;
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<tuvik::ui::WindowHost> window_;
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
   std::unique_ptr<tuvik::ui::ListingWindow> printForm_;
   int opened_ = 0;
   std::vector<QString> offeredToSave_;
 
-  PictureBox* strip(int n) { return form_->findChild<PictureBox*>(QString("ProcImg%1").arg(n)); }
   PictureBox* trash() { return form_->findChild<PictureBox*>("TrashBtn"); }
-  PictureBox* paletteIcon(int code) {
-    for (auto* box : form_->findChildren<PictureBox*>())
-      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
-    return nullptr;
-  }
   QToolButton* button(const char* name) { return form_->findChild<QToolButton*>(name); }
   QString filePath(const char* name) const { return dir_->filePath(name); }
 
@@ -151,7 +132,8 @@ class UndoTest : public QObject {
   // action; loaded from a.tvk, so named and unchanged.
   void loadStart() {
     form_->loadIntoEditor(filePath("a.tvk").toStdString());
-    QCOMPARE(codes(form_->program().procedure(1)), (QList<int>{201, 202, 5401}));
+    QCOMPARE(codesOf(form_->program().procedure(1)),
+             (QList<int>{cmd::DrawSquare, cmd::DrawCircle, cmd::Sleep}));
     QVERIFY(!form_->changed());
   }
 
@@ -169,14 +151,14 @@ class UndoTest : public QObject {
   }
 
   void setCounter() {
-    for (const Action& a :
-         {makeAction(7001, "n", "0"), makeAction(5301, kLong), makeAction(7001, "n", "n+1")})
+    for (const Action& a : {newAction(cmd::SetVariable, "n", "0"), newAction(cmd::RepeatTimes, kLong),
+                            newAction(cmd::SetVariable, "n", "n+1")})
       form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
   }
 
   // Clicks `start` and performs `ticks` from inside the run, one per timer
   // tick. False when a watchdog had to stop the run.
-  bool run(const std::function<void()>& start, std::vector<std::function<void()>> ticks) {
+  bool run(const std::function<void()>& start, const std::vector<std::function<void()>>& ticks) {
     auto index = std::make_shared<size_t>(0);
     QTimer timer;
     timer.setInterval(30);
@@ -203,42 +185,42 @@ class UndoTest : public QObject {
     return {
         {"palette drop",
          [](UndoTest& t) {
-           tuvik::uitest::drag(t.paletteIcon(206), {12, 12}, t.strip(2), {40, 12});
+           tuvik::uitest::drag(t.paletteIcon(cmd::DrawFlatRectangle), {12, 12}, t.strip(2), {40, 12});
          },
-         {201, 202, 5401},
-         {203, 206},
+         {cmd::DrawSquare, cmd::DrawCircle, cmd::Sleep},
+         {cmd::DrawFlatTriangle, cmd::DrawFlatRectangle},
          false,
          true},
         {"move along a strip",
          [](UndoTest& t) {
            tuvik::uitest::drag(t.strip(1), cell(1), t.strip(1), {70, 12});
          },
-         {202, 5401, 201},
-         {203},
+         {cmd::DrawCircle, cmd::Sleep, cmd::DrawSquare},
+         {cmd::DrawFlatTriangle},
          false,
          true},
         {"move to another strip",
          [](UndoTest& t) {
            tuvik::uitest::drag(t.strip(1), cell(2), t.strip(2), {5, 12});
          },
-         {201, 5401},
-         {202, 203},
+         {cmd::DrawSquare, cmd::Sleep},
+         {cmd::DrawCircle, cmd::DrawFlatTriangle},
          false,
          true},
         {"Ctrl-copy",
          [](UndoTest& t) {
            tuvik::uitest::drag(t.strip(1), cell(3), t.strip(1), {5, 12}, Qt::ControlModifier);
          },
-         {5401, 201, 202, 5401},
-         {203},
+         {cmd::Sleep, cmd::DrawSquare, cmd::DrawCircle, cmd::Sleep},
+         {cmd::DrawFlatTriangle},
          false,
          true},
         {"drop on the trash",
          [](UndoTest& t) {
            tuvik::uitest::drag(t.strip(1), cell(1), t.trash(), {28, 100});
          },
-         {202, 5401},
-         {203},
+         {cmd::DrawCircle, cmd::Sleep},
+         {cmd::DrawFlatTriangle},
          false,
          true},
         {"value changed by right-click",
@@ -251,13 +233,13 @@ class UndoTest : public QObject {
            QTest::mouseClick(t.strip(1), Qt::RightButton, {}, cell(3));
            QCOMPARE(t.form_->program().procedure(1).action(3).value1, std::string("750"));
          },
-         {201, 202, 5401},
-         {203},
+         {cmd::DrawSquare, cmd::DrawCircle, cmd::Sleep},
+         {cmd::DrawFlatTriangle},
          false,
          true},
         {"New",
          [](UndoTest& t) {
-           t.form_->insertActionAt(3, 0, makeAction(201));
+           t.form_->insertActionAt(3, 0, newAction(cmd::DrawSquare));
            t.host_->answers.push_back(Host::Answer::No);
            t.button("NewBtn")->click();
          },
@@ -267,12 +249,12 @@ class UndoTest : public QObject {
          false},
         {"Load",
          [](UndoTest& t) {
-           t.form_->insertActionAt(3, 0, makeAction(201));
+           t.form_->insertActionAt(3, 0, newAction(cmd::DrawSquare));
            t.host_->answers.push_back(Host::Answer::No);
            t.button("LoadBtn")->click();
          },
-         {101},
-         {5401, 201},
+         {cmd::Move},
+         {cmd::Sleep, cmd::DrawSquare},
          true,
          false},
     };
@@ -285,8 +267,11 @@ class UndoTest : public QObject {
   }
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    writeProgram("a.tvk", {{makeAction(201), makeAction(202), makeAction(5401, "300")}, {makeAction(203)}});
-    writeProgram("b.tvk", {{makeAction(101, "40")}, {makeAction(5401, "9"), makeAction(201)}});
+    writeProgram("a.tvk",
+                 {{newAction(cmd::DrawSquare), newAction(cmd::DrawCircle), newAction(cmd::Sleep, "300")},
+                  {newAction(cmd::DrawFlatTriangle)}});
+    writeProgram("b.tvk",
+                 {{newAction(cmd::Move, "40")}, {newAction(cmd::Sleep, "9"), newAction(cmd::DrawSquare)}});
     window_ = std::make_unique<tuvik::ui::WindowHost>();
     host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
     opened_ = 0;
@@ -325,8 +310,8 @@ class UndoTest : public QObject {
     // What the gesture starts from (New and Load first change procedure 3).
     edit.gesture(*this);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(codes(form_->program().procedure(1)), edit.codes1);
-    QCOMPARE(codes(form_->program().procedure(2)), edit.codes2);
+    QCOMPARE(codesOf(form_->program().procedure(1)), edit.codes1);
+    QCOMPARE(codesOf(form_->program().procedure(2)), edit.codes2);
     const Program after = form_->program();
     const std::string afterName = form_->currentFileName();
     QCOMPARE(afterName, edit.keepsName ? aName
@@ -344,7 +329,7 @@ class UndoTest : public QObject {
       // under its own name; it is not the one last loaded, so changed.
       Program edited = loaded;
       edited.procedure(3).actionCount = 1;
-      edited.procedure(3).action(1) = makeAction(201);
+      edited.procedure(3).action(1) = newAction(cmd::DrawSquare);
       QVERIFY(samePrograms(form_->program(), edited));
       QVERIFY(form_->changed());
     } else {
@@ -372,7 +357,8 @@ class UndoTest : public QObject {
       if (count == tuvik::kMaxActions || (i % 7 == 6 && count > 0)) {
         form_->deleteAction(n, 1);
       } else {
-        form_->insertActionAt(n, i % 3, makeAction(i % 2 == 0 ? 201 : 5401, i % 2 == 0 ? nullptr : "5"));
+        form_->insertActionAt(
+            n, i % 3, newAction(i % 2 == 0 ? cmd::DrawSquare : cmd::Sleep, i % 2 == 0 ? nullptr : "5"));
       }
       states.push_back(form_->program());
     }
@@ -404,7 +390,7 @@ class UndoTest : public QObject {
     QFETCH(bool, asks);
     loadStart();
     for (const QString& step : steps.split(' ')) {
-      if (step == "edit") form_->insertActionAt(1, 0, makeAction(206));
+      if (step == "edit") form_->insertActionAt(1, 0, newAction(cmd::DrawFlatRectangle));
       if (step == "undo") pressKey(Qt::Key_Z, Qt::ControlModifier);
       if (step == "redo") pressKey(Qt::Key_Y, Qt::ControlModifier);
       if (step == "save") button("SaveBtn")->click();
@@ -435,7 +421,7 @@ class UndoTest : public QObject {
   // Disabled through a run and a pause even with steps to undo and redo.
   void buttonsDuringRun() {
     setCounter();
-    form_->insertActionAt(2, 0, makeAction(201));
+    form_->insertActionAt(2, 0, newAction(cmd::DrawSquare));
     button("UndoBtn")->click();
     QVERIFY(button("UndoBtn")->isEnabled());
     QVERIFY(button("RedoBtn")->isEnabled());
@@ -473,9 +459,9 @@ class UndoTest : public QObject {
     loadStart();
     // Procedure 1 counts to 3; procedure 3 holds an action that Undo can
     // take back and Redo bring again.
-    form_->insertActionAt(1, 0, makeAction(7001, "n", "1"));
-    form_->insertActionAt(3, 0, makeAction(206));
-    form_->insertActionAt(3, 0, makeAction(206));
+    form_->insertActionAt(1, 0, newAction(cmd::SetVariable, "n", "1"));
+    form_->insertActionAt(3, 0, newAction(cmd::DrawFlatRectangle));
+    form_->insertActionAt(3, 0, newAction(cmd::DrawFlatRectangle));
     button("UndoBtn")->click();
     form_->setChanged(false);
     const Program before = form_->program();
@@ -484,13 +470,15 @@ class UndoTest : public QObject {
 
     pressKey(key, static_cast<Qt::KeyboardModifiers>(modifiers));
 
-    QCOMPARE(codes(form_->program().procedure(1)).isEmpty(), effect == "new");
+    QCOMPARE(codesOf(form_->program().procedure(1)).isEmpty(), effect == "new");
     QCOMPARE(opened_, effect == "load" ? 1 : 0);
     QCOMPARE(offeredToSave_,
              effect == "save" ? std::vector<QString>{filePath("a.tvk")} : std::vector<QString>{});
     QCOMPARE(printForm_->isVisible(), effect == "print");
-    if (effect == "undo") QCOMPARE(codes(form_->program().procedure(3)), QList<int>{});
-    if (effect == "redo") QCOMPARE(codes(form_->program().procedure(3)), (QList<int>{206, 206}));
+    if (effect == "undo") QCOMPARE(codesOf(form_->program().procedure(3)), QList<int>{});
+    if (effect == "redo")
+      QCOMPARE(codesOf(form_->program().procedure(3)),
+               (QList<int>{cmd::DrawFlatRectangle, cmd::DrawFlatRectangle}));
     if (effect == "none" || effect == "fast" || effect == "slow")
       QVERIFY(samePrograms(form_->program(), before));
     const bool ran = effect == "fast" || effect == "slow";
@@ -578,11 +566,11 @@ class UndoTest : public QObject {
     const QString plain = "Tuvik: Sketchbench";
     QCOMPARE(form_->windowTitle(), plain);
     std::vector<std::pair<std::function<void()>, QString>> steps = {
-        {[&] { form_->insertActionAt(1, 0, makeAction(201)); }, plain + " *"},
+        {[&] { form_->insertActionAt(1, 0, newAction(cmd::DrawSquare)); }, plain + " *"},
         {[&] { pressKey(Qt::Key_Z, Qt::ControlModifier); }, plain},
         {[&] { pressKey(Qt::Key_Y, Qt::ControlModifier); }, plain + " *"},
         {[&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, plain + " - saved.tvk"},
-        {[&] { form_->insertActionAt(1, 0, makeAction(202)); }, plain + " - saved.tvk *"},
+        {[&] { form_->insertActionAt(1, 0, newAction(cmd::DrawCircle)); }, plain + " - saved.tvk *"},
         {[&] {
            host_->answers.push_back(Host::Answer::No);
            pressKey(Qt::Key_O, Qt::ControlModifier);

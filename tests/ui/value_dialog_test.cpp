@@ -12,11 +12,13 @@
 #include <QTest>
 #include <memory>
 
+#include "model/commands.h"
 #include "ui_test_support.h"
 #include "vars/real6.h"
 
 using tuvik::Action;
 using tuvik::ui::ValueDialog;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
@@ -100,24 +102,24 @@ class ValueFormTest : public QObject {
     QTest::addColumn<bool>("absolute");
     QTest::addColumn<bool>("file");
     const std::tuple<int, const char*, const char*, bool, bool> rows[] = {
-        {5003, "Environment name:", "", false, false},
-        {5004, "Environment name:", "", false, false},
-        {5015, "Line Width:", "", false, false},
-        {5301, "Number of Repeats:", "", false, false},
-        {5401, "Sleep Time (ms):", "", false, false},
-        {5601, "Character:", "", false, false},
-        {6012, "Size Increase (%):", "", true, false},
-        {6013, "Rotation (degrees):", "", true, false},
-        {6041, "Text:", "", true, false},
-        {6042, "Text:", "", true, false},
-        {7002, "Condition:", "", false, false},
-        {6021, "Amount along angle:", "Amount perpendicular:", true, false},
-        {6022, "Amount along angle:", "Amount perpendicular:", true, false},
-        {7001, "Variable name:", "Value:", false, false},
-        {5051, "Sound filename:", "", false, true},
-        {5101, "Program filename:", "", false, true},
-        {6031, "Image filename:", "", true, true},
-        {6032, "Image filename:", "", false, true},
+        {cmd::SaveEnvironment, "Environment name:", "", false, false},
+        {cmd::RestoreEnvironment, "Environment name:", "", false, false},
+        {cmd::ChangeLineWidth, "Line Width:", "", false, false},
+        {cmd::RepeatTimes, "Number of Repeats:", "", false, false},
+        {cmd::Sleep, "Sleep Time (ms):", "", false, false},
+        {cmd::CheckKey, "Character:", "", false, false},
+        {cmd::ChangeSize, "Size Increase (%):", "", true, false},
+        {cmd::ChangeAngle, "Rotation (degrees):", "", true, false},
+        {cmd::Text, "Text:", "", true, false},
+        {cmd::RotatedText, "Text:", "", true, false},
+        {cmd::CompareValues, "Condition:", "", false, false},
+        {cmd::MoveToPlace, "Amount along angle:", "Amount perpendicular:", true, false},
+        {cmd::LineToPlace, "Amount along angle:", "Amount perpendicular:", true, false},
+        {cmd::SetVariable, "Variable name:", "Value:", false, false},
+        {cmd::PlaySound, "Sound filename:", "", false, true},
+        {cmd::ExecuteProgramFile, "Program filename:", "", false, true},
+        {cmd::LoadImage, "Image filename:", "", true, true},
+        {cmd::SaveImage, "Image filename:", "", false, true},
     };
     for (const auto& [code, p1, p2, abs, file] : rows)
       QTest::addRow("%d", code) << code << QString(p1) << QString(p2) << abs << file;
@@ -130,7 +132,7 @@ class ValueFormTest : public QObject {
     QFETCH(bool, file);
     // Leave the previous layout's state behind to see that every shown
     // control is set again.
-    Action before = makeAction(6021, "left", "over", 1);
+    Action before = makeAction(cmd::MoveToPlace, "left", "over", 1);
     tuvik::uitest::onNextModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
     form_->editActionValues(before);
 
@@ -180,7 +182,7 @@ class ValueFormTest : public QObject {
   }
   void hiddenAbsoluteKeepsFlag() {
     QFETCH(int, absolute);
-    Action action = makeAction(5401, "200", "", absolute);
+    Action action = makeAction(cmd::Sleep, "200", "", absolute);
     tuvik::uitest::onNextModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
     form_->editActionValues(action);
     QCOMPARE(action.absolute, absolute);
@@ -194,16 +196,17 @@ class ValueFormTest : public QObject {
     // Texts, keys and names are one byte per character, as the picture
     // draws them and as a typed key arrives; file names stay UTF-8.
     QTest::newRow("text with an accent")
-        << 6041 << QByteArray("Hi") << QString::fromUtf8("Café") << QByteArray("Caf\xe9");
+        << int{cmd::Text} << QByteArray("Hi") << QString::fromUtf8("Café") << QByteArray("Caf\xe9");
     QTest::newRow("key with an umlaut")
-        << 5601 << QByteArray("a") << QString::fromUtf8("ö") << QByteArray("\xf6");
+        << int{cmd::CheckKey} << QByteArray("a") << QString::fromUtf8("ö") << QByteArray("\xf6");
     QTest::newRow("text beyond one byte")
-        << 6042 << QByteArray("Hi") << QString::fromUtf8("Жук") << QByteArray("\xd0\x96\xd1\x83\xd0\xba");
-    QTest::newRow("file name") << 6031 << QByteArray("a.bmp") << QString::fromUtf8("ü.bmp")
+        << int{cmd::RotatedText} << QByteArray("Hi") << QString::fromUtf8("Жук")
+        << QByteArray("\xd0\x96\xd1\x83\xd0\xba");
+    QTest::newRow("file name") << int{cmd::LoadImage} << QByteArray("a.bmp") << QString::fromUtf8("ü.bmp")
                                << QByteArray("\xc3\xbc.bmp");
     QTest::newRow("one-byte text kept")
-        << 6041 << QByteArray("Gr\xfc\xdf") << QString() << QByteArray("Gr\xfc\xdf");
-    QTest::newRow("UTF-8 text kept") << 6041 << QByteArray("Gr\xc3\xbc") << QString()
+        << int{cmd::Text} << QByteArray("Gr\xfc\xdf") << QString() << QByteArray("Gr\xfc\xdf");
+    QTest::newRow("UTF-8 text kept") << int{cmd::Text} << QByteArray("Gr\xc3\xbc") << QString()
                                      << QByteArray("Gr\xc3\xbc");
   }
   void valueBytes() {
@@ -222,7 +225,9 @@ class ValueFormTest : public QObject {
 
   void valuelessOpensNothing_data() {
     QTest::addColumn<int>("code");
-    for (int code : {101, 201, 1011, 3001, 10001, 5501, 4001}) QTest::addRow("%d", code) << code;
+    for (int code : {cmd::Move, cmd::DrawSquare, cmd::Repeat2, cmd::BeginBlock, cmd::CallProcedure1,
+                     cmd::ExitProcedure, cmd::StopProgram})
+      QTest::addRow("%d", code) << code;
   }
   void valuelessOpensNothing() {
     QFETCH(int, code);
@@ -241,22 +246,23 @@ class ValueFormTest : public QObject {
   void fileButton_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("filters");
-    QTest::newRow("5051") << 5051
+    QTest::newRow("5051") << int{cmd::PlaySound}
                           << QStringList{"All (*.wav, *.mid) (*.wav *.mid)", "Wave files (*.wav) (*.wav)",
                                          "Midi files (*.mid) (*.mid)"};
-    QTest::newRow("5101") << 5101 << QStringList{"Tuvik Files (*.tvk)"};
-    QTest::newRow("6031") << 6031
-                          << QStringList{
-                                 "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif) (*.bmp *.ico *.wmf "
-                                 "*.emf *.png *.jpg *.jpeg *.gif)",
-                                 "Bitmaps (*.bmp) (*.bmp)",
-                                 "Icons (*.ico) (*.ico)",
-                                 "Metafiles (*.wmf) (*.wmf)",
-                                 "Enhanced Metafiles (*.emf) (*.emf)",
-                                 "PNG pictures (*.png) (*.png)",
-                                 "JPEG pictures (*.jpg, *.jpeg) (*.jpg *.jpeg)",
-                                 "GIF pictures (*.gif) (*.gif)"};
-    QTest::newRow("6032") << 6032 << QStringList{"Bitmaps (*.bmp) (*.bmp)", "PNG pictures (*.png) (*.png)"};
+    QTest::newRow("5101") << int{cmd::ExecuteProgramFile} << QStringList{"Tuvik Files (*.tvk)"};
+    QTest::newRow("6031")
+        << int{cmd::LoadImage}
+        << QStringList{QString("All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, *.gif) (*.bmp *.ico *.wmf ") +
+                           "*.emf *.png *.jpg *.jpeg *.gif)",
+                       "Bitmaps (*.bmp) (*.bmp)",
+                       "Icons (*.ico) (*.ico)",
+                       "Metafiles (*.wmf) (*.wmf)",
+                       "Enhanced Metafiles (*.emf) (*.emf)",
+                       "PNG pictures (*.png) (*.png)",
+                       "JPEG pictures (*.jpg, *.jpeg) (*.jpg *.jpeg)",
+                       "GIF pictures (*.gif) (*.gif)"};
+    QTest::newRow("6032") << int{cmd::SaveImage}
+                          << QStringList{"Bitmaps (*.bmp) (*.bmp)", "PNG pictures (*.png) (*.png)"};
   }
   void fileButton() {
     QFETCH(int, code);
@@ -317,11 +323,14 @@ class ValueFormTest : public QObject {
     QTest::addColumn<QColor>("initial");
     QTest::addColumn<QColor>("picked");  // invalid: cancelled
     QTest::addColumn<QString>("stored");
-    QTest::newRow("red to blue") << 5011 << "255" << QColor(255, 0, 0) << QColor(0, 0, 255) << "16711680";
-    QTest::newRow("check, mixed") << 5201 << "0" << QColor(0, 0, 0) << QColor(1, 2, 3) << "197121";
-    QTest::newRow("cancel keeps") << 5011 << "65280" << QColor(0, 255, 0) << QColor() << "65280";
-    QTest::newRow("spaces and sign") << 5201 << " +255" << QColor(255, 0, 0) << QColor(255, 255, 255)
-                                     << "16777215";
+    QTest::newRow("red to blue") << int{cmd::ChangeColor} << "255" << QColor(255, 0, 0) << QColor(0, 0, 255)
+                                 << "16711680";
+    QTest::newRow("check, mixed") << int{cmd::CheckColor} << "0" << QColor(0, 0, 0) << QColor(1, 2, 3)
+                                  << "197121";
+    QTest::newRow("cancel keeps") << int{cmd::ChangeColor} << "65280" << QColor(0, 255, 0) << QColor()
+                                  << "65280";
+    QTest::newRow("spaces and sign") << int{cmd::CheckColor} << " +255" << QColor(255, 0, 0)
+                                     << QColor(255, 255, 255) << "16777215";
   }
   void colours() {
     QFETCH(int, code);
@@ -353,7 +362,7 @@ class ValueFormTest : public QObject {
       opened = true;
       return std::nullopt;
     });
-    Action action = makeAction(5011, value.toStdString().c_str());
+    Action action = makeAction(cmd::ChangeColor, value.toStdString().c_str());
     try {
       form_->editActionValues(action);
       QFAIL("no error raised");

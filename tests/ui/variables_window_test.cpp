@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/geometry.h"
 #include "ui/main_window.h"
@@ -28,27 +29,21 @@
 using tuvik::Action;
 using tuvik::ui::MainWindow;
 using tuvik::ui::VariablesWindow;
+namespace cmd = tuvik::cmd;
 
 namespace {
 
-struct ActionRow {
-  int code;
-  const char* value1 = nullptr;
-  const char* value2 = nullptr;
-};
-
-Action makeAction(const ActionRow& row) {
-  Action a;
-  a.code = row.code;
-  tuvik::setDefaultValues(a);
-  if (row.value1 != nullptr) a.value1 = row.value1;
-  if (row.value2 != nullptr) a.value2 = row.value2;
-  return a;
-}
+using tuvik::testing::newAction;
 
 // Counts the turns of a block that also draws and turns, `times` times.
-std::vector<ActionRow> counter(const char* times) {
-  return {{7001, "n", "0"}, {5301, times}, {3001}, {7001, "n", "n+1"}, {102}, {118}, {3002}};
+std::vector<Action> counter(const char* times) {
+  return {newAction(cmd::SetVariable, "n", "0"),
+          newAction(cmd::RepeatTimes, times),
+          newAction(cmd::BeginBlock),
+          newAction(cmd::SetVariable, "n", "n+1"),
+          newAction(cmd::DrawLine),
+          newAction(cmd::RotateRight6),
+          newAction(cmd::EndBlock)};
 }
 
 // The store as the window must show it: "name=value" per slot, in order.
@@ -93,26 +88,22 @@ struct FakeClock {
 
 }  // namespace
 
-class VariablesWindowTest : public QObject {
+class VariablesWindowTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
   QString startFolder_;
-  std::unique_ptr<tuvik::ui::WindowHost> window_;
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
 
   QToolButton* buttonNamed(const char* name) { return form_->findChild<QToolButton*>(name); }
 
-  void setProgram(const std::vector<ActionRow>& actions) {
-    for (const ActionRow& a : actions)
-      form_->insertActionAt(1, form_->program().procedure(1).actionCount, makeAction(a));
+  void setProgram(const std::vector<Action>& actions) {
+    for (const Action& a : actions) form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
     form_->setChanged(false);
   }
 
   // Clicks `start` and performs `ticks`, one per timer tick, from inside the
   // run. False when a watchdog had to stop a run that did not end.
-  bool run(const char* start, std::vector<std::function<void()>> ticks) {
+  bool run(const char* start, const std::vector<std::function<void()>>& ticks) {
     // Both timers live on this frame, so nothing of them outlives the run.
     size_t index = 0;
     QTimer timer;
@@ -146,10 +137,7 @@ class VariablesWindowTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { startFolder_ = QDir::currentPath(); }
   void init() {
-    window_ = std::make_unique<tuvik::ui::WindowHost>();
-    host_ = std::make_unique<tuvik::uitest::TestHost>(window_.get());
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    window_->setMainForm(form_.get());
+    createWindow(true);
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -158,9 +146,7 @@ class VariablesWindowTest : public QObject {
   void cleanup() {
     QDir::setCurrent(startFolder_);
     form_->setChanged(false);
-    form_.reset();
-    host_.reset();
-    window_.reset();
+    destroyWindow();
     tuvik::runState() = {};
   }
 
@@ -184,15 +170,12 @@ class VariablesWindowTest : public QObject {
   void rowsAfterRun() {
     const QByteArray cli = qgetenv("TUVIK_CLI");
     if (cli.isEmpty()) QSKIP("TUVIK_CLI is not set");
-    setProgram({{7001, "third", "1/3"},
-                {7001, "back", "third*3"},
-                {7001, "tiny", "0.0001/3"},
-                {7001, "huge", "1/7*100000000000000000000"},
-                {7001, "X", "-2.5"},
-                {102},
-                {118},
-                {102},
-                {7001, "third", "third+1"}});
+    setProgram({newAction(cmd::SetVariable, "third", "1/3"), newAction(cmd::SetVariable, "back", "third*3"),
+                newAction(cmd::SetVariable, "tiny", "0.0001/3"),
+                newAction(cmd::SetVariable, "huge", "1/7*100000000000000000000"),
+                newAction(cmd::SetVariable, "X", "-2.5"), newAction(cmd::DrawLine),
+                newAction(cmd::RotateRight6), newAction(cmd::DrawLine),
+                newAction(cmd::SetVariable, "third", "third+1")});
     QTemporaryDir dir;
     const QString file = dir.filePath("vars.tvk");
     tuvik::saveProgram(tuvik::ui::fromQt(file), form_->program());
@@ -218,7 +201,7 @@ class VariablesWindowTest : public QObject {
     setProgram(counter("100000000"));
     VariablesWindow* w = openVariables();
     std::vector<std::function<void()>> ticks;
-    ticks.push_back([this] { buttonNamed("SleepBtn")->click(); });
+    ticks.emplace_back([this] { buttonNamed("SleepBtn")->click(); });
     const auto checkExact = [w] {
       QVERIFY(tuvik::runState().paused);
       QCOMPARE(windowRows(*w), storeRows());
@@ -228,18 +211,18 @@ class VariablesWindowTest : public QObject {
                tuvik::ui::describeMouse(tuvik::getVariable("xmouse"), tuvik::getVariable("ymouse"),
                                         tuvik::runState().leftButtonDown, tuvik::runState().rightButtonDown));
     };
-    ticks.push_back(checkExact);
+    ticks.emplace_back(checkExact);
     auto nBefore = std::make_shared<double>(0);
     for (int step = 0; step < 6; ++step) {
-      ticks.push_back([this, nBefore, step] {
+      ticks.emplace_back([this, nBefore, step] {
         if (step == 0) *nBefore = static_cast<double>(tuvik::getVariable("n"));
         buttonNamed("StepBtn")->click();
       });
-      ticks.push_back(checkExact);
+      ticks.emplace_back(checkExact);
     }
     // Six steps run at least one whole turn of the block and less than
     // three: n went up, and its row is marked.
-    ticks.push_back([this, w, nBefore] {
+    ticks.emplace_back([this, w, nBefore] {
       const double n = static_cast<double>(tuvik::getVariable("n"));
       QVERIFY2(n > *nBefore && n <= *nBefore + 2,
                qPrintable(QString("n from %1 to %2").arg(*nBefore).arg(n)));
@@ -299,7 +282,7 @@ class VariablesWindowTest : public QObject {
     QTRY_COMPARE(w->mouseWords(), QString("Mouse at 1.5, 0.5, no button pressed"));
     QTest::keyClick(form_->windowHandle(), 'z');
     QTRY_COMPARE(w->keyWords(), QString("Last key: z"));
-    setProgram({{7001, "left", "1"}});
+    setProgram({newAction(cmd::SetVariable, "left", "1")});
     QVERIFY(run("FastBtn", {}));
     QCOMPARE(sectionRows(w->programSection()), QStringList{"left=1"});
     buttonNamed("NewBtn")->click();

@@ -26,14 +26,9 @@
 
 using tuvik::ui::MainWindow;
 using tuvik::ui::zoomed;
+namespace cmd = tuvik::cmd;
 
 namespace {
-
-QList<int> codesOf(const tuvik::Procedure& proc) {
-  QList<int> codes;
-  for (int i = 1; i <= proc.actionCount; ++i) codes << proc.action(i).code;
-  return codes;
-}
 
 // Fills a picture with noise, so that any pixel shown in the wrong place
 // shows.
@@ -53,32 +48,12 @@ QImage pixels(const QImage& image) {
 
 }  // namespace
 
-class ZoomTest : public QObject {
+using tuvik::uitest::codesOf;
+
+class ZoomTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tuvik::uitest::TestHost> host_;
-  std::unique_ptr<MainWindow> form_;
-
-  QWidget* child(const QString& name) {
-    auto* w = form_->findChild<QWidget*>(name);
-    if (w == nullptr) qWarning("no control %s", qPrintable(name));
-    return w;
-  }
-  tuvik::ui::PictureBox* paletteIcon(int code) {
-    for (auto* box : form_->findChildren<tuvik::ui::PictureBox*>())
-      if (box->objectName().startsWith("task") && box->tag() == code && box->isVisible()) return box;
-    return nullptr;
-  }
-  void fill(int n, const QList<int>& codes) {
-    for (int code : codes) {
-      tuvik::Action a;
-      a.code = code;
-      tuvik::setDefaultValues(a);
-      form_->insertActionAt(n, form_->program().procedure(n).actionCount, a);
-    }
-    form_->setChanged(false);
-  }
   // A mouse event straight to the picture, at any point (QTest takes 0,0
   // for the middle).
   static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
@@ -100,15 +75,12 @@ class ZoomTest : public QObject {
     QCoreApplication::setApplicationName("TuvikZoomTest");
   }
   void init() {
-    host_ = std::make_unique<tuvik::uitest::TestHost>();
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    createWindow();
+    QVERIFY(showWindow());
   }
   void cleanup() {
     form_->setChanged(false);
-    form_.reset();
-    host_.reset();
+    destroyWindow();
     tuvik::runState() = {};
     QSettings().clear();
   }
@@ -229,7 +201,7 @@ class ZoomTest : public QObject {
   void iconsPaintedAtTheZoomedSize() {
     QFETCH(int, zoom);
     const int k = zoom / 100;
-    fill(2, {201, 5301, 10004});
+    fill(2, {cmd::DrawSquare, cmd::RepeatTimes, cmd::CallProcedure4});
     form_->setZoom(zoom);
     // The strip and the palette show each command painted for this size,
     // not its 100% picture enlarged.
@@ -243,10 +215,10 @@ class ZoomTest : public QObject {
       const QImage enlarged = pixels(tuvik::ui::renderCommandIcon(code, 1).scaled(32 * k, 32 * k));
       QVERIFY(strip.copy(cell) != enlarged.copy(square.translated(-k, -k)));
     }
-    auto* icon = paletteIcon(1011);
+    auto* icon = paletteIcon(cmd::Repeat2);
     QVERIFY(icon != nullptr);
     const QImage shown = pixels(icon->grab().toImage());
-    const QImage painted = pixels(tuvik::ui::renderCommandIcon(1011, k));
+    const QImage painted = pixels(tuvik::ui::renderCommandIcon(cmd::Repeat2, k));
     const QRect square(k, k, 22 * k, 22 * k);
     QCOMPARE(shown.copy(square), painted.copy(square));
   }
@@ -293,17 +265,17 @@ class ZoomTest : public QObject {
   void dropsAndClicksZoomed_data() {
     QTest::addColumn<int>("x");  // in the 100% strip's pixels
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("x=11") << 11 << QList<int>{101, 1, 2, 3};
-    QTest::newRow("x=12") << 12 << QList<int>{1, 101, 2, 3};
-    QTest::newRow("x=35") << 35 << QList<int>{1, 101, 2, 3};
-    QTest::newRow("x=36") << 36 << QList<int>{1, 2, 101, 3};
+    QTest::newRow("x=11") << 11 << QList<int>{cmd::Move, 1, 2, 3};
+    QTest::newRow("x=12") << 12 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("x=35") << 35 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("x=36") << 36 << QList<int>{1, 2, cmd::Move, 3};
   }
   void dropsAndClicksZoomed() {
     QFETCH(int, x);
     QFETCH(QList<int>, order);
     form_->setZoom(200);
     fill(1, {1, 2, 3});
-    auto* icon = paletteIcon(101);
+    auto* icon = paletteIcon(cmd::Move);
     QWidget* strip = child("ProcImg1");
     QVERIFY(icon != nullptr);
     // Both pixels of a zoomed column land where the 100% column does.
@@ -312,7 +284,7 @@ class ZoomTest : public QObject {
     form_->setChanged(false);
     // A right-click on the new action marks the program changed; one past
     // the last action does nothing.
-    const int at = static_cast<int>(order.indexOf(101)) + 1;
+    const int at = static_cast<int>(order.indexOf(cmd::Move)) + 1;
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(2 * (24 * 4 + 1), 26));
     QVERIFY(!form_->changed());
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(2 * (24 * at - 1), 26));
@@ -361,8 +333,8 @@ class ZoomTest : public QObject {
   }
 
   void backToFullSizeLooksAsNeverZoomed() {
-    fill(1, {201, 1, 5301});
-    fill(5, {10006, 3001, 6012, 3002});
+    fill(1, {cmd::DrawSquare, 1, cmd::RepeatTimes});
+    fill(5, {cmd::CallProcedure6, cmd::BeginBlock, cmd::ChangeSize, cmd::EndBlock});
     form_->placeStepMarker(5, 3);
     noise(tuvik::pictureImage(tuvik::PictureId::Small), 7);
     const QImage never = form_->grab().toImage();

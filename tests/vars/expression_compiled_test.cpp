@@ -70,11 +70,9 @@ class TextMaker {
     const uint64_t pick = rng_() % (depth > 4 ? 5 : 10);
     switch (pick) {
       case 0:
-        return number();
       case 1:
         return number();
       case 2:
-        return word();
       case 3:
         return word();
       case 4:
@@ -253,7 +251,7 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
           else
             setVariable(name, evaluateExpressionByReading(text));
         } catch (const RunError& e) {
-          seen.push_back(e.what());
+          seen.emplace_back(e.what());
         }
       }
     }

@@ -49,3 +49,26 @@ wait_for_main_window() {
   x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {print $4}')
   y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ {print $4}')
 }
+
+# make_work: sets work to a fresh folder, removed when the script ends.
+make_work() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}
+
+# start_tuvik OUT ARGS...: starts the program with ARGS, its output going to
+# OUT, sets pid and a fail that shows OUT and stops the program, then waits
+# for the main window.
+start_tuvik() {
+  tuvik_out=$1
+  shift
+  "$tuvik" "$@" >"$tuvik_out" 2>&1 &
+  pid=$!
+  fail() {
+    echo "FAIL: $*"
+    cat "$tuvik_out"
+    kill "$pid" 2>/dev/null
+    exit 1
+  }
+  wait_for_main_window
+}

@@ -6,18 +6,14 @@ tuvik="$1"
 . "$(dirname "$0")/common.bash"
 in_xvfb 1024x768 "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 {
   printf 'VERSION\r\n2\r\n'
   printf '\r\nPROCEDURE\r\n1\r\n\r\n   201\r\n'
   for _ in 2 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
 } >"$work/p.tvk"
 
-"$tuvik" "$work/p.tvk" >"$work/out" 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik "$work/out" "$work/p.tvk"
 sleep 0.5
 
 at() { strip_point "$@"; }

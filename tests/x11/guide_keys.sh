@@ -7,16 +7,12 @@ tuvik="$1"
 in_xvfb 1024x768 "$0" "$@"
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 # Procedure 1 of this example: Much Larger, then Draw Square.
 cp "$here/examples/guide/201.tvk" "$work/"
 cd "$work" || exit 1
 
-"$tuvik" 201.tvk >out 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik out 201.tvk
 sleep 0.5
 
 # guide_title: the title of the guide window, once it is shown.

@@ -7,8 +7,7 @@ tuvik="$1"
 . "$(dirname "$0")/common.bash"
 in_xvfb 1024x768 "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 # Procedure 1: three actions; procedure 2: one; procedures 3-6 empty.
 printf 'VERSION\r\n2\r\n' >"$work/p.tvk"
 {
@@ -17,10 +16,7 @@ printf 'VERSION\r\n2\r\n' >"$work/p.tvk"
   for _ in 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
 } >>"$work/p.tvk"
 
-"$tuvik" "$work/p.tvk" "$work/ignored.tvk" >"$work/out" 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik "$work/out" "$work/p.tvk" "$work/ignored.tvk"
 xdotool search --onlyvisible --name '^Tuvik$' >/dev/null 2>&1 && fail "a message box appeared"
 
 # Pixels of a cell's 22 x 22 square that are not the strip's grey.

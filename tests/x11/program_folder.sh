@@ -10,8 +10,7 @@ cli="$2"
 in_xvfb 1024x768 "$0" "$@"
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 mkdir -p "$work/class/anna" "$work/elsewhere" "$work/expected"
 cp "$here/examples/words.tvk" "$here/examples/smile.bmp" "$work/class/anna/"
 cp "$here/examples/words.tvk" "$here/examples/smile.bmp" "$work/expected/"
@@ -19,10 +18,7 @@ cp "$here/examples/words.tvk" "$here/examples/smile.bmp" "$work/expected/"
   { echo "FAIL: tuvik-cli run"; cat "$work/expected/cli.out"; exit 1; }
 
 cd "$work/elsewhere" || exit 1
-"$tuvik" ../class/anna/words.tvk >out 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik out ../class/anna/words.tvk
 sleep 0.5
 
 px=$((x + SmallPanelLeft + SmallImageLeft))

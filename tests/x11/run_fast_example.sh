@@ -9,16 +9,12 @@ cli="$2"
 in_xvfb 1024x768 "$0" "$@"
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 cp "$here/examples/house.tvk" "$work/"
 cd "$work" || exit 1
 "$cli" run --picture expected.png house.tvk >cli.out 2>&1 || { echo "FAIL: tuvik-cli run"; cat cli.out; exit 1; }
 
-"$tuvik" house.tvk >out 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik out house.tvk
 sleep 0.5
 
 # The small picture's place in the window.

@@ -9,8 +9,7 @@ cli="$2"
 . "$(dirname "$0")/common.bash"
 in_xvfb 1024x768 "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 cd "$work" || exit 1
 # Repeat 4x, Begin Block, Draw Line, Rotate Right 90, End Block.
 square=(1013 3001 102 116 3002)
@@ -22,10 +21,7 @@ square=(1013 3001 102 116 3002)
 } >square.tvk
 "$cli" run --picture expected.png square.tvk >cli.out 2>&1 || { echo "FAIL: tuvik-cli run"; cat cli.out; exit 1; }
 
-"$tuvik" >out 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat out; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik out
 sleep 0.5
 xdotool windowfocus --sync "$win" 2>/dev/null
 

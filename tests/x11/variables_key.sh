@@ -7,8 +7,7 @@ tuvik="$1"
 . "$(dirname "$0")/common.bash"
 in_xvfb 1600x900 "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 {
   printf 'VERSION\r\n2\r\n'
   # Repeat 100000000 times: Draw Line, Rotate Right 6.
@@ -16,10 +15,7 @@ trap 'rm -rf "$work"' EXIT
   for _ in 2 3 4 5 6; do printf '\r\nPROCEDURE\r\n0\r\n\r\n'; done
 } >"$work/p.tvk"
 
-"$tuvik" "$work/p.tvk" >"$work/out" 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/out"; kill "$pid" 2>/dev/null; exit 1; }
-wait_for_main_window
+start_tuvik "$work/out" "$work/p.tvk"
 sleep 0.5
 variables() { xdotool search --all --onlyvisible --pid "$pid" --name '^Variables$' 2>/dev/null | head -1; }
 wait_for_variables() {

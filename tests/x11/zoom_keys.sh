@@ -7,8 +7,7 @@ tuvik="$1"
 . "$(dirname "$0")/common.bash"
 in_xvfb 1920x1200 "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 # The settings of this test alone.
 export XDG_CONFIG_HOME="$work/config"
 pid=""
