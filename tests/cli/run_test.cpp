@@ -437,7 +437,7 @@ TEST_P(LateApplication, DrawsWhatAnEarlyOneDraws) {
     fs::copy_file(fs::path(TUVIK_TEST_DATA) / "images" / image, here / image);
   }
   write("main.tvk", p);
-  const Result r = runCli(dir_, {"--seed", "1", "--picture", "shown.bmp", "main.tvk"});
+  const CliResult r = runCli(dir_, {"--seed", "1", "--picture", "shown.bmp", "main.tvk"});
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.err, "");
 
