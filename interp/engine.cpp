@@ -1,6 +1,7 @@
 #include "interp/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -46,11 +47,17 @@ struct MadeValue {
   const VariableRef* name = nullptr;
 };
 
+// One level of the program table: the program run there and, per action
+// slot, what its texts were made into.
+struct ProgramLevel {
+  Program program;
+  std::array<MadeValue, static_cast<size_t>(kProcedureCount) * kMaxActions> made{};
+};
+
 struct Engine {
-  // Slot n (1-based) is run programs[n]; allocated at the first run.
-  std::unique_ptr<Program[]> programs;
-  // One per action slot of `programs`.
-  std::unique_ptr<MadeValue[]> made;
+  // Level n (1-based) is levels[n - 1], made when first reached: most runs
+  // use one level, and the table in full is more than a megabyte.
+  std::array<std::unique_ptr<ProgramLevel>, kMaxProgramLevel> levels{};
   // Counts the programs put into the table: texts made before a load may
   // belong to another program.
   unsigned long long loads = 1;
@@ -58,14 +65,13 @@ struct Engine {
   int callDepth = 0;
   bool inRun = false;
 
-  Program& program(int level) {
-    if (!programs) [[unlikely]] {
-      programs = std::make_unique<Program[]>(kMaxProgramLevel);
-      made = std::make_unique<MadeValue[]>(static_cast<size_t>(kMaxProgramLevel) * kProcedureCount *
-                                           kMaxActions);
-    }
-    return programs[static_cast<size_t>(level - 1)];
+  ProgramLevel& level(int n) {
+    std::unique_ptr<ProgramLevel>& l = levels[static_cast<size_t>(n - 1)];
+    if (!l) [[unlikely]]
+      l = std::make_unique<ProgramLevel>();
+    return *l;
   }
+  Program& program(int n) { return level(n).program; }
 };
 
 // Constant-initialised, so the many uses per action pass no guard.
@@ -83,9 +89,8 @@ int actionCount(const Procedure& proc) {
 const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
   Engine& e = engine();
   MadeValue& m =
-      e.made[(static_cast<size_t>(level - 1) * kProcedureCount + static_cast<size_t>(procedure - 1)) *
-                 kMaxActions +
-             static_cast<size_t>(position - 1)];
+      e.level(level)
+          .made[static_cast<size_t>(procedure - 1) * kMaxActions + static_cast<size_t>(position - 1)];
   if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
     return m;
   const bool assigns = action.code == cmd::SetVariable;
