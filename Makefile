@@ -37,10 +37,9 @@ build-tests: setup
 # then the core and window tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (offscreen; the virtual-screen tests are not
 # built there).
-# Left out of the sanitizer run: the virtual-screen tests, and the run
-# controls' timer-driven table, whose "Esc stops a paused run" row sees no
-# action run after Esc in the unoptimized build (it passes in the plain one).
-ASAN_EXCLUDE ?= '^(x11[.].*|ui[.]run_controls_test)$$'
+# Left out of the sanitizer run: the virtual-screen tests (that build has no
+# program to start).
+ASAN_EXCLUDE ?= '^x11[.]'
 test: build-tests lint asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E $(ASAN_EXCLUDE)

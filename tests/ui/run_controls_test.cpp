@@ -137,7 +137,7 @@ std::vector<Scenario> scenarios() {
        counter(kLong),
        false,
        "FastBtn",
-       {{"SleepBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
+       {{"", kFast, kGrows}, {"SleepBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
        kIdle,
        1,
        nullptr},
