@@ -8,6 +8,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/picture.h"
 #include "interp/engine.h"
 #include "model/commands.h"
 #include "model/program.h"
@@ -60,6 +61,19 @@ void BM_DrawingRun(benchmark::State& state) {
   runCounted(state, p);
 }
 BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMillisecond);
+
+// The same with the turtle's cursor off (0) and on (1), as the window shows
+// it by default: every drawing action takes the cursor off and puts it back.
+void BM_LinesWithCursor(benchmark::State& state) {
+  Program p;
+  set(p.procedure(1), {act(cmd::Repeat100), act(cmd::Repeat100), act(cmd::BeginBlock), act(cmd::DrawLine),
+                       act(cmd::RotateRight6), act(cmd::EndBlock)});
+  const bool before = cursorVisible();
+  if (before != (state.range(0) != 0)) setCursorVisible(state.range(0) != 0);
+  runCounted(state, p);
+  if (cursorVisible() != before) setCursorVisible(before);
+}
+BENCHMARK(BM_LinesWithCursor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same nesting around Set variable and Compare values.
 void BM_ControlRun(benchmark::State& state) {
