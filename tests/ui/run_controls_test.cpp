@@ -187,34 +187,9 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     form_->setChanged(false);
   }
 
-  // Clicks `start` and, from inside the run, performs `ticks` one per timer
-  // tick so that the engine runs actions in between. Returns false when a
-  // watchdog had to stop a run that did not end.
-  bool run(const char* start, std::vector<std::function<void()>> ticks) {
-    // Both timers live on this frame, so nothing of them outlives the run.
-    size_t index = 0;
-    QTimer timer;
-    timer.setInterval(30);
-    QObject::connect(&timer, &QTimer::timeout, [this, &index, &ticks]() {
-      if (index >= ticks.size()) return;
-      ticks[index++]();
-      // A failed check must not leave the program running forever.
-      if (QTest::currentTestFailed()) form_->onStopClicked();
-    });
-    bool watchdog = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [this, &watchdog]() {
-      if (tuvik::runState().running) {
-        watchdog = true;
-        form_->onStopClicked();
-      }
-    });
-    guard.start(20000);
-    timer.start();
-    buttonNamed(start)->click();
-    timer.stop();
-    return !watchdog && index == ticks.size();
+  // Clicks the button named `start`; see runWithTicks.
+  bool run(const char* start, const std::vector<std::function<void()>>& ticks) {
+    return runWithTicks([this, start] { buttonNamed(start)->click(); }, ticks);
   }
 
  private Q_SLOTS:

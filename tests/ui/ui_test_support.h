@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/run_state.h"
 #include "interp/program_builder.h"
 #include "model/program.h"
 #include "support/recording_host.h"
@@ -95,6 +96,35 @@ class WindowTest : public QObject {
     for (int code : codes)
       form_->insertActionAt(n, form_->program().procedure(n).actionCount, tuvik::testing::newAction(code));
     form_->setChanged(false);
+  }
+
+  // Calls `start`, which starts a run, and performs `ticks`, one per 30 ms
+  // timer tick, from inside the run. A failed check stops the run. False
+  // when a watchdog had to stop a run that did not end.
+  bool runWithTicks(const std::function<void()>& start, const std::vector<std::function<void()>>& ticks) {
+    // Both timers live on this frame, so nothing of them outlives the run.
+    size_t index = 0;
+    QTimer timer;
+    timer.setInterval(30);
+    QObject::connect(&timer, &QTimer::timeout, [this, &index, &ticks]() {
+      if (index >= ticks.size()) return;
+      ticks[index++]();
+      if (QTest::currentTestFailed()) form_->onStopClicked();
+    });
+    bool watchdog = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this, &watchdog]() {
+      if (tuvik::runState().running) {
+        watchdog = true;
+        form_->onStopClicked();
+      }
+    });
+    guard.start(20000);
+    timer.start();
+    start();
+    timer.stop();
+    return !watchdog && index == ticks.size();
   }
 };
 

@@ -156,30 +156,6 @@ class UndoTest : public tuvik::uitest::WindowTest {
       form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
   }
 
-  // Clicks `start` and performs `ticks` from inside the run, one per timer
-  // tick. False when a watchdog had to stop the run.
-  bool run(const std::function<void()>& start, const std::vector<std::function<void()>>& ticks) {
-    auto index = std::make_shared<size_t>(0);
-    QTimer timer;
-    timer.setInterval(30);
-    QObject::connect(&timer, &QTimer::timeout, [this, index, ticks]() {
-      if (*index >= ticks.size()) return;
-      ticks[(*index)++]();
-      if (QTest::currentTestFailed()) form_->onStopClicked();
-    });
-    bool watchdog = false;
-    QTimer::singleShot(20000, form_.get(), [this, &watchdog]() {
-      if (tuvik::runState().running) {
-        watchdog = true;
-        form_->onStopClicked();
-      }
-    });
-    timer.start();
-    start();
-    timer.stop();
-    return !watchdog && *index == ticks.size();
-  }
-
  public:
   static std::vector<Edit> edits() {
     return {
@@ -429,8 +405,9 @@ class UndoTest : public tuvik::uitest::WindowTest {
     const auto look = [this, &seen] {
       seen.emplace_back(button("UndoBtn")->isEnabled(), button("RedoBtn")->isEnabled());
     };
-    QVERIFY(run([this] { button("FastBtn")->click(); }, {look, [this] { button("SleepBtn")->click(); }, look,
-                                                         [this] { button("StopBtn")->click(); }}));
+    QVERIFY(runWithTicks(
+        [this] { button("FastBtn")->click(); },
+        {look, [this] { button("SleepBtn")->click(); }, look, [this] { button("StopBtn")->click(); }}));
     QCOMPARE(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
     QVERIFY(button("UndoBtn")->isEnabled());
     QVERIFY(button("RedoBtn")->isEnabled());
@@ -502,40 +479,40 @@ class UndoTest : public tuvik::uitest::WindowTest {
       slow.push_back(tuvik::runState().slow);
       keys.push_back(tuvik::runState().lastKey);
     };
-    QVERIFY(
-        run([this] { button("SlowBtn")->click(); },
-            {
-                [&] { pressKey(Qt::Key_F5); },
-                [&] {
-                  look();
-                  QVERIFY(button("FastBtn")->isChecked());
-                  pressKey(Qt::Key_A);
-                },
-                [&] {
-                  look();
-                  pressKey(Qt::Key_F5, Qt::ShiftModifier);
-                },
-                [&] {
-                  look();
-                  QVERIFY(button("SlowBtn")->isChecked());
-                  button("SleepBtn")->click();
-                  for (const auto& [k, m] :
-                       {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
-                        std::pair{Qt::Key_S, Qt::ControlModifier}, std::pair{Qt::Key_P, Qt::ControlModifier},
-                        std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Y, Qt::ControlModifier}})
-                    pressKey(k, m);
-                },
-                [&] {
-                  look();
-                  QVERIFY(tuvik::runState().paused);
-                  pressKey(Qt::Key_F5);
-                },
-                [&] {
-                  look();
-                  QVERIFY(!tuvik::runState().paused);
-                  pressKey(Qt::Key_Escape);
-                },
-            }));
+    QVERIFY(runWithTicks(
+        [this] { button("SlowBtn")->click(); },
+        {
+            [&] { pressKey(Qt::Key_F5); },
+            [&] {
+              look();
+              QVERIFY(button("FastBtn")->isChecked());
+              pressKey(Qt::Key_A);
+            },
+            [&] {
+              look();
+              pressKey(Qt::Key_F5, Qt::ShiftModifier);
+            },
+            [&] {
+              look();
+              QVERIFY(button("SlowBtn")->isChecked());
+              button("SleepBtn")->click();
+              for (const auto& [k, m] :
+                   {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
+                    std::pair{Qt::Key_S, Qt::ControlModifier}, std::pair{Qt::Key_P, Qt::ControlModifier},
+                    std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Y, Qt::ControlModifier}})
+                pressKey(k, m);
+            },
+            [&] {
+              look();
+              QVERIFY(tuvik::runState().paused);
+              pressKey(Qt::Key_F5);
+            },
+            [&] {
+              look();
+              QVERIFY(!tuvik::runState().paused);
+              pressKey(Qt::Key_Escape);
+            },
+        }));
     QCOMPARE(slow, (std::vector<bool>{false, false, true, true, false}));
     QCOMPARE(keys, (std::vector<char>{'\0', 'a', 'a', 'a', 'a'}));
     QVERIFY(!tuvik::runState().running);

@@ -101,32 +101,9 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
     form_->setChanged(false);
   }
 
-  // Clicks `start` and performs `ticks`, one per timer tick, from inside the
-  // run. False when a watchdog had to stop a run that did not end.
+  // Clicks the button named `start`; see runWithTicks.
   bool run(const char* start, const std::vector<std::function<void()>>& ticks) {
-    // Both timers live on this frame, so nothing of them outlives the run.
-    size_t index = 0;
-    QTimer timer;
-    timer.setInterval(30);
-    QObject::connect(&timer, &QTimer::timeout, [this, &index, &ticks]() {
-      if (index >= ticks.size()) return;
-      ticks[index++]();
-      if (QTest::currentTestFailed()) form_->onStopClicked();
-    });
-    bool watchdog = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [this, &watchdog]() {
-      if (tuvik::runState().running) {
-        watchdog = true;
-        form_->onStopClicked();
-      }
-    });
-    guard.start(20000);
-    timer.start();
-    buttonNamed(start)->click();
-    timer.stop();
-    return !watchdog && index == ticks.size();
+    return runWithTicks([this, start] { buttonNamed(start)->click(); }, ticks);
   }
 
   VariablesWindow* openVariables() {
