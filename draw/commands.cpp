@@ -349,7 +349,7 @@ void executeDrawingCommand(const Action& original) {
     runCommand(action, t, c);
 
     turtleToVariables();
-    setVariable(builtin::kCcolor, toReal6(c.pixel(turtleOwnPixelX(), turtleOwnPixelY())));
+    setVariable(builtin::kCcolor, Real6::fromInteger(c.pixel(turtleOwnPixelX(), turtleOwnPixelY())));
   } catch (...) {
     // The run ends with this error; the cursor goes back so that it stays
     // on the picture exactly while it is switched on.

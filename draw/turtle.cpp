@@ -161,12 +161,34 @@ struct VariableMemos {
 };
 struct Memos {
   Extended scale = kNothingKept;
+  // Both pictures' scales are powers of two, at least 1. Then x and y pass
+  // between the variables and the turtle by a multiplication that is exact,
+  // and the result is a six-byte value again wherever it stays inside the
+  // six-byte range: there is nothing to round. Outside those bounds (and
+  // for any other scale) they go the general way.
+  bool exactScale = false;
+  Extended inverse = 0;         // 1 / scale
+  Extended variablesBelow = 0;  // |variable| below this: variable * scale stays below 2^127
+  Extended turtleFrom = 0;      // |field| from this on: field / scale stays at or above 2^-128
   TurtleMemos toTurtle;
   VariableMemos toVariables;
   void keepFor(Extended currentScale) {
     if (currentScale == scale) return;
     *this = Memos{};
     scale = currentScale;
+    int exponent = 0;
+    exactScale = currentScale >= 1 && std::frexp(currentScale, &exponent) == 0.5L;
+    if (exactScale) {
+      inverse = 1 / currentScale;
+      variablesBelow = 0x1p127L * inverse;
+      turtleFrom = 0x1p-128L * currentScale;
+    }
+  }
+  // variable * factor, for factor = +-scale with an exact scale.
+  bool exactToTurtle(Extended variable) const { return exactScale && std::fabs(variable) < variablesBelow; }
+  // field / scale, with an exact scale (zero included).
+  bool exactToVariable(Extended field) const {
+    return exactScale && (std::fabs(field) >= turtleFrom || field == 0);
   }
 };
 Memos memos;
@@ -180,10 +202,17 @@ void variablesToTurtle() {
   TurtleMemos& m = memos.toTurtle;
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
+  // A zero variable gives +0, as the rounding would.
   Extended v = getVariable(builtin::kX);
-  t.x = m.x.get(v, [&] { return toReal6(v * scale); });
+  if (memos.exactToTurtle(v))
+    t.x = Real6::fromExact(v != 0 ? v * scale : 0);
+  else
+    t.x = m.x.get(v, [&] { return toReal6(v * scale); });
   v = getVariable(builtin::kY);
-  t.y = m.y.get(v, [&] { return toReal6(v * -scale); });
+  if (memos.exactToTurtle(v))
+    t.y = Real6::fromExact(v != 0 ? v * -scale : 0);
+  else
+    t.y = m.y.get(v, [&] { return toReal6(v * -scale); });
   v = getVariable(builtin::kColor);
   t.color = m.color.get(v, [&] { return roundHalfEven(v); });
   v = getVariable(builtin::kLinewidth);
@@ -200,10 +229,20 @@ void turtleToVariables() {
   memos.keepFor(scale);
   VariableMemos& m = memos.toVariables;
   auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
-  setVariable(builtin::kX, m.x.get(t.x, [&] { return perScale(t.x); }));
-  setVariable(builtin::kY, m.y.get(t.y, [&] { return perScale(-t.y); }));
-  setVariable(builtin::kColor, m.color.get(t.color, [&] { return toReal6(t.color); }));
-  setVariable(builtin::kLinewidth, m.linewidth.get(t.linewidth, [&] { return toReal6(t.linewidth); }));
+  // A zero field gives +0, as the rounding would; a field too small for the
+  // exact form goes the general way.
+  const Extended inverse = memos.inverse;
+  if (memos.exactToVariable(t.x))
+    setVariable(builtin::kX, Real6::fromExact(t.x != 0 ? t.x * inverse : 0));
+  else
+    setVariable(builtin::kX, m.x.get(t.x, [&] { return perScale(t.x); }));
+  if (memos.exactToVariable(t.y))
+    setVariable(builtin::kY, Real6::fromExact(t.y != 0 ? -t.y * inverse : 0));
+  else
+    setVariable(builtin::kY, m.y.get(t.y, [&] { return perScale(-t.y); }));
+  setVariable(builtin::kColor, m.color.get(t.color, [&] { return Real6::fromInteger(t.color); }));
+  setVariable(builtin::kLinewidth,
+              m.linewidth.get(t.linewidth, [&] { return Real6::fromInteger(t.linewidth); }));
   setVariable(builtin::kAngle,
               m.angle.get(t.angle, [&] { return toReal6((t.angle * -360) * (1.0L / kTwoPi)); }));
   setVariable(builtin::kSize, m.size.get(t.size, [&] { return toReal6(t.size * 100); }));

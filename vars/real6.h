@@ -29,6 +29,20 @@ class Real6 {
     r.v_ = roundToReal6(v);
     return r;
   }
+  // A whole number of 32 bits always is a six-byte value: nothing to round.
+  static Real6 fromInteger(int32_t i) {
+    Real6 r;
+    r.v_ = i;
+    return r;
+  }
+  // For a value the caller has shown to be a six-byte value already (an
+  // exact product by a power of two inside the range, say): rounding it
+  // would give it back unchanged, so it is taken as it is.
+  static Real6 fromExact(Extended v) {
+    Real6 r;
+    r.v_ = v;
+    return r;
+  }
   constexpr Extended value() const { return v_; }
   constexpr operator Extended() const { return v_; }  // NOLINT: reads widen freely
   friend constexpr bool operator==(Real6 a, Real6 b) { return a.v_ == b.v_; }
@@ -90,33 +104,16 @@ inline Extended roundToReal6(Extended v) {
 }
 
 inline int32_t roundHalfEven(Extended v) {
-  using namespace real6_detail;
-  const uint64_t s = significandOf(v);
-  const unsigned signAndExponent = signAndExponentOf(v);
-  const int biased = static_cast<int>(signAndExponent & 0x7FFFu);
-  if (biased < kExtendedBias - 1) {
-    // Below one half in magnitude (zero and denormals too) rounds to 0; an
-    // unnormal encoding is left to the plain way, which refuses it.
-    if (biased == 0 || (s >> 63) != 0) return 0;
-    return roundHalfEvenReference(v);
-  }
-  if (biased >= kExtendedBias + 31 || (s >> 63) == 0) return roundHalfEvenReference(v);
-  // |v| in [0.5, 2^31): `fractionBits` from 64 down to 33.
-  const int fractionBits = kExtendedBias + 63 - biased;
-  uint64_t whole, rest, half;
-  if (fractionBits == 64) {
-    whole = 0;
-    rest = s;
-    half = uint64_t{1} << 63;
-  } else {
-    whole = s >> fractionBits;
-    rest = s & ((uint64_t{1} << fractionBits) - 1);
-    half = uint64_t{1} << (fractionBits - 1);
-  }
-  if (rest > half || (rest == half && (whole & 1))) ++whole;
-  if (signAndExponent & 0x8000u) return static_cast<int32_t>(-static_cast<int64_t>(whole));
-  if (whole > INT32_MAX) throw RunError(kFloatInvalid);
-  return static_cast<int32_t>(whole);
+  // The unit's integer store rounds to nearest with ties to even (its
+  // default rounding, which nothing here changes) and gives the "integer
+  // indefinite" -2^63 for NaN, infinities, unnormals and anything past
+  // 64 bits. Whatever lands outside 32 bits goes the plain way, which
+  // raises. Unlike reading the value's bits, this does not wait for the
+  // value to reach memory first.
+  long long whole;
+  __asm__("fistpll %0" : "=m"(whole) : "t"(v) : "st");
+  if (whole >= INT32_MIN && whole <= INT32_MAX) return static_cast<int32_t>(whole);
+  return roundHalfEvenReference(v);
 }
 
 // a / b with the arithmetic faults of the system: x/0 raises

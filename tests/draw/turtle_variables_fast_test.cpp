@@ -53,8 +53,40 @@ class Values {
  public:
   explicit Values(uint64_t seed) : rng_(seed) {}
   Extended next() {
-    static const Extended kPool[] = {0, -0.0L, 1,    -1,   0.5L,           2.5L,   100,     255,  360,
-                                     6, -90,   1e9L, 3e9L, -2147483648.5L, 1e-39L, 12.375L, 0.1L, 1e30L};
+    // The six-byte range's ends, and the neighbours of where a product or a
+    // quotient by either picture's scale (32, 64) leaves it.
+    static const Extended kPool[] = {0,
+                                     -0.0L,
+                                     1,
+                                     -1,
+                                     0.5L,
+                                     2.5L,
+                                     100,
+                                     255,
+                                     360,
+                                     6,
+                                     -90,
+                                     1e9L,
+                                     3e9L,
+                                     -2147483648.5L,
+                                     1e-39L,
+                                     12.375L,
+                                     0.1L,
+                                     1e30L,
+                                     0x1p-128L,
+                                     -0x1.8p-127L,
+                                     0x1.fffffffffep-124L,
+                                     0x1p-123L,
+                                     -0x1.000000002p-123L,
+                                     0x1p-122L,
+                                     0x1.fffffffffep-123L,
+                                     0x1.fffffffffep126L,
+                                     0x1.fffffffffep121L,
+                                     -0x1p121L,
+                                     0x1p122L,
+                                     0x1.fffffffffep120L,
+                                     -0x1p120L,
+                                     0x1p121L};
     if (rng_() % 3) return kPool[rng_() % (sizeof kPool / sizeof kPool[0])];
     const Extended v = static_cast<Extended>(static_cast<int64_t>(rng_() % 2000001) - 1000000) / 997;
     return rng_() % 50 == 0 ? v * 1e30L : v;
@@ -94,6 +126,9 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
       if (values.pick() % 5 == 0) t.size = Real6::from(values.next());
       if (values.pick() % 6 == 0) t.color = static_cast<int32_t>(values.pick());
       if (values.pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.pick() % 20) - 5;
+      // The same start on both sides, so that a field left unwritten after
+      // an error shows the same.
+      for (const char* f : kFields) setVariable(f, Real6::from(-7));
       const std::string fast = outcome(turtleToVariables, variableBits);
       for (const char* f : kFields) setVariable(f, Real6::from(-7));
       const std::string plain = outcome(turtleToVariablesReference, variableBits);
