@@ -349,7 +349,8 @@ void executeDrawingCommand(const Action& original) {
     runCommand(action, t, c);
 
     turtleToVariables();
-    setVariable(builtin::kCcolor, Real6::fromInteger(c.pixel(turtleOwnPixelX(), turtleOwnPixelY())));
+    // A whole number of 32 bits is a six-byte value as it is.
+    setVariableExactly(builtin::kCcolor, c.pixel(turtleOwnPixelX(), turtleOwnPixelY()));
   } catch (...) {
     // The run ends with this error; the cursor goes back so that it stays
     // on the picture exactly while it is switched on.

@@ -205,12 +205,12 @@ void variablesToTurtle() {
   // A zero variable gives +0, as the rounding would.
   Extended v = getVariable(builtin::kX);
   if (memos.exactToTurtle(v))
-    t.x = Real6::fromExact(v != 0 ? v * scale : 0);
+    t.x.setExact(v != 0 ? v * scale : 0);
   else
     t.x = m.x.get(v, [&] { return toReal6(v * scale); });
   v = getVariable(builtin::kY);
   if (memos.exactToTurtle(v))
-    t.y = Real6::fromExact(v != 0 ? v * -scale : 0);
+    t.y.setExact(v != 0 ? v * -scale : 0);
   else
     t.y = m.y.get(v, [&] { return toReal6(v * -scale); });
   v = getVariable(builtin::kColor);
@@ -233,11 +233,11 @@ void turtleToVariables() {
   // exact form goes the general way.
   const Extended inverse = memos.inverse;
   if (memos.exactToVariable(t.x))
-    setVariable(builtin::kX, Real6::fromExact(t.x != 0 ? t.x * inverse : 0));
+    setVariableExactly(builtin::kX, t.x != 0 ? t.x * inverse : 0);
   else
     setVariable(builtin::kX, m.x.get(t.x, [&] { return perScale(t.x); }));
   if (memos.exactToVariable(t.y))
-    setVariable(builtin::kY, Real6::fromExact(t.y != 0 ? -t.y * inverse : 0));
+    setVariableExactly(builtin::kY, t.y != 0 ? -t.y * inverse : 0);
   else
     setVariable(builtin::kY, m.y.get(t.y, [&] { return perScale(-t.y); }));
   setVariable(builtin::kColor, m.color.get(t.color, [&] { return Real6::fromInteger(t.color); }));

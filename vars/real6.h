@@ -43,6 +43,10 @@ class Real6 {
     r.v_ = v;
     return r;
   }
+  // The same as `*this = fromExact(v)`, written in place: a value fresh
+  // from the arithmetic unit is stored straight where it goes, not stored
+  // first and then copied in pieces (a copy that waits for the store).
+  void setExact(Extended v) { v_ = v; }
   constexpr Extended value() const { return v_; }
   constexpr operator Extended() const { return v_; }  // NOLINT: reads widen freely
   friend constexpr bool operator==(Real6 a, Real6 b) { return a.v_ == b.v_; }

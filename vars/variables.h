@@ -52,6 +52,7 @@ class VariableRef {
   friend int resolveVariable(const VariableRef& ref);
   friend Real6 getVariable(const VariableRef& ref);
   friend void setVariable(const VariableRef& ref, Real6 value);
+  friend void setVariableExactly(const VariableRef& ref, Extended value);
   friend bool screenFrozen();
   std::string name_;
   mutable unsigned long long generation_ = ~0ull;  // the store's generation when slot_ was found
@@ -73,6 +74,16 @@ inline void setVariable(const VariableRef& ref, Real6 value) {
     return;
   }
   setVariableSlowly(ref, value);
+}
+
+// setVariable(ref, Real6::fromExact(value)), for a value the caller has shown
+// to be a six-byte value already, stored in place.
+inline void setVariableExactly(const VariableRef& ref, Extended value) {
+  if (ref.generation_ == variables_detail::generation) {
+    variables_detail::slots[ref.slot_].value.setExact(value);
+    return;
+  }
+  setVariableSlowly(ref, Real6::fromExact(value));
 }
 
 // The built-in variables that the turtle, the picture and the engine read
