@@ -159,6 +159,16 @@ struct TurtleMemos {
 struct VariableMemos {
   Memo<Real6> x, y, color, linewidth, angle, size;
 };
+// The turtle as the next load from the variables gives it, worked out when
+// the turtle was stored into them; good while the store has seen no other
+// write to those variables (and no reset) and the scale is the same.
+struct NextLoad {
+  bool known = false;
+  unsigned long long writes = 0, generation = 0;
+  TurtleState turtle;
+  // Per field: storing the loaded value gives back the variable it came from.
+  bool settledX = false, settledY = false, settledAngle = false, settledSize = false;
+};
 struct Memos {
   Extended scale = kNothingKept;
   // Both pictures' scales are powers of two, at least 1. Then x and y pass
@@ -172,6 +182,7 @@ struct Memos {
   Extended turtleFrom = 0;      // |field| from this on: field / scale stays at or above 2^-128
   TurtleMemos toTurtle;
   VariableMemos toVariables;
+  NextLoad next;
   void keepFor(Extended currentScale) {
     if (currentScale == scale) return;
     *this = Memos{};
@@ -195,57 +206,139 @@ Memos memos;
 
 }  // namespace
 
+namespace {
+
+// One field each: from its variable's value to the turtle's field. A zero
+// variable gives +0, as the rounding would.
+Real6 loadX(Extended v, Extended scale) {
+  if (memos.exactToTurtle(v)) return Real6::fromExact(v != 0 ? v * scale : 0);
+  return memos.toTurtle.x.get(v, [&] { return toReal6(v * scale); });
+}
+Real6 loadY(Extended v, Extended scale) {
+  if (memos.exactToTurtle(v)) return Real6::fromExact(v != 0 ? v * -scale : 0);
+  return memos.toTurtle.y.get(v, [&] { return toReal6(v * -scale); });
+}
+int32_t loadColor(Extended v) {
+  return memos.toTurtle.color.get(v, [&] { return roundHalfEven(v); });
+}
+int32_t loadLinewidth(Extended v) {
+  return memos.toTurtle.linewidth.get(v, [&] { return roundHalfEven(v); });
+}
+Real6 loadAngle(Extended v) {
+  return memos.toTurtle.angle.get(v, [&] { return toReal6(-(v * kTwoPi) * (1.0L / 360)); });
+}
+Real6 loadSize(Extended v) {
+  return memos.toTurtle.size.get(v, [&] { return toReal6(v * 0.01L); });
+}
+
+}  // namespace
+
 void variablesToTurtle() {
   TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   memos.keepFor(scale);
-  TurtleMemos& m = memos.toTurtle;
+  // Nobody wrote the turtle's variables since the turtle was stored into
+  // them: the load was already worked out then.
+  const NextLoad& next = memos.next;
+  if (next.known && next.writes == variables_detail::turtleWrites &&
+      next.generation == variables_detail::generation) {
+    t = next.turtle;
+    return;
+  }
   // Read and store one field at a time, so an error leaves the earlier
   // fields loaded.
-  // A zero variable gives +0, as the rounding would.
-  Extended v = getVariable(builtin::kX);
-  if (memos.exactToTurtle(v))
-    t.x.setExact(v != 0 ? v * scale : 0);
-  else
-    t.x = m.x.get(v, [&] { return toReal6(v * scale); });
-  v = getVariable(builtin::kY);
-  if (memos.exactToTurtle(v))
-    t.y.setExact(v != 0 ? v * -scale : 0);
-  else
-    t.y = m.y.get(v, [&] { return toReal6(v * -scale); });
-  v = getVariable(builtin::kColor);
-  t.color = m.color.get(v, [&] { return roundHalfEven(v); });
-  v = getVariable(builtin::kLinewidth);
-  t.linewidth = m.linewidth.get(v, [&] { return roundHalfEven(v); });
-  v = getVariable(builtin::kAngle);
-  t.angle = m.angle.get(v, [&] { return toReal6(-(v * kTwoPi) * (1.0L / 360)); });
-  v = getVariable(builtin::kSize);
-  t.size = m.size.get(v, [&] { return toReal6(v * 0.01L); });
+  t.x = loadX(getVariable(builtin::kX), scale);
+  t.y = loadY(getVariable(builtin::kY), scale);
+  t.color = loadColor(getVariable(builtin::kColor));
+  t.linewidth = loadLinewidth(getVariable(builtin::kLinewidth));
+  t.angle = loadAngle(getVariable(builtin::kAngle));
+  t.size = loadSize(getVariable(builtin::kSize));
 }
 
 void turtleToVariables() {
   const TurtleState& t = turtle();
   const Extended scale = pictures().scale;
   memos.keepFor(scale);
+  NextLoad& next = memos.next;
+  TurtleState& n = next.turtle;
+  // Nobody wrote the variables since the last store, which also worked out
+  // the load that followed: a field the action left as loaded, whose store
+  // gives back the variable it was loaded from ("settled"), is skipped.
+  // Real6 holds no -0 and no NaN, so == compares the bits.
+  const bool untouched = next.known && next.writes == variables_detail::turtleWrites &&
+                         next.generation == variables_detail::generation;
+  next.known = false;
   VariableMemos& m = memos.toVariables;
   auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
   // A zero field gives +0, as the rounding would; a field too small for the
   // exact form goes the general way.
   const Extended inverse = memos.inverse;
-  if (memos.exactToVariable(t.x))
+  const bool storeX = !(untouched && next.settledX && t.x == n.x);
+  const bool storeY = !(untouched && next.settledY && t.y == n.y);
+  const bool storeAngle = !(untouched && next.settledAngle && t.angle == n.angle);
+  const bool storeSize = !(untouched && next.settledSize && t.size == n.size);
+  const bool exactX = memos.exactToVariable(t.x), exactY = memos.exactToVariable(t.y);
+  Real6 x, y, angle, size;
+  if (!storeX) {
+  } else if (exactX) {
     setVariableExactly(builtin::kX, t.x != 0 ? t.x * inverse : 0);
-  else
-    setVariable(builtin::kX, m.x.get(t.x, [&] { return perScale(t.x); }));
-  if (memos.exactToVariable(t.y))
+  } else {
+    x = m.x.get(t.x, [&] { return perScale(t.x); });
+    setVariable(builtin::kX, x);
+  }
+  if (!storeY) {
+  } else if (exactY) {
     setVariableExactly(builtin::kY, t.y != 0 ? -t.y * inverse : 0);
-  else
-    setVariable(builtin::kY, m.y.get(t.y, [&] { return perScale(-t.y); }));
-  setVariable(builtin::kColor, m.color.get(t.color, [&] { return Real6::fromInteger(t.color); }));
-  setVariable(builtin::kLinewidth,
-              m.linewidth.get(t.linewidth, [&] { return Real6::fromInteger(t.linewidth); }));
-  setVariable(builtin::kAngle,
-              m.angle.get(t.angle, [&] { return toReal6((t.angle * -360) * (1.0L / kTwoPi)); }));
-  setVariable(builtin::kSize, m.size.get(t.size, [&] { return toReal6(t.size * 100); }));
+  } else {
+    y = m.y.get(t.y, [&] { return perScale(-t.y); });
+    setVariable(builtin::kY, y);
+  }
+  // Whole numbers come back as they are: always settled.
+  const bool storeColor = !(untouched && t.color == n.color);
+  const bool storeLinewidth = !(untouched && t.linewidth == n.linewidth);
+  if (storeColor) setVariableExactly(builtin::kColor, t.color);
+  if (storeLinewidth) setVariableExactly(builtin::kLinewidth, t.linewidth);
+  auto storedAngle = [&m](Real6 a) {
+    return m.angle.get(a, [&] { return toReal6((a * -360) * (1.0L / kTwoPi)); });
+  };
+  auto storedSize = [&m](Real6 s) { return m.size.get(s, [&] { return toReal6(s * 100); }); };
+  if (storeAngle) {
+    angle = storedAngle(t.angle);
+    setVariable(builtin::kAngle, angle);
+  }
+  if (storeSize) {
+    size = storedSize(t.size);
+    setVariable(builtin::kSize, size);
+  }
+
+  // What the next load will give for the fields just stored. Exact both
+  // ways, x and y come back as they are. A load that would raise is left to
+  // the load itself, which raises in its place.
+  try {
+    if (storeX) {
+      n.x = exactX ? t.x : loadX(x, scale);
+      next.settledX = exactX;
+    }
+    if (storeY) {
+      n.y = exactY ? t.y : loadY(y, scale);
+      next.settledY = exactY;
+    }
+    n.color = t.color;
+    n.linewidth = t.linewidth;
+    if (storeAngle) {
+      n.angle = loadAngle(angle);
+      next.settledAngle = storedAngle(n.angle) == angle;
+    }
+    if (storeSize) {
+      n.size = loadSize(size);
+      next.settledSize = storedSize(n.size) == size;
+    }
+  } catch (const RunError&) {
+    return;
+  }
+  next.known = true;
+  next.writes = variables_detail::turtleWrites;
+  next.generation = variables_detail::generation;
 }
 
 void variablesToTurtleReference() {

@@ -11,6 +11,7 @@ namespace variables_detail {
 Variable* slots = nullptr;
 // Counts the resets, so a remembered slot can tell whether it still holds.
 unsigned long long generation = 1;
+unsigned long long turtleWrites = 0;
 }  // namespace variables_detail
 
 namespace {
@@ -93,14 +94,17 @@ void setVariable(std::string_view name, Real6 value) {
   const int i = s.find(name);
   if (i >= 0) {
     s.slots[static_cast<size_t>(i)].value = value;
+    variables_detail::countWrite(i);
     return;
   }
   if (static_cast<int>(s.slots.size()) >= kMaxVariables) {
     host().showError("Cannot create variable " + std::string(name) + ". Too many variable.");
     return;
   }
-  s.index.emplace(std::string(name), static_cast<int>(s.slots.size()));
+  const int slot = static_cast<int>(s.slots.size());
+  s.index.emplace(std::string(name), slot);
   s.slots.push_back({std::string(name), value});
+  variables_detail::countWrite(slot);
 }
 
 const std::vector<Variable>& allVariables() { return store().slots; }
@@ -134,6 +138,7 @@ void setVariableSlowly(const VariableRef& ref, Real6 value) {
   const int i = resolveVariable(ref);
   if (i >= 0) {
     store().slots[static_cast<size_t>(i)].value = value;
+    variables_detail::countWrite(i);
     return;
   }
   setVariable(ref.name(), value);

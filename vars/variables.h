@@ -41,6 +41,14 @@ const Real6* findVariable(std::string_view name);
 namespace variables_detail {
 extern Variable* slots;                // the table (its capacity never changes)
 extern unsigned long long generation;  // counts the resets
+// The first slots after a reset hold the variables that mirror the turtle
+// (x, y, color, size, angle, linewidth); every write to one of them is
+// counted, so the turtle can tell that nobody changed them.
+constexpr int kTurtleSlots = 6;
+extern unsigned long long turtleWrites;
+inline void countWrite(int slot) {
+  if (slot < kTurtleSlots) ++turtleWrites;
+}
 }  // namespace variables_detail
 
 class VariableRef {
@@ -71,6 +79,7 @@ inline Real6 getVariable(const VariableRef& ref) {
 inline void setVariable(const VariableRef& ref, Real6 value) {
   if (ref.generation_ == variables_detail::generation) {
     variables_detail::slots[ref.slot_].value = value;
+    variables_detail::countWrite(ref.slot_);
     return;
   }
   setVariableSlowly(ref, value);
@@ -81,6 +90,7 @@ inline void setVariable(const VariableRef& ref, Real6 value) {
 inline void setVariableExactly(const VariableRef& ref, Extended value) {
   if (ref.generation_ == variables_detail::generation) {
     variables_detail::slots[ref.slot_].value.setExact(value);
+    variables_detail::countWrite(ref.slot_);
     return;
   }
   setVariableSlowly(ref, Real6::fromExact(value));

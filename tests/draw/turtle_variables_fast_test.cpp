@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,19 @@ std::string outcome(F convert, std::string (*state)()) {
   } catch (const RunError& e) {
     return std::string("!") + e.what() + state();
   }
+}
+
+// Runs a plain store and gives what it left in the variables; then puts
+// the variables back, and the store's count of writes to them with them, so
+// that the fast forms cannot tell it ran.
+std::string unseen(void (*store)()) {
+  Extended before[std::size(kFields)];
+  for (size_t i = 0; i < std::size(kFields); ++i) before[i] = getVariable(kFields[i]);
+  const unsigned long long writes = variables_detail::turtleWrites;
+  const std::string out = outcome(store, variableBits);
+  for (size_t i = 0; i < std::size(kFields); ++i) setVariable(kFields[i], Real6::fromExact(before[i]));
+  variables_detail::turtleWrites = writes;
+  return out;
 }
 
 class Values {
@@ -105,9 +119,10 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
     if (op < 2) {
       freshPicture(values.pick() % 2 ? PictureId::Small : PictureId::Large);
     } else if (op < 50) {
-      // A program writes a variable, or leaves it alone.
-      for (const char* f : kFields)
-        if (values.pick() % 3 == 0) setVariable(f, Real6::from(values.next()));
+      // A program writes a variable, or (often) leaves them all alone.
+      if (values.pick() % 2)
+        for (const char* f : kFields)
+          if (values.pick() % 3 == 0) setVariable(f, Real6::from(values.next()));
       // Loading: the fast form into the turtle, then the plain one from a
       // copy of the same start.
       const TurtleState before = turtle();
@@ -126,12 +141,10 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
       if (values.pick() % 5 == 0) t.size = Real6::from(values.next());
       if (values.pick() % 6 == 0) t.color = static_cast<int32_t>(values.pick());
       if (values.pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.pick() % 20) - 5;
-      // The same start on both sides, so that a field left unwritten after
-      // an error shows the same.
-      for (const char* f : kFields) setVariable(f, Real6::from(-7));
+      // Both from the same variables; the plain form runs unseen, so the
+      // fast one may find the variables as its last store left them.
+      const std::string plain = unseen(turtleToVariablesReference);
       const std::string fast = outcome(turtleToVariables, variableBits);
-      for (const char* f : kFields) setVariable(f, Real6::from(-7));
-      const std::string plain = outcome(turtleToVariablesReference, variableBits);
       ASSERT_EQ(fast, plain) << "round " << i;
     }
   }
