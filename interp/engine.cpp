@@ -47,11 +47,40 @@ struct MadeValue {
   const VariableRef* name = nullptr;
 };
 
-// One level of the program table: the program run there and, per action
-// slot, what its texts were made into.
+// The editor and the file reader keep counts within the slots; a count
+// outside them must still never reach past the table.
+int actionCount(const Procedure& proc) {
+  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
+// What the engine keeps beside one procedure of a level while that
+// level's program stays: the procedure's place, its action count, where
+// each statement ends and, per action slot, what its texts were made into.
+struct ProcedurePlace {
+  const Procedure* proc = nullptr;
+  int count = 0;
+  // statementEnd of each position 1 .. kMaxActions + 1 (index 0 unused).
+  std::array<uint8_t, kMaxActions + 2> ends{};
+  std::array<MadeValue, kMaxActions> made{};
+};
+
+// One level of the program table: the program run there and what the
+// engine keeps beside each of its procedures.
 struct ProgramLevel {
   Program program;
-  std::array<MadeValue, static_cast<size_t>(kProcedureCount) * kMaxActions> made{};
+  std::array<ProcedurePlace, kProcedureCount> places{};
+
+  // After the program changed: the counts and statement ends anew. The
+  // made texts carry their own stamps.
+  void prepare() {
+    for (int p = 1; p <= kProcedureCount; ++p) {
+      ProcedurePlace& place = places[static_cast<size_t>(p - 1)];
+      place.proc = &program.procedure(p);
+      place.count = actionCount(*place.proc);
+      for (int position = 1; position <= kMaxActions + 1; ++position)
+        place.ends[static_cast<size_t>(position)] = static_cast<uint8_t>(statementEnd(*place.proc, position));
+    }
+  }
 };
 
 struct Engine {
@@ -72,25 +101,18 @@ struct Engine {
     return *l;
   }
   Program& program(int n) { return level(n).program; }
+  ProcedurePlace& place(int n, int procedure) { return level(n).places[static_cast<size_t>(procedure - 1)]; }
 };
 
 // Constant-initialised, so the many uses per action pass no guard.
 constinit Engine theEngine;
 inline Engine& engine() { return theEngine; }
 
-// The editor and the file reader keep counts within the slots; a count
-// outside them must still never reach past the table.
-int actionCount(const Procedure& proc) {
-  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
-}
-
-// The made texts of the action at (level, procedure, position); the
-// expression is value2 for Set variable, else value1.
-const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
-  Engine& e = engine();
-  MadeValue& m =
-      e.level(level)
-          .made[static_cast<size_t>(procedure - 1) * kMaxActions + static_cast<size_t>(position - 1)];
+// The made texts of the action at `position`; the expression is value2 for
+// Set variable, else value1.
+const MadeValue& madeFor(ProcedurePlace& place, int position, const Action& action) {
+  const Engine& e = engine();
+  MadeValue& m = place.made[static_cast<size_t>(position - 1)];
   if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
     return m;
   const bool assigns = action.code == cmd::SetVariable;
@@ -106,9 +128,12 @@ Real6 evaluateMade(const MadeValue& m, const std::string& text) {
   return m.compiled ? m.compiled->evaluate() : evaluateExpressionByReading(text);
 }
 
-// The position after the statement that begins at `position`, executing
-// nothing; the strips underline the same statements.
-int skipAction(const Procedure& proc, int position) { return statementEnd(proc, position); }
+// The position after the statement that begins at `position` (at most one
+// past the last action), executing nothing; the strips underline the same
+// statements.
+int skipAction(const ProcedurePlace& place, int position) {
+  return place.ends[static_cast<size_t>(position)];
+}
 
 // One frame of the explicit stack. A frame either asks for the statement at
 // `pos` to be executed (its result comes back through Receive) or finishes
@@ -118,8 +143,8 @@ struct Frame {
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   uint8_t procedure = 1;  // 1..6
-  // Where that procedure lives: the table of programs never moves.
-  const Procedure* proc = nullptr;
+  // What the engine keeps of that procedure: the table of programs never moves.
+  ProcedurePlace* place = nullptr;
   int pos = 1;        // Call, Block: the next position; Repeat: the body's position
   int remaining = 0;  // Repeat: executions still to come
   int result = 0;     // Call: the position the calling action returns; Repeat: last body result
@@ -127,7 +152,7 @@ struct Frame {
 
 class Runner {
  public:
-  explicit Runner(std::vector<Frame>& stack) : stack_(stack) {}
+  explicit Runner(std::vector<Frame>& stack) : stack_(stack), rs_(runState()) {}
 
   // callProcedure(level, procedure) to its end, with every nested statement.
   void callProcedure(int level, int procedure) {
@@ -138,11 +163,11 @@ class Runner {
       Frame& f = stack_.back();
       int want = 0;  // position to execute for f, or 0 when f is finished
       int done = 0;  // f's result when finished
-      const Procedure& proc = *f.proc;
-      RunState& rs = runState();
+      ProcedurePlace& place = *f.place;
+      RunState& rs = rs_;
       switch (f.kind) {
         case Frame::Kind::Call:
-          if (!rs.exitRequested && rs.running && f.pos <= actionCount(proc)) {
+          if (!rs.exitRequested && rs.running && f.pos <= place.count) {
             want = f.pos;
           } else {
             rs.exitRequested = false;
@@ -152,7 +177,7 @@ class Runner {
           }
           break;
         case Frame::Kind::Block:
-          if (f.pos <= actionCount(proc) && proc.action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
+          if (f.pos <= place.count && place.proc->action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
               rs.running) {
             want = f.pos;
           } else {
@@ -178,7 +203,7 @@ class Runner {
       if (f.kind == Frame::Kind::Repeat) --f.remaining;
       // `f` may be invalidated from here on: executeAction can push frames.
       int result = 0;
-      if (executeAction(frameLevel, frameProcedure, proc, want, result)) receive(stack_.back(), result);
+      if (executeAction(frameLevel, frameProcedure, place, want, result)) receive(stack_.back(), result);
     }
   }
 
@@ -196,7 +221,7 @@ class Runner {
   // (then `result` is what the calling action returns); true when a frame
   // was pushed.
   bool enterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
-    RunState& rs = runState();
+    RunState& rs = rs_;
     rs.exitRequested = false;
     if (++engine().callDepth > kMaxCallDepth) {
       host().showMessage("Procedures are nested too deep.");
@@ -210,7 +235,7 @@ class Runner {
     f.programFile = programFile;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &engine().program(level).procedure(procedure);
+    f.place = &engine().place(level, procedure);
     f.pos = 1;
     f.result = returnPos;
     stack_.push_back(f);
@@ -225,26 +250,26 @@ class Runner {
   bool overflowing() {
     if (stack_.size() < kMaxFrames) return false;
     host().showMessage("Procedures are nested too deep.");
-    runState().running = false;
+    rs_.running = false;
     return true;
   }
 
-  void pushBlock(int level, int procedure, const Procedure& proc, int position) {
+  void pushBlock(int level, int procedure, ProcedurePlace& place, int position) {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &proc;
+    f.place = &place;
     f.pos = position;
     stack_.push_back(f);
   }
 
-  void pushRepeat(int level, int procedure, const Procedure& proc, int bodyPosition, int count) {
+  void pushRepeat(int level, int procedure, ProcedurePlace& place, int bodyPosition, int count) {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &proc;
+    f.place = &place;
     f.pos = bodyPosition;
     f.remaining = count;
     stack_.push_back(f);
@@ -254,8 +279,8 @@ class Runner {
   // set when the statement is complete; false when it pushed a frame whose
   // result will be the statement's result. A true condition continues with
   // its body in the same call, as the body is the statement's remainder.
-  bool executeAction(int level, int procedure, const Procedure& proc, int position, int& result) {
-    RunState& rs = runState();
+  bool executeAction(int level, int procedure, ProcedurePlace& place, int position, int& result) {
+    RunState& rs = rs_;
     Host& h = host();
     for (;;) {
       if (level == 1) h.actionReached(procedure, position);
@@ -269,7 +294,7 @@ class Runner {
         if (level == 1) h.placeStepMarker(procedure, position);
         rs.stepRequested = false;
       }
-      if (position > actionCount(proc)) {
+      if (position > place.count) {
         result = position;
         return true;
       }
@@ -277,7 +302,7 @@ class Runner {
         if (level == 1) h.placeStepMarker(procedure, position);
         h.wait(200);
       }
-      const Action& action = proc.action(position);
+      const Action& action = place.proc->action(position);
       const int32_t code = action.code;
       bool test = false;
       switch (code) {
@@ -288,17 +313,17 @@ class Runner {
         case cmd::Repeat10:
         case cmd::Repeat100: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, proc, position + 1, kCounts[code - cmd::Repeat2]);
+          pushRepeat(level, procedure, place, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
         case cmd::RepeatTimes: {
           const int32_t n =
-              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
+              roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
           if (n >= 1) {
-            pushRepeat(level, procedure, proc, position + 1, n);
+            pushRepeat(level, procedure, place, position + 1, n);
             return false;
           }
-          result = skipAction(proc, position + 1);
+          result = skipAction(place, position + 1);
           return true;
         }
         case cmd::IfLeftMouseButton:
@@ -329,14 +354,14 @@ class Runner {
           if (test) rs.lastKey = 0;
           break;
         case cmd::CompareValues:
-          test = evaluateMade(madeFor(level, procedure, position, action), action.value1).value() > 0.0001L;
+          test = evaluateMade(madeFor(place, position, action), action.value1).value() > 0.0001L;
           break;
         case cmd::BeginBlock:
           if (overflowing()) {
             result = position;
             return true;
           }
-          pushBlock(level, procedure, proc, position + 1);
+          pushBlock(level, procedure, place, position + 1);
           return false;
         case cmd::EndBlock:
           result = position + 1;
@@ -358,13 +383,13 @@ class Runner {
         case cmd::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
           const int32_t ms =
-              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
+              roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
           h.wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
         case cmd::SetVariable:
-          setVariableAction(action, madeFor(level, procedure, position, action));
+          setVariableAction(action, madeFor(place, position, action));
           result = position + 1;
           return true;
         case cmd::CallProcedure1:
@@ -374,7 +399,7 @@ class Runner {
         case cmd::CallProcedure5:
         case cmd::CallProcedure6: {
           const int target = code - cmd::CallProcedure1 + 1;
-          if (target == procedure && position == actionCount(proc)) {
+          if (target == procedure && position == place.count) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
             return true;
@@ -389,7 +414,7 @@ class Runner {
       }
       // A condition: its body is the rest of this statement.
       if (!test) {
-        result = skipAction(proc, position + 1);
+        result = skipAction(place, position + 1);
         return true;
       }
       ++position;
@@ -403,9 +428,11 @@ class Runner {
       host().showMessage("Too many nested programs.");
       return true;
     }
-    const bool loaded = loadProgram(fileName, e.program(e.programLevel + 1));
+    ProgramLevel& next = e.level(e.programLevel + 1);
+    const bool loaded = loadProgram(fileName, next.program);
     ++e.loads;
     if (!loaded) return true;
+    next.prepare();
     ++e.programLevel;
     return !enterCall(e.programLevel, 1, position + 1, true, result);
   }
@@ -438,6 +465,7 @@ class Runner {
   }
 
   std::vector<Frame>& stack_;
+  RunState& rs_;
 };
 
 // The frame stack outlives runs so that its memory is reused.
@@ -476,6 +504,7 @@ void runProgram(const Program& program, int procedure) {
     e.callDepth = 0;
     rs.running = true;
     e.program(1) = copy;
+    e.level(1).prepare();
     ++e.loads;
     e.programLevel = 1;
     resetSequence();

@@ -189,8 +189,8 @@ class ExpressionCompiler {
       n.op = Op::Random;
     } else {
       n.op = Op::Var;
-      n.var = static_cast<int>(out_->vars_.size());
       out_->vars_.push_back(std::make_unique<VariableRef>(word));
+      n.var = out_->vars_.back().get();
     }
     return add(n);
   }
@@ -207,7 +207,7 @@ std::unique_ptr<CompiledExpression> CompiledExpression::compile(std::string_view
   return ExpressionCompiler(text).run();
 }
 
-Real6 CompiledExpression::evaluate() const { return eval(root_); }
+Real6 CompiledExpression::evaluate() const { return operand(root_); }
 
 Real6 CompiledExpression::eval(int i) const {
   const Node& n = nodes_[static_cast<size_t>(i)];
@@ -215,21 +215,21 @@ Real6 CompiledExpression::eval(int i) const {
     case Op::Const:
       return n.value;
     case Op::Var:
-      return getVariable(*vars_[static_cast<size_t>(n.var)]);
+      return getVariable(*n.var);
     case Op::Random:
       return toReal6(appRandom().next(1000) * 0.001L);
     case Op::Neg:
-      return toReal6(-Extended(eval(n.a)));
+      return toReal6(-Extended(operand(n.a)));
     case Op::Round:
-      return toReal6(roundHalfEven(eval(n.a)));
+      return toReal6(roundHalfEven(operand(n.a)));
     case Op::Abs:
-      return toReal6(std::fabs(Extended(eval(n.a))));
+      return toReal6(std::fabs(Extended(operand(n.a))));
     default:
       break;
   }
   // Left before right, as the reader reads them.
-  const Extended l = eval(n.a);
-  const Extended r = eval(n.b);
+  const Extended l = operand(n.a);
+  const Extended r = operand(n.b);
   switch (n.op) {
     case Op::Add:
       return toReal6(l + r);

@@ -24,14 +24,22 @@ class CompiledExpression {
   struct Node {
     enum class Op : uint8_t { Const, Var, Random, Neg, Round, Abs, Add, Sub, Mul, Div, Eq, Lt, Le, Gt, Ge };
     Op op;
-    int a = -1, b = -1;  // operands (node indices)
-    Real6 value;         // Const
-    int var = -1;        // Var: index into vars_
+    int a = -1, b = -1;                // operands (node indices)
+    Real6 value;                       // Const
+    const VariableRef* var = nullptr;  // Var (owned by vars_)
   };
 
  private:
   friend class ExpressionCompiler;
   Real6 eval(int node) const;
+  // An operand's value: numbers and variables read in place, without a
+  // call per leaf (most values are a variable and a number).
+  Real6 operand(int node) const {
+    const Node& n = nodes_[static_cast<size_t>(node)];
+    if (n.op == Node::Op::Const) return n.value;
+    if (n.op == Node::Op::Var) return getVariable(*n.var);
+    return eval(node);
+  }
   std::vector<Node> nodes_;
   std::vector<std::unique_ptr<VariableRef>> vars_;
   int root_ = -1;
