@@ -42,7 +42,7 @@ constexpr size_t kMaxFrames = 1'000'000;
 // (the expression, and the variable a Set-variable action assigns), so that
 // repeating the action skips finding its texts.
 struct MadeValue {
-  unsigned long long loads = 0, epoch = 0;  // stamps of the filling; 0: never filled
+  unsigned long long epoch = 0;  // madeTextsEpoch() at the filling; 0: not filled for this program
   const CompiledExpression* compiled = nullptr;
   const VariableRef* name = nullptr;
 };
@@ -61,6 +61,8 @@ struct ProcedurePlace {
   int count = 0;
   // statementEnd of each position 1 .. kMaxActions + 1 (index 0 unused).
   std::array<uint8_t, kMaxActions + 2> ends{};
+  // The code of each action 1 .. count, 0 beyond (index 0 unused).
+  std::array<int32_t, kMaxActions + 2> codes{};
   std::array<MadeValue, kMaxActions> made{};
 };
 
@@ -70,15 +72,19 @@ struct ProgramLevel {
   Program program;
   std::array<ProcedurePlace, kProcedureCount> places{};
 
-  // After the program changed: the counts and statement ends anew. The
-  // made texts carry their own stamps.
+  // After the program changed: the counts, codes and statement ends anew,
+  // and no text made yet.
   void prepare() {
     for (int p = 1; p <= kProcedureCount; ++p) {
       ProcedurePlace& place = places[static_cast<size_t>(p - 1)];
       place.proc = &program.procedure(p);
       place.count = actionCount(*place.proc);
-      for (int position = 1; position <= kMaxActions + 1; ++position)
+      for (int position = 1; position <= kMaxActions + 1; ++position) {
         place.ends[static_cast<size_t>(position)] = static_cast<uint8_t>(statementEnd(*place.proc, position));
+        place.codes[static_cast<size_t>(position)] =
+            position <= place.count ? place.proc->action(position).code : 0;
+      }
+      place.made.fill(MadeValue{});
     }
   }
 };
@@ -87,9 +93,6 @@ struct Engine {
   // Level n (1-based) is levels[n - 1], made when first reached: most runs
   // use one level, and the table in full is more than a megabyte.
   std::array<std::unique_ptr<ProgramLevel>, kMaxProgramLevel> levels{};
-  // Counts the programs put into the table: texts made before a load may
-  // belong to another program.
-  unsigned long long loads = 1;
   int programLevel = 0;
   int callDepth = 0;
   bool inRun = false;
@@ -108,19 +111,22 @@ struct Engine {
 constinit Engine theEngine;
 inline Engine& engine() { return theEngine; }
 
-// The made texts of the action at `position`; the expression is value2 for
-// Set variable, else value1.
-const MadeValue& madeFor(ProcedurePlace& place, int position, const Action& action) {
-  const Engine& e = engine();
-  MadeValue& m = place.made[static_cast<size_t>(position - 1)];
-  if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
-    return m;
+// Fills `m` for `action`; the expression is value2 for Set variable, else
+// value1.
+[[gnu::noinline]] const MadeValue& makeTexts(MadeValue& m, const Action& action) {
   const bool assigns = action.code == cmd::SetVariable;
   m.compiled = compiledExpressionFor(assigns ? action.value2 : action.value1);
   m.name = assigns ? &variableRefFor(action.value1) : nullptr;
-  m.loads = e.loads;
   m.epoch = madeTextsEpoch();
   return m;
+}
+
+// The made texts of the action at `position`.
+inline const MadeValue& madeFor(ProcedurePlace& place, int position, const Action& action) {
+  MadeValue& m = place.made[static_cast<size_t>(position - 1)];
+  if (m.epoch == madeTextsEpoch()) [[likely]]
+    return m;
+  return makeTexts(m, action);
 }
 
 // evaluateExpression of the action's expression.
@@ -159,51 +165,48 @@ class Runner {
     const size_t base = stack_.size();
     int ignored = 0;
     if (!enterCall(level, procedure, 0, false, ignored)) return;
+    RunState& rs = rs_;
     while (stack_.size() > base) {
       Frame& f = stack_.back();
-      int want = 0;  // position to execute for f, or 0 when f is finished
-      int done = 0;  // f's result when finished
       ProcedurePlace& place = *f.place;
-      RunState& rs = rs_;
+      const int frameLevel = f.level;
+      const int frameProcedure = f.procedure;
+      int done = 0;  // f's result when finished
+      int result = 0;
       switch (f.kind) {
         case Frame::Kind::Call:
-          if (!rs.exitRequested && rs.running && f.pos <= place.count) {
-            want = f.pos;
-          } else {
-            rs.exitRequested = false;
-            --engine().callDepth;
-            if (f.programFile) --engine().programLevel;
-            done = f.result;
+          // Statements that complete without a frame of their own follow one
+          // another here; `f` stays valid while nothing is pushed.
+          while (!rs.exitRequested && rs.running && f.pos <= place.count) {
+            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
+            f.pos = result;
           }
+          rs.exitRequested = false;
+          --engine().callDepth;
+          if (f.programFile) --engine().programLevel;
+          done = f.result;
           break;
         case Frame::Kind::Block:
-          if (f.pos <= place.count && place.proc->action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
-              rs.running) {
-            want = f.pos;
-          } else {
-            done = f.pos + 1;
+          while (f.pos <= place.count && place.codes[static_cast<size_t>(f.pos)] != cmd::EndBlock &&
+                 !rs.exitRequested && rs.running) {
+            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
+            f.pos = result;
           }
+          done = f.pos + 1;
           break;
         case Frame::Kind::Repeat:
           // The first execution is unconditional; the flags are checked after each.
-          if (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
-            want = f.pos;
-          } else {
-            done = f.result;
+          while (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
+            --f.remaining;
+            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
+            f.result = result;
           }
+          done = f.result;
           break;
       }
-      if (want == 0) {
-        stack_.pop_back();
-        if (stack_.size() > base) receive(stack_.back(), done);
-        continue;
-      }
-      const int frameLevel = f.level;
-      const int frameProcedure = f.procedure;
-      if (f.kind == Frame::Kind::Repeat) --f.remaining;
-      // `f` may be invalidated from here on: executeAction can push frames.
-      int result = 0;
-      if (executeAction(frameLevel, frameProcedure, place, want, result)) receive(stack_.back(), result);
+      stack_.pop_back();
+      if (stack_.size() > base) receive(stack_.back(), done);
+    pushed:;
     }
   }
 
@@ -429,9 +432,7 @@ class Runner {
       return true;
     }
     ProgramLevel& next = e.level(e.programLevel + 1);
-    const bool loaded = loadProgram(fileName, next.program);
-    ++e.loads;
-    if (!loaded) return true;
+    if (!loadProgram(fileName, next.program)) return true;
     next.prepare();
     ++e.programLevel;
     return !enterCall(e.programLevel, 1, position + 1, true, result);
@@ -505,7 +506,6 @@ void runProgram(const Program& program, int procedure) {
     rs.running = true;
     e.program(1) = copy;
     e.level(1).prepare();
-    ++e.loads;
     e.programLevel = 1;
     resetSequence();
     std::vector<Frame>& stack = frameStack();
