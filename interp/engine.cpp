@@ -171,42 +171,49 @@ class Runner {
       ProcedurePlace& place = *f.place;
       const int frameLevel = f.level;
       const int frameProcedure = f.procedure;
-      int done = 0;  // f's result when finished
-      int result = 0;
-      switch (f.kind) {
-        case Frame::Kind::Call:
-          // Statements that complete without a frame of their own follow one
-          // another here; `f` stays valid while nothing is pushed.
-          while (!rs.exitRequested && rs.running && f.pos <= place.count) {
-            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
-            f.pos = result;
-          }
-          rs.exitRequested = false;
-          --engine().callDepth;
-          if (f.programFile) --engine().programLevel;
-          done = f.result;
+      // Statements that complete without a frame of their own follow one
+      // another here; `f` stays valid while nothing is pushed.
+      for (;;) {
+        int want = 0;  // position to execute for f, or 0 when f is finished
+        int done = 0;  // f's result when finished
+        switch (f.kind) {
+          case Frame::Kind::Call:
+            if (!rs.exitRequested && rs.running && f.pos <= place.count) {
+              want = f.pos;
+            } else {
+              rs.exitRequested = false;
+              --engine().callDepth;
+              if (f.programFile) --engine().programLevel;
+              done = f.result;
+            }
+            break;
+          case Frame::Kind::Block:
+            if (f.pos <= place.count && place.codes[static_cast<size_t>(f.pos)] != cmd::EndBlock &&
+                !rs.exitRequested && rs.running) {
+              want = f.pos;
+            } else {
+              done = f.pos + 1;
+            }
+            break;
+          case Frame::Kind::Repeat:
+            // The first execution is unconditional; the flags are checked after each.
+            if (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
+              want = f.pos;
+              --f.remaining;
+            } else {
+              done = f.result;
+            }
+            break;
+        }
+        if (want == 0) {
+          stack_.pop_back();
+          if (stack_.size() > base) receive(stack_.back(), done);
           break;
-        case Frame::Kind::Block:
-          while (f.pos <= place.count && place.codes[static_cast<size_t>(f.pos)] != cmd::EndBlock &&
-                 !rs.exitRequested && rs.running) {
-            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
-            f.pos = result;
-          }
-          done = f.pos + 1;
-          break;
-        case Frame::Kind::Repeat:
-          // The first execution is unconditional; the flags are checked after each.
-          while (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
-            --f.remaining;
-            if (!executeAction(frameLevel, frameProcedure, place, f.pos, result)) goto pushed;
-            f.result = result;
-          }
-          done = f.result;
-          break;
+        }
+        int result = 0;
+        if (!executeAction(frameLevel, frameProcedure, place, want, result)) break;  // a frame was pushed
+        receive(f, result);
       }
-      stack_.pop_back();
-      if (stack_.size() > base) receive(stack_.back(), done);
-    pushed:;
     }
   }
 
