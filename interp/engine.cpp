@@ -53,6 +53,89 @@ int actionCount(const Procedure& proc) {
   return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
 }
 
+// What an action does, as a small number the engine can dispatch on at once.
+enum class Step : uint8_t {
+  Draw,
+  Nothing,
+  FixedRepeat,
+  RepeatTimes,
+  IfLeftButton,
+  IfRightButton,
+  IfNoButton,
+  IfPaletteColor,
+  CheckColor,
+  CheckKey,
+  Compare,
+  BeginBlock,
+  EndBlock,
+  Stop,
+  Exit,
+  PlaySound,
+  ProgramFile,
+  Sleep,
+  SetVariable,
+  Call
+};
+
+Step stepOf(int32_t code) {
+  switch (code) {
+    case cmd::Repeat2:
+    case cmd::Repeat3:
+    case cmd::Repeat4:
+    case cmd::Repeat5:
+    case cmd::Repeat10:
+    case cmd::Repeat100:
+      return Step::FixedRepeat;
+    case cmd::RepeatTimes:
+      return Step::RepeatTimes;
+    case cmd::IfLeftMouseButton:
+      return Step::IfLeftButton;
+    case cmd::IfRightMouseButton:
+      return Step::IfRightButton;
+    case cmd::IfNoMouseButton:
+      return Step::IfNoButton;
+    case cmd::IfRed:
+    case cmd::IfBlue:
+    case cmd::IfGreen:
+    case cmd::IfYellow:
+    case cmd::IfWhite:
+    case cmd::IfBlack:
+      return Step::IfPaletteColor;
+    case cmd::CheckColor:
+      return Step::CheckColor;
+    case cmd::CheckKey:
+      return Step::CheckKey;
+    case cmd::CompareValues:
+      return Step::Compare;
+    case cmd::BeginBlock:
+      return Step::BeginBlock;
+    case cmd::EndBlock:
+      return Step::EndBlock;
+    case cmd::StopProgram:
+      return Step::Stop;
+    case cmd::ExitProcedure:
+      return Step::Exit;
+    case cmd::PlaySound:
+      return Step::PlaySound;
+    case cmd::ExecuteProgramFile:
+      return Step::ProgramFile;
+    case cmd::Sleep:
+      return Step::Sleep;
+    case cmd::SetVariable:
+      return Step::SetVariable;
+    case cmd::CallProcedure1:
+    case cmd::CallProcedure2:
+    case cmd::CallProcedure3:
+    case cmd::CallProcedure4:
+    case cmd::CallProcedure5:
+    case cmd::CallProcedure6:
+      return Step::Call;
+    default:
+      // Codes above the six calls name nothing and do nothing.
+      return code < cmd::CallProcedure1 ? Step::Draw : Step::Nothing;
+  }
+}
+
 // What the engine keeps beside one procedure of a level while that
 // level's program stays: the procedure's place, its action count, where
 // each statement ends and, per action slot, what its texts were made into.
@@ -61,8 +144,10 @@ struct ProcedurePlace {
   int count = 0;
   // statementEnd of each position 1 .. kMaxActions + 1 (index 0 unused).
   std::array<uint8_t, kMaxActions + 2> ends{};
-  // The code of each action 1 .. count, 0 beyond (index 0 unused).
+  // The code of each action 1 .. count, 0 beyond (index 0 unused), and
+  // what it does.
   std::array<int32_t, kMaxActions + 2> codes{};
+  std::array<Step, kMaxActions + 2> steps{};
   std::array<MadeValue, kMaxActions> made{};
 };
 
@@ -81,8 +166,9 @@ struct ProgramLevel {
       place.count = actionCount(*place.proc);
       for (int position = 1; position <= kMaxActions + 1; ++position) {
         place.ends[static_cast<size_t>(position)] = static_cast<uint8_t>(statementEnd(*place.proc, position));
-        place.codes[static_cast<size_t>(position)] =
-            position <= place.count ? place.proc->action(position).code : 0;
+        const int32_t code = position <= place.count ? place.proc->action(position).code : 0;
+        place.codes[static_cast<size_t>(position)] = code;
+        place.steps[static_cast<size_t>(position)] = stepOf(code);
       }
       place.made.fill(MadeValue{});
     }
@@ -315,18 +401,13 @@ class Runner {
       const Action& action = place.proc->action(position);
       const int32_t code = action.code;
       bool test = false;
-      switch (code) {
-        case cmd::Repeat2:
-        case cmd::Repeat3:
-        case cmd::Repeat4:
-        case cmd::Repeat5:
-        case cmd::Repeat10:
-        case cmd::Repeat100: {
+      switch (place.steps[static_cast<size_t>(position)]) {
+        case Step::FixedRepeat: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
           pushRepeat(level, procedure, place, position + 1, kCounts[code - cmd::Repeat2]);
           return false;
         }
-        case cmd::RepeatTimes: {
+        case Step::RepeatTimes: {
           const int32_t n =
               roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
           if (n >= 1) {
@@ -336,61 +417,56 @@ class Runner {
           result = skipAction(place, position + 1);
           return true;
         }
-        case cmd::IfLeftMouseButton:
+        case Step::IfLeftButton:
           test = rs.leftButtonDown;
           break;
-        case cmd::IfRightMouseButton:
+        case Step::IfRightButton:
           test = rs.rightButtonDown;
           break;
-        case cmd::IfNoMouseButton:
+        case Step::IfNoButton:
           test = !rs.leftButtonDown && !rs.rightButtonDown;
           break;
-        case cmd::IfRed:
-        case cmd::IfBlue:
-        case cmd::IfGreen:
-        case cmd::IfYellow:
-        case cmd::IfWhite:
-        case cmd::IfBlack: {
+        case Step::IfPaletteColor: {
           test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
           break;
         }
-        case cmd::CheckColor:
+        case Step::CheckColor:
           test = colorUnderTurtle() == parseIntegerText(action.value1);
           break;
-        case cmd::CheckKey:
+        case Step::CheckKey:
           // An empty value names no key. A value that begins with a 0 byte
           // compares like any other: it matches while no key is waiting.
           test = !action.value1.empty() && action.value1[0] == rs.lastKey;
           if (test) rs.lastKey = 0;
           break;
-        case cmd::CompareValues:
+        case Step::Compare:
           test = evaluateMade(madeFor(place, position, action), action.value1).value() > 0.0001L;
           break;
-        case cmd::BeginBlock:
+        case Step::BeginBlock:
           if (overflowing()) {
             result = position;
             return true;
           }
           pushBlock(level, procedure, place, position + 1);
           return false;
-        case cmd::EndBlock:
+        case Step::EndBlock:
           result = position + 1;
           return true;
-        case cmd::StopProgram:
+        case Step::Stop:
           rs.running = false;
           result = position;
           return true;
-        case cmd::ExitProcedure:
+        case Step::Exit:
           rs.exitRequested = true;
           result = position;
           return true;
-        case cmd::PlaySound:
+        case Step::PlaySound:
           playSound(action.value1);
           result = position + 1;
           return true;
-        case cmd::ExecuteProgramFile:
+        case Step::ProgramFile:
           return runProgramFile(action.value1, position, result);
-        case cmd::Sleep: {
+        case Step::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
           const int32_t ms =
               roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
@@ -398,16 +474,11 @@ class Runner {
           result = position + 1;
           return true;
         }
-        case cmd::SetVariable:
+        case Step::SetVariable:
           setVariableAction(action, madeFor(place, position, action));
           result = position + 1;
           return true;
-        case cmd::CallProcedure1:
-        case cmd::CallProcedure2:
-        case cmd::CallProcedure3:
-        case cmd::CallProcedure4:
-        case cmd::CallProcedure5:
-        case cmd::CallProcedure6: {
+        case Step::Call: {
           const int target = code - cmd::CallProcedure1 + 1;
           if (target == procedure && position == place.count) {
             // A procedure ending in a call of itself loops in the same call.
@@ -416,9 +487,11 @@ class Runner {
           }
           return !enterCall(level, target, position + 1, false, result);
         }
-        default:
-          // Codes above the six calls name nothing and do nothing.
-          if (code < cmd::CallProcedure1) executeDrawingCommand(action);
+        case Step::Draw:
+          executeDrawingCommand(action);
+          result = position + 1;
+          return true;
+        case Step::Nothing:
           result = position + 1;
           return true;
       }

@@ -9,6 +9,9 @@ namespace tuvik {
 
 namespace {
 inline Real6 toReal6(Extended v) { return Real6::from(v); }
+// A comparison gives 1 or 0.
+const Real6 kTrue = Real6::from(1);
+inline Real6 truth(bool holds) { return holds ? kTrue : Real6(); }
 // Deeper texts are rare and go to the reader, which bounds its own depth.
 constexpr int kMaxCompiledNesting = 200;
 constexpr int kMaxCompiledNodes = 400;
@@ -211,6 +214,8 @@ Real6 CompiledExpression::evaluate() const { return operand(root_); }
 
 Real6 CompiledExpression::eval(int i) const {
   const Node& n = nodes_[static_cast<size_t>(i)];
+  // One dispatch per node; a binary step reads its left operand before its
+  // right one, as the reader reads them.
   switch (n.op) {
     case Op::Const:
       return n.value;
@@ -224,32 +229,44 @@ Real6 CompiledExpression::eval(int i) const {
       return toReal6(roundHalfEven(operand(n.a)));
     case Op::Abs:
       return toReal6(std::fabs(Extended(operand(n.a))));
-    default:
-      break;
+    case Op::Add: {
+      const Extended l = operand(n.a);
+      return toReal6(l + Extended(operand(n.b)));
+    }
+    case Op::Sub: {
+      const Extended l = operand(n.a);
+      return toReal6(l - Extended(operand(n.b)));
+    }
+    case Op::Mul: {
+      const Extended l = operand(n.a);
+      return toReal6(l * Extended(operand(n.b)));
+    }
+    case Op::Div: {
+      const Extended l = operand(n.a);
+      return toReal6(divide(l, operand(n.b)));
+    }
+    case Op::Eq: {
+      const Extended l = operand(n.a);
+      return truth(l == Extended(operand(n.b)));
+    }
+    case Op::Lt: {
+      const Extended l = operand(n.a);
+      return truth(l < Extended(operand(n.b)));
+    }
+    case Op::Le: {
+      const Extended l = operand(n.a);
+      return truth(l <= Extended(operand(n.b)));
+    }
+    case Op::Gt: {
+      const Extended l = operand(n.a);
+      return truth(l > Extended(operand(n.b)));
+    }
+    case Op::Ge: {
+      const Extended l = operand(n.a);
+      return truth(l >= Extended(operand(n.b)));
+    }
   }
-  // Left before right, as the reader reads them.
-  const Extended l = operand(n.a);
-  const Extended r = operand(n.b);
-  switch (n.op) {
-    case Op::Add:
-      return toReal6(l + r);
-    case Op::Sub:
-      return toReal6(l - r);
-    case Op::Mul:
-      return toReal6(l * r);
-    case Op::Div:
-      return toReal6(divide(l, r));
-    case Op::Eq:
-      return toReal6(l == r ? 1 : 0);
-    case Op::Lt:
-      return toReal6(l < r ? 1 : 0);
-    case Op::Le:
-      return toReal6(l <= r ? 1 : 0);
-    case Op::Gt:
-      return toReal6(l > r ? 1 : 0);
-    default:
-      return toReal6(l >= r ? 1 : 0);
-  }
+  return Real6();
 }
 
 }  // namespace tuvik
