@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -227,6 +229,17 @@ int skipAction(const ProcedurePlace& place, int position) {
   return place.ends[static_cast<size_t>(position)];
 }
 
+// Running, and not exiting, paused, stepping or slow: the state of nearly
+// every action of a fast run, told by one look at the flags together.
+static_assert(sizeof(RunState) == 8 && offsetof(RunState, running) == 0 && offsetof(RunState, slow) == 1 &&
+              offsetof(RunState, paused) == 2 && offsetof(RunState, stepRequested) == 3 &&
+              offsetof(RunState, exitRequested) == 4);
+inline bool atFullSpeed(const RunState& rs) {
+  uint64_t flags = 0;
+  std::memcpy(&flags, &rs, sizeof flags);
+  return (flags & 0xFF'FFFF'FFFFu) == 1;
+}
+
 // One frame of the explicit stack. A frame either asks for the statement at
 // `pos` to be executed (its result comes back through Receive) or finishes
 // with a result that goes to the frame below it.
@@ -381,22 +394,27 @@ class Runner {
     for (;;) {
       if (level == 1) h.actionReached(procedure, position);
       if (!screenFrozen()) h.processEvents();
-      if (rs.exitRequested || !rs.running) {
+      if (!atFullSpeed(rs)) [[unlikely]] {
+        if (rs.exitRequested || !rs.running) {
+          result = position;
+          return true;
+        }
+        while (rs.paused && !rs.stepRequested) h.processEvents();
+        if (rs.stepRequested) {
+          if (level == 1) h.placeStepMarker(procedure, position);
+          rs.stepRequested = false;
+        }
+        if (position > place.count) {
+          result = position;
+          return true;
+        }
+        if (rs.slow) {
+          if (level == 1) h.placeStepMarker(procedure, position);
+          h.wait(200);
+        }
+      } else if (position > place.count) {
         result = position;
         return true;
-      }
-      while (rs.paused && !rs.stepRequested) h.processEvents();
-      if (rs.stepRequested) {
-        if (level == 1) h.placeStepMarker(procedure, position);
-        rs.stepRequested = false;
-      }
-      if (position > place.count) {
-        result = position;
-        return true;
-      }
-      if (rs.slow) {
-        if (level == 1) h.placeStepMarker(procedure, position);
-        h.wait(200);
       }
       const Action& action = place.proc->action(position);
       const int32_t code = action.code;
