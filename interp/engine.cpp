@@ -417,12 +417,11 @@ class Runner {
         return true;
       }
       const Action& action = place.proc->action(position);
-      const int32_t code = action.code;
       bool test = false;
       switch (place.steps[static_cast<size_t>(position)]) {
         case Step::FixedRepeat: {
           static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, place, position + 1, kCounts[code - cmd::Repeat2]);
+          pushRepeat(level, procedure, place, position + 1, kCounts[action.code - cmd::Repeat2]);
           return false;
         }
         case Step::RepeatTimes: {
@@ -445,7 +444,7 @@ class Runner {
           test = !rs.leftButtonDown && !rs.rightButtonDown;
           break;
         case Step::IfPaletteColor: {
-          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
+          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(action.code - cmd::IfRed)];
           break;
         }
         case Step::CheckColor:
@@ -497,7 +496,7 @@ class Runner {
           result = position + 1;
           return true;
         case Step::Call: {
-          const int target = code - cmd::CallProcedure1 + 1;
+          const int target = action.code - cmd::CallProcedure1 + 1;
           if (target == procedure && position == place.count) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
