@@ -32,7 +32,9 @@ class ExpressionCompiler {
     out_ = std::make_unique<CompiledExpression>();
     const int root = comparison();
     if (failed_ || pos_ < text_.size()) return nullptr;
-    out_->root_ = root;
+    // The table is complete: it moves no more.
+    for (int i = 0; i < static_cast<int>(out_->nodes_.size()); ++i) out_->link(i);
+    out_->root_ = &out_->nodes_[static_cast<size_t>(root)];
     return std::move(out_);
   }
 
@@ -62,7 +64,8 @@ class ExpressionCompiler {
     auto isConst = [this](int k) { return k < 0 || out_->nodes_[static_cast<size_t>(k)].op == Op::Const; };
     if (!isConst(n.a) || !isConst(n.b)) return;
     try {
-      const Real6 v = out_->eval(i);
+      out_->link(i);
+      const Real6 v = CompiledExpression::eval(out_->nodes_[static_cast<size_t>(i)]);
       CompiledExpression::Node& m = out_->nodes_[static_cast<size_t>(i)];
       m.op = Op::Const;
       m.value = v;
@@ -210,10 +213,9 @@ std::unique_ptr<CompiledExpression> CompiledExpression::compile(std::string_view
   return ExpressionCompiler(text).run();
 }
 
-Real6 CompiledExpression::evaluate() const { return operand(root_); }
+Real6 CompiledExpression::evaluate() const { return operand(*root_); }
 
-Real6 CompiledExpression::eval(int i) const {
-  const Node& n = nodes_[static_cast<size_t>(i)];
+Real6 CompiledExpression::eval(const Node& n) {
   // One dispatch per node; a binary step reads its left operand before its
   // right one, as the reader reads them.
   switch (n.op) {
@@ -224,46 +226,46 @@ Real6 CompiledExpression::eval(int i) const {
     case Op::Random:
       return toReal6(appRandom().next(1000) * 0.001L);
     case Op::Neg:
-      return toReal6(-Extended(operand(n.a)));
+      return toReal6(-Extended(operand(*n.left)));
     case Op::Round:
-      return toReal6(roundHalfEven(operand(n.a)));
+      return toReal6(roundHalfEven(operand(*n.left)));
     case Op::Abs:
-      return toReal6(std::fabs(Extended(operand(n.a))));
+      return toReal6(std::fabs(Extended(operand(*n.left))));
     case Op::Add: {
-      const Extended l = operand(n.a);
-      return toReal6(l + Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return toReal6(l + Extended(operand(*n.right)));
     }
     case Op::Sub: {
-      const Extended l = operand(n.a);
-      return toReal6(l - Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return toReal6(l - Extended(operand(*n.right)));
     }
     case Op::Mul: {
-      const Extended l = operand(n.a);
-      return toReal6(l * Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return toReal6(l * Extended(operand(*n.right)));
     }
     case Op::Div: {
-      const Extended l = operand(n.a);
-      return toReal6(divide(l, operand(n.b)));
+      const Extended l = operand(*n.left);
+      return toReal6(divide(l, operand(*n.right)));
     }
     case Op::Eq: {
-      const Extended l = operand(n.a);
-      return truth(l == Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return truth(l == Extended(operand(*n.right)));
     }
     case Op::Lt: {
-      const Extended l = operand(n.a);
-      return truth(l < Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return truth(l < Extended(operand(*n.right)));
     }
     case Op::Le: {
-      const Extended l = operand(n.a);
-      return truth(l <= Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return truth(l <= Extended(operand(*n.right)));
     }
     case Op::Gt: {
-      const Extended l = operand(n.a);
-      return truth(l > Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return truth(l > Extended(operand(*n.right)));
     }
     case Op::Ge: {
-      const Extended l = operand(n.a);
-      return truth(l >= Extended(operand(n.b)));
+      const Extended l = operand(*n.left);
+      return truth(l >= Extended(operand(*n.right)));
     }
   }
   return Real6();
