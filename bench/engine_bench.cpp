@@ -136,5 +136,17 @@ void BM_W3Control(benchmark::State& state) {
 }
 BENCHMARK(BM_W3Control)->Unit(benchmark::kMillisecond);
 
+// W2's calls without its drawing: the call and return path, with the
+// variable d set before and after each pair of calls (32,767 calls).
+void BM_CallTree(benchmark::State& state) {
+  Program p;
+  set(p.procedure(1), {act(cmd::SetVariable, "d", "14"), act(cmd::CallProcedure2)});
+  set(p.procedure(2), {act(cmd::CompareValues, "d>0"), act(cmd::BeginBlock),
+                       act(cmd::SetVariable, "d", "d-1"), act(cmd::CallProcedure2), act(cmd::CallProcedure2),
+                       act(cmd::SetVariable, "d", "d+1"), act(cmd::EndBlock)});
+  runCounted(state, p);
+}
+BENCHMARK(BM_CallTree)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tuvik

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -42,25 +44,143 @@ constexpr size_t kMaxFrames = 1'000'000;
 // (the expression, and the variable a Set-variable action assigns), so that
 // repeating the action skips finding its texts.
 struct MadeValue {
-  unsigned long long loads = 0, epoch = 0;  // stamps of the filling; 0: never filled
+  unsigned long long epoch = 0;  // madeTextsEpoch() at the filling; 0: not filled for this program
   const CompiledExpression* compiled = nullptr;
   const VariableRef* name = nullptr;
 };
 
-// One level of the program table: the program run there and, per action
-// slot, what its texts were made into.
+// The editor and the file reader keep counts within the slots; a count
+// outside them must still never reach past the table.
+int actionCount(const Procedure& proc) {
+  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
+}
+
+// What an action does, as a small number the engine can dispatch on at once.
+enum class Step : uint8_t {
+  Draw,
+  Nothing,
+  FixedRepeat,
+  RepeatTimes,
+  IfLeftButton,
+  IfRightButton,
+  IfNoButton,
+  IfPaletteColor,
+  CheckColor,
+  CheckKey,
+  Compare,
+  BeginBlock,
+  EndBlock,
+  Stop,
+  Exit,
+  PlaySound,
+  ProgramFile,
+  Sleep,
+  SetVariable,
+  Call
+};
+
+Step stepOf(int32_t code) {
+  switch (code) {
+    case cmd::Repeat2:
+    case cmd::Repeat3:
+    case cmd::Repeat4:
+    case cmd::Repeat5:
+    case cmd::Repeat10:
+    case cmd::Repeat100:
+      return Step::FixedRepeat;
+    case cmd::RepeatTimes:
+      return Step::RepeatTimes;
+    case cmd::IfLeftMouseButton:
+      return Step::IfLeftButton;
+    case cmd::IfRightMouseButton:
+      return Step::IfRightButton;
+    case cmd::IfNoMouseButton:
+      return Step::IfNoButton;
+    case cmd::IfRed:
+    case cmd::IfBlue:
+    case cmd::IfGreen:
+    case cmd::IfYellow:
+    case cmd::IfWhite:
+    case cmd::IfBlack:
+      return Step::IfPaletteColor;
+    case cmd::CheckColor:
+      return Step::CheckColor;
+    case cmd::CheckKey:
+      return Step::CheckKey;
+    case cmd::CompareValues:
+      return Step::Compare;
+    case cmd::BeginBlock:
+      return Step::BeginBlock;
+    case cmd::EndBlock:
+      return Step::EndBlock;
+    case cmd::StopProgram:
+      return Step::Stop;
+    case cmd::ExitProcedure:
+      return Step::Exit;
+    case cmd::PlaySound:
+      return Step::PlaySound;
+    case cmd::ExecuteProgramFile:
+      return Step::ProgramFile;
+    case cmd::Sleep:
+      return Step::Sleep;
+    case cmd::SetVariable:
+      return Step::SetVariable;
+    case cmd::CallProcedure1:
+    case cmd::CallProcedure2:
+    case cmd::CallProcedure3:
+    case cmd::CallProcedure4:
+    case cmd::CallProcedure5:
+    case cmd::CallProcedure6:
+      return Step::Call;
+    default:
+      // Codes above the six calls name nothing and do nothing.
+      return code < cmd::CallProcedure1 ? Step::Draw : Step::Nothing;
+  }
+}
+
+// What the engine keeps beside one procedure of a level while that
+// level's program stays: the procedure's place, its action count, where
+// each statement ends and, per action slot, what its texts were made into.
+struct ProcedurePlace {
+  const Procedure* proc = nullptr;
+  int count = 0;
+  // statementEnd of each position 1 .. kMaxActions + 1 (index 0 unused).
+  std::array<uint8_t, kMaxActions + 2> ends{};
+  // The code of each action 1 .. count, 0 beyond (index 0 unused), and
+  // what it does.
+  std::array<int32_t, kMaxActions + 2> codes{};
+  std::array<Step, kMaxActions + 2> steps{};
+  std::array<MadeValue, kMaxActions> made{};
+};
+
+// One level of the program table: the program run there and what the
+// engine keeps beside each of its procedures.
 struct ProgramLevel {
   Program program;
-  std::array<MadeValue, static_cast<size_t>(kProcedureCount) * kMaxActions> made{};
+  std::array<ProcedurePlace, kProcedureCount> places{};
+
+  // After the program changed: the counts, codes and statement ends anew,
+  // and no text made yet.
+  void prepare() {
+    for (int p = 1; p <= kProcedureCount; ++p) {
+      ProcedurePlace& place = places[static_cast<size_t>(p - 1)];
+      place.proc = &program.procedure(p);
+      place.count = actionCount(*place.proc);
+      for (int position = 1; position <= kMaxActions + 1; ++position) {
+        place.ends[static_cast<size_t>(position)] = static_cast<uint8_t>(statementEnd(*place.proc, position));
+        const int32_t code = position <= place.count ? place.proc->action(position).code : 0;
+        place.codes[static_cast<size_t>(position)] = code;
+        place.steps[static_cast<size_t>(position)] = stepOf(code);
+      }
+      place.made.fill(MadeValue{});
+    }
+  }
 };
 
 struct Engine {
   // Level n (1-based) is levels[n - 1], made when first reached: most runs
   // use one level, and the table in full is more than a megabyte.
   std::array<std::unique_ptr<ProgramLevel>, kMaxProgramLevel> levels{};
-  // Counts the programs put into the table: texts made before a load may
-  // belong to another program.
-  unsigned long long loads = 1;
   int programLevel = 0;
   int callDepth = 0;
   bool inRun = false;
@@ -72,33 +192,29 @@ struct Engine {
     return *l;
   }
   Program& program(int n) { return level(n).program; }
+  ProcedurePlace& place(int n, int procedure) { return level(n).places[static_cast<size_t>(procedure - 1)]; }
 };
 
 // Constant-initialised, so the many uses per action pass no guard.
 constinit Engine theEngine;
 inline Engine& engine() { return theEngine; }
 
-// The editor and the file reader keep counts within the slots; a count
-// outside them must still never reach past the table.
-int actionCount(const Procedure& proc) {
-  return proc.actionCount < 0 ? 0 : std::min(proc.actionCount, kMaxActions);
-}
-
-// The made texts of the action at (level, procedure, position); the
-// expression is value2 for Set variable, else value1.
-const MadeValue& madeFor(int level, int procedure, int position, const Action& action) {
-  Engine& e = engine();
-  MadeValue& m =
-      e.level(level)
-          .made[static_cast<size_t>(procedure - 1) * kMaxActions + static_cast<size_t>(position - 1)];
-  if (m.loads == e.loads && m.epoch == madeTextsEpoch()) [[likely]]
-    return m;
+// Fills `m` for `action`; the expression is value2 for Set variable, else
+// value1.
+[[gnu::noinline]] const MadeValue& makeTexts(MadeValue& m, const Action& action) {
   const bool assigns = action.code == cmd::SetVariable;
   m.compiled = compiledExpressionFor(assigns ? action.value2 : action.value1);
   m.name = assigns ? &variableRefFor(action.value1) : nullptr;
-  m.loads = e.loads;
   m.epoch = madeTextsEpoch();
   return m;
+}
+
+// The made texts of the action at `position`.
+inline const MadeValue& madeFor(ProcedurePlace& place, int position, const Action& action) {
+  MadeValue& m = place.made[static_cast<size_t>(position - 1)];
+  if (m.epoch == madeTextsEpoch()) [[likely]]
+    return m;
+  return makeTexts(m, action);
 }
 
 // evaluateExpression of the action's expression.
@@ -106,9 +222,23 @@ Real6 evaluateMade(const MadeValue& m, const std::string& text) {
   return m.compiled ? m.compiled->evaluate() : evaluateExpressionByReading(text);
 }
 
-// The position after the statement that begins at `position`, executing
-// nothing; the strips underline the same statements.
-int skipAction(const Procedure& proc, int position) { return statementEnd(proc, position); }
+// The position after the statement that begins at `position` (at most one
+// past the last action), executing nothing; the strips underline the same
+// statements.
+int skipAction(const ProcedurePlace& place, int position) {
+  return place.ends[static_cast<size_t>(position)];
+}
+
+// Running, and not exiting, paused, stepping or slow: the state of nearly
+// every action of a fast run, told by one look at the flags together.
+static_assert(sizeof(RunState) == 8 && offsetof(RunState, running) == 0 && offsetof(RunState, slow) == 1 &&
+              offsetof(RunState, paused) == 2 && offsetof(RunState, stepRequested) == 3 &&
+              offsetof(RunState, exitRequested) == 4);
+inline bool atFullSpeed(const RunState& rs) {
+  uint64_t flags = 0;
+  std::memcpy(&flags, &rs, sizeof flags);
+  return (flags & 0xFF'FFFF'FFFFu) == 1;
+}
 
 // One frame of the explicit stack. A frame either asks for the statement at
 // `pos` to be executed (its result comes back through Receive) or finishes
@@ -118,8 +248,8 @@ struct Frame {
   bool programFile = false;  // a Call frame of Execute Program from File: lowers the program level when done
   int16_t level = 1;
   uint8_t procedure = 1;  // 1..6
-  // Where that procedure lives: the table of programs never moves.
-  const Procedure* proc = nullptr;
+  // What the engine keeps of that procedure: the table of programs never moves.
+  ProcedurePlace* place = nullptr;
   int pos = 1;        // Call, Block: the next position; Repeat: the body's position
   int remaining = 0;  // Repeat: executions still to come
   int result = 0;     // Call: the position the calling action returns; Repeat: last body result
@@ -127,58 +257,62 @@ struct Frame {
 
 class Runner {
  public:
-  explicit Runner(std::vector<Frame>& stack) : stack_(stack) {}
+  explicit Runner(std::vector<Frame>& stack) : stack_(stack), rs_(runState()) {}
 
   // callProcedure(level, procedure) to its end, with every nested statement.
   void callProcedure(int level, int procedure) {
     const size_t base = stack_.size();
     int ignored = 0;
     if (!enterCall(level, procedure, 0, false, ignored)) return;
+    RunState& rs = rs_;
     while (stack_.size() > base) {
       Frame& f = stack_.back();
-      int want = 0;  // position to execute for f, or 0 when f is finished
-      int done = 0;  // f's result when finished
-      const Procedure& proc = *f.proc;
-      RunState& rs = runState();
-      switch (f.kind) {
-        case Frame::Kind::Call:
-          if (!rs.exitRequested && rs.running && f.pos <= actionCount(proc)) {
-            want = f.pos;
-          } else {
-            rs.exitRequested = false;
-            --engine().callDepth;
-            if (f.programFile) --engine().programLevel;
-            done = f.result;
-          }
-          break;
-        case Frame::Kind::Block:
-          if (f.pos <= actionCount(proc) && proc.action(f.pos).code != cmd::EndBlock && !rs.exitRequested &&
-              rs.running) {
-            want = f.pos;
-          } else {
-            done = f.pos + 1;
-          }
-          break;
-        case Frame::Kind::Repeat:
-          // The first execution is unconditional; the flags are checked after each.
-          if (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
-            want = f.pos;
-          } else {
-            done = f.result;
-          }
-          break;
-      }
-      if (want == 0) {
-        stack_.pop_back();
-        if (stack_.size() > base) receive(stack_.back(), done);
-        continue;
-      }
+      ProcedurePlace& place = *f.place;
       const int frameLevel = f.level;
       const int frameProcedure = f.procedure;
-      if (f.kind == Frame::Kind::Repeat) --f.remaining;
-      // `f` may be invalidated from here on: executeAction can push frames.
-      int result = 0;
-      if (executeAction(frameLevel, frameProcedure, proc, want, result)) receive(stack_.back(), result);
+      // Statements that complete without a frame of their own follow one
+      // another here; `f` stays valid while nothing is pushed.
+      for (;;) {
+        int want = 0;  // position to execute for f, or 0 when f is finished
+        int done = 0;  // f's result when finished
+        switch (f.kind) {
+          case Frame::Kind::Call:
+            if (!rs.exitRequested && rs.running && f.pos <= place.count) {
+              want = f.pos;
+            } else {
+              rs.exitRequested = false;
+              --engine().callDepth;
+              if (f.programFile) --engine().programLevel;
+              done = f.result;
+            }
+            break;
+          case Frame::Kind::Block:
+            if (f.pos <= place.count && place.codes[static_cast<size_t>(f.pos)] != cmd::EndBlock &&
+                !rs.exitRequested && rs.running) {
+              want = f.pos;
+            } else {
+              done = f.pos + 1;
+            }
+            break;
+          case Frame::Kind::Repeat:
+            // The first execution is unconditional; the flags are checked after each.
+            if (f.result == 0 || (f.remaining > 0 && !rs.exitRequested && rs.running)) {
+              want = f.pos;
+              --f.remaining;
+            } else {
+              done = f.result;
+            }
+            break;
+        }
+        if (want == 0) {
+          stack_.pop_back();
+          if (stack_.size() > base) receive(stack_.back(), done);
+          break;
+        }
+        int result = 0;
+        if (!executeAction(frameLevel, frameProcedure, place, want, result)) break;  // a frame was pushed
+        receive(f, result);
+      }
     }
   }
 
@@ -196,7 +330,7 @@ class Runner {
   // (then `result` is what the calling action returns); true when a frame
   // was pushed.
   bool enterCall(int level, int procedure, int returnPos, bool programFile, int& result) {
-    RunState& rs = runState();
+    RunState& rs = rs_;
     rs.exitRequested = false;
     if (++engine().callDepth > kMaxCallDepth) {
       host().showMessage("Procedures are nested too deep.");
@@ -210,7 +344,7 @@ class Runner {
     f.programFile = programFile;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &engine().program(level).procedure(procedure);
+    f.place = &engine().place(level, procedure);
     f.pos = 1;
     f.result = returnPos;
     stack_.push_back(f);
@@ -225,26 +359,26 @@ class Runner {
   bool overflowing() {
     if (stack_.size() < kMaxFrames) return false;
     host().showMessage("Procedures are nested too deep.");
-    runState().running = false;
+    rs_.running = false;
     return true;
   }
 
-  void pushBlock(int level, int procedure, const Procedure& proc, int position) {
+  void pushBlock(int level, int procedure, ProcedurePlace& place, int position) {
     Frame f{};
     f.kind = Frame::Kind::Block;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &proc;
+    f.place = &place;
     f.pos = position;
     stack_.push_back(f);
   }
 
-  void pushRepeat(int level, int procedure, const Procedure& proc, int bodyPosition, int count) {
+  void pushRepeat(int level, int procedure, ProcedurePlace& place, int bodyPosition, int count) {
     Frame f{};
     f.kind = Frame::Kind::Repeat;
     f.level = static_cast<int16_t>(level);
     f.procedure = static_cast<uint8_t>(procedure);
-    f.proc = &proc;
+    f.place = &place;
     f.pos = bodyPosition;
     f.remaining = count;
     stack_.push_back(f);
@@ -254,142 +388,133 @@ class Runner {
   // set when the statement is complete; false when it pushed a frame whose
   // result will be the statement's result. A true condition continues with
   // its body in the same call, as the body is the statement's remainder.
-  bool executeAction(int level, int procedure, const Procedure& proc, int position, int& result) {
-    RunState& rs = runState();
+  bool executeAction(int level, int procedure, ProcedurePlace& place, int position, int& result) {
+    RunState& rs = rs_;
     Host& h = host();
     for (;;) {
       if (level == 1) h.actionReached(procedure, position);
       if (!screenFrozen()) h.processEvents();
-      if (rs.exitRequested || !rs.running) {
-        result = position;
-        return true;
-      }
-      while (rs.paused && !rs.stepRequested) h.processEvents();
-      if (rs.stepRequested) {
-        if (level == 1) h.placeStepMarker(procedure, position);
-        rs.stepRequested = false;
-      }
-      if (position > actionCount(proc)) {
-        result = position;
-        return true;
-      }
-      if (rs.slow) {
-        if (level == 1) h.placeStepMarker(procedure, position);
-        h.wait(200);
-      }
-      const Action& action = proc.action(position);
-      const int32_t code = action.code;
-      bool test = false;
-      switch (code) {
-        case cmd::Repeat2:
-        case cmd::Repeat3:
-        case cmd::Repeat4:
-        case cmd::Repeat5:
-        case cmd::Repeat10:
-        case cmd::Repeat100: {
-          static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, proc, position + 1, kCounts[code - cmd::Repeat2]);
-          return false;
-        }
-        case cmd::RepeatTimes: {
-          const int32_t n =
-              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
-          if (n >= 1) {
-            pushRepeat(level, procedure, proc, position + 1, n);
-            return false;
-          }
-          result = skipAction(proc, position + 1);
+      if (!atFullSpeed(rs)) [[unlikely]] {
+        if (rs.exitRequested || !rs.running) {
+          result = position;
           return true;
         }
-        case cmd::IfLeftMouseButton:
+        while (rs.paused && !rs.stepRequested) h.processEvents();
+        if (rs.stepRequested) {
+          if (level == 1) h.placeStepMarker(procedure, position);
+          rs.stepRequested = false;
+        }
+        if (position > place.count) {
+          result = position;
+          return true;
+        }
+        if (rs.slow) {
+          if (level == 1) h.placeStepMarker(procedure, position);
+          h.wait(200);
+        }
+      } else if (position > place.count) {
+        result = position;
+        return true;
+      }
+      const Action& action = place.proc->action(position);
+      bool test = false;
+      switch (place.steps[static_cast<size_t>(position)]) {
+        case Step::FixedRepeat: {
+          static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
+          pushRepeat(level, procedure, place, position + 1, kCounts[action.code - cmd::Repeat2]);
+          return false;
+        }
+        case Step::RepeatTimes: {
+          const int32_t n =
+              roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
+          if (n >= 1) {
+            pushRepeat(level, procedure, place, position + 1, n);
+            return false;
+          }
+          result = skipAction(place, position + 1);
+          return true;
+        }
+        case Step::IfLeftButton:
           test = rs.leftButtonDown;
           break;
-        case cmd::IfRightMouseButton:
+        case Step::IfRightButton:
           test = rs.rightButtonDown;
           break;
-        case cmd::IfNoMouseButton:
+        case Step::IfNoButton:
           test = !rs.leftButtonDown && !rs.rightButtonDown;
           break;
-        case cmd::IfRed:
-        case cmd::IfBlue:
-        case cmd::IfGreen:
-        case cmd::IfYellow:
-        case cmd::IfWhite:
-        case cmd::IfBlack: {
-          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(code - cmd::IfRed)];
+        case Step::IfPaletteColor: {
+          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(action.code - cmd::IfRed)];
           break;
         }
-        case cmd::CheckColor:
+        case Step::CheckColor:
           test = colorUnderTurtle() == parseIntegerText(action.value1);
           break;
-        case cmd::CheckKey:
+        case Step::CheckKey:
           // An empty value names no key. A value that begins with a 0 byte
           // compares like any other: it matches while no key is waiting.
           test = !action.value1.empty() && action.value1[0] == rs.lastKey;
           if (test) rs.lastKey = 0;
           break;
-        case cmd::CompareValues:
-          test = evaluateMade(madeFor(level, procedure, position, action), action.value1).value() > 0.0001L;
+        case Step::Compare:
+          test = evaluateMade(madeFor(place, position, action), action.value1).value() > 0.0001L;
           break;
-        case cmd::BeginBlock:
+        case Step::BeginBlock:
           if (overflowing()) {
             result = position;
             return true;
           }
-          pushBlock(level, procedure, proc, position + 1);
+          pushBlock(level, procedure, place, position + 1);
           return false;
-        case cmd::EndBlock:
+        case Step::EndBlock:
           result = position + 1;
           return true;
-        case cmd::StopProgram:
+        case Step::Stop:
           rs.running = false;
           result = position;
           return true;
-        case cmd::ExitProcedure:
+        case Step::Exit:
           rs.exitRequested = true;
           result = position;
           return true;
-        case cmd::PlaySound:
+        case Step::PlaySound:
           playSound(action.value1);
           result = position + 1;
           return true;
-        case cmd::ExecuteProgramFile:
+        case Step::ProgramFile:
           return runProgramFile(action.value1, position, result);
-        case cmd::Sleep: {
+        case Step::Sleep: {
           // A negative time would be a wait of weeks: it waits nothing.
           const int32_t ms =
-              roundHalfEven(evaluateMade(madeFor(level, procedure, position, action), action.value1).value());
+              roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
           h.wait(ms > 0 ? ms : 0);
           result = position + 1;
           return true;
         }
-        case cmd::SetVariable:
-          setVariableAction(action, madeFor(level, procedure, position, action));
+        case Step::SetVariable:
+          setVariableAction(action, madeFor(place, position, action));
           result = position + 1;
           return true;
-        case cmd::CallProcedure1:
-        case cmd::CallProcedure2:
-        case cmd::CallProcedure3:
-        case cmd::CallProcedure4:
-        case cmd::CallProcedure5:
-        case cmd::CallProcedure6: {
-          const int target = code - cmd::CallProcedure1 + 1;
-          if (target == procedure && position == actionCount(proc)) {
+        case Step::Call: {
+          const int target = action.code - cmd::CallProcedure1 + 1;
+          if (target == procedure && position == place.count) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;
             return true;
           }
           return !enterCall(level, target, position + 1, false, result);
         }
-        default:
-          // Codes above the six calls name nothing and do nothing.
-          if (code < cmd::CallProcedure1) executeDrawingCommand(action);
+        case Step::Draw:
+          executeDrawingCommand(action);
+          result = position + 1;
+          return true;
+        case Step::Nothing:
           result = position + 1;
           return true;
       }
       // A condition: its body is the rest of this statement.
       if (!test) {
-        result = skipAction(proc, position + 1);
+        result = skipAction(place, position + 1);
         return true;
       }
       ++position;
@@ -403,9 +528,9 @@ class Runner {
       host().showMessage("Too many nested programs.");
       return true;
     }
-    const bool loaded = loadProgram(fileName, e.program(e.programLevel + 1));
-    ++e.loads;
-    if (!loaded) return true;
+    ProgramLevel& next = e.level(e.programLevel + 1);
+    if (!loadProgram(fileName, next.program)) return true;
+    next.prepare();
     ++e.programLevel;
     return !enterCall(e.programLevel, 1, position + 1, true, result);
   }
@@ -438,6 +563,7 @@ class Runner {
   }
 
   std::vector<Frame>& stack_;
+  RunState& rs_;
 };
 
 // The frame stack outlives runs so that its memory is reused.
@@ -476,7 +602,7 @@ void runProgram(const Program& program, int procedure) {
     e.callDepth = 0;
     rs.running = true;
     e.program(1) = copy;
-    ++e.loads;
+    e.level(1).prepare();
     e.programLevel = 1;
     resetSequence();
     std::vector<Frame>& stack = frameStack();

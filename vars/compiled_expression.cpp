@@ -9,6 +9,9 @@ namespace tuvik {
 
 namespace {
 inline Real6 toReal6(Extended v) { return Real6::from(v); }
+// A comparison gives 1 or 0.
+const Real6 kTrue = Real6::from(1);
+inline Real6 truth(bool holds) { return holds ? kTrue : Real6(); }
 // Deeper texts are rare and go to the reader, which bounds its own depth.
 constexpr int kMaxCompiledNesting = 200;
 constexpr int kMaxCompiledNodes = 400;
@@ -29,7 +32,9 @@ class ExpressionCompiler {
     out_ = std::make_unique<CompiledExpression>();
     const int root = comparison();
     if (failed_ || pos_ < text_.size()) return nullptr;
-    out_->root_ = root;
+    // The table is complete: it moves no more.
+    for (int i = 0; i < static_cast<int>(out_->nodes_.size()); ++i) out_->link(i);
+    out_->root_ = &out_->nodes_[static_cast<size_t>(root)];
     return std::move(out_);
   }
 
@@ -59,7 +64,8 @@ class ExpressionCompiler {
     auto isConst = [this](int k) { return k < 0 || out_->nodes_[static_cast<size_t>(k)].op == Op::Const; };
     if (!isConst(n.a) || !isConst(n.b)) return;
     try {
-      const Real6 v = out_->eval(i);
+      out_->link(i);
+      const Real6 v = CompiledExpression::eval(out_->nodes_[static_cast<size_t>(i)]);
       CompiledExpression::Node& m = out_->nodes_[static_cast<size_t>(i)];
       m.op = Op::Const;
       m.value = v;
@@ -189,8 +195,8 @@ class ExpressionCompiler {
       n.op = Op::Random;
     } else {
       n.op = Op::Var;
-      n.var = static_cast<int>(out_->vars_.size());
       out_->vars_.push_back(std::make_unique<VariableRef>(word));
+      n.var = out_->vars_.back().get();
     }
     return add(n);
   }
@@ -207,49 +213,62 @@ std::unique_ptr<CompiledExpression> CompiledExpression::compile(std::string_view
   return ExpressionCompiler(text).run();
 }
 
-Real6 CompiledExpression::evaluate() const { return eval(root_); }
+Real6 CompiledExpression::evaluate() const { return operand(*root_); }
 
-Real6 CompiledExpression::eval(int i) const {
-  const Node& n = nodes_[static_cast<size_t>(i)];
+Real6 CompiledExpression::eval(const Node& n) {
+  // One dispatch per node; a binary step reads its left operand before its
+  // right one, as the reader reads them.
   switch (n.op) {
     case Op::Const:
       return n.value;
     case Op::Var:
-      return getVariable(*vars_[static_cast<size_t>(n.var)]);
+      return getVariable(*n.var);
     case Op::Random:
       return toReal6(appRandom().next(1000) * 0.001L);
     case Op::Neg:
-      return toReal6(-Extended(eval(n.a)));
+      return toReal6(-Extended(operand(*n.left)));
     case Op::Round:
-      return toReal6(roundHalfEven(eval(n.a)));
+      return toReal6(roundHalfEven(operand(*n.left)));
     case Op::Abs:
-      return toReal6(std::fabs(Extended(eval(n.a))));
-    default:
-      break;
+      return toReal6(std::fabs(Extended(operand(*n.left))));
+    case Op::Add: {
+      const Extended l = operand(*n.left);
+      return toReal6(l + Extended(operand(*n.right)));
+    }
+    case Op::Sub: {
+      const Extended l = operand(*n.left);
+      return toReal6(l - Extended(operand(*n.right)));
+    }
+    case Op::Mul: {
+      const Extended l = operand(*n.left);
+      return toReal6(l * Extended(operand(*n.right)));
+    }
+    case Op::Div: {
+      const Extended l = operand(*n.left);
+      return toReal6(divide(l, operand(*n.right)));
+    }
+    case Op::Eq: {
+      const Extended l = operand(*n.left);
+      return truth(l == Extended(operand(*n.right)));
+    }
+    case Op::Lt: {
+      const Extended l = operand(*n.left);
+      return truth(l < Extended(operand(*n.right)));
+    }
+    case Op::Le: {
+      const Extended l = operand(*n.left);
+      return truth(l <= Extended(operand(*n.right)));
+    }
+    case Op::Gt: {
+      const Extended l = operand(*n.left);
+      return truth(l > Extended(operand(*n.right)));
+    }
+    case Op::Ge: {
+      const Extended l = operand(*n.left);
+      return truth(l >= Extended(operand(*n.right)));
+    }
   }
-  // Left before right, as the reader reads them.
-  const Extended l = eval(n.a);
-  const Extended r = eval(n.b);
-  switch (n.op) {
-    case Op::Add:
-      return toReal6(l + r);
-    case Op::Sub:
-      return toReal6(l - r);
-    case Op::Mul:
-      return toReal6(l * r);
-    case Op::Div:
-      return toReal6(divide(l, r));
-    case Op::Eq:
-      return toReal6(l == r ? 1 : 0);
-    case Op::Lt:
-      return toReal6(l < r ? 1 : 0);
-    case Op::Le:
-      return toReal6(l <= r ? 1 : 0);
-    case Op::Gt:
-      return toReal6(l > r ? 1 : 0);
-    default:
-      return toReal6(l >= r ? 1 : 0);
-  }
+  return Real6();
 }
 
 }  // namespace tuvik

@@ -16,6 +16,8 @@
 
 namespace tuvik {
 
+unsigned long long expression_detail::madeEpoch = 1;
+
 namespace {
 
 inline Real6 toReal6(Extended v) { return Real6::from(v); }
@@ -206,8 +208,6 @@ struct TextHash {
 // The actions of a run hand in the same strings over and over, so a small
 // table by address finds a text's entry without hashing it; the bytes are
 // still compared, so a string changed in place is never mistaken.
-// Counts the times a cache forgot what it made.
-unsigned long long epoch = 1;
 
 template <typename T>
 class TextCache {
@@ -237,7 +237,7 @@ class TextCache {
     T* value = nullptr;
   };
   void clear() {
-    ++epoch;
+    ++expression_detail::madeEpoch;
     map_.clear();
     for (Recent& r : recent_) r = Recent{};
   }
@@ -265,8 +265,6 @@ const VariableRef& variableRefFor(std::string_view name) {
   return *names().find(name,
                        [](std::string_view n) { return std::make_unique<VariableRef>(std::string(n)); });
 }
-
-unsigned long long madeTextsEpoch() { return epoch; }
 
 Real6 evaluateExpression(std::string_view text) {
   const CompiledExpression* compiled = compiledExpressionFor(text);

@@ -26,7 +26,11 @@ class CompiledExpression;
 class VariableRef;
 const CompiledExpression* compiledExpressionFor(std::string_view text);
 const VariableRef& variableRefFor(std::string_view name);
-unsigned long long madeTextsEpoch();
+namespace expression_detail {
+extern unsigned long long madeEpoch;  // counts the times the text caches forgot what they made
+}
+// Asked before every action that has a value: a plain read.
+inline unsigned long long madeTextsEpoch() { return expression_detail::madeEpoch; }
 
 // A number text for `v` that evaluateExpression reads back as exactly `v`:
 // plain positional notation (the evaluator knows no exponent) with at most 15

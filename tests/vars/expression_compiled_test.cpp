@@ -262,5 +262,38 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
   EXPECT_EQ(play(true), play(false));
 }
 
+// Every operator, and every prefix, over every kind of operand a loop's
+// values are made of: numbers, known and unknown variables, random, values
+// at the range's edges and nested parts. Each pair is read once, compiled and
+// evaluated twice, against the reader.
+TEST(CompiledExpression, EveryOperatorOverEveryKindOfOperand) {
+  static const char* const kOperands[] = {"0",     "1",     "3.5",  "1000000", "x",       "y",
+                                          "zero",  "big",   "tiny", "neg",     "unknown", "random",
+                                          "(a+1)", "|neg|", "-x",   "#half",   "i",       "99999999999"};
+  static const char* const kOperators[] = {"+", "-", "*", "/", "=", "<", "<=", ">", ">="};
+  static const char* const kPrefixes[] = {"", "-", "#", "+", "--"};
+  freshStore();
+  setVariable("i", Real6::from(999999));
+  int compiled = 0, checked = 0;
+  uint64_t seed = 1;
+  for (const char* prefix : kPrefixes)
+    for (const char* left : kOperands)
+      for (const char* op : kOperators)
+        for (const char* right : kOperands) {
+          const std::string text = std::string(prefix) + left + op + right;
+          if (CompiledExpression::compile(text)) ++compiled;
+          for (int pass = 0; pass < 2; ++pass, ++seed) {
+            const Outcome fast =
+                evaluate([](const std::string& t) { return evaluateExpression(t).value(); }, text, seed);
+            const Outcome plain = evaluate(
+                [](const std::string& t) { return evaluateExpressionByReading(t).value(); }, text, seed);
+            ASSERT_EQ(fast, plain) << text;
+            ++checked;
+          }
+        }
+  EXPECT_EQ(checked, 2 * 5 * 18 * 9 * 18);
+  EXPECT_GT(compiled, checked / 3);
+}
+
 }  // namespace
 }  // namespace tuvik
