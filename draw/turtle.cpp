@@ -298,10 +298,10 @@ void turtleToVariables() {
   const bool storeLinewidth = !(untouched && t.linewidth == n.linewidth);
   if (storeColor) setVariableExactly(builtin::kColor, t.color);
   if (storeLinewidth) setVariableExactly(builtin::kLinewidth, t.linewidth);
-  auto storedAngle = [&m](Real6 a) {
-    return m.angle.get(a, [&] { return toReal6((a * -360) * (1.0L / kTwoPi)); });
+  auto storedAngle = [](Real6 a) {
+    return memos.toVariables.angle.get(a, [&] { return toReal6((a * -360) * (1.0L / kTwoPi)); });
   };
-  auto storedSize = [&m](Real6 s) { return m.size.get(s, [&] { return toReal6(s * 100); }); };
+  auto storedSize = [](Real6 s) { return memos.toVariables.size.get(s, [&] { return toReal6(s * 100); }); };
   if (storeAngle) {
     angle = storedAngle(t.angle);
     setVariable(builtin::kAngle, angle);
