@@ -330,9 +330,9 @@ void executeDrawingCommand(const Action& original) {
   // Nothing a drawing command does can change the action it runs (the
   // engine's program table is its own), so it reads the original in place.
   const Action& action = original;
-  Canvas& c = currentCanvas();
   const bool cursor = cursorVisible();
-  if (cursor) drawTurtleCursor();
+  if (cursor) takeOffTurtleCursor();
+  Canvas& c = currentCanvas();
   try {
     showPicture();
     variablesToTurtle();
@@ -362,7 +362,7 @@ void executeDrawingCommand(const Action& original) {
     }
     throw;
   }
-  if (cursorVisible()) drawTurtleCursor();
+  if (cursorVisible()) putBackTurtleCursor();
   showPicture();
 }
 

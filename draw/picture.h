@@ -49,6 +49,16 @@ int32_t turtleOwnPixelX();
 int32_t turtleOwnPixelY();
 
 void drawTurtleCursor();
+// A drawing action takes the cursor off before it draws and puts it back
+// after; between two actions the cursor may only be held (see turtle.cpp).
+void takeOffTurtleCursor();
+void putBackTurtleCursor();
+// Draws a held cursor onto its picture. Every way to the pictures here does
+// it first; a window must do it before it shows a picture it keeps a
+// reference to.
+void showHeldCursor();
+// Tests compare runs with and without holding.
+void setCursorHolding(bool allowed);
 void clearPicture();
 // The reset of every start (the program, New, loading into the editor, each
 // run): the variables, the saved environments, then the picture, which

@@ -107,17 +107,24 @@ Extended cosOf(Extended angle) {
   return trig.cosine;
 }
 
+// Whoever asks for a picture or its canvas sees it with the cursor on it.
 QImage& pictureImage(PictureId id) {
+  showHeldCursor();
   pictures().touch(id);
   return id == PictureId::Small ? pictures().small : pictures().large;
 }
 Canvas& pictureCanvas(PictureId id) {
+  showHeldCursor();
   pictures().touch(id);
   return id == PictureId::Small ? pictures().smallCanvas : pictures().largeCanvas;
 }
-Canvas& currentCanvas() { return pictures().canvas(); }
+Canvas& currentCanvas() {
+  showHeldCursor();
+  return pictures().canvas();
+}
 PictureId currentPicture() { return pictures().current; }
 void selectPicture(PictureId id) {
+  showHeldCursor();
   pictures().touch(id);
   pictures().current = id;
 }
@@ -425,9 +432,152 @@ struct CursorCorners {
 
 CursorCorners cursorCorners;
 
+using Corners = std::array<QPoint, 7>;
+
+// Figure: triangle 0-1-2-0, then the cross 3-4 and 5-6.
+template <typename Corner>
+void cursorFigure(Canvas& c, Corner corner) {
+  auto moveTo = [&](size_t i) {
+    const QPoint at = corner(i);
+    c.moveTo(at.x(), at.y());
+  };
+  auto lineTo = [&](size_t i) {
+    const QPoint at = corner(i);
+    c.lineTo(at.x(), at.y());
+  };
+  moveTo(0);
+  lineTo(1);
+  lineTo(2);
+  lineTo(0);
+  moveTo(3);
+  lineTo(4);
+  moveTo(5);
+  lineTo(6);
+}
+
+// The pen as drawing the cursor leaves it, drawn or not.
+void penAfterCursor(Canvas& c, const Corners& at) {
+  c.setPenColor(0);
+  c.setPenWidth(1);
+  c.moveTo(at[6].x(), at[6].y());
+  c.setPenMode(PenMode::Copy);
+}
+
+// The cursor's corners for the turtle as it is, as drawing it would find
+// them; false when one of them raises (drawing it then raises there too).
+bool cursorCornersNow(Corners& out) {
+  const Pictures& p = pictures();
+  const TurtleState& t = turtle();
+  CursorCorners& kept = cursorCorners;
+  if (kept.matches(p, t)) {
+    out = kept.at;
+    return true;
+  }
+  const Extended s = t.size;
+  const std::array<std::pair<Extended, Extended>, 7> turtleCorners = {
+      {{s, 0}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 4, 0}, {-s / 4, 0}, {0, s / 4}, {0, -s / 4}}};
+  try {
+    for (size_t i = 0; i < out.size(); ++i) {
+      const Real6 rf = toReal6(turtleCorners[i].first), rl = toReal6(turtleCorners[i].second);
+      const int32_t px = turtlePixelX(rf, rl);
+      out[i] = QPoint(px, turtlePixelY(rf, rl));
+    }
+  } catch (const RunError&) {
+    return false;
+  }
+  kept.at = out;
+  kept.keep(p, t);
+  return true;
+}
+
+// A fast run puts the cursor back after each drawing action and takes it
+// off again before the next, mostly at the same corners: the two inverting
+// figures would cancel out. So putting it back only holds it, and taking it
+// off at the same corners, on the same canvas with the same pen style, just
+// lets it go. Anything else (and anyone who asks for the picture) draws a
+// held cursor first, which gives the picture every pixel it would have had.
+struct HeldCursor {
+  bool held = false;
+  Canvas* canvas = nullptr;
+  PenStyle style = PenStyle::Solid;
+  Corners at{};
+};
+HeldCursor heldCursor;
+bool holdingAllowed = true;
+
 }  // namespace
 
+void showHeldCursor() {
+  HeldCursor& h = heldCursor;
+  if (!h.held) return;
+  h.held = false;
+  Canvas& c = *h.canvas;
+  const int32_t color = c.penColor();
+  const int width = c.penWidth();
+  const PenStyle style = c.penStyle();
+  const PenMode mode = c.penMode();
+  const QPoint position = c.penPos();
+  c.setPenStyle(h.style);
+  c.setPenMode(PenMode::Invert);
+  c.setPenColor(0);
+  c.setPenWidth(1);
+  cursorFigure(c, [](size_t i) { return heldCursor.at[i]; });
+  c.setPenColor(color);
+  c.setPenWidth(width);
+  c.setPenStyle(style);
+  c.setPenMode(mode);
+  c.moveTo(position.x(), position.y());
+}
+
+void setCursorHolding(bool allowed) {
+  showHeldCursor();
+  holdingAllowed = allowed;
+}
+
+void putBackTurtleCursor() {
+  showHeldCursor();
+  if (!holdingAllowed) {
+    drawTurtleCursor();
+    return;
+  }
+  variablesToTurtle();
+  Canvas& c = pictures().canvas();
+  Corners at;
+  // A pen style of none draws no cursor at all; a corner that raises is
+  // left to the drawing, which draws up to it and raises.
+  if (c.penStyle() == PenStyle::None || !cursorCornersNow(at)) {
+    drawTurtleCursor();
+    return;
+  }
+  penAfterCursor(c, at);
+  heldCursor = HeldCursor{true, &c, c.penStyle(), at};
+}
+
+void takeOffTurtleCursor() {
+  HeldCursor& h = heldCursor;
+  if (!h.held) {
+    drawTurtleCursor();
+    return;
+  }
+  try {
+    variablesToTurtle();
+  } catch (...) {
+    showHeldCursor();
+    throw;
+  }
+  Canvas& c = pictures().canvas();
+  Corners at;
+  if (&c == h.canvas && c.penStyle() == h.style && cursorCornersNow(at) && at == h.at) {
+    h.held = false;
+    penAfterCursor(c, at);
+    return;
+  }
+  showHeldCursor();
+  drawTurtleCursor();
+}
+
 void drawTurtleCursor() {
+  showHeldCursor();
   variablesToTurtle();
   Canvas& c = currentCanvas();
   c.setPenMode(PenMode::Invert);
@@ -436,25 +586,7 @@ void drawTurtleCursor() {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
   CursorCorners& kept = cursorCorners;
-  // Figure: triangle 0-1-2-0, then the cross 3-4 and 5-6.
-  auto figure = [&c](auto corner) {
-    auto moveTo = [&](size_t i) {
-      const QPoint at = corner(i);
-      c.moveTo(at.x(), at.y());
-    };
-    auto lineTo = [&](size_t i) {
-      const QPoint at = corner(i);
-      c.lineTo(at.x(), at.y());
-    };
-    moveTo(0);
-    lineTo(1);
-    lineTo(2);
-    lineTo(0);
-    moveTo(3);
-    lineTo(4);
-    moveTo(5);
-    lineTo(6);
-  };
+  auto figure = [&c](auto corner) { cursorFigure(c, corner); };
   if (kept.matches(p, t)) {
     figure([](size_t i) { return cursorCorners.at[i]; });
   } else {
@@ -480,6 +612,7 @@ void drawTurtleCursor() {
 }
 
 void clearPicture() {
+  showHeldCursor();
   Pictures& p = pictures();
   Canvas& c = p.canvas();
   c.setBrushColor(0xFFFFFF);
@@ -508,6 +641,7 @@ void resetSequence() {
 }
 
 void setCursorVisible(bool visible) {
+  showHeldCursor();
   pictures().cursorVisible = visible;
   drawTurtleCursor();
 }
@@ -522,6 +656,7 @@ void setMousePosition(int32_t pixelX, int32_t pixelY) {
 }
 
 int32_t colorUnderTurtle() {
+  showHeldCursor();
   Pictures& p = pictures();
   if (p.cursorVisible) drawTurtleCursor();
   const TurtleState& t = turtle();

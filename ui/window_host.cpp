@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/run_state.h"
+#include "draw/picture.h"
 #include "ui/main_window.h"
 #include "ui/text.h"
 #include "ui/variables_window.h"
@@ -100,6 +101,8 @@ void WindowHost::processEvents() {
   const qint64 now = clock_();
   if (lastEvents_ >= 0 && now - lastEvents_ < kEventNanoseconds) return;
   lastEvents_ = now;
+  // The picture views paint straight from the pictures, at any pass.
+  showHeldCursor();
   if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= repaintInterval_)) {
     pictureDirty_ = false;
     lastRepaint_ = now;
@@ -123,6 +126,7 @@ void WindowHost::wait(int milliseconds) {
 }
 
 void WindowHost::flushScreen() {
+  showHeldCursor();
   pictureDirty_ = false;
   lastRepaint_ = clock_();
   if (form_ != nullptr) form_->repaintNow();
