@@ -456,11 +456,40 @@ void cursorFigure(Canvas& c, Corner corner) {
 }
 
 // The pen as drawing the cursor leaves it, drawn or not.
-void penAfterCursor(Canvas& c, const Corners& at) {
+void penAfterCursor(Canvas& c, QPoint lastCorner) {
   c.setPenColor(0);
   c.setPenWidth(1);
-  c.moveTo(at[6].x(), at[6].y());
+  c.moveTo(lastCorner.x(), lastCorner.y());
   c.setPenMode(PenMode::Copy);
+}
+
+// The cursor's corners in turtle steps: forward and to the left.
+std::array<std::pair<Real6, Real6>, 7> cornerSteps(Extended s) {
+  const std::array<std::pair<Extended, Extended>, 7> steps = {
+      {{s, 0}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 4, 0}, {-s / 4, 0}, {0, s / 4}, {0, -s / 4}}};
+  std::array<std::pair<Real6, Real6>, 7> out;
+  for (size_t i = 0; i < steps.size(); ++i) out[i] = {toReal6(steps[i].first), toReal6(steps[i].second)};
+  return out;
+}
+
+// turtlePixelX/Y for the turtle and picture a CursorCorners was kept for.
+QPoint cursorPixel(const CursorCorners& w, Real6 forward, Real6 left) {
+  if (forward == 0 && left == 0)
+    return QPoint(roundHalfEven(w.originX + w.x), roundHalfEven(w.originY + w.y));
+  trig.update(w.angle);
+  const Extended scale = w.scale;
+  const int32_t px =
+      roundHalfEven(((w.originX + w.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
+  return QPoint(
+      px, roundHalfEven(((w.originY + w.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine));
+}
+
+// Every corner lies within scale * |size| * (|cos| + |sin|) of the turtle's
+// pixel, less than twice scale * |size|: well inside, no whole-number
+// rounding can go out of range, so none of them raises.
+bool cornersCannotRaise(const Pictures& p, const TurtleState& t) {
+  const Extended reach = 2 * std::fabs(p.scale * t.size) + 2;
+  return std::fabs(p.originX + t.x) + reach < 0x1p30L && std::fabs(p.originY + t.y) + reach < 0x1p30L;
 }
 
 // The cursor's corners for the turtle as it is, as drawing it would find
@@ -473,14 +502,11 @@ bool cursorCornersNow(Corners& out) {
     out = kept.at;
     return true;
   }
-  const Extended s = t.size;
-  const std::array<std::pair<Extended, Extended>, 7> turtleCorners = {
-      {{s, 0}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 4, 0}, {-s / 4, 0}, {0, s / 4}, {0, -s / 4}}};
+  const auto steps = cornerSteps(t.size);
   try {
     for (size_t i = 0; i < out.size(); ++i) {
-      const Real6 rf = toReal6(turtleCorners[i].first), rl = toReal6(turtleCorners[i].second);
-      const int32_t px = turtlePixelX(rf, rl);
-      out[i] = QPoint(px, turtlePixelY(rf, rl));
+      const int32_t px = turtlePixelX(steps[i].first, steps[i].second);
+      out[i] = QPoint(px, turtlePixelY(steps[i].first, steps[i].second));
     }
   } catch (const RunError&) {
     return false;
@@ -496,11 +522,15 @@ bool cursorCornersNow(Corners& out) {
 // off at the same corners, on the same canvas with the same pen style, just
 // lets it go. Anything else (and anyone who asks for the picture) draws a
 // held cursor first, which gives the picture every pixel it would have had.
+// Its corners are worked out when it is drawn; they cannot raise (or are
+// known already), and the turtle and picture they belong to are kept.
 struct HeldCursor {
   bool held = false;
   Canvas* canvas = nullptr;
   PenStyle style = PenStyle::Solid;
-  Corners at{};
+  CursorCorners place;  // the turtle and picture; `at` valid when cornersKnown
+  bool cornersKnown = false;
+  QPoint lastCorner;
 };
 HeldCursor heldCursor;
 bool holdingAllowed = true;
@@ -517,11 +547,16 @@ void showHeldCursor() {
   const PenStyle style = c.penStyle();
   const PenMode mode = c.penMode();
   const QPoint position = c.penPos();
+  if (!h.cornersKnown) {
+    const auto steps = cornerSteps(h.place.size);
+    for (size_t i = 0; i < steps.size(); ++i)
+      h.place.at[i] = cursorPixel(h.place, steps[i].first, steps[i].second);
+  }
   c.setPenStyle(h.style);
   c.setPenMode(PenMode::Invert);
   c.setPenColor(0);
   c.setPenWidth(1);
-  cursorFigure(c, [](size_t i) { return heldCursor.at[i]; });
+  cursorFigure(c, [](size_t i) { return heldCursor.place.at[i]; });
   c.setPenColor(color);
   c.setPenWidth(width);
   c.setPenStyle(style);
@@ -541,16 +576,32 @@ void putBackTurtleCursor() {
     return;
   }
   variablesToTurtle();
+  const Pictures& p = pictures();
+  const TurtleState& t = turtle();
   Canvas& c = pictures().canvas();
-  Corners at;
-  // A pen style of none draws no cursor at all; a corner that raises is
-  // left to the drawing, which draws up to it and raises.
-  if (c.penStyle() == PenStyle::None || !cursorCornersNow(at)) {
+  // A pen style of none draws no cursor at all.
+  if (c.penStyle() == PenStyle::None) {
     drawTurtleCursor();
     return;
   }
-  penAfterCursor(c, at);
-  heldCursor = HeldCursor{true, &c, c.penStyle(), at};
+  HeldCursor h{true, &c, c.penStyle(), {}, false, {}};
+  h.place.keep(p, t);
+  if (cornersCannotRaise(p, t)) {
+    const Extended size = t.size;  // the last corner, as cornerSteps has it
+    h.lastCorner = cursorPixel(h.place, toReal6(0), toReal6(-size / 4));
+  } else {
+    // Where a corner may raise, the drawing draws up to it and raises.
+    Corners at;
+    if (!cursorCornersNow(at)) {
+      drawTurtleCursor();
+      return;
+    }
+    h.place.at = at;
+    h.cornersKnown = true;
+    h.lastCorner = at[6];
+  }
+  penAfterCursor(c, h.lastCorner);
+  heldCursor = h;
 }
 
 void takeOffTurtleCursor() {
@@ -565,11 +616,11 @@ void takeOffTurtleCursor() {
     showHeldCursor();
     throw;
   }
+  // Equal turtles and pictures give equal corners (see CursorCorners).
   Canvas& c = pictures().canvas();
-  Corners at;
-  if (&c == h.canvas && c.penStyle() == h.style && cursorCornersNow(at) && at == h.at) {
+  if (&c == h.canvas && c.penStyle() == h.style && h.place.matches(pictures(), turtle())) {
     h.held = false;
-    penAfterCursor(c, at);
+    penAfterCursor(c, h.lastCorner);
     return;
   }
   showHeldCursor();
@@ -593,15 +644,12 @@ void drawTurtleCursor() {
     // Each corner is computed where it is first drawn: a corner that raises
     // leaves the lines before it on the picture.
     kept.valid = false;
-    const Extended s = t.size;
-    const std::array<std::pair<Extended, Extended>, 7> turtleCorners = {
-        {{s, 0}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 4, 0}, {-s / 4, 0}, {0, s / 4}, {0, -s / 4}}};
+    const auto steps = cornerSteps(t.size);
     std::array<bool, 7> known{};
     figure([&](size_t i) {
       if (!known[i]) {
-        const Real6 rf = toReal6(turtleCorners[i].first), rl = toReal6(turtleCorners[i].second);
-        const int32_t px = turtlePixelX(rf, rl);
-        kept.at[i] = QPoint(px, turtlePixelY(rf, rl));
+        const int32_t px = turtlePixelX(steps[i].first, steps[i].second);
+        kept.at[i] = QPoint(px, turtlePixelY(steps[i].first, steps[i].second));
         known[i] = true;
       }
       return kept.at[i];

@@ -43,16 +43,36 @@ struct Step {
 // cursor follows), figures, fills and clears under it, pen widths of none,
 // thin and thick, sizes that push its corners out of range.
 const Step kSteps[] = {
-    {cmd::DrawLine, "", "", 0},      {cmd::DrawLine, "", "", 0},         {cmd::DrawLineBack, "", "", 0},
-    {cmd::Move, "", "", 0},          {cmd::MoveBack, "", "", 0},         {cmd::RotateRight6, "", "", 0},
-    {cmd::RotateLeft45, "", "", 0},  {cmd::RotateRight90, "", "", 0},    {cmd::Larger, "", "", 0},
-    {cmd::Smaller, "", "", 0},       {cmd::MuchLarger, "", "", 0},       {cmd::ThinLines, "", "", 0},
-    {cmd::ThickLines, "", "", 0},    {cmd::ChangeLineWidth, "0", "", 0}, {cmd::ChangeLineWidth, "-1", "", 0},
-    {cmd::DrawSquare, "", "", 0},    {cmd::DrawCircle, "", "", 0},       {cmd::FillArea, "", "", 0},
-    {cmd::ClearImage, "", "", 0},    {cmd::MoveToCenter, "", "", 0},     {cmd::Red, "", "", 0},
-    {cmd::Black, "", "", 0},         {cmd::RandomLine, "", "", 0},       {cmd::LineToPlace, "2", "-1", 1},
-    {cmd::LineToPlace, "1", "1", 0}, {cmd::ChangeSize, "1e12", "", 1},   {cmd::ChangeSize, "100", "", 1},
-    {cmd::ChangeAngle, "30", "", 0}, {cmd::Text, "Hi", "", 0},           {cmd::MoveToPlace, "9e9", "0", 1},
+    {cmd::DrawLine, "", "", 0},
+    {cmd::DrawLine, "", "", 0},
+    {cmd::DrawLineBack, "", "", 0},
+    {cmd::Move, "", "", 0},
+    {cmd::MoveBack, "", "", 0},
+    {cmd::RotateRight6, "", "", 0},
+    {cmd::RotateLeft45, "", "", 0},
+    {cmd::RotateRight90, "", "", 0},
+    {cmd::Larger, "", "", 0},
+    {cmd::Smaller, "", "", 0},
+    {cmd::MuchLarger, "", "", 0},
+    {cmd::ThinLines, "", "", 0},
+    {cmd::ThickLines, "", "", 0},
+    {cmd::ChangeLineWidth, "0", "", 0},
+    {cmd::ChangeLineWidth, "-1", "", 0},
+    {cmd::DrawSquare, "", "", 0},
+    {cmd::DrawCircle, "", "", 0},
+    {cmd::FillArea, "", "", 0},
+    {cmd::ClearImage, "", "", 0},
+    {cmd::MoveToCenter, "", "", 0},
+    {cmd::Red, "", "", 0},
+    {cmd::Black, "", "", 0},
+    {cmd::RandomLine, "", "", 0},
+    {cmd::LineToPlace, "2", "-1", 1},
+    {cmd::LineToPlace, "1", "1", 0},
+    {cmd::ChangeSize, "10000000000", "", 1},
+    {cmd::ChangeSize, "100", "", 1},
+    {cmd::ChangeAngle, "30", "", 0},
+    {cmd::Text, "Hi", "", 0},
+    {cmd::MoveToPlace, "90000000", "0", 1},
     {cmd::MoveToPlace, "0", "0", 1},
 };
 
@@ -116,7 +136,9 @@ std::vector<std::string> run(uint64_t seed, long rounds, bool holding) {
         selectPicture(id);
         clearPicture();
       } else if (op < 92) {
-        seen.push_back(pictureDigest(PictureId::Small) + pictureDigest(PictureId::Large));
+        const QPoint pen = pictureCanvas(currentPicture()).penPos();
+        seen.push_back(pictureDigest(PictureId::Small) + pictureDigest(PictureId::Large) + " pen at " +
+                       std::to_string(pen.x()) + "," + std::to_string(pen.y()));
       }
     } catch (const RunError& e) {
       seen.push_back(std::to_string(i) + " raised " + e.what());
