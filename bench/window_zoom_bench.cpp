@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "draw/canvas.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "ui/main_window.h"
 #include "ui/window_host.h"

@@ -1,14 +1,11 @@
 #include "cli/app.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
-#include "draw/canvas.h"
+#include "draw/gui_parts.h"
 
 namespace tuvik::cli {
-
-namespace {
-
-std::unique_ptr<QGuiApplication> lazyApplication;
 
 // Qt's own notes (run-time folders, fonts) are no business of the caller,
 // whose stderr carries the program's messages.
@@ -19,32 +16,15 @@ void prepareHeadless() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-std::unique_ptr<QGuiApplication> makeApplication() {
-  static int appArgc = 1;
-  static char appName[] = "tuvik-cli";
-  static char* appArgv[] = {appName, nullptr};
-  return std::make_unique<QGuiApplication>(appArgc, appArgv);
-}
-
-}  // namespace
-
-std::unique_ptr<QGuiApplication> startHeadlessApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  prepareHeadless();
-  return makeApplication();
-}
-
 LazyHeadlessApplication::LazyHeadlessApplication() {
   if (QCoreApplication::instance()) return;
   prepareHeadless();
-  setGuiApplicationMaker([] {
-    if (!QCoreApplication::instance()) lazyApplication = makeApplication();
-  });
+  allowHeadlessGuiApplication(true);
 }
 
 LazyHeadlessApplication::~LazyHeadlessApplication() {
-  setGuiApplicationMaker(nullptr);
-  lazyApplication.reset();
+  allowHeadlessGuiApplication(false);
+  if (guiPartsPresent()) guiParts().endHeadlessApplication();
 }
 
 }  // namespace tuvik::cli

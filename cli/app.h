@@ -1,19 +1,16 @@
 #pragma once
 // What the subcommands that draw or write pictures share.
 
-#include <QGuiApplication>
-#include <memory>
-
 namespace tuvik::cli {
 
 // Text needs fonts, and fonts need an application object. No window is
-// shown, so the screenless platform serves unless the caller chose one.
-// Returns nothing when an application object exists already.
-std::unique_ptr<QGuiApplication> startHeadlessApplication();
+// shown, so the screenless platform serves unless the caller chose one, and
+// Qt's own notes stay off the caller's stderr.
+void prepareHeadless();
 
-// The same application, made only when the core first needs it (text,
-// metafiles): making it costs more than the rest of a run that draws
-// neither. The object made is owned here and goes with it.
+// A headless GUI application, made only when the core first needs it (text,
+// metafiles): making it, and loading the GUI library, costs more than the
+// rest of a run that draws neither. It goes with this object.
 class LazyHeadlessApplication {
  public:
   LazyHeadlessApplication();

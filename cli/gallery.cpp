@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringDecoder>
@@ -431,9 +432,20 @@ bool writeFile(const std::string& name, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// Text needs fonts, and fonts need an application object; nothing when one
+// exists already.
+std::unique_ptr<QGuiApplication> startHeadlessApplication() {
+  if (QGuiApplication::instance()) return nullptr;
+  prepareHeadless();
+  static int appArgc = 1;
+  static char appName[] = "tuvik-cli";
+  static char* appArgv[] = {appName, nullptr};
+  return std::make_unique<QGuiApplication>(appArgc, appArgv);
+}
+
 }  // namespace
 
-int gallery(int argc, char** argv) {
+int runGallery(int argc, char** argv) {
   std::string timeout = "10";
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::string sheet, page;
@@ -540,3 +552,7 @@ int gallery(int argc, char** argv) {
 }
 
 }  // namespace tuvik::cli
+
+// tuvik-cli opens the gallery from the GUI library, which its pictures need.
+extern "C" int tuvikGallery(int argc, char** argv);
+extern "C" int tuvikGallery(int argc, char** argv) { return tuvik::cli::runGallery(argc, argv); }

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <QImage>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -21,9 +20,11 @@
 #include <thread>
 
 #include "base/host.h"
+#include "base/run_error.h"
 #include "base/run_state.h"
 #include "cli/app.h"
 #include "cli/commands.h"
+#include "draw/gui_parts.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "interp/sound.h"
@@ -150,8 +151,11 @@ bool endsWithPng(const std::string& name) {
 }
 
 bool writePicture(const std::string& out) {
-  const QImage& image = pictureImage(currentPicture());
-  return image.save(QString::fromLocal8Bit(out.c_str()), endsWithPng(out) ? "PNG" : "BMP");
+  try {
+    return guiParts().writePicture(pictureBitmap(currentPicture()), out, endsWithPng(out) ? "PNG" : "BMP");
+  } catch (const RunError&) {
+    return false;
+  }
 }
 
 }  // namespace

@@ -1,27 +1,17 @@
 #include "draw/canvas.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QStringDecoder>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "draw/picture_file.h"
+#include "draw/gui_parts.h"
 
 namespace tuvik {
 
 namespace {
 
 constexpr QRgb kInvertMask = 0x00FFFFFFu;
-
-// 96 dots per inch, rounded as Qt rounds it.
-constexpr int kDotsPerMeter96 = 3780;
-
-// Largest font we build; far beyond any picture, small enough for the
-// font engine.
-constexpr int kMaxFontPixels = 8192;
 
 int64_t floorDiv(__int128 num, int64_t den) {  // den > 0
   __int128 q = num / den;
@@ -57,45 +47,7 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
   return true;
 }
 
-// Texts are bytes as the window stored them: UTF-8 when they are valid
-// UTF-8, else one character per byte. The picture must show what the value
-// dialog and the listing show.
-QString decode(std::string_view text) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-  QString decoded = decoder.decode(bytes);
-  if (decoder.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  return decoded;
-}
-
-GuiApplicationMaker guiApplicationMaker = nullptr;
-
-bool guiApplicationExists() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 }  // namespace
-
-void setGuiApplicationMaker(GuiApplicationMaker maker) { guiApplicationMaker = maker; }
-
-bool needGuiApplication() {
-  if (guiApplicationExists()) return true;
-  if (guiApplicationMaker) guiApplicationMaker();
-  return guiApplicationExists();
-}
-
-int fontPixels(int points) {
-  const int64_t p = std::llabs(static_cast<int64_t>(points));
-  return static_cast<int>(std::min<int64_t>((p * 96 + 36) / 72, kMaxFontPixels));
-}
-
-Canvas::Canvas(QImage& image) : image_(&image) {
-  // A saved picture says 96 dots per inch, the resolution its text is
-  // measured in, whether or not the GUI application (whose screen sets
-  // Qt's default) exists when the bitmap is made.
-  image.setDotsPerMeterX(kDotsPerMeter96);
-  image.setDotsPerMeterY(kDotsPerMeter96);
-}
 
 // ---------------------------------------------------------------- lines
 
@@ -115,7 +67,7 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::rawLine(int x0, int y0, int x1, int y1) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   if (dx == 0 && dy == 0) return;
-  const int w = image_->width(), h = image_->height();
+  const int w = bitmap_->width(), h = bitmap_->height();
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   // Walk the major axis: i = 0 .. n-1, minor = m0 + floor((2 i d + n) / 2n).
   const int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
@@ -144,8 +96,8 @@ void Canvas::rawLine(int x0, int y0, int x1, int y1) {
   }
   int64_t minor = m0 + q;
   // Pixels are reached by their index in the bitmap, stepped along.
-  QRgb* const pixels = reinterpret_cast<QRgb*>(image_->bits());
-  const int64_t rowPixels = image_->bytesPerLine() / static_cast<int64_t>(sizeof(QRgb));
+  QRgb* const pixels = bitmap_->bits();
+  const int64_t rowPixels = bitmap_->width();
   const int64_t majorStride = step * (xMajor ? 1 : rowPixels);
   const int64_t minorStride = xMajor ? rowPixels : 1;
   const int64_t major = a0 + step * lo;
@@ -180,19 +132,7 @@ void Canvas::painterLine(int x0, int y0, int x1, int y1) {
   const double margin = penWidth_ + 2.0;
   const QRectF bounds(-margin, -margin, width() + 2 * margin, height() + 2 * margin);
   if (!clipSegment(ax, ay, bx, by, bounds)) return;
-  QPainter p(image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(QColor::fromRgb(colorToRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  if (penMode_ == PenMode::Invert) {
-    pen.setColor(QColor::fromRgb(0xFFFFFFFFu));
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  }
-  p.setPen(pen);
-  if (ax == bx && ay == by) {
-    p.drawPoint(QPointF(ax, ay));
-  } else {
-    p.drawLine(QPointF(ax, ay), QPointF(bx, by));
-  }
+  guiParts().wideLine(*this, ax, ay, bx, by);
 }
 
 // ---------------------------------------------------------------- figures
@@ -223,7 +163,7 @@ void Canvas::polygon(std::span<const QPoint> points) {
         xs[count++] = a.x() + (yc - a.y()) * (double(b.x()) - a.x()) / (double(b.y()) - a.y());
       }
       std::sort(xs, xs + count);
-      QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(row));
+      QRgb* line = bitmap_->scanLine(row);
       for (size_t k = 0; k + 1 < count; k += 2) {
         // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
         const double from = std::ceil(xs[k] - 0.5), to = std::ceil(xs[k + 1] - 0.5) - 1;
@@ -303,7 +243,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
       innerTo = ot;
       inner = true;
     }
-    QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(row)));
+    QRgb* line = bitmap_->scanLine(static_cast<int>(row));
     const int64_t x0 = std::max<int64_t>(0, of), x1 = std::min<int64_t>(w - 1, ot);
     for (int64_t x = x0; x <= x1; ++x) {
       const bool insideRing = inner && x >= innerFrom && x <= innerTo;
@@ -332,13 +272,12 @@ void Canvas::fillRect(const QRect& rect) {
   const QRect r = rect.normalized().intersected(QRect(0, 0, width(), height()));
   if (r.isEmpty()) return;
   const QRgb rgb = colorToRgb(brushColor_);
-  if (r == image_->rect()) {
-    // Clearing the picture: Qt's fill writes the same bits, faster.
-    image_->fill(rgb);
+  if (r == bitmap_->rect()) {
+    bitmap_->fill(rgb);
     return;
   }
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    QRgb* line = bitmap_->scanLine(y);
     std::fill(line + r.left(), line + r.right() + 1, rgb);
   }
 }
@@ -351,9 +290,7 @@ void Canvas::fillRect(const QRect& rect) {
 void Canvas::floodFill(int x, int y, int32_t color) {
   const int w = width(), h = height();
   if (x < 0 || y < 0 || x >= w || y >= h) return;
-  uchar* const bits = image_->bits();
-  const qsizetype stride = image_->bytesPerLine();
-  auto row = [&](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
+  auto row = [this](int r) { return bitmap_->scanLine(r); };
   const QRgb old = colorToRgb(color) & kInvertMask;
   const QRgb fill = colorToRgb(brushColor_);
   if ((row(y)[x] & kInvertMask) != old || (fill & kInvertMask) == old) return;
@@ -402,73 +339,32 @@ void Canvas::floodFill(int x, int y, int32_t color) {
 
 // ---------------------------------------------------------------- text
 
-void Canvas::setFontName(std::string_view name) {
-  if (name == fontName_) return;
-  fontName_ = std::string(name);
-  fontDirty_ = true;
-}
+void Canvas::setFontName(std::string_view name) { fontName_ = std::string(name); }
 
-void Canvas::setFontSize(int points) {
-  if (points == fontSize_) return;
-  fontSize_ = points;
-  fontDirty_ = true;
-}
+void Canvas::setFontSize(int points) { fontSize_ = points; }
 
-const QFont& Canvas::font() const {
-  if (fontDirty_) rebuildFont();
-  return font_;
-}
-
-void Canvas::rebuildFont() const {
-  fontDirty_ = false;
-  font_ = QFont(decode(fontName_));
-  // A size of 0 asks for the font's default height.
-  const int px = fontSize_ == 0 ? fontPixels(12) : std::max(1, fontPixels(fontSize_));
-  font_.setPixelSize(px);
-  font_.setStyleStrategy(QFont::NoAntialias);
-  font_.setHintingPreference(QFont::PreferFullHinting);
-}
-
-int Canvas::textWidth(std::string_view text) const {
-  if (!needGuiApplication()) return 0;
-  return QFontMetrics(font()).horizontalAdvance(decode(text));
-}
+int Canvas::textWidth(std::string_view text) const { return guiParts().textWidth(*this, text); }
 
 int Canvas::textHeight(std::string_view text) const {
   (void)text;
-  if (!needGuiApplication()) return 0;
-  return QFontMetrics(font()).height();
+  return guiParts().textHeight(*this);
 }
 
 void Canvas::textOut(int x, int y, std::string_view text, int escapement) {
-  if (text.empty() || !needGuiApplication()) return;
-  const QString s = decode(text);
-  const QFontMetrics metrics(font());
-  QPainter p(image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.translate(x, y);
-  if (escapement != 0) p.rotate(-escapement / 10.0);
-  if (brushStyle_ == BrushStyle::Solid)
-    p.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()),
-               QColor::fromRgb(colorToRgb(brushColor_)));
-  p.setFont(font());
-  p.setPen(QColor::fromRgb(colorToRgb(fontColor_)));
-  p.drawText(QPoint(0, metrics.ascent()), s);
+  if (text.empty()) return;
+  guiParts().textOut(*this, x, y, text, escapement);
 }
 
 // ---------------------------------------------------------------- pictures
 
 void Canvas::draw(int x, int y, const PictureFile& picture) {
-  stretchDraw(QRect(x, y, picture.width(), picture.height()), picture);
+  const QSize size = guiParts().pictureSize(picture);
+  stretchDraw(QRect(x, y, size.width(), size.height()), picture);
 }
 
 void Canvas::stretchDraw(const QRect& rect, const PictureFile& picture) {
   if (rect.width() == 0 || rect.height() == 0) return;
-  QPainter p(image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  picture.render(p, rect);
+  guiParts().drawPicture(*this, rect, picture);
 }
 
 }  // namespace tuvik

@@ -5,14 +5,13 @@
 //
 // Nothing is antialiased, so every pixel a shape touches holds exactly the
 // colour number drawn: the colour conditions and the flood fill rely on it.
-// One-pixel lines and the flood fill work on the raw bits (the commands that
-// draw them run a million times a second); wider pens, polygons, ellipses,
-// text and pictures go through a QPainter opened for that one operation, so
-// the bitmap is always complete between operations and the window can show
-// it at any time.
+// One-pixel lines, figures and the flood fill work on the raw bits (the
+// commands that draw them run a million times a second); wider pens, text
+// and pictures go through the GUI parts (draw/gui_parts.h), which paint on
+// the same bits with a QPainter opened for that one operation, so the
+// bitmap is always complete between operations and the window can show it
+// at any time.
 
-#include <QFont>
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "base/colors.h"
+#include "draw/bitmap.h"
 
 namespace tuvik {
 
@@ -31,31 +31,28 @@ enum class PenStyle { Solid, None };
 enum class PenMode { Copy, Invert };
 enum class BrushStyle { Solid, Clear };
 
-// Text and metafiles need Qt's GUI application (its font database); the
-// program that embeds the core owns that object. A program that starts
-// without one, to start fast, installs a maker that creates it; the core
-// calls the maker the first time it needs the application. Without either,
-// no text is measured or drawn.
-using GuiApplicationMaker = void (*)();
-void setGuiApplicationMaker(GuiApplicationMaker maker);
-// Whether a GUI application exists, after asking the maker for one if none
-// did.
-bool needGuiApplication();
+// Largest font we build; far beyond any picture, small enough for the
+// font engine.
+inline constexpr int kMaxFontPixels = 8192;
 
 // Points to pixels at a fixed 96 dots per inch, rounding halves away from
 // zero, whatever the screen says: headless runs and the window must agree.
-int fontPixels(int points);
+inline int fontPixels(int points) {
+  const int64_t p = points < 0 ? -static_cast<int64_t>(points) : static_cast<int64_t>(points);
+  return static_cast<int>(std::min<int64_t>((p * 96 + 36) / 72, kMaxFontPixels));
+}
 
 class Canvas {
  public:
-  // `image` must outlive the canvas and be Format_RGB32.
-  explicit Canvas(QImage& image);
+  // `bitmap` must outlive the canvas.
+  explicit Canvas(Bitmap& bitmap) : bitmap_(&bitmap) {}
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  QImage& image() { return *image_; }
-  int width() const { return image_->width(); }
-  int height() const { return image_->height(); }
+  Bitmap& bitmap() { return *bitmap_; }
+  const Bitmap& bitmap() const { return *bitmap_; }
+  int width() const { return bitmap_->width(); }
+  int height() const { return bitmap_->height(); }
 
   // Pen.
   void setPenColor(int32_t color) { penColor_ = color; }
@@ -84,8 +81,6 @@ class Canvas {
   int fontSize() const { return fontSize_; }
   void setFontColor(int32_t color) { fontColor_ = color; }
   int32_t fontColor() const { return fontColor_; }
-  // The font as Qt sees it (no antialiasing, pixel size from the points).
-  const QFont& font() const;
 
   // Lines with the pen; a line leaves out its last pixel, so joined lines
   // touch every corner exactly once (an inverting pen shows each corner).
@@ -108,8 +103,8 @@ class Canvas {
 
   // The colour number of a pixel; -1 outside the bitmap.
   int32_t pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
-    return rgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
+    if (x < 0 || y < 0 || x >= bitmap_->width() || y >= bitmap_->height()) return -1;
+    return rgbToColor(bitmap_->constScanLine(y)[x]);
   }
 
   // Text, 8-bit characters. Width and height of the unturned text.
@@ -127,9 +122,8 @@ class Canvas {
   void rawLine(int x0, int y0, int x1, int y1);
   void painterLine(int x0, int y0, int x1, int y1);
   bool thinPen() const { return penWidth_ <= 1; }
-  void rebuildFont() const;
 
-  QImage* image_;
+  Bitmap* bitmap_;
   int32_t penColor_ = 0;
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
@@ -140,8 +134,6 @@ class Canvas {
   std::string fontName_ = "MS Sans Serif";
   int fontSize_ = 8;
   int32_t fontColor_ = 0;
-  mutable QFont font_;
-  mutable bool fontDirty_ = true;   // built on first use: fonts need the GUI application
   std::vector<int32_t> fillStack_;  // kept to spare an allocation per fill
 };
 

@@ -3,16 +3,19 @@
 
 #include "model/commands.h"
 
+#include <sys/stat.h>
+
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "base/host.h"
 #include "base/run_state.h"
 #include "draw/canvas.h"
+#include "draw/gui_parts.h"
 #include "draw/picture.h"
-#include "draw/picture_file.h"
 #include "env/environments.h"
 #include "model/program.h"
 #include "vars/expression.h"
@@ -70,14 +73,23 @@ void drawText(const Action& action, TurtleState& t, Canvas& c) {
                    action.code == cmd::RotatedText ? t.angle : Real6());
 }
 
+// Whether `name` is a regular file that exists, after following links: a
+// link to a pipe or to /dev/zero is no picture file.
+bool pictureFileExists(const std::string& name) {
+  struct stat st {};
+  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void loadImage(const Action& action, const TurtleState& t, Canvas& c) {
   const std::string& name = action.value1;
   if (!pictureFileExists(name)) {
     host().showMessage("Cannot find image file: " + name);
     return;
   }
-  const PictureFile picture = PictureFile::load(name);
-  const Extended w = picture.width(), h = picture.height();
+  const std::shared_ptr<const PictureFile> file = guiParts().loadPicture(name);
+  const PictureFile& picture = *file;
+  const QSize size = guiParts().pictureSize(picture);
+  const Extended w = size.width(), h = size.height();
   Extended f = action.absolute == 1 ? 1.0L : static_cast<Extended>(t.size);
   if (c.width() > 500) f = f * 2;
   const Extended cx = originX() + t.x, cy = originY() + t.y;
@@ -303,7 +315,7 @@ void runCommand(const Action& action, TurtleState& t, Canvas& c) {
       loadImage(action, t, c);
       break;
     case cmd::SaveImage:
-      saveImageFile(c.image(), action.value1);
+      guiParts().saveImageFile(c.bitmap(), action.value1);
       break;
     case cmd::Text:
     case cmd::RotatedText:

@@ -2,7 +2,6 @@
 // The turtle, the two pictures and the cursor. The drawing module owns the
 // pictures; the window only shows them.
 
-#include <QImage>
 #include <string_view>
 
 #include "env/turtle_state.h"
@@ -11,12 +10,14 @@
 namespace tuvik {
 
 struct Action;
+class Bitmap;
 class Canvas;
 
 enum class PictureId { Small, Large };  // 385 x 245 and 769 x 489
 
-// The bitmaps of the two pictures (32-bit RGB).
-QImage& pictureImage(PictureId id);
+// The bitmaps of the two pictures (32-bit RGB; the GUI parts show them as
+// QImages: pictureImage in draw/gui/gui_drawing.h).
+Bitmap& pictureBitmap(PictureId id);
 PictureId currentPicture();
 void selectPicture(PictureId id);
 Real6 currentScale();

@@ -18,8 +18,8 @@ namespace tuvik {
 namespace {
 
 struct Pictures {
-  QImage small{385, 245, QImage::Format_RGB32};
-  QImage large{769, 489, QImage::Format_RGB32};
+  Bitmap small{385, 245};
+  Bitmap large{769, 489};
   Canvas smallCanvas{small};
   Canvas largeCanvas{large};
   PictureId current = PictureId::Small;
@@ -37,10 +37,9 @@ struct Pictures {
     largeWhite = true;
   }
   Canvas& canvas() { return current == PictureId::Small ? smallCanvas : largeCanvas; }
-  QImage& image() { return current == PictureId::Small ? small : large; }
 };
 
-// Made on first use (the bitmaps need Qt); every drawing step asks for it
+// Made on first use, not before main; every drawing step asks for it
 // many times, so the check is kept out of line.
 [[gnu::noinline]] Pictures& makePictures() {
   static Pictures p;
@@ -108,7 +107,7 @@ Extended cosOf(Extended angle) {
 }
 
 // Whoever asks for a picture or its canvas sees it with the cursor on it.
-QImage& pictureImage(PictureId id) {
+Bitmap& pictureBitmap(PictureId id) {
   showHeldCursor();
   pictures().touch(id);
   return id == PictureId::Small ? pictures().small : pictures().large;

@@ -5,8 +5,9 @@
 #include <QFileInfo>
 
 #include "base/host.h"
+#include "draw/gui/gui_drawing.h"
+#include "draw/gui/picture_file.h"
 #include "draw/picture.h"
-#include "draw/picture_file.h"
 #include "ui/editor.h"
 #include "ui/error_box.h"
 #include "ui/file_folders.h"

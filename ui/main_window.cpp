@@ -12,6 +12,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "listing/listing.h"
@@ -67,7 +68,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   wirePalette(buildPalette(panel5_));
   smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
-  smallImage_->setImage(&pictureImage(PictureId::Small));
+  smallView_ = pictureImage(PictureId::Small);
+  smallImage_->setImage(&smallView_);
   panel4_ = makePanel(this, "Panel4", kPanel4Rect);
   wireProcedures(buildProcedures(panel4_));
   // Made after the palette and the strips so that it lies over them when
@@ -75,7 +77,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   largePanel_ = makePanel(this, "LargePanel", kLargePanelRect);
   largePanel_->setAutoFillBackground(true);
   largeImage_ = new LivePicture(largePanel_, "LargeImage", kLargeImageRect);
-  largeImage_->setImage(&pictureImage(PictureId::Large));
+  largeView_ = pictureImage(PictureId::Large);
+  largeImage_->setImage(&largeView_);
   largeImage_->hide();
   largePanel_->hide();
   for (LivePicture* picture : {smallImage_, largeImage_})

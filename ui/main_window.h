@@ -181,6 +181,10 @@ class MainWindow : public QWidget {
   std::unique_ptr<RunMarks> runMarks_;
   LivePicture* smallImage_ = nullptr;
   LivePicture* largeImage_ = nullptr;
+  // The pictures' bitmaps as the picture boxes show them: QImages over the
+  // same pixels, not copies.
+  QImage smallView_;
+  QImage largeView_;
   QFrame* panel4_ = nullptr;
   QFrame* panel5_ = nullptr;
   QFrame* smallPanel_ = nullptr;

@@ -1,4 +1,4 @@
-#include "draw/metafile_library.h"
+#include "draw/gui/metafile_library.h"
 
 #include "base/shared_library.h"
 

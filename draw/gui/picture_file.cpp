@@ -1,4 +1,4 @@
-#include "draw/picture_file.h"
+#include "draw/gui/picture_file.h"
 
 #include <sys/stat.h>
 
@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "draw/canvas.h"
-#include "draw/metafile_library.h"
+#include "draw/gui/gui_drawing.h"
+#include "draw/gui/metafile_library.h"
 #include "model/safe_file.h"
 #include "vars/real6.h"
 
@@ -180,12 +180,6 @@ QImage renderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
 }
 
 }  // namespace
-
-bool pictureFileExists(const std::string& name) {
-  // Following links: a link to a pipe or to /dev/zero is no picture file.
-  struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 PictureFile PictureFile::load(const std::string& name) {
   const std::string ext = extension(name);

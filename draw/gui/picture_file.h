@@ -49,7 +49,4 @@ void savePictureFile(const QImage& image, const std::string& path);
 // create file NAME".
 void saveImageFile(const QImage& image, const std::string& name);
 
-// Whether `name` is a regular file that exists, after following links.
-bool pictureFileExists(const std::string& name);
-
 }  // namespace tuvik

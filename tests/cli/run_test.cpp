@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli_child.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "interp/program_builder.h"
@@ -486,9 +487,10 @@ const LateApplicationCase kLateApplicationCases[] = {
 INSTANTIATE_TEST_SUITE_P(CliRun, LateApplication, ::testing::ValuesIn(kLateApplicationCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The sound and metafile libraries, and the GUI platform that text needs,
-// are mapped when a program first needs them, not at start: the loader's
-// own trace (LD_DEBUG) names every library it opens.
+// The sound and metafile libraries, Qt's GUI library (with the runner's
+// own part that uses it) and the GUI platform that text needs are mapped
+// when a program first needs them, not at start: the loader's own trace
+// (LD_DEBUG) names every library it opens.
 struct LibraryCase {
   const char* name;
   std::vector<Action> actions;
@@ -518,25 +520,57 @@ TEST_P(LibrariesOnDemand, OnlyWhatTheRunUses) {
   for (const auto& lib : c.notMapped) EXPECT_FALSE(mapped(lib)) << lib;
 }
 
-INSTANTIATE_TEST_SUITE_P(CliRun, LibrariesOnDemand,
-                         ::testing::Values(LibraryCase{"Nothing",
-                                                       {act(cmd::Move)},
-                                                       {},
-                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg",
-                                                        "libqoffscreen"}},
-                                           LibraryCase{"Sound",
-                                                       {act(cmd::PlaySound, "noise.wav")},
-                                                       {"libSDL2_mixer", "libSDL2-2.0"},
-                                                       {"libwmf", "libemf2svg", "libqoffscreen"}},
-                                           LibraryCase{"Metafile",
-                                                       {act(cmd::LoadImage, "fine.wmf")},
-                                                       {"libwmf-0.2", "libqoffscreen"},
-                                                       {"libSDL2", "libfluidsynth", "libemf2svg"}},
-                                           LibraryCase{"Text",
-                                                       {act(cmd::Text, "Tuvik")},
-                                                       {"libqoffscreen"},
-                                                       {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}}),
+const LibraryCase kLibraryCases[] = {
+    {"Nothing",
+     {act(cmd::Move)},
+     {},
+     {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg", "libqoffscreen", "libtuvik_gui", "libQt6Gui"}},
+    // One-pixel lines, figures, fills and the cursor are drawn by the core.
+    {"ThinFiguresAndFills",
+     {act(cmd::DrawSquare), act(cmd::DrawCircle), act(cmd::DrawTriangle), act(cmd::FillArea),
+      act(cmd::MoveToCenter), act(cmd::DrawLine), act(cmd::ClearImage)},
+     {},
+     {"libtuvik_gui", "libQt6Gui", "libqoffscreen"}},
+    {"Sound",
+     {act(cmd::PlaySound, "noise.wav")},
+     {"libSDL2_mixer", "libSDL2-2.0"},
+     {"libwmf", "libemf2svg", "libqoffscreen", "libtuvik_gui", "libQt6Gui"}},
+    {"WideLines",
+     {act(cmd::ThickLines), act(cmd::DrawLine)},
+     {"libtuvik_gui", "libQt6Gui"},
+     {"libqoffscreen"}},
+    {"Metafile",
+     {act(cmd::LoadImage, "fine.wmf")},
+     {"libwmf-0.2", "libqoffscreen", "libtuvik_gui", "libQt6Gui"},
+     {"libSDL2", "libfluidsynth", "libemf2svg"}},
+    {"Text",
+     {act(cmd::Text, "Tuvik")},
+     {"libqoffscreen", "libtuvik_gui", "libQt6Gui"},
+     {"libSDL2", "libfluidsynth", "libwmf", "libemf2svg"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CliRun, LibrariesOnDemand, ::testing::ValuesIn(kLibraryCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Without its GUI library beside it, tuvik-cli still runs what the core
+// draws alone; a program that needs the library ends with a plain error.
+TEST_F(CliRun, WithoutItsGuiLibraryRunsWhatTheCoreDraws) {
+  const fs::path alone = dir_ / "alone";
+  fs::create_directories(alone);
+  const std::string cli = testing::cliPath();
+  fs::copy_file(cli, alone / "tuvik-cli");
+  write("lines.tvk", program({act(cmd::DrawSquare), act(cmd::FillArea)}));
+  write("text.tvk", program({act(cmd::Text, "Tuvik")}));
+  setenv("TUVIK_CLI", (alone / "tuvik-cli").c_str(), 1);
+  const CliResult lines = runCli(dir_, {"--variables", "lines.tvk"});
+  const CliResult text = runCli(dir_, {"text.tvk"});
+  setenv("TUVIK_CLI", cli.c_str(), 1);
+  EXPECT_EQ(lines.status, 0) << lines.err;
+  EXPECT_EQ(lines.err, "");
+  EXPECT_EQ(lines.out, runCli(dir_, {"--variables", "lines.tvk"}).out);
+  EXPECT_NE(text.status, 0);
+  EXPECT_NE(text.err.find("Cannot load libtuvik_gui.so"), std::string::npos) << text.err;
+}
 
 }  // namespace
 }  // namespace tuvik

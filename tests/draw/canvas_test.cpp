@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <deque>
 #include <random>
 
@@ -10,11 +11,10 @@
 namespace tuvik::testing {
 namespace {
 
-QImage white(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(0xFFFFFFFFu);
-  return image;
-}
+// A white bitmap with its image (see ViewedBitmap).
+struct White : ViewedBitmap {
+  White(int w, int h) : ViewedBitmap(w, h) { bitmap.fill(0xFFFFFFFFu); }
+};
 
 TEST(Colours, NumbersMapToRgbWithRedInTheLowByte) {
   const struct {
@@ -29,9 +29,35 @@ TEST(Colours, NumbersMapToRgbWithRedInTheLowByte) {
   }
 }
 
+// The GUI side paints on a bitmap through a QImage over the same pixels:
+// what either side writes the other sees, and the image says 96 dpi.
+TEST(BitmapImage, SharesThePixelsBothWays) {
+  Bitmap bitmap(7, 5);
+  bitmap.fill(0xFFFFFFFFu);
+  QImage image = imageOf(bitmap);
+  const auto* pixels = reinterpret_cast<const uchar*>(bitmap.constBits());
+  EXPECT_EQ(image.constBits(), pixels);
+  EXPECT_EQ(image.format(), QImage::Format_RGB32);
+  EXPECT_EQ(image.size(), QSize(7, 5));
+  EXPECT_EQ(image.bytesPerLine(), bitmap.bytesPerLine());
+  EXPECT_EQ(image.dotsPerMeterX(), 3780);
+  EXPECT_EQ(image.dotsPerMeterY(), 3780);
+  bitmap.scanLine(4)[6] = 0xFF123456u;
+  EXPECT_EQ(image.pixel(6, 4), 0xFF123456u);
+  {
+    QPainter p(&image);
+    p.fillRect(QRect(1, 2, 2, 1), QColor(0x10, 0x20, 0x30));
+  }
+  EXPECT_EQ(bitmap.constScanLine(2)[1], 0xFF102030u);
+  EXPECT_EQ(bitmap.constScanLine(2)[2], 0xFF102030u);
+  EXPECT_EQ(bitmap.constScanLine(2)[3], 0xFFFFFFFFu);
+  EXPECT_EQ(bitmap.constScanLine(1)[1], 0xFFFFFFFFu);
+  EXPECT_EQ(image.constBits(), pixels);  // painting did not make a copy
+}
+
 TEST(CanvasPixels, OutsideTheBitmapReadMinusOne) {
-  QImage image = white(10, 6);
-  Canvas c(image);
+  White white(10, 6);
+  Canvas c(white.bitmap);
   const struct {
     int x, y;
     int32_t color;
@@ -48,8 +74,9 @@ class ThinLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ThinLines, CoverOnePixelPerStepWithoutTheEnd) {
   const auto [from, to] = GetParam();
-  QImage image = white(64, 48);
-  Canvas c(image);
+  White white(64, 48);
+  QImage& image = white.image;
+  Canvas c(white.bitmap);
   c.setPenColor(0x0000FF);
   c.moveTo(from.x(), from.y());
   c.lineTo(to.x(), to.y());
@@ -83,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ThinLines,
                                            LineCase{{7, 7}, {7, 7}}, LineCase{{0, 0}, {63, 1}}));
 
 TEST(CanvasLines, FarEndsDrawOnlyTheVisiblePartQuickly) {
-  QImage image = white(64, 48);
-  Canvas c(image);
+  White white(64, 48);
+  QImage& image = white.image;
+  Canvas c(white.bitmap);
   c.setPenColor(0);
   const struct {
     QPoint from, to;
@@ -134,7 +162,8 @@ class FloodFills : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FloodFills, MatchTheFourConnectedArea) {
   const FillCase& k = GetParam();
-  QImage image = white(97, 61);
+  White white(97, 61);
+  QImage& image = white.image;
   std::mt19937 random(k.seed);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -146,7 +175,7 @@ TEST_P(FloodFills, MatchTheFourConnectedArea) {
   QImage expected = image.copy();
   const QRgb startColour = image.pixel(k.start);
   referenceFill(expected, k.start.x(), k.start.y(), 0xFF00FF00u);
-  Canvas c(image);
+  Canvas c(white.bitmap);
   c.setBrushColor(0x00FF00);
   c.floodFill(k.start.x(), k.start.y(), rgbToColor(startColour));
   int differ = 0;
@@ -170,8 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FloodFills,
                          [](const ::testing::TestParamInfo<FillCase>& row) { return row.param.title; });
 
 TEST(CanvasFill, OtherColourOutsideOrSameBrushChangeNothing) {
-  QImage image = white(20, 10);
-  Canvas c(image);
+  White white(20, 10);
+  QImage& image = white.image;
+  Canvas c(white.bitmap);
   c.setBrushColor(255);
   const QImage before = image.copy();
   const struct {
@@ -196,8 +226,8 @@ TEST(CanvasFigures, BoxesHaveExclusiveRightAndBottomEdges) {
                {QRect(QPoint(3, 4), QPoint(40, 37)), true},
                {QRect(QPoint(3, 4), QPoint(40, 37)), false}};
   for (const auto& k : cases) {
-    QImage image = white(50, 40);
-    Canvas c(image);
+    White white(50, 40);
+    Canvas c(white.bitmap);
     c.setPenColor(0);
     c.setBrushColor(255);
     const QRect b = k.box;
@@ -215,8 +245,9 @@ TEST(CanvasFigures, BoxesHaveExclusiveRightAndBottomEdges) {
 }
 
 TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
-  QImage image = white(40, 30);
-  Canvas c(image);
+  White white(40, 30);
+  QImage& image = white.image;
+  Canvas c(white.bitmap);
   c.setPenColor(0);
   c.setBrushColor(255);
   c.ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
@@ -242,8 +273,8 @@ TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
 }
 
 TEST(CanvasState, BrushColourMakesAClearBrushSolid) {
-  QImage image = white(4, 4);
-  Canvas c(image);
+  White white(4, 4);
+  Canvas c(white.bitmap);
   c.setBrushStyle(BrushStyle::Clear);
   c.fillRect(QRect(0, 0, 4, 4));
   EXPECT_EQ(c.pixel(1, 1), 0xFFFFFF);
@@ -259,8 +290,8 @@ TEST_F(DrawTest, WidePensDrawRoundEndedLines) {
     int thickness;
   } cases[] = {{3, 3}, {7, 7}, {2, 2}};
   for (const auto& k : cases) {
-    QImage image = white(60, 40);
-    Canvas c(image);
+    White white(60, 40);
+    Canvas c(white.bitmap);
     c.setPenColor(0);
     c.setPenWidth(k.width);
     c.moveTo(10, 20);

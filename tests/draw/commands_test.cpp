@@ -408,9 +408,9 @@ TEST_F(DrawTest, FillTheAreaFillsTheConnectedArea) {
   EXPECT_EQ(pixelAt(176, 106), 0);
   EXPECT_EQ(countOf(255), 0);
   EXPECT_EQ(var("ccolor"), 0xFF0000);
-  const QImage before = currentCanvas().image().copy();
+  const QImage before = imageOf(currentCanvas().bitmap()).copy();
   exec(cmd::FillArea);  // the same colour again: nothing changes
-  EXPECT_EQ(currentCanvas().image(), before);
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), before);
   exec(cmd::MoveToPlace, "-5", "3", 1);
   exec(cmd::Green);
   exec(cmd::FillArea);  // outside: everything white turns green, the square stays
@@ -434,12 +434,12 @@ TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
 
 TEST_F(DrawTest, UnknownCodesOnlyRefreshColourUnderTurtle) {
   exec(cmd::DrawSquare);
-  const QImage before = currentCanvas().image().copy();
+  const QImage before = imageOf(currentCanvas().bitmap()).copy();
   for (int32_t code : {105, 114, 115, 0, 9999}) {
     setVar("ccolor", 7);
     exec(code);
     EXPECT_EQ(var("ccolor"), 255) << code;
-    EXPECT_EQ(currentCanvas().image(), before);
+    EXPECT_EQ(imageOf(currentCanvas().bitmap()), before);
     EXPECT_EQ(var("x"), 0);
   }
   exec(cmd::MoveToPlace, "100", "0", 1);
@@ -545,9 +545,9 @@ TEST_F(DrawTest, FullEnvironmentTableEndsTheRun) {
 
 TEST_F(DrawTest, ErrorsLeaveTheCursorOnThePicture) {
   setCursorVisible(true);
-  const QImage withCursor = currentCanvas().image().copy();
+  const QImage withCursor = imageOf(currentCanvas().bitmap()).copy();
   EXPECT_THROW(exec(cmd::ChangeColor, "x"), RunError);
-  EXPECT_EQ(currentCanvas().image(), withCursor);
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), withCursor);
   setCursorVisible(false);
   EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);
 }

@@ -68,7 +68,7 @@ TEST_F(DrawTest, KeptCursorCornersDrawWhatFreshOnesDraw) {
   static const char* const kFields[] = {"x", "y", "angle", "size"};
   std::mt19937_64 rng(4242);
   freshPicture(PictureId::Small);
-  QImage mirror = currentCanvas().image().copy();
+  std::unique_ptr<ViewedBitmap> mirror = ViewedBitmap::copyOf(currentCanvas().bitmap());
   int raised = 0, compared = 0;
   const long rounds = Rounds(100'000);
   for (long i = 0; i < rounds; ++i) {
@@ -76,23 +76,23 @@ TEST_F(DrawTest, KeptCursorCornersDrawWhatFreshOnesDraw) {
     if (op < 1) {
       // The same turtle on the other picture: another scale and origin.
       freshPicture(rng() % 2 ? PictureId::Small : PictureId::Large);
-      mirror = currentCanvas().image().copy();
+      mirror = ViewedBitmap::copyOf(currentCanvas().bitmap());
     } else if (op < 45) {
       for (const char* f : kFields)
         if (rng() % 4 == 0) setVariable(f, Real6::from(nextValue(rng)));
     }
     // Otherwise the cursor goes off where it was last drawn.
     const std::string kept = outcome(drawTurtleCursor);
-    Canvas reference(mirror);
+    Canvas reference(mirror->bitmap);
     const std::string fresh = outcome([&reference] { drawCursorAfresh(reference); });
     ASSERT_EQ(kept, fresh) << "round " << i;
     if (kept != "drawn") ++raised;
     if (kept != "drawn" || i % 64 == 0) {
       ++compared;
-      ASSERT_TRUE(currentCanvas().image() == mirror) << "round " << i;
+      ASSERT_TRUE(imageOf(currentCanvas().bitmap()) == mirror->image) << "round " << i;
     }
   }
-  EXPECT_TRUE(currentCanvas().image() == mirror);
+  EXPECT_TRUE(imageOf(currentCanvas().bitmap()) == mirror->image);
   // The table reaches corners that raise and pictures that were compared.
   EXPECT_GT(raised, 0);
   EXPECT_GT(compared, 100);

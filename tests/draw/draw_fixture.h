@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "draw/canvas.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "interp/world.h"
@@ -18,6 +21,23 @@
 #include "vars/variables.h"
 
 namespace tuvik::testing {
+
+// A bitmap and a QImage over its pixels: a canvas draws on the bitmap, the
+// test looks at (and may paint on) the image. Copies of the image that must
+// keep what it showed are deep ones (copy()).
+struct ViewedBitmap {
+  Bitmap bitmap;
+  QImage image;
+  ViewedBitmap(int width, int height) : bitmap(width, height), image(imageOf(bitmap)) {}
+  // A copy of `source`'s pixels.
+  static std::unique_ptr<ViewedBitmap> copyOf(const Bitmap& source) {
+    auto copy = std::make_unique<ViewedBitmap>(source.width(), source.height());
+    std::copy(source.constBits(),
+              source.constBits() + static_cast<ptrdiff_t>(source.width()) * source.height(),
+              copy->bitmap.bits());
+    return copy;
+  }
+};
 
 inline Action makeAction(int32_t code, std::string value1 = "", std::string value2 = "",
                          int32_t absolute = 0) {

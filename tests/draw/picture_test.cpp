@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "draw/canvas.h"
+#include "draw/gui/gui_drawing.h"
 #include "interp/world.h"
 
 namespace tuvik::testing {
@@ -16,7 +17,7 @@ namespace {
 
 struct FirstLook {
   const char* name;
-  const QImage& (*look)();
+  QImage (*look)();
 };
 
 class PictureFirstLook : public ::testing::TestWithParam<FirstLook> {};
@@ -38,12 +39,12 @@ TEST_P(PictureFirstLook, TheLargePictureIsWhiteBeforeItWasEverCleared) {
 }
 
 const FirstLook kFirstLooks[] = {
-    {"Image", []() -> const QImage& { return pictureImage(PictureId::Large); }},
-    {"Canvas", []() -> const QImage& { return pictureCanvas(PictureId::Large).image(); }},
+    {"Image", []() -> QImage { return pictureImage(PictureId::Large); }},
+    {"Canvas", []() -> QImage { return imageOf(pictureCanvas(PictureId::Large).bitmap()); }},
     {"Selected",
-     []() -> const QImage& {
+     []() -> QImage {
        selectPicture(PictureId::Large);
-       return currentCanvas().image();
+       return imageOf(currentCanvas().bitmap());
      }},
 };
 

@@ -43,8 +43,8 @@ TEST_F(DrawTest, TimesNewRomanResolvesToLiberationSerif) {
   Canvas& c = currentCanvas();
   c.setFontName("Times New Roman");
   c.setFontSize(24);
-  EXPECT_EQ(QFontInfo(c.font()).family().toStdString(), "Liberation Serif");
-  EXPECT_EQ(c.font().pixelSize(), 32);
+  EXPECT_EQ(QFontInfo(canvasFont(c)).family().toStdString(), "Liberation Serif");
+  EXPECT_EQ(canvasFont(c).pixelSize(), 32);
   EXPECT_GE(c.textHeight("Text"), 32);
   EXPECT_LE(c.textHeight("Text"), 40);
 }
@@ -79,10 +79,10 @@ TEST_F(DrawTest, TextKeepsWhatIsUnderItsLetters) {
 
 TEST_F(DrawTest, RotatedTextFollowsTheHeading) {
   exec(cmd::RotatedText, "Tuvik");
-  const QImage straight = currentCanvas().image().copy();
+  const QImage straight = imageOf(currentCanvas().bitmap()).copy();
   freshPicture();
   exec(cmd::Text, "Tuvik");
-  EXPECT_EQ(currentCanvas().image(), straight);  // heading right: the same as Text
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), straight);  // heading right: the same as Text
   freshPicture();
   exec(cmd::RotateLeft90);
   exec(cmd::RotatedText, "Tuvik");
@@ -124,11 +124,11 @@ TEST_F(DrawTest, TextShowsTheCharactersTheWindowStored) {
     EXPECT_EQ(currentCanvas().textWidth(k.utf8), currentCanvas().textWidth(k.oneBytePerCharacter)) << k.utf8;
     freshPicture();
     exec(cmd::Text, k.utf8);
-    const QImage drawn = currentCanvas().image().copy();
+    const QImage drawn = imageOf(currentCanvas().bitmap()).copy();
     EXPECT_GT(countOf(255), 0);
     freshPicture();
     exec(cmd::Text, k.oneBytePerCharacter);
-    EXPECT_EQ(currentCanvas().image(), drawn) << k.utf8;
+    EXPECT_EQ(imageOf(currentCanvas().bitmap()), drawn) << k.utf8;
   }
 }
 
@@ -148,7 +148,7 @@ TEST_P(FontSizeCases, FollowTheTurtleSizeAndPicture) {
   exec(cmd::Text, "Tuvik", "", k.absolute);
   EXPECT_EQ(currentCanvas().fontSize(), k.points);
   EXPECT_EQ(currentCanvas().fontName(), "Times New Roman");
-  EXPECT_EQ(currentCanvas().font().pixelSize(), fontPixels(k.points));
+  EXPECT_EQ(canvasFont(currentCanvas()).pixelSize(), fontPixels(k.points));
   EXPECT_EQ(currentCanvas().brushStyle(), BrushStyle::Clear);
 }
 
@@ -314,9 +314,9 @@ TEST_F(FilesTest, SaveImageWritesTheWholePictureInTheNamedFormat) {
       EXPECT_EQ(magic, k.magic) << k.name;
       QImage saved(k.name, k.format);
       ASSERT_FALSE(saved.isNull()) << k.name;
-      EXPECT_EQ(saved.size(), currentCanvas().image().size());
+      EXPECT_EQ(saved.size(), imageOf(currentCanvas().bitmap()).size());
       // The cursor is off the picture while the command runs.
-      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), currentCanvas().image()) << k.name;
+      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), imageOf(currentCanvas().bitmap())) << k.name;
     }
   }
 }
@@ -392,7 +392,7 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
 #include <QBuffer>
 #include <cstring>
 
-#include "draw/picture_file.h"
+#include "draw/gui/picture_file.h"
 #include "model/commands.h"
 #include "support/hostile_files.h"
 
@@ -609,12 +609,12 @@ TEST_P(OtherFormats, DrawExactlyAsTheBitmap) {
   freshPicture(k.picture);
   setVar("size", k.size);
   exec(cmd::LoadImage, "red-blue-10x6.bmp", "", k.absolute);
-  const QImage expected = currentCanvas().image().copy();
+  const QImage expected = imageOf(currentCanvas().bitmap()).copy();
   freshPicture(k.picture);
   setVar("size", k.size);
   exec(cmd::LoadImage, k.file, "", k.absolute);
   EXPECT_TRUE(host_.boxes.empty());
-  EXPECT_EQ(currentCanvas().image(), expected);
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), expected);
   EXPECT_NE(countOf(0xFFFFFF), currentCanvas().width() * currentCanvas().height());
 }
 

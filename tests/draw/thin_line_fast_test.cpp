@@ -10,6 +10,7 @@
 #include <random>
 
 #include "draw/canvas.h"
+#include "draw_fixture.h"
 #include "support/iterations.h"
 
 namespace tuvik::testing {
@@ -43,11 +44,12 @@ TEST(ThinLineFast, DrawsThePixelsOfThePlainDefinition) {
   std::mt19937_64 rng(77);
   const QSize sizes[] = {{385, 245}, {769, 489}, {1, 1}, {7, 3}, {40, 61}};
   for (const QSize size : sizes) {
-    QImage fast(size, QImage::Format_RGB32);
+    ViewedBitmap viewed(size.width(), size.height());
+    QImage& fast = viewed.image;
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x) fast.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(rng()));
     QImage plain = fast.copy();
-    Canvas c(fast);
+    Canvas c(viewed.bitmap);
     const long rounds = Rounds(40'000);
     for (long i = 0; i < rounds; ++i) {
       // Mostly near the bitmap, now and then from far beside it.

@@ -89,11 +89,11 @@ TEST_F(DrawTest, CursorTwiceRestoresPictureExactly) {
     exec(cmd::Green);
     exec(cmd::DrawCircle);
     setVar("angle", std::stold(angle));
-    const QImage before = currentCanvas().image().copy();
+    const QImage before = imageOf(currentCanvas().bitmap()).copy();
     setCursorVisible(true);
-    EXPECT_NE(currentCanvas().image(), before) << angle;
+    EXPECT_NE(imageOf(currentCanvas().bitmap()), before) << angle;
     setCursorVisible(false);
-    EXPECT_EQ(currentCanvas().image(), before) << angle;
+    EXPECT_EQ(imageOf(currentCanvas().bitmap()), before) << angle;
   }
 }
 
@@ -101,14 +101,14 @@ TEST_F(DrawTest, ZeroLineWidthHidesTheCursorUntilAPositiveWidth) {
   setCursorVisible(true);
   setVar("linewidth", 0);
   exec(cmd::Move);  // leaves the pen style "none" on the canvas
-  QImage blank(currentCanvas().image().size(), QImage::Format_RGB32);
+  QImage blank(imageOf(currentCanvas().bitmap()).size(), QImage::Format_RGB32);
   blank.fill(0xFFFFFFFFu);
-  EXPECT_EQ(currentCanvas().image(), blank);
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), blank);
   setVar("linewidth", 1);
   exec(cmd::Move);
-  EXPECT_NE(currentCanvas().image(), blank);
+  EXPECT_NE(imageOf(currentCanvas().bitmap()), blank);
   setCursorVisible(false);
-  EXPECT_EQ(currentCanvas().image(), blank);
+  EXPECT_EQ(imageOf(currentCanvas().bitmap()), blank);
 }
 
 TEST_F(DrawTest, ColorUnderTurtleIgnoresCursorAndHiddenMoves) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/shared_library.h"
-#include "draw/metafile_library.h"
+#include "draw/gui/metafile_library.h"
 
 namespace tuvik {
 namespace {

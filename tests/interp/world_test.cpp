@@ -4,6 +4,7 @@
 
 #include "base/run_state.h"
 #include "draw/canvas.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "interp/engine.h"

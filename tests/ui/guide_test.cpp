@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "model/program_file.h"
@@ -311,7 +312,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
 
   void guideLeavesTheChildsWorkAlone() {
     tuvik::setVariable("steps", tuvik::Real6::from(7));
-    QImage& picture = tuvik::pictureImage(tuvik::currentPicture());
+    QImage picture = tuvik::pictureImage(tuvik::currentPicture());
     picture.fill(Qt::yellow);
     const QImage before = picture.copy();
     // A copy: the store as it was before the guide opened.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "model/program_file.h"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/run_state.h"
+#include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "ui/geometry.h"
@@ -178,7 +179,7 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     QFETCH(bool, large);
     if (large) form_->findChild<QToolButton*>("ScreenBtn")->click();
     form_->setZoom(zoom);
-    QImage& picture = tuvik::pictureImage(large ? tuvik::PictureId::Large : tuvik::PictureId::Small);
+    QImage picture = tuvik::pictureImage(large ? tuvik::PictureId::Large : tuvik::PictureId::Small);
     noise(picture, static_cast<quint32>(zoom + large));
     QWidget* shown = child(large ? "LargeImage" : "SmallImage");
     const QImage grabbed = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -336,7 +337,8 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     fill(1, {cmd::DrawSquare, 1, cmd::RepeatTimes});
     fill(5, {cmd::CallProcedure6, cmd::BeginBlock, cmd::ChangeSize, cmd::EndBlock});
     form_->placeStepMarker(5, 3);
-    noise(tuvik::pictureImage(tuvik::PictureId::Small), 7);
+    QImage small = tuvik::pictureImage(tuvik::PictureId::Small);
+    noise(small, 7);
     const QImage never = form_->grab().toImage();
     for (int i = 0; i < 5; ++i) QTest::keyClick(form_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form_->zoom(), 250);
