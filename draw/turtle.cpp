@@ -274,74 +274,83 @@ void turtleToVariables() {
   const bool untouched = next.known && next.writes == variables_detail::turtleWrites &&
                          next.generation == variables_detail::generation;
   next.known = false;
+  // What the next load will give for each field is worked out right after
+  // the field is stored (each conversion keeps to its own memos, so the
+  // order among the fields does not matter). A load that would raise is
+  // left to the load itself, which raises in its place.
+  bool predicted = true;
+  auto predict = [&predicted](auto work) {
+    if (!predicted) return;
+    try {
+      work();
+    } catch (const RunError&) {
+      predicted = false;
+    }
+  };
   VariableMemos& m = memos.toVariables;
   auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
   // A zero field gives +0, as the rounding would; a field too small for the
-  // exact form goes the general way.
+  // exact form goes the general way. Exact both ways, x and y come back as
+  // they are.
   const Extended inverse = memos.inverse;
-  const bool storeX = !(untouched && next.settledX && t.x == n.x);
-  const bool storeY = !(untouched && next.settledY && t.y == n.y);
-  const bool storeAngle = !(untouched && next.settledAngle && t.angle == n.angle);
-  const bool storeSize = !(untouched && next.settledSize && t.size == n.size);
-  const bool exactX = memos.exactToVariable(t.x), exactY = memos.exactToVariable(t.y);
-  Real6 x, y, angle, size;
-  if (!storeX) {
-  } else if (exactX) {
-    setVariableExactly(builtin::kX, t.x != 0 ? t.x * inverse : 0);
-  } else {
-    x = m.x.get(t.x, [&] { return perScale(t.x); });
-    setVariable(builtin::kX, x);
+  if (!(untouched && next.settledX && t.x == n.x)) {
+    if (memos.exactToVariable(t.x)) {
+      setVariableExactly(builtin::kX, t.x != 0 ? t.x * inverse : 0);
+      n.x = t.x;
+      next.settledX = true;
+    } else {
+      const Real6 x = m.x.get(t.x, [&] { return perScale(t.x); });
+      setVariable(builtin::kX, x);
+      predict([&] {
+        n.x = loadX(x, scale);
+        next.settledX = false;
+      });
+    }
   }
-  if (!storeY) {
-  } else if (exactY) {
-    setVariableExactly(builtin::kY, t.y != 0 ? -t.y * inverse : 0);
-  } else {
-    y = m.y.get(t.y, [&] { return perScale(-t.y); });
-    setVariable(builtin::kY, y);
+  if (!(untouched && next.settledY && t.y == n.y)) {
+    if (memos.exactToVariable(t.y)) {
+      setVariableExactly(builtin::kY, t.y != 0 ? -t.y * inverse : 0);
+      n.y = t.y;
+      next.settledY = true;
+    } else {
+      const Real6 y = m.y.get(t.y, [&] { return perScale(-t.y); });
+      setVariable(builtin::kY, y);
+      predict([&] {
+        n.y = loadY(y, scale);
+        next.settledY = false;
+      });
+    }
   }
   // Whole numbers come back as they are: always settled.
-  const bool storeColor = !(untouched && t.color == n.color);
-  const bool storeLinewidth = !(untouched && t.linewidth == n.linewidth);
-  if (storeColor) setVariableExactly(builtin::kColor, t.color);
-  if (storeLinewidth) setVariableExactly(builtin::kLinewidth, t.linewidth);
+  if (!(untouched && t.color == n.color)) {
+    setVariableExactly(builtin::kColor, t.color);
+    n.color = t.color;
+  }
+  if (!(untouched && t.linewidth == n.linewidth)) {
+    setVariableExactly(builtin::kLinewidth, t.linewidth);
+    n.linewidth = t.linewidth;
+  }
   auto storedAngle = [](Real6 a) {
     return memos.toVariables.angle.get(a, [&] { return toReal6((a * -360) * (1.0L / kTwoPi)); });
   };
   auto storedSize = [](Real6 s) { return memos.toVariables.size.get(s, [&] { return toReal6(s * 100); }); };
-  if (storeAngle) {
-    angle = storedAngle(t.angle);
+  if (!(untouched && next.settledAngle && t.angle == n.angle)) {
+    const Real6 angle = storedAngle(t.angle);
     setVariable(builtin::kAngle, angle);
-  }
-  if (storeSize) {
-    size = storedSize(t.size);
-    setVariable(builtin::kSize, size);
-  }
-
-  // What the next load will give for the fields just stored. Exact both
-  // ways, x and y come back as they are. A load that would raise is left to
-  // the load itself, which raises in its place.
-  try {
-    if (storeX) {
-      n.x = exactX ? t.x : loadX(x, scale);
-      next.settledX = exactX;
-    }
-    if (storeY) {
-      n.y = exactY ? t.y : loadY(y, scale);
-      next.settledY = exactY;
-    }
-    n.color = t.color;
-    n.linewidth = t.linewidth;
-    if (storeAngle) {
+    predict([&] {
       n.angle = loadAngle(angle);
       next.settledAngle = storedAngle(n.angle) == angle;
-    }
-    if (storeSize) {
+    });
+  }
+  if (!(untouched && next.settledSize && t.size == n.size)) {
+    const Real6 size = storedSize(t.size);
+    setVariable(builtin::kSize, size);
+    predict([&] {
       n.size = loadSize(size);
       next.settledSize = storedSize(n.size) == size;
-    }
-  } catch (const RunError&) {
-    return;
+    });
   }
+  if (!predicted) return;
   next.known = true;
   next.writes = variables_detail::turtleWrites;
   next.generation = variables_detail::generation;
