@@ -391,22 +391,34 @@ int32_t turtleOwnPixelY() {
   return roundHalfEven(p.originY + turtle().y);
 }
 
+namespace {
+
+// The pixel `forward` ahead of and `left` to the left of a turtle at (x, y)
+// heading `angle`, on a picture with that origin and scale: one formula for
+// the live turtle and for the one a held cursor was kept for.
+int32_t pixelX(Extended originX, Extended x, Extended scale, Extended angle, Real6 forward, Real6 left) {
+  if (forward == 0 && left == 0) return roundHalfEven(originX + x);
+  trig.update(angle);
+  return roundHalfEven(((originX + x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
+}
+int32_t pixelY(Extended originY, Extended y, Extended scale, Extended angle, Real6 forward, Real6 left) {
+  if (forward == 0 && left == 0) return roundHalfEven(originY + y);
+  trig.update(angle);
+  return roundHalfEven(((originY + y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
+}
+
+}  // namespace
+
 int32_t turtlePixelX(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
-  const Extended scale = p.scale;
-  if (forward == 0 && left == 0) return turtleOwnPixelX();
-  trig.update(t.angle);
-  return roundHalfEven(((p.originX + t.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
+  return pixelX(p.originX, t.x, p.scale, t.angle, forward, left);
 }
 
 int32_t turtlePixelY(Real6 forward, Real6 left) {
   const Pictures& p = pictures();
   const TurtleState& t = turtle();
-  const Extended scale = p.scale;
-  if (forward == 0 && left == 0) return turtleOwnPixelY();
-  trig.update(t.angle);
-  return roundHalfEven(((p.originY + t.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine);
+  return pixelY(p.originY, t.y, p.scale, t.angle, forward, left);
 }
 
 namespace {
@@ -482,14 +494,8 @@ std::array<std::pair<Real6, Real6>, 7> cornerSteps(Extended s) {
 
 // turtlePixelX/Y for the turtle and picture a CursorCorners was kept for.
 QPoint cursorPixel(const CursorCorners& w, Real6 forward, Real6 left) {
-  if (forward == 0 && left == 0)
-    return QPoint(roundHalfEven(w.originX + w.x), roundHalfEven(w.originY + w.y));
-  trig.update(w.angle);
-  const Extended scale = w.scale;
-  const int32_t px =
-      roundHalfEven(((w.originX + w.x) + (scale * forward) * trig.cosine) + (scale * left) * trig.sine);
-  return QPoint(
-      px, roundHalfEven(((w.originY + w.y) + (scale * forward) * trig.sine) - (scale * left) * trig.cosine));
+  const int32_t px = pixelX(w.originX, w.x, w.scale, w.angle, forward, left);
+  return QPoint(px, pixelY(w.originY, w.y, w.scale, w.angle, forward, left));
 }
 
 // Every corner lies within scale * |size| * (|cos| + |sin|) of the turtle's
