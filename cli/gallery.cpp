@@ -13,10 +13,8 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStringDecoder>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -32,6 +30,7 @@
 #include "base/host.h"
 #include "cli/app.h"
 #include "cli/commands.h"
+#include "draw/gui/gui_drawing.h"
 #include "listing/listing.h"
 #include "model/program.h"
 #include "model/program_file.h"
@@ -69,17 +68,8 @@ int usage(const char* problem) {
   return 2;
 }
 
-// Texts are bytes: UTF-8 when they are valid UTF-8, else one character per
-// byte, as the picture and the window show them.
-QString decode(const std::string& text) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  if (decoder.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  return decoded;
-}
-
 std::string escapeHtml(const std::string& text) {
-  const QByteArray utf8 = decode(text).toUtf8();
+  const QByteArray utf8 = decodeText(text).toUtf8();
   std::string out;
   for (char c : utf8) {
     switch (c) {
@@ -414,7 +404,7 @@ QImage contactSheet(const std::vector<Entry>& entries) {
     painter.setPen(QColor(0x24, 0x30, 0x3c));
     const QRect nameBox(x, y + cellHeight + 2, cellWidth, 20);
     painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QFontMetrics(font).elidedText(decode(shownName(e)), Qt::ElideMiddle, cellWidth));
+                     QFontMetrics(font).elidedText(decodeText(shownName(e)), Qt::ElideMiddle, cellWidth));
     if (!ok) {
       painter.setFont(small);
       painter.setPen(QColor(e.outcome == Outcome::TimedOut ? 0xe65100 : 0xc62828));
@@ -430,17 +420,6 @@ bool writeFile(const std::string& name, const std::string& bytes) {
   out << bytes;
   out.close();
   return static_cast<bool>(out);
-}
-
-// Text needs fonts, and fonts need an application object; nothing when one
-// exists already.
-std::unique_ptr<QGuiApplication> startHeadlessApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  prepareHeadless();
-  static int appArgc = 1;
-  static char appName[] = "tuvik-cli";
-  static char* appArgv[] = {appName, nullptr};
-  return std::make_unique<QGuiApplication>(appArgc, appArgv);
 }
 
 }  // namespace
@@ -479,7 +458,9 @@ int runGallery(int argc, char** argv) {
   if (page.empty()) return usage("no page to write");
   if (entries.empty()) return usage("no program files");
 
-  const auto app = startHeadlessApplication();
+  // The contact sheet's captions need fonts from the start.
+  const LazyHeadlessApplication app;
+  needGuiApplication();
   std::error_code error;
   const std::string self = fs::read_symlink("/proc/self/exe", error).string();
   if (error) return usage("cannot find its own program file");
