@@ -13,8 +13,8 @@
 #include "draw/canvas.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
-#include "ui/main_window.h"
-#include "ui/window_host.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 namespace tuvik {
 namespace {

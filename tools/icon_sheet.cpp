@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/icons.h"
-#include "ui/palette_layout.h"
+#include "ui/palette/icons.h"
+#include "ui/palette/palette_layout.h"
 #ifdef TUVIK_WITH_TABLE
 #include "model/commands.h"
 #endif

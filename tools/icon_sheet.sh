@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-/tmp/tuvik-icons}
 bin=$(mktemp -d)/icon_sheet
-sources=("$root"/tools/icon_sheet.cpp "$root"/ui/icons.cpp "$root"/ui/icons_paint.cpp "$root"/ui/icons_commands.cpp "$root"/ui/palette_layout.cpp)
+sources=("$root"/tools/icon_sheet.cpp "$root"/ui/palette/icons.cpp "$root"/ui/palette/icons_paint.cpp "$root"/ui/palette/command_icons.cpp "$root"/ui/palette/palette_layout.cpp)
 defs=()
 if [ -f "$root/model/commands.cpp" ]; then
   sources+=("$root/model/commands.cpp")

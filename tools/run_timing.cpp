@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "base/run_state.h"
-#include "ui/main_window.h"
-#include "ui/variables_window.h"
-#include "ui/window_host.h"
+#include "ui/dialogs/variables_window.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 namespace {
 

@@ -25,12 +25,12 @@
 
 #include "base/run_state.h"
 #include "model/commands.h"
-#include "ui/guide_window.h"
-#include "ui/info_dialog.h"
-#include "ui/main_window.h"
-#include "ui/value_dialog.h"
-#include "ui/variables_window.h"
-#include "ui/window_host.h"
+#include "ui/dialogs/guide_window.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/dialogs/variables_window.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,11 +1,11 @@
 // The desktop program.
 #include <QApplication>
 
-#include "ui/info_dialog.h"
-#include "ui/listing_window.h"
-#include "ui/main_window.h"
-#include "ui/value_dialog.h"
-#include "ui/window_host.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/listing_window.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

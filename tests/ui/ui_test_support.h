@@ -20,10 +20,10 @@
 #include "interp/program_builder.h"
 #include "model/program.h"
 #include "support/recording_host.h"
-#include "ui/icons.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
-#include "ui/window_host.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 namespace tuvik::uitest {
 

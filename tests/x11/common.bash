@@ -1,7 +1,7 @@
 # Shared by the scripts that start the real program on a virtual X screen.
 # (Not a test itself: ctest runs only the *.sh files here.)
 
-# The window's geometry (StripLeft, Panel4Top, ...), made from ui/geometry.h.
+# The window's geometry (StripLeft, Panel4Top, ...), made from ui/window/geometry.h.
 # shellcheck disable=SC1090
 . "${TUVIK_GEOMETRY:?TUVIK_GEOMETRY names the geometry file the build makes}"
 

@@ -1,4 +1,4 @@
-#include "ui/guide_text.h"
+#include "ui/dialogs/guide_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/guide_window.h"
+#include "ui/dialogs/guide_window.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -17,9 +17,9 @@
 #include "listing/listing.h"
 #include "model/commands.h"
 #include "model/program_file.h"
-#include "ui/guide_text.h"
-#include "ui/icons.h"
-#include "ui/palette_layout.h"
+#include "ui/dialogs/guide_text.h"
+#include "ui/palette/icons.h"
+#include "ui/palette/palette_layout.h"
 
 namespace tuvik::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/info_dialog.h"
+#include "ui/dialogs/info_dialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/icons.h"
-#include "ui/picture_box.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
 
 namespace tuvik::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/listing_window.h"
+#include "ui/dialogs/listing_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "base/host.h"
-#include "ui/icons.h"
-#include "ui/text.h"
+#include "ui/palette/icons.h"
+#include "ui/window/text.h"
 
 namespace tuvik::ui {
 

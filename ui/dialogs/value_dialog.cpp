@@ -1,4 +1,4 @@
-#include "ui/value_dialog.h"
+#include "ui/dialogs/value_dialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -14,9 +14,9 @@
 #include <limits>
 
 #include "model/commands.h"
-#include "ui/icons.h"
-#include "ui/picture_box.h"
-#include "ui/text.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/window/text.h"
 #include "vars/integer_text.h"
 #include "vars/real6.h"
 

@@ -1,4 +1,4 @@
-#include "ui/variables_window.h"
+#include "ui/dialogs/variables_window.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -18,7 +18,7 @@
 #include "base/colors.h"
 #include "base/run_error.h"
 #include "base/run_state.h"
-#include "ui/text.h"
+#include "ui/window/text.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {

@@ -1,4 +1,4 @@
-#include "ui/drag_controller.h"
+#include "ui/editor/drag_controller.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -6,10 +6,10 @@
 
 #include "base/host.h"
 #include "model/commands.h"
-#include "ui/editor.h"
-#include "ui/editor_views.h"
-#include "ui/error_box.h"
-#include "ui/value_dialog.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/editor_views.h"
+#include "ui/window/error_box.h"
 
 namespace tuvik::ui {
 

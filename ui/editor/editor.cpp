@@ -1,11 +1,11 @@
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "model/program_file.h"
-#include "ui/edit_commands.h"
-#include "ui/geometry.h"
+#include "ui/editor/undo_edits.h"
+#include "ui/window/geometry.h"
 
 namespace tuvik::ui {
 

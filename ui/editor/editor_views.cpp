@@ -1,4 +1,4 @@
-#include "ui/editor_views.h"
+#include "ui/editor/editor_views.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -10,11 +10,11 @@
 #include <functional>
 #include <optional>
 
-#include "ui/editor.h"
-#include "ui/geometry.h"
-#include "ui/icons.h"
-#include "ui/strip_decor.h"
-#include "ui/zoom.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/strip_decor.h"
+#include "ui/palette/icons.h"
+#include "ui/window/geometry.h"
+#include "ui/window/zoom.h"
 
 namespace tuvik::ui {
 

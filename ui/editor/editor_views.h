@@ -10,7 +10,7 @@
 
 #include "model/program.h"
 #include "model/scope.h"
-#include "ui/picture_box.h"
+#include "ui/editor/picture_box.h"
 
 namespace tuvik::ui {
 

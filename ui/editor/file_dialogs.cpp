@@ -1,4 +1,4 @@
-#include "ui/file_commands.h"
+#include "ui/editor/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,16 +8,16 @@
 #include "draw/gui/gui_drawing.h"
 #include "draw/gui/picture_file.h"
 #include "draw/picture.h"
-#include "ui/editor.h"
-#include "ui/error_box.h"
-#include "ui/file_folders.h"
-#include "ui/text.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/file_folders.h"
+#include "ui/window/error_box.h"
+#include "ui/window/text.h"
 
 namespace tuvik::ui {
 
 void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
 
-FileCommands::FileCommands(QWidget* dialogParent, Editor& editor) : editor_(editor) {
+FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor) {
   chooseOpen_ = [this, dialogParent](const QString&) -> std::optional<QString> {
     QFileDialog dialog(dialogParent, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -50,9 +50,9 @@ FileCommands::FileCommands(QWidget* dialogParent, Editor& editor) : editor_(edit
   };
 }
 
-QString FileCommands::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_.fileName())); }
+QString FileDialogs::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_.fileName())); }
 
-bool FileCommands::askToSave() {
+bool FileDialogs::askToSave() {
   switch (host().askYesNoCancel("Program has changed. Do you want to save it?")) {
     case Host::Answer::Yes:
       // Only a save that took place lets the command go on: a cancelled
@@ -66,7 +66,7 @@ bool FileCommands::askToSave() {
   return false;
 }
 
-FileCommands::SaveOutcome FileCommands::saveWithDialog() {
+FileDialogs::SaveOutcome FileDialogs::saveWithDialog() {
   const std::optional<QString> name = chooseSave_(toQt(editor_.fileName()));
   if (!name || name->isEmpty()) return SaveOutcome::Cancelled;
   enterFolderOf(*name);
@@ -75,7 +75,7 @@ FileCommands::SaveOutcome FileCommands::saveWithDialog() {
   return SaveOutcome::Saved;
 }
 
-std::optional<QString> FileCommands::chooseProgram() {
+std::optional<QString> FileDialogs::chooseProgram() {
   std::optional<QString> name = chooseOpen_(QString());
   if (!name || name->isEmpty()) return std::nullopt;
   enterFolderOf(*name);
@@ -83,7 +83,7 @@ std::optional<QString> FileCommands::chooseProgram() {
   return name;
 }
 
-void FileCommands::savePicture() {
+void FileDialogs::savePicture() {
   const std::optional<QString> name = chooseSaveImage_(lastImageName_);
   if (!name || name->isEmpty()) return;
   enterFolderOf(*name);

@@ -16,14 +16,14 @@ class Editor;
 // file names in a program's commands are looked up there when it runs.
 void enterFolderOf(const QString& file);
 
-class FileCommands {
+class FileDialogs {
  public:
   // The file dialogs; tests replace them. An empty result is a cancel.
   using FileChooser = std::function<std::optional<QString>(const QString& offered)>;
   enum class SaveOutcome { Saved, Cancelled, Failed };
 
   // The dialogs open over `dialogParent`.
-  FileCommands(QWidget* dialogParent, Editor& editor);
+  FileDialogs(QWidget* dialogParent, Editor& editor);
 
   void setOpenChooser(FileChooser chooser) { chooseOpen_ = std::move(chooser); }
   void setSaveChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }

@@ -1,4 +1,4 @@
-#include "ui/file_folders.h"
+#include "ui/editor/file_folders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/picture_box.h"
+#include "ui/editor/picture_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "ui/zoom.h"
+#include "ui/window/zoom.h"
 
 namespace tuvik::ui {
 

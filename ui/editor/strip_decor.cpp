@@ -1,12 +1,12 @@
-#include "ui/strip_decor.h"
+#include "ui/editor/strip_decor.h"
 
 #include <algorithm>
 
 #include "base/colors.h"
 #include "listing/listing.h"
 #include "model/commands.h"
-#include "ui/geometry.h"
-#include "ui/text.h"
+#include "ui/window/geometry.h"
+#include "ui/window/text.h"
 #include "vars/integer_text.h"
 
 namespace tuvik::ui {

@@ -1,8 +1,8 @@
-#include "ui/edit_commands.h"
+#include "ui/editor/undo_edits.h"
 
 #include <utility>
 
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 namespace tuvik::ui {
 

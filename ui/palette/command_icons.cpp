@@ -10,8 +10,8 @@
 #include <QtMath>
 
 #include "model/commands.h"
-#include "ui/icons_internal.h"
-#include "ui/icons_paint.h"
+#include "ui/palette/icons_internal.h"
+#include "ui/palette/icons_paint.h"
 
 namespace tuvik::ui {
 

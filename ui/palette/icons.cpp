@@ -1,4 +1,4 @@
-#include "ui/icons.h"
+#include "ui/palette/icons.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/icons_internal.h"
-#include "ui/icons_paint.h"
+#include "ui/palette/icons_internal.h"
+#include "ui/palette/icons_paint.h"
 
 namespace tuvik::ui {
 

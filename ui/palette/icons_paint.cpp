@@ -1,4 +1,4 @@
-#include "ui/icons_paint.h"
+#include "ui/palette/icons_paint.h"
 
 #include <QFont>
 #include <QPainterPath>

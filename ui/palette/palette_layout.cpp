@@ -1,4 +1,4 @@
-#include "ui/palette_layout.h"
+#include "ui/palette/palette_layout.h"
 
 namespace tuvik::ui {
 

@@ -1,14 +1,14 @@
-#include "ui/run_controls.h"
+#include "ui/run/run_controls.h"
 
 #include <QToolButton>
 #include <utility>
 
 #include "base/run_state.h"
 #include "interp/engine.h"
-#include "ui/button_bar.h"
-#include "ui/editor.h"
-#include "ui/error_box.h"
-#include "ui/run_marks.h"
+#include "ui/editor/editor.h"
+#include "ui/run/run_marks.h"
+#include "ui/window/button_bar.h"
+#include "ui/window/error_box.h"
 
 namespace tuvik::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/run_marks.h"
+#include "ui/run/run_marks.h"
 
 #include <utility>
 
 #include "base/run_state.h"
 #include "model/program.h"
-#include "ui/editor_views.h"
+#include "ui/editor/editor_views.h"
 
 namespace tuvik::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/button_bar.h"
+#include "ui/window/button_bar.h"
 
 #include <QButtonGroup>
 #include <QToolButton>
 
-#include "ui/geometry.h"
-#include "ui/icons.h"
-#include "ui/window_parts.h"
-#include "ui/zoom.h"
+#include "ui/palette/icons.h"
+#include "ui/window/geometry.h"
+#include "ui/window/window_parts.h"
+#include "ui/window/zoom.h"
 
 namespace tuvik::ui {
 

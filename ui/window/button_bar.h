@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <functional>
 
-#include "ui/shortcuts.h"
+#include "ui/window/shortcuts.h"
 
 class QButtonGroup;
 class QObject;

@@ -1,4 +1,4 @@
-#include "ui/key_presses.h"
+#include "ui/window/key_presses.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,21 +16,21 @@
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "listing/listing.h"
-#include "ui/editor_views.h"
-#include "ui/geometry.h"
-#include "ui/guide_window.h"
-#include "ui/info_dialog.h"
-#include "ui/listing_window.h"
-#include "ui/picture_box.h"
-#include "ui/run_controls.h"
-#include "ui/run_marks.h"
-#include "ui/text.h"
-#include "ui/value_dialog.h"
-#include "ui/variables_window.h"
-#include "ui/window_caption.h"
-#include "ui/window_parts.h"
-#include "ui/window_placement.h"
-#include "ui/zoom.h"
+#include "ui/dialogs/guide_window.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/listing_window.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/dialogs/variables_window.h"
+#include "ui/editor/editor_views.h"
+#include "ui/editor/picture_box.h"
+#include "ui/run/run_controls.h"
+#include "ui/run/run_marks.h"
+#include "ui/window/geometry.h"
+#include "ui/window/text.h"
+#include "ui/window/window_caption.h"
+#include "ui/window/window_parts.h"
+#include "ui/window/window_placement.h"
+#include "ui/window/zoom.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {
@@ -39,7 +39,7 @@ bool screenWideEnough(int width) { return width >= kMinimumScreenWidth; }
 
 MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
     : editor_(new Editor(this)),
-      files_(std::make_unique<FileCommands>(this, *editor_)),
+      files_(std::make_unique<FileDialogs>(this, *editor_)),
       drag_(std::make_unique<DragController>(*editor_, [this](QPoint global) { return targetAt(global); })) {
   setObjectName("MainForm");
   setWindowTitle(kWindowTitle);

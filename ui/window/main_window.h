@@ -12,15 +12,15 @@
 #include <string>
 
 #include "model/program.h"
-#include "ui/button_bar.h"
-#include "ui/drag_controller.h"
-#include "ui/editor.h"
-#include "ui/error_box.h"
-#include "ui/file_commands.h"
-#include "ui/icons.h"
-#include "ui/key_presses.h"
-#include "ui/shortcuts.h"
-#include "ui/window_layout.h"
+#include "ui/editor/drag_controller.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/file_dialogs.h"
+#include "ui/palette/icons.h"
+#include "ui/window/button_bar.h"
+#include "ui/window/error_box.h"
+#include "ui/window/key_presses.h"
+#include "ui/window/shortcuts.h"
+#include "ui/window/window_layout.h"
 
 class QKeyEvent;
 class QFrame;
@@ -136,7 +136,7 @@ class MainWindow : public QWidget {
   void rememberZoomAcrossStarts(QSize available = {});
 
   // The file dialogs; tests replace them. An empty result is a cancel.
-  using FileChooser = FileCommands::FileChooser;
+  using FileChooser = FileDialogs::FileChooser;
   void setOpenChooser(FileChooser chooser) { files_->setOpenChooser(std::move(chooser)); }
   void setSaveChooser(FileChooser chooser) { files_->setSaveChooser(std::move(chooser)); }
   void setSaveImageChooser(FileChooser chooser) { files_->setSaveImageChooser(std::move(chooser)); }
@@ -165,7 +165,7 @@ class MainWindow : public QWidget {
   QWidget* targetAt(QPoint global) const;
 
   Editor* editor_ = nullptr;
-  std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;
   bool refused_ = false;

@@ -1,4 +1,4 @@
-#include "ui/text.h"
+#include "ui/window/text.h"
 
 #include <QStringDecoder>
 

@@ -1,8 +1,8 @@
-#include "ui/window_caption.h"
+#include "ui/window/window_caption.h"
 
 #include <QFileInfo>
 
-#include "ui/text.h"
+#include "ui/window/text.h"
 
 namespace tuvik::ui {
 

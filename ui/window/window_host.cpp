@@ -1,4 +1,4 @@
-#include "ui/window_host.h"
+#include "ui/window/window_host.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,9 +11,9 @@
 
 #include "base/run_state.h"
 #include "draw/picture.h"
-#include "ui/main_window.h"
-#include "ui/text.h"
-#include "ui/variables_window.h"
+#include "ui/dialogs/variables_window.h"
+#include "ui/window/main_window.h"
+#include "ui/window/text.h"
 #include "vars/variables.h"
 
 namespace tuvik::ui {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/host.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace tuvik::ui {
 

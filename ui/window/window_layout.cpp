@@ -1,15 +1,15 @@
-#include "ui/window_layout.h"
+#include "ui/window/window_layout.h"
 
 #include <QTabWidget>
 #include <map>
 
 #include "model/commands.h"
-#include "ui/editor_views.h"
-#include "ui/geometry.h"
-#include "ui/icons.h"
-#include "ui/palette_layout.h"
-#include "ui/picture_box.h"
-#include "ui/window_parts.h"
+#include "ui/editor/editor_views.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/palette/palette_layout.h"
+#include "ui/window/geometry.h"
+#include "ui/window/window_parts.h"
 
 namespace tuvik::ui {
 

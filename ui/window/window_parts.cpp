@@ -1,10 +1,10 @@
-#include "ui/window_parts.h"
+#include "ui/window/window_parts.h"
 
 #include <QFrame>
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/zoom.h"
+#include "ui/window/zoom.h"
 
 namespace tuvik::ui {
 

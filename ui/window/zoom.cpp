@@ -1,4 +1,4 @@
-#include "ui/zoom.h"
+#include "ui/window/zoom.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/icons.h"
+#include "ui/palette/icons.h"
 
 namespace tuvik::ui {
 

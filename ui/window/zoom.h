@@ -1,6 +1,6 @@
 #pragma once
 // Zooming the main window for big screens and projectors. Every control
-// keeps its place in the logical pixels of ui/geometry.h; a zoom multiplies
+// keeps its place in the logical pixels of ui/window/geometry.h; a zoom multiplies
 // them all, together with the fonts, the frame lines and the pictures, which
 // are painted anew at the zoomed size. The running program still sees the
 // pictures' own pixels.

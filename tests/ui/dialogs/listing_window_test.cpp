@@ -2,7 +2,7 @@
 // as plain text, the Print Program button of the main window, and printing
 // to a PDF file read back as text.
 
-#include "ui/listing_window.h"
+#include "ui/dialogs/listing_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
@@ -20,9 +20,9 @@
 
 #include "listing/listing.h"
 #include "model/commands.h"
-#include "ui/icons.h"
-#include "ui/main_window.h"
-#include "ui_test_support.h"
+#include "ui/palette/icons.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/main_window.h"
 
 using tuvik::Action;
 using tuvik::Program;

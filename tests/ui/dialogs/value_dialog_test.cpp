@@ -1,7 +1,7 @@
 // The value dialog: its three layouts with their prompts, the Absolute box,
 // the file button with its filters, the colour dialog, OK and Cancel.
 
-#include "ui/value_dialog.h"
+#include "ui/dialogs/value_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "model/commands.h"
-#include "ui_test_support.h"
+#include "ui/ui_test_support.h"
 #include "vars/real6.h"
 
 using tuvik::Action;

@@ -3,7 +3,7 @@
 // refreshes bounded by the display frame, nothing done while it is closed,
 // the mark on changed values, the plain words, the button and F8.
 
-#include "ui/variables_window.h"
+#include "ui/dialogs/variables_window.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,11 +19,11 @@
 #include "base/run_state.h"
 #include "model/commands.h"
 #include "model/program_file.h"
-#include "ui/geometry.h"
-#include "ui/main_window.h"
-#include "ui/text.h"
-#include "ui/window_host.h"
-#include "ui_test_support.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/geometry.h"
+#include "ui/window/main_window.h"
+#include "ui/window/text.h"
+#include "ui/window/window_host.h"
 #include "vars/variables.h"
 
 using tuvik::Action;

@@ -20,12 +20,12 @@
 
 #include "model/commands.h"
 #include "model/program_file.h"
-#include "ui/geometry.h"
-#include "ui/icons.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
-#include "ui/value_dialog.h"
-#include "ui_test_support.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/geometry.h"
+#include "ui/window/main_window.h"
 
 using tuvik::Action;
 using tuvik::Host;

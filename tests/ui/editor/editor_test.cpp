@@ -2,7 +2,7 @@
 // deleting, moving and copying at the edges of a procedure, the limit of
 // 28 actions, the changed flag and the signals the views repaint from.
 
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -14,11 +14,11 @@
 
 #include "base/run_state.h"
 #include "model/commands.h"
-#include "ui/editor_views.h"
-#include "ui/geometry.h"
-#include "ui/main_window.h"
-#include "ui/window_host.h"
-#include "ui_test_support.h"
+#include "ui/editor/editor_views.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/geometry.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 
 using tuvik::Action;
 using tuvik::ui::MainWindow;

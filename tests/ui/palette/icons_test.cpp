@@ -1,7 +1,7 @@
 // The window's pictures: layout of the command icons, that every command has
 // its own picture, identity of the cached pixmaps, the procedure colours and
 // the exact step marker.
-#include "ui/icons.h"
+#include "ui/palette/icons.h"
 
 #include <QGuiApplication>
 #include <QtTest>

@@ -22,11 +22,11 @@
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "model/program_file.h"
-#include "ui/icons.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
-#include "ui/window_host.h"
-#include "ui_test_support.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_host.h"
 #include "vars/variables.h"
 
 using tuvik::Action;

@@ -1,7 +1,7 @@
 // The main window's layout, start states, keys and step marker, and the
 // info and listing forms.
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,11 +17,11 @@
 #include "base/run_state.h"
 #include "draw/picture.h"
 #include "model/commands.h"
-#include "ui/info_dialog.h"
-#include "ui/listing_window.h"
-#include "ui/palette_layout.h"
-#include "ui/picture_box.h"
-#include "ui_test_support.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/listing_window.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/palette_layout.h"
+#include "ui/ui_test_support.h"
 #include "vars/variables.h"
 
 using tuvik::ui::MainWindow;

@@ -1,13 +1,13 @@
 // The desktop's message boxes: captions, icons, buttons and answers, and
 // texts shown exactly as given.
 
-#include "ui/window_host.h"
+#include "ui/window/window_host.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include "ui_test_support.h"
+#include "ui/ui_test_support.h"
 
 using tuvik::Host;
 

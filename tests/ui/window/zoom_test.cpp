@@ -3,7 +3,7 @@
 // editing by drag and drop and right-click, the zoom keys, the way back to
 // 100%, maximizing, and the zoom kept from one start to the next.
 
-#include "ui/zoom.h"
+#include "ui/window/zoom.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -17,12 +17,12 @@
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "model/commands.h"
-#include "ui/geometry.h"
-#include "ui/icons.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
-#include "ui/value_dialog.h"
-#include "ui_test_support.h"
+#include "ui/dialogs/value_dialog.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
+#include "ui/ui_test_support.h"
+#include "ui/window/geometry.h"
+#include "ui/window/main_window.h"
 #include "vars/variables.h"
 
 using tuvik::ui::MainWindow;
