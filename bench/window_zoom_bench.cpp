@@ -42,7 +42,7 @@ void BM_PictureRepaint(benchmark::State& state) {
   const bool large = state.range(1) != 0;
   ui::WindowHost host;
   ui::MainWindow form(QStringList{"tuvik"});
-  host.setMainForm(&form);
+  host.setMainWindow(&form);
   if (large) form.findChild<QToolButton*>("ScreenBtn")->click();
   form.setZoom(zoom);
   QWidget* picture = form.findChild<QWidget*>(large ? "LargeImage" : "SmallImage");

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   const int stopAfter = argc > 2 && !variables ? std::atoi(argv[2]) : 300;
   tuvik::ui::WindowHost host;
   tuvik::ui::MainWindow form(QApplication::arguments().mid(0, 2));
-  host.setMainForm(&form);
+  host.setMainWindow(&form);
   form.show();
   if (argc > 3 && !variables) form.setZoom(std::atoi(argv[3]));
   const bool full = !variables && argc > 4 && QByteArray(argv[4]) == "full";

@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     }
   }
   tuvik::ui::MainWindow form(arguments);
-  host.setMainForm(&form);
+  host.setMainWindow(&form);
   tuvik::ui::ValueDialog valueForm(&form);
-  form.setForms(nullptr, &valueForm, nullptr);
+  form.setDialogs(nullptr, &valueForm, nullptr);
   int valueCode = 0;
   bool variables = false;
   form.show();

@@ -13,16 +13,16 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tuvik");
   tuvik::ui::WindowHost host;
 
-  // The four forms, in this order; the main form's start-up runs first and
-  // uses none of the others.
-  tuvik::ui::MainWindow mainForm(QApplication::arguments());
-  if (mainForm.startRefused()) return 0;
-  host.setMainForm(&mainForm);
-  tuvik::ui::InfoDialog infoForm(&mainForm);
-  tuvik::ui::ValueDialog valueForm(&mainForm);
-  tuvik::ui::ListingWindow printForm(&mainForm);
-  mainForm.setForms(&infoForm, &valueForm, &printForm);
-  mainForm.rememberZoomAcrossStarts();
-  mainForm.show();
+  // The main window's start-up runs first and uses none of the other
+  // windows; it is told of them once they exist.
+  tuvik::ui::MainWindow mainWindow(QApplication::arguments());
+  if (mainWindow.startRefused()) return 0;
+  host.setMainWindow(&mainWindow);
+  tuvik::ui::InfoDialog infoDialog(&mainWindow);
+  tuvik::ui::ValueDialog valueDialog(&mainWindow);
+  tuvik::ui::ListingWindow listingWindow(&mainWindow);
+  mainWindow.setDialogs(&infoDialog, &valueDialog, &listingWindow);
+  mainWindow.rememberZoomAcrossStarts();
+  mainWindow.show();
   return QApplication::exec();
 }

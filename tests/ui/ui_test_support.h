@@ -62,7 +62,7 @@ class WindowTest : public QObject {
       host_ = std::make_unique<TestHost>();
     }
     form_ = std::make_unique<tuvik::ui::MainWindow>(QStringList{"tuvik"});
-    if (window_) window_->setMainForm(form_.get());
+    if (window_) window_->setMainWindow(form_.get());
   }
   // False when the window never reached the screen.
   bool showWindow() {

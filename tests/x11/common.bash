@@ -1,21 +1,21 @@
 # Shared by the scripts that start the real program on a virtual X screen.
 # (Not a test itself: ctest runs only the *.sh files here.)
 
-# The window's geometry (StripLeft, Panel4Top, ...), made from ui/window/geometry.h.
+# The window's geometry (StripLeft, ProceduresPanelTop, ...), made from ui/window/geometry.h.
 # shellcheck disable=SC1090
 . "${TUVIK_GEOMETRY:?TUVIK_GEOMETRY names the geometry file the build makes}"
 
 # strip_point N SX SY: the screen point at (SX, SY) inside strip N of the
 # window whose top-left corner is at x, y.
 strip_point() {
-  echo "$((x + StripLeft + $2)) $((y + Panel4Top + StripTop + StripPitch * ($1 - 1) + $3))"
+  echo "$((x + StripLeft + $2)) $((y + ProceduresPanelTop + StripTop + StripPitch * ($1 - 1) + $3))"
 }
 
 # cell_nongrey SHOT N CELL: how many pixels of the 22 x 22 square of cell
 # CELL of strip N in the screenshot SHOT are not the strip's grey.
 cell_nongrey() {
   local sx=$((x + StripLeft + 2 + CellWidth * ($3 - 1)))
-  local sy=$((y + Panel4Top + StripTop + StripPitch * ($2 - 1) + 2))
+  local sy=$((y + ProceduresPanelTop + StripTop + StripPitch * ($2 - 1) + 2))
   convert "$1" -crop "22x22+$sx+$sy" +repage txt:- | tail -n +2 | grep -vc '#808080'
 }
 

@@ -40,7 +40,7 @@ sleep 0.5
 xdotool mousemove $(strip_point 2 12 12) click 3
 sleep 0.5
 [ "$(windows)" = "$before" ] || fail "a window opened on a right-click during the run"
-drag 2 1 $((x + TrashWidth / 2)) $((y + Panel4Top + Panel4Height / 2))
+drag 2 1 $((x + TrashWidth / 2)) $((y + ProceduresPanelTop + ProceduresPanelHeight / 2))
 read -r tx ty <<<"$(strip_point 3 12 12)"
 drag 2 1 "$tx" "$ty"
 import -window root "$work/shot.png"

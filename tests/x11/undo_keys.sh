@@ -85,7 +85,7 @@ xdotool key ctrl+y
 expect_cells 12345 "after a redo"
 
 strip_shot() {  # SHOT OUT: strip 1 of the window at x, y
-  convert "$1" -crop "${StripWidth}x${StripHeight}+$((x + StripLeft))+$((y + Panel4Top + StripTop))" +repage \
+  convert "$1" -crop "${StripWidth}x${StripHeight}+$((x + StripLeft))+$((y + ProceduresPanelTop + StripTop))" +repage \
     -type TrueColor "$2"
 }
 strip_shot shot.png strip.png

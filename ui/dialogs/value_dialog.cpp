@@ -83,9 +83,9 @@ ValueDialog::ValueDialog(QWidget* parent)
   f.setPointSize(8);
   setFont(f);
 
-  actImg_ = new PictureBox(this, "ActImg", QRect(8, 8, 25, 25));
-  mesgLbl1_ = makeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
-  mesgLbl2_ = makeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
+  iconBox_ = new PictureBox(this, "ActImg", QRect(8, 8, 25, 25));
+  firstPrompt_ = makeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
+  secondPrompt_ = makeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
   valueEdit1_ = makeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
   valueEdit2_ = makeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
   absoluteCheck_ = new QCheckBox("Absolute", this);
@@ -208,11 +208,11 @@ void ValueDialog::editOneValue(Action& action) {
     default:
       break;
   }
-  mesgLbl1_->setText(prompt);
+  firstPrompt_->setText(prompt);
   valueEdit1_->setText(toQt(action.value1));
-  mesgLbl1_->show();
+  firstPrompt_->show();
   valueEdit1_->show();
-  mesgLbl2_->hide();
+  secondPrompt_->hide();
   valueEdit2_->hide();
   const bool absolute = action.code == cmd::ChangeSize || action.code == cmd::ChangeAngle ||
                         action.code == cmd::Text || action.code == cmd::RotatedText;
@@ -228,18 +228,18 @@ void ValueDialog::editOneValue(Action& action) {
 
 void ValueDialog::editTwoValues(Action& action) {
   if (action.code == cmd::SetVariable) {
-    mesgLbl1_->setText("Variable name:");
-    mesgLbl2_->setText("Value:");
+    firstPrompt_->setText("Variable name:");
+    secondPrompt_->setText("Value:");
     absoluteCheck_->hide();
   } else {
-    mesgLbl1_->setText("Amount along angle:");
-    mesgLbl2_->setText("Amount perpendicular:");
+    firstPrompt_->setText("Amount along angle:");
+    secondPrompt_->setText("Amount perpendicular:");
     absoluteCheck_->show();
   }
   valueEdit1_->setText(toQt(action.value1));
   valueEdit2_->setText(toQt(action.value2));
-  mesgLbl1_->show();
-  mesgLbl2_->show();
+  firstPrompt_->show();
+  secondPrompt_->show();
   valueEdit1_->show();
   valueEdit2_->show();
   absoluteCheck_->setChecked(action.absolute == 1);
@@ -255,17 +255,17 @@ void ValueDialog::editTwoValues(Action& action) {
 void ValueDialog::editFileValue(Action& action) {
   switch (action.code) {
     case cmd::PlaySound:
-      mesgLbl1_->setText("Sound filename:");
+      firstPrompt_->setText("Sound filename:");
       absoluteCheck_->hide();
       filter_ = "All (*.wav, *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid";
       break;
     case cmd::ExecuteProgramFile:
-      mesgLbl1_->setText("Program filename:");
+      firstPrompt_->setText("Program filename:");
       absoluteCheck_->hide();
       filter_ = "Tuvik Files|*.tvk";
       break;
     case cmd::LoadImage:
-      mesgLbl1_->setText("Image filename:");
+      firstPrompt_->setText("Image filename:");
       absoluteCheck_->show();
       filter_ =
           "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, "
@@ -275,15 +275,15 @@ void ValueDialog::editFileValue(Action& action) {
           "PNG pictures (*.png)|*.png|JPEG pictures (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF pictures (*.gif)|*.gif";
       break;
     default:  // 6032
-      mesgLbl1_->setText("Image filename:");
+      firstPrompt_->setText("Image filename:");
       absoluteCheck_->hide();
       filter_ = "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png";
       break;
   }
   valueEdit1_->setText(toQt(action.value1));
-  mesgLbl1_->show();
+  firstPrompt_->show();
   valueEdit1_->show();
-  mesgLbl2_->hide();
+  secondPrompt_->hide();
   valueEdit2_->hide();
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->show();
@@ -304,7 +304,7 @@ void ValueDialog::onFileNameClicked() {
   QDir::setCurrent(info.absolutePath());
 }
 
-void ValueDialog::showIcon(const Action& action) { actImg_->setPixmap(&commandIcon(action.code)); }
+void ValueDialog::showIcon(const Action& action) { iconBox_->setPixmap(&commandIcon(action.code)); }
 
 bool ValueDialog::runModal() { return exec() == QDialog::Accepted; }
 

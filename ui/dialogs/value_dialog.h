@@ -60,9 +60,9 @@ class ValueDialog : public QDialog {
   void showIcon(const Action& action);
   bool runModal();
 
-  PictureBox* actImg_;
-  QLabel* mesgLbl1_;
-  QLabel* mesgLbl2_;
+  PictureBox* iconBox_;
+  QLabel* firstPrompt_;
+  QLabel* secondPrompt_;
   QLineEdit* valueEdit1_;
   QLineEdit* valueEdit2_;
   QCheckBox* absoluteCheck_;

@@ -18,7 +18,7 @@ RunControls::RunControls(const ButtonBar& buttons, std::vector<QWidget*> locked,
 
 std::vector<QWidget*> RunControls::lockedDuringRun() const {
   std::vector<QWidget*> all{buttons_.newBtn,   buttons_.loadBtn,    buttons_.saveBtn,
-                            buttons_.printBtn, buttons_.saveImgBtn, buttons_.helpBtn};
+                            buttons_.printBtn, buttons_.saveImgBtn, buttons_.infoBtn};
   all.insert(all.end(), locked_.begin(), locked_.end());
   return all;
 }
@@ -64,13 +64,13 @@ void RunControls::started() {
   screenWasDown_ = buttons_.screenBtn->isChecked();
   buttons_.screenBtn->setChecked(false);
   buttons_.screenBtn->setEnabled(false);
-  buttons_.sleepBtn->setEnabled(true);
+  buttons_.pauseBtn->setEnabled(true);
   inRun_ = true;
 }
 
 void RunControls::ended() {
   if (!buttons_.stopBtn->isChecked()) buttons_.stopBtn->setChecked(true);
-  buttons_.sleepBtn->setEnabled(false);
+  buttons_.pauseBtn->setEnabled(false);
   for (QWidget* w : lockedDuringRun()) w->setEnabled(true);
   buttons_.screenBtn->setEnabled(true);
   buttons_.screenBtn->setChecked(screenWasDown_);

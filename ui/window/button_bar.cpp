@@ -38,12 +38,12 @@ ButtonBar::ButtonBar(QFrame* bar, QObject* groupOwner) {
   slowBtn = makeButton(bar, "SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
   fastBtn = makeButton(bar, "FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
   stepBtn = makeButton(bar, "StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
-  sleepBtn = makeButton(bar, "SleepBtn", "Pause", kSleepBtnLeft, Glyph::Pause, true);
+  pauseBtn = makeButton(bar, "PauseBtn", "Pause", kPauseBtnLeft, Glyph::Pause, true);
   stopBtn = makeButton(bar, "StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
   saveImgBtn =
       makeButton(bar, "SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
-  guideBtn = makeButton(bar, "GuideBtn", "Help", kGuideBtnLeft, Glyph::Guide, false);
-  helpBtn = makeButton(bar, "HelpBtn", "Info", kHelpBtnLeft, Glyph::Info, false);
+  helpBtn = makeButton(bar, "HelpBtn", "Help", kHelpBtnLeft, Glyph::Guide, false);
+  infoBtn = makeButton(bar, "InfoBtn", "Info", kInfoBtnLeft, Glyph::Info, false);
   quitBtn = makeButton(bar, "QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
   undoBtn = makeButton(bar, "UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
   redoBtn = makeButton(bar, "RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
@@ -51,11 +51,11 @@ ButtonBar::ButtonBar(QFrame* bar, QObject* groupOwner) {
 
   runGroup = new QButtonGroup(groupOwner);
   runGroup->setExclusive(true);
-  for (QToolButton* b : {slowBtn, fastBtn, sleepBtn, stopBtn}) runGroup->addButton(b);
+  for (QToolButton* b : {slowBtn, fastBtn, pauseBtn, stopBtn}) runGroup->addButton(b);
   cursorBtn->setChecked(true);
   stopBtn->setChecked(true);
   stepBtn->setEnabled(false);
-  sleepBtn->setEnabled(false);
+  pauseBtn->setEnabled(false);
 
   int n = 1;
   for (int left : {136, 208, 376})
@@ -80,7 +80,7 @@ ShortcutTable ButtonBar::shortcuts(const std::function<void()>& openGuide) const
       {Qt::SHIFT | Qt::Key_F5, "SlowBtn", ShortcutTime::Always, click(slowBtn)},
       {QKeyCombination(Qt::Key_F8), "VariablesBtn", ShortcutTime::Always, click(variablesBtn)},
       // The guide opens at the command under the mouse, if any.
-      {QKeyCombination(Qt::Key_F1), "GuideBtn", ShortcutTime::Always, openGuide},
+      {QKeyCombination(Qt::Key_F1), "HelpBtn", ShortcutTime::Always, openGuide},
   };
 }
 

@@ -34,13 +34,13 @@ struct ButtonBar {
   QToolButton* slowBtn = nullptr;
   QToolButton* fastBtn = nullptr;
   QToolButton* stepBtn = nullptr;
-  QToolButton* sleepBtn = nullptr;
+  QToolButton* pauseBtn = nullptr;
   QToolButton* stopBtn = nullptr;
   QToolButton* undoBtn = nullptr;
   QToolButton* redoBtn = nullptr;
-  QToolButton* guideBtn = nullptr;
-  QToolButton* saveImgBtn = nullptr;
   QToolButton* helpBtn = nullptr;
+  QToolButton* saveImgBtn = nullptr;
+  QToolButton* infoBtn = nullptr;
   QToolButton* quitBtn = nullptr;
   QToolButton* variablesBtn = nullptr;
 };

@@ -24,21 +24,21 @@ inline constexpr int kScreenBtnLeft = 176;
 inline constexpr int kSlowBtnLeft = 216;
 inline constexpr int kFastBtnLeft = 248;
 inline constexpr int kStepBtnLeft = 280;
-inline constexpr int kSleepBtnLeft = 312;
+inline constexpr int kPauseBtnLeft = 312;
 inline constexpr int kStopBtnLeft = 344;
 inline constexpr int kUndoBtnLeft = 384;
 inline constexpr int kRedoBtnLeft = 416;
 inline constexpr int kUndoBevelLeft = 448;  // the separator behind Redo
 inline constexpr int kVariablesBtnLeft = 456;
-inline constexpr int kGuideBtnLeft = 488;
+inline constexpr int kHelpBtnLeft = 488;
 inline constexpr int kSaveImgBtnLeft = 664;
-inline constexpr int kHelpBtnLeft = 704;
+inline constexpr int kInfoBtnLeft = 704;
 inline constexpr int kQuitBtnLeft = 744;
 
-// The palette (Panel5) and the small picture's panel, side by side under
+// The palette panel and the small picture's panel, side by side under
 // the button bar.
 inline constexpr int kPanelsTop = 40;
-inline constexpr int kPanel5Width = 353;
+inline constexpr int kPalettePanelWidth = 353;
 inline constexpr int kPanelsHeight = 297;
 inline constexpr int kSmallPanelLeft = 352;
 inline constexpr int kSmallPanelWidth = 425;
@@ -55,10 +55,10 @@ inline constexpr int kLargeImageTop = 2;
 inline constexpr int kLargeImageWidth = 769;
 inline constexpr int kLargeImageHeight = 489;
 
-// Panel4: the trash, the procedure buttons and the six strips.
-inline constexpr int kPanel4Top = 336;
-inline constexpr int kPanel4Width = 777;
-inline constexpr int kPanel4Height = 201;
+// The procedures panel: the trash, the procedure buttons and the six strips.
+inline constexpr int kProceduresPanelTop = 336;
+inline constexpr int kProceduresPanelWidth = 777;
+inline constexpr int kProceduresPanelHeight = 201;
 inline constexpr int kTrashWidth = 57;
 inline constexpr int kProcBtnLeft = 64;
 inline constexpr int kProcBtnTop = 8;
@@ -70,20 +70,21 @@ inline constexpr int kStripHeight = 26;
 inline constexpr int kCellWidth = 24;  // one action of a strip
 
 inline constexpr QRect kPanel6Rect{0, 0, 777, kButtonBarHeight};
-inline constexpr QRect kPanel5Rect{0, kPanelsTop, kPanel5Width, kPanelsHeight};
+inline constexpr QRect kPalettePanelRect{0, kPanelsTop, kPalettePanelWidth, kPanelsHeight};
 inline constexpr QRect kSmallPanelRect{kSmallPanelLeft, kPanelsTop, kSmallPanelWidth, kPanelsHeight};
 inline constexpr QRect kSmallImageRect{kSmallImageLeft, kSmallImageTop, kSmallImageWidth, kSmallImageHeight};
 inline constexpr QRect kLargePanelRect{0, kPanelsTop, kLargePanelWidth, kLargePanelHeight};
 inline constexpr QRect kLargeImageRect{kLargeImageLeft, kLargeImageTop, kLargeImageWidth, kLargeImageHeight};
-inline constexpr QRect kPanel4Rect{0, kPanel4Top, kPanel4Width, kPanel4Height};
-inline constexpr QRect kTrashRect{0, 0, kTrashWidth, kPanel4Height};
+inline constexpr QRect kProceduresPanelRect{0, kProceduresPanelTop, kProceduresPanelWidth,
+                                            kProceduresPanelHeight};
+inline constexpr QRect kTrashRect{0, 0, kTrashWidth, kProceduresPanelHeight};
 
 inline constexpr QRect buttonRect(int left) { return {left, kButtonTop, kButtonSize, kButtonSize}; }
 // Procedure button n (1..6), with its selection frame.
 inline constexpr QRect procedureButtonRect(int n) {
   return {kProcBtnLeft, kProcBtnTop + kStripPitch * (n - 1), kButtonSize, kButtonSize};
 }
-// Strip n (1..6), inside Panel4.
+// Strip n (1..6), inside the procedures panel.
 inline constexpr QRect stripRect(int n) {
   return {kStripLeft, kStripTop + kStripPitch * (n - 1), kStripWidth, kStripHeight};
 }

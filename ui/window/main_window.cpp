@@ -64,14 +64,14 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
 
   makePanel(this, "Panel6", kPanel6Rect);
   buildButtonBar();
-  panel5_ = makePanel(this, "Panel5", kPanel5Rect);
-  wirePalette(buildPalette(panel5_));
+  palettePanel_ = makePanel(this, "Panel5", kPalettePanelRect);
+  wirePalette(buildPalette(palettePanel_));
   smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallView_ = pictureImage(PictureId::Small);
   smallImage_->setImage(&smallView_);
-  panel4_ = makePanel(this, "Panel4", kPanel4Rect);
-  wireProcedures(buildProcedures(panel4_));
+  proceduresPanel_ = makePanel(this, "Panel4", kProceduresPanelRect);
+  wireProcedures(buildProcedures(proceduresPanel_));
   // Made after the palette and the strips so that it lies over them when
   // shown; their edges must not show through.
   largePanel_ = makePanel(this, "LargePanel", kLargePanelRect);
@@ -83,11 +83,11 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   largePanel_->hide();
   for (LivePicture* picture : {smallImage_, largeImage_})
     connect(picture, &LivePicture::pointer, this, &MainWindow::onPointerOverPicture);
-  run_ =
-      std::make_unique<RunControls>(buttons_, std::vector<QWidget*>{panel4_, panel5_}, *editor_, *runMarks_);
+  run_ = std::make_unique<RunControls>(buttons_, std::vector<QWidget*>{proceduresPanel_, palettePanel_},
+                                       *editor_, *runMarks_);
 
   connect(editor_, &Editor::procedureChanged, this, [this](int n) {
-    procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
+    strips_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
     runMarks_->edited();
   });
   connect(editor_, &Editor::currentProcedureChanged, this, [this](int n) {
@@ -127,10 +127,10 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setForms(InfoDialog* info, ValueDialog* value, ListingWindow* print) {
+void MainWindow::setDialogs(InfoDialog* info, ValueDialog* value, ListingWindow* print) {
   infoForm_ = info;
   valueForm_ = value;
-  printForm_ = print;
+  listingWindow_ = print;
   drag_->setValueDialog(value);
   if (zoom_ != kNoZoom)
     for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
@@ -149,13 +149,13 @@ void MainWindow::buildButtonBar() {
   connectButton(buttons_.saveBtn, &MainWindow::onSaveClicked);
   connectButton(buttons_.printBtn, &MainWindow::onPrintClicked);
   connectButton(buttons_.saveImgBtn, &MainWindow::onSaveImgClicked);
-  connectButton(buttons_.guideBtn, &MainWindow::onGuideClicked);
   connectButton(buttons_.helpBtn, &MainWindow::onHelpClicked);
+  connectButton(buttons_.infoBtn, &MainWindow::onInfoClicked);
   connectButton(buttons_.quitBtn, &MainWindow::onQuitClicked);
   connectButton(buttons_.slowBtn, &MainWindow::onSlowClicked);
   connectButton(buttons_.fastBtn, &MainWindow::onFastClicked);
   connectButton(buttons_.stepBtn, &MainWindow::onStepClicked);
-  connectButton(buttons_.sleepBtn, &MainWindow::onSleepClicked);
+  connectButton(buttons_.pauseBtn, &MainWindow::onPauseClicked);
   connectButton(buttons_.stopBtn, &MainWindow::onStopClicked);
   connectButton(buttons_.cursorBtn, &MainWindow::onCursorClicked);
   connectButton(buttons_.screenBtn, &MainWindow::onScreenClicked);
@@ -179,8 +179,8 @@ void MainWindow::wirePalette(const PaletteParts& parts) {
 void MainWindow::wireProcedures(const ProcedureParts& parts) {
   DragController* drag = drag_.get();
   border_ = parts.borders;
-  procImg_ = parts.strips;
-  stepImg_ = parts.stepMarker;
+  strips_ = parts.strips;
+  stepMarker_ = parts.stepMarker;
   for (ProcedureButton* button : parts.buttons)
     connect(button, &ProcedureButton::clicked, this, &MainWindow::showProcedure);
   for (StripView* strip : parts.strips) {
@@ -196,13 +196,14 @@ void MainWindow::wireProcedures(const ProcedureParts& parts) {
             [drag](QPoint global) { drag->onPointerReleased(global); });
   }
   drag_->setTargets(parts.strips, parts.trash);
-  runMarks_ = std::make_unique<RunMarks>(procImg_, stepImg_, [this](int n, int a) { placeStepMarker(n, a); });
+  runMarks_ =
+      std::make_unique<RunMarks>(strips_, stepMarker_, [this](int n, int a) { placeStepMarker(n, a); });
 }
 
 // ---------------------------------------------------------------------------
 // Editing
 
-const QImage& MainWindow::stripImage(int n) const { return procImg_[static_cast<size_t>(n - 1)]->image(); }
+const QImage& MainWindow::stripImage(int n) const { return strips_[static_cast<size_t>(n - 1)]->image(); }
 
 void MainWindow::loadIntoEditor(const std::string& fileName) {
   // A failed read leaves the edited program, its name and its changed flag
@@ -217,15 +218,15 @@ void MainWindow::loadIntoEditor(const std::string& fileName) {
 
 void MainWindow::placeStepMarker(int n, int a) {
   const QRect strip = stripRect(n);
-  const QRect before = stepImg_->geometry();
-  placeZoomed(stepImg_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
+  const QRect before = stepMarker_->geometry();
+  placeZoomed(stepMarker_, QRect(QPoint(strip.left() + 24 * a - 16, strip.top() - 5), kStepMarkerSize));
   // A run that ended took it off the strips.
-  stepImg_->show();
+  stepMarker_->show();
   runMarks_->markerPlaced(n, a);
   // The marker is placed just before the wait of slow mode or a single
   // step, during which no events are processed: paint it now, so the child
   // sees which action is about to run.
-  if (stepImg_->isVisible()) stepImg_->parentWidget()->repaint(before.united(stepImg_->geometry()));
+  if (stepMarker_->isVisible()) stepMarker_->parentWidget()->repaint(before.united(stepMarker_->geometry()));
 }
 
 void MainWindow::actionReached(int n, int a) { runMarks_->actionReached(n, a); }
@@ -319,19 +320,19 @@ void MainWindow::onLoadClicked() {
 void MainWindow::onSaveClicked() { files_->saveWithDialog(); }
 
 void MainWindow::onPrintClicked() {
-  if (printForm_ == nullptr) return;
-  printForm_->showListing(buildListing(editor_->program()));
-  printForm_->show();
-  printForm_->raise();
+  if (listingWindow_ == nullptr) return;
+  listingWindow_->showListing(buildListing(editor_->program()));
+  listingWindow_->show();
+  listingWindow_->raise();
 }
 
 void MainWindow::onSaveImgClicked() { files_->savePicture(); }
 
-void MainWindow::onHelpClicked() {
+void MainWindow::onInfoClicked() {
   if (infoForm_ != nullptr) infoForm_->exec();
 }
 
-void MainWindow::onGuideClicked() { showGuide(0); }
+void MainWindow::onHelpClicked() { showGuide(0); }
 
 void MainWindow::showGuide(int code) {
   if (guideWindow_ == nullptr) guideWindow_ = new GuideWindow(this);
@@ -347,7 +348,7 @@ void MainWindow::showGuide(int code) {
 int MainWindow::commandAt(QPoint global) const {
   QWidget* target = targetAt(global);
   if (const auto* icon = qobject_cast<const PaletteIcon*>(target)) return icon->tag();
-  for (const StripView* strip : procImg_) {
+  for (const StripView* strip : strips_) {
     if (target != strip) continue;
     const Procedure& proc = editor_->procedure(strip->procedure());
     const int p = cellAt(strip->mapFromGlobal(global).x());
@@ -380,7 +381,7 @@ void MainWindow::onSlowClicked() { run_->run(true); }
 void MainWindow::onFastClicked() { run_->run(false); }
 void MainWindow::onStepClicked() { run_->step(); }
 void MainWindow::onStopClicked() { run_->stop(); }
-void MainWindow::onSleepClicked() { run_->pause(); }
+void MainWindow::onPauseClicked() { run_->pause(); }
 
 void MainWindow::onCursorClicked() {
   setCursorVisible(buttons_.cursorBtn->isChecked());
@@ -453,7 +454,7 @@ void MainWindow::setZoom(int percent) {
   for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
     if (dialog != nullptr) applyZoom(dialog, percent);
   for (int n = 1; n <= kProcedureCount; ++n)
-    procImg_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
+    strips_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
   keepOnScreen(*this);
   Q_EMIT zoomChanged(percent);
 }

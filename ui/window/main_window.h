@@ -55,7 +55,7 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   bool startRefused() const { return refused_; }
-  void setForms(InfoDialog* info, ValueDialog* value, ListingWindow* print);
+  void setDialogs(InfoDialog* info, ValueDialog* value, ListingWindow* print);
 
   // Editor state.
   Editor& editor() { return *editor_; }
@@ -89,13 +89,13 @@ class MainWindow : public QWidget {
   void onSaveClicked();
   void onPrintClicked();
   void onSaveImgClicked();
-  void onHelpClicked();
+  void onInfoClicked();
   void onQuitClicked();
   void onSlowClicked();
   void onFastClicked();
   void onStepClicked();
   void onStopClicked();
-  void onSleepClicked();
+  void onPauseClicked();
   void onCursorClicked();
   void onScreenClicked();
   void onUndoClicked();
@@ -110,7 +110,7 @@ class MainWindow : public QWidget {
   VariablesWindow* variablesWindow() const { return variablesWindow_; }
   // The command guide, at a command's entry (0: the first page); made on
   // first use.
-  void onGuideClicked();
+  void onHelpClicked();
   void showGuide(int code);
   GuideWindow* guideWindow() const { return guideWindow_; }
   // The command of the palette icon or strip action at a point of the
@@ -175,9 +175,9 @@ class MainWindow : public QWidget {
   int zoom_ = 100;
 
   ButtonBar buttons_;
-  std::array<StripView*, 6> procImg_{};
+  std::array<StripView*, 6> strips_{};
   std::array<QWidget*, 6> border_{};
-  PictureBox* stepImg_ = nullptr;
+  PictureBox* stepMarker_ = nullptr;
   std::unique_ptr<RunMarks> runMarks_;
   LivePicture* smallImage_ = nullptr;
   LivePicture* largeImage_ = nullptr;
@@ -185,8 +185,8 @@ class MainWindow : public QWidget {
   // same pixels, not copies.
   QImage smallView_;
   QImage largeView_;
-  QFrame* panel4_ = nullptr;
-  QFrame* panel5_ = nullptr;
+  QFrame* proceduresPanel_ = nullptr;
+  QFrame* palettePanel_ = nullptr;
   QFrame* smallPanel_ = nullptr;
   QFrame* largePanel_ = nullptr;
   VariablesWindow* variablesWindow_ = nullptr;
@@ -194,7 +194,7 @@ class MainWindow : public QWidget {
   GuideWindow* guideWindow_ = nullptr;
   InfoDialog* infoForm_ = nullptr;
   ValueDialog* valueForm_ = nullptr;
-  ListingWindow* printForm_ = nullptr;
+  ListingWindow* listingWindow_ = nullptr;
 };
 
 }  // namespace tuvik::ui

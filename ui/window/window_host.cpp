@@ -48,13 +48,13 @@ WindowHost::WindowHost() : previous_(setHost(this)) {
 WindowHost::~WindowHost() { setHost(previous_); }
 
 void WindowHost::pointAtRunError() {
-  if (inRun_ && eventDepth_ == 0 && form_ != nullptr) form_->pointAtRunError();
+  if (inRun_ && eventDepth_ == 0 && mainWindow_ != nullptr) mainWindow_->pointAtRunError();
 }
 
 void WindowHost::showMessage(const std::string& text) {
   pointAtRunError();
   flushScreen();
-  QMessageBox box(QMessageBox::NoIcon, "Tuvik", toQt(text), QMessageBox::Ok, boxParent(form_));
+  QMessageBox box(QMessageBox::NoIcon, "Tuvik", toQt(text), QMessageBox::Ok, boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
@@ -62,7 +62,7 @@ void WindowHost::showMessage(const std::string& text) {
 void WindowHost::showError(const std::string& text) {
   pointAtRunError();
   flushScreen();
-  QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(form_));
+  QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
@@ -70,7 +70,7 @@ void WindowHost::showError(const std::string& text) {
 Host::Answer WindowHost::askYesNoCancel(const std::string& text) {
   flushScreen();
   QMessageBox box(QMessageBox::Warning, "Warning", toQt(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, boxParent(form_));
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -106,7 +106,7 @@ void WindowHost::processEvents() {
   if (pictureDirty_ && (lastRepaint_ < 0 || now - lastRepaint_ >= repaintInterval_)) {
     pictureDirty_ = false;
     lastRepaint_ = now;
-    if (form_ != nullptr) form_->updatePicture();
+    if (mainWindow_ != nullptr) mainWindow_->updatePicture();
     QCoreApplication::processEvents();
     repaintInterval_ = std::max(kFrameMilliseconds * qint64{1'000'000}, kRepaintSpacing * (clock_() - now));
     return;
@@ -129,15 +129,15 @@ void WindowHost::flushScreen() {
   showHeldCursor();
   pictureDirty_ = false;
   lastRepaint_ = clock_();
-  if (form_ != nullptr) form_->repaintNow();
+  if (mainWindow_ != nullptr) mainWindow_->repaintNow();
 }
 
 void WindowHost::placeStepMarker(int procedure, int position) {
-  if (form_ != nullptr) form_->placeStepMarker(procedure, position);
+  if (mainWindow_ != nullptr) mainWindow_->placeStepMarker(procedure, position);
 }
 
 void WindowHost::actionReached(int procedure, int position) {
-  if (form_ != nullptr) form_->actionReached(procedure, position);
+  if (mainWindow_ != nullptr) mainWindow_->actionReached(procedure, position);
 }
 
 void WindowHost::updateScreen() {
@@ -148,19 +148,19 @@ void WindowHost::updateScreen() {
 
 void WindowHost::runStarted() {
   inRun_ = true;
-  if (form_ != nullptr) form_->runStarted();
+  if (mainWindow_ != nullptr) mainWindow_->runStarted();
 }
 
 void WindowHost::runEnded() {
   inRun_ = false;
-  if (form_ != nullptr) form_->runEnded();
+  if (mainWindow_ != nullptr) mainWindow_->runEnded();
   flushScreen();
   refreshVariables(true);
 }
 
 void WindowHost::refreshVariables(bool exact) {
-  if (form_ == nullptr) return;
-  VariablesWindow* window = form_->variablesWindow();
+  if (mainWindow_ == nullptr) return;
+  VariablesWindow* window = mainWindow_->variablesWindow();
   if (window == nullptr || !window->isVisible()) return;
   if (exact) {
     window->refreshNow();

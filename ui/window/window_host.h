@@ -28,7 +28,7 @@ class WindowHost : public Host {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  void setMainForm(MainWindow* form) { form_ = form; }
+  void setMainWindow(MainWindow* window) { mainWindow_ = window; }
   // The time in nanoseconds from any fixed start, never going back; the
   // repaint and event throttles read it. Tests give their own.
   using Clock = std::function<qint64()>;
@@ -57,7 +57,7 @@ class WindowHost : public Host {
   // A box during a run, not from a handler, reports the run's action.
   void pointAtRunError();
 
-  QPointer<MainWindow> form_;
+  QPointer<MainWindow> mainWindow_;
   Host* previous_;
   bool pictureDirty_ = false;
   bool inRun_ = false;

@@ -13,9 +13,9 @@
 
 namespace tuvik::ui {
 
-PaletteParts buildPalette(QFrame* panel5) {
+PaletteParts buildPalette(QFrame* palettePanel) {
   PaletteParts parts;
-  parts.pages = new QTabWidget(panel5);
+  parts.pages = new QTabWidget(palettePanel);
   parts.pages->setObjectName("CommandPages");
   parts.pages->setGeometry(2, 0, 345, 293);
   static constexpr std::array<const char*, 3> kSheets{"EasySheet", "NormalSheet", "AdvancedSheet"};
@@ -53,21 +53,22 @@ PaletteParts buildPalette(QFrame* panel5) {
   return parts;
 }
 
-ProcedureParts buildProcedures(QFrame* panel4) {
+ProcedureParts buildProcedures(QFrame* proceduresPanel) {
   ProcedureParts parts;
-  parts.trash = new PictureBox(panel4, "TrashBtn", kTrashRect);
+  parts.trash = new PictureBox(proceduresPanel, "TrashBtn", kTrashRect);
   parts.trash->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
   parts.trash->setCentred(true);
-  new BevelLine(panel4, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kPanel4Height), false);
+  new BevelLine(proceduresPanel, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kProceduresPanelHeight), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);
-    parts.borders[i] = new ProcedureBorder(panel4, QStringLiteral("Border%1").arg(n), procedureButtonRect(n));
+    parts.borders[i] =
+        new ProcedureBorder(proceduresPanel, QStringLiteral("Border%1").arg(n), procedureButtonRect(n));
     parts.borders[i]->hide();
     parts.buttons[i] =
-        new ProcedureButton(panel4, QStringLiteral("Proc%1Btn").arg(n), procedureButtonRect(n), n);
-    parts.strips[i] = new StripView(panel4, QStringLiteral("ProcImg%1").arg(n), stripRect(n), n);
+        new ProcedureButton(proceduresPanel, QStringLiteral("Proc%1Btn").arg(n), procedureButtonRect(n), n);
+    parts.strips[i] = new StripView(proceduresPanel, QStringLiteral("ProcImg%1").arg(n), stripRect(n), n);
   }
-  parts.stepMarker = new PictureBox(panel4, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
+  parts.stepMarker = new PictureBox(proceduresPanel, "StepImg", QRect(kStripLeft + 1, 4, 25, 5));
   parts.stepMarker->setPicture([](int, double zoom) -> const QPixmap& { return stepMarkerPicture(zoom); });
   parts.stepMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
   parts.stepMarker->raise();

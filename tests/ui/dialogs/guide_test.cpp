@@ -252,7 +252,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
   }
 
   void helpButton() {
-    auto* button = form_->findChild<QToolButton*>("GuideBtn");
+    auto* button = form_->findChild<QToolButton*>("HelpBtn");
     QVERIFY(button != nullptr);
     QCOMPARE(button->geometry(), tuvik::ui::buttonRect(488));
     QCOMPARE(button->toolTip(), QString("Help"));

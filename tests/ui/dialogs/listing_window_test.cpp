@@ -188,7 +188,7 @@ class ListingWindowTest : public QObject {
     tuvik::uitest::TestHost host;
     tuvik::ui::MainWindow main(QStringList{"tuvik"});
     ListingWindow form(&main);
-    main.setForms(nullptr, nullptr, &form);
+    main.setDialogs(nullptr, nullptr, &form);
     main.show();
     Action a;
     a.code = cmd::Repeat4;

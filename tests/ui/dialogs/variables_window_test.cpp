@@ -178,7 +178,7 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
     setProgram(counter("100000000"));
     VariablesWindow* w = openVariables();
     std::vector<std::function<void()>> ticks;
-    ticks.emplace_back([this] { buttonNamed("SleepBtn")->click(); });
+    ticks.emplace_back([this] { buttonNamed("PauseBtn")->click(); });
     const auto checkExact = [w] {
       QVERIFY(tuvik::runState().paused);
       QCOMPARE(windowRows(*w), storeRows());

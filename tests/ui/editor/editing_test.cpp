@@ -56,7 +56,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
   void init() {
     createWindow();
     valueForm_ = std::make_unique<tuvik::ui::ValueDialog>(form_.get());
-    form_->setForms(nullptr, valueForm_.get(), nullptr);
+    form_->setDialogs(nullptr, valueForm_.get(), nullptr);
     QVERIFY(showWindow());
   }
   void cleanup() {

@@ -68,7 +68,7 @@ struct Band {
 
 // A picture of one program drawn by the window, as the tests read it.
 struct Shot {
-  QImage panel;  // Panel4
+  QImage panel;  // the procedures panel
   QPoint strip;  // the strip's top left in it
   QColor at(int x, int row) const { return panel.pixelColor(strip + QPoint(x, row)); }
 };
@@ -433,7 +433,7 @@ class StripsTest : public tuvik::uitest::WindowTest {
       framed.push_back(white.front());
       marked.push_back(markerCell());
     };
-    run("FastBtn", {[&]() { form_->findChild<QToolButton*>("SleepBtn")->click(); }, look,
+    run("FastBtn", {[&]() { form_->findChild<QToolButton*>("PauseBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("StepBtn")->click(); }, look,
                     [&]() { form_->findChild<QToolButton*>("FastBtn")->click(); },

@@ -83,7 +83,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
   QString startFolder_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
-  std::unique_ptr<tuvik::ui::ListingWindow> printForm_;
+  std::unique_ptr<tuvik::ui::ListingWindow> listingWindow_;
   int opened_ = 0;
   std::vector<QString> offeredToSave_;
 
@@ -105,17 +105,17 @@ class UndoTest : public tuvik::uitest::WindowTest {
   // The forms made with the window go before it.
   void closeWindow() {
     if (form_ != nullptr) form_->setChanged(false);
-    printForm_.reset();
+    listingWindow_.reset();
     valueForm_.reset();
     form_.reset();
   }
 
   void makeWindow() {
     form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    window_->setMainForm(form_.get());
+    window_->setMainWindow(form_.get());
     valueForm_ = std::make_unique<tuvik::ui::ValueDialog>(form_.get());
-    printForm_ = std::make_unique<tuvik::ui::ListingWindow>(form_.get());
-    form_->setForms(nullptr, valueForm_.get(), printForm_.get());
+    listingWindow_ = std::make_unique<tuvik::ui::ListingWindow>(form_.get());
+    form_->setDialogs(nullptr, valueForm_.get(), listingWindow_.get());
     form_->setOpenChooser([this](const QString&) -> std::optional<QString> {
       ++opened_;
       return filePath("b.tvk");
@@ -407,7 +407,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
     };
     QVERIFY(runWithTicks(
         [this] { button("FastBtn")->click(); },
-        {look, [this] { button("SleepBtn")->click(); }, look, [this] { button("StopBtn")->click(); }}));
+        {look, [this] { button("PauseBtn")->click(); }, look, [this] { button("StopBtn")->click(); }}));
     QCOMPARE(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
     QVERIFY(button("UndoBtn")->isEnabled());
     QVERIFY(button("RedoBtn")->isEnabled());
@@ -451,7 +451,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
     QCOMPARE(opened_, effect == "load" ? 1 : 0);
     QCOMPARE(offeredToSave_,
              effect == "save" ? std::vector<QString>{filePath("a.tvk")} : std::vector<QString>{});
-    QCOMPARE(printForm_->isVisible(), effect == "print");
+    QCOMPARE(listingWindow_->isVisible(), effect == "print");
     if (effect == "undo") QCOMPARE(codesOf(form_->program().procedure(3)), QList<int>{});
     if (effect == "redo")
       QCOMPARE(codesOf(form_->program().procedure(3)),
@@ -495,7 +495,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
             [&] {
               look();
               QVERIFY(button("SlowBtn")->isChecked());
-              button("SleepBtn")->click();
+              button("PauseBtn")->click();
               for (const auto& [k, m] :
                    {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_O, Qt::ControlModifier},
                     std::pair{Qt::Key_S, Qt::ControlModifier}, std::pair{Qt::Key_P, Qt::ControlModifier},
@@ -519,7 +519,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
     QVERIFY(samePrograms(form_->program(), before));
     QCOMPARE(opened_, 0);
     QVERIFY(offeredToSave_.empty());
-    QVERIFY(!printForm_->isVisible());
+    QVERIFY(!listingWindow_->isVisible());
   }
 
   void captionText_data() {
@@ -613,7 +613,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
     QFETCH(QString, control);
     closeWindow();
     form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    window_->setMainForm(form_.get());
+    window_->setMainWindow(form_.get());
     form_->show();
     form_->loadIntoEditor(filePath("a.tvk").toStdString());
     QString shown;

@@ -51,18 +51,18 @@ double n() {
 // Control states, written as the buttons that are down and the controls
 // that are disabled, in the order of the button bar.
 const char* const kControls[] = {"NewBtn",  "LoadBtn", "SaveBtn", "PrintBtn", "CursorBtn", "ScreenBtn",
-                                 "SlowBtn", "FastBtn", "StepBtn", "SleepBtn", "StopBtn",   "SaveImgBtn",
-                                 "HelpBtn", "QuitBtn", "Panel4",  "Panel5"};
-const char* const kIdle = "down: CursorBtn StopBtn; off: StepBtn SleepBtn";
-const char* const kIdleFull = "down: CursorBtn ScreenBtn StopBtn; off: StepBtn SleepBtn";
+                                 "SlowBtn", "FastBtn", "StepBtn", "PauseBtn", "StopBtn",   "SaveImgBtn",
+                                 "InfoBtn", "QuitBtn", "Panel4",  "Panel5"};
+const char* const kIdle = "down: CursorBtn StopBtn; off: StepBtn PauseBtn";
+const char* const kIdleFull = "down: CursorBtn ScreenBtn StopBtn; off: StepBtn PauseBtn";
 const char* const kFast =
-    "down: CursorBtn FastBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn HelpBtn "
+    "down: CursorBtn FastBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn InfoBtn "
     "Panel4 Panel5";
 const char* const kSlow =
-    "down: CursorBtn SlowBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn HelpBtn "
+    "down: CursorBtn SlowBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn StepBtn SaveImgBtn InfoBtn "
     "Panel4 Panel5";
 const char* const kPaused =
-    "down: CursorBtn SleepBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn HelpBtn Panel4 Panel5";
+    "down: CursorBtn PauseBtn; off: NewBtn LoadBtn SaveBtn PrintBtn ScreenBtn InfoBtn Panel4 Panel5";
 
 constexpr int kGrows = -1;  // the counter went up by some amount
 constexpr int kAny = -2;    // not checked
@@ -95,8 +95,8 @@ std::vector<Scenario> scenarios() {
        false,
        "FastBtn",
        {{"", kFast, kGrows},
-        {"SleepBtn", kPaused, 0},
-        {"SleepBtn", kPaused, 0},
+        {"PauseBtn", kPaused, 0},
+        {"PauseBtn", kPaused, 0},
         {"StepBtn", kPaused, 1},
         {"StepBtn", kPaused, 1},
         {"SlowBtn", kSlow, kGrows},
@@ -112,7 +112,7 @@ std::vector<Scenario> scenarios() {
        {{"", kSlow, kAny},
         {"", kSlow, kGrows},
         {"FastBtn", kFast, kGrows},
-        {"SleepBtn", kPaused, 0},
+        {"PauseBtn", kPaused, 0},
         {"FastBtn", kFast, kGrows},
         {"StopBtn", nullptr, kAny}},
        kIdle,
@@ -122,7 +122,7 @@ std::vector<Scenario> scenarios() {
        counter(kLong),
        false,
        "SlowBtn",
-       {{"", kSlow, kAny}, {"", kSlow, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
+       {{"", kSlow, kAny}, {"", kSlow, kGrows}, {"PauseBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
        kIdle,
        1,
        nullptr},
@@ -138,7 +138,7 @@ std::vector<Scenario> scenarios() {
        counter(kLong),
        false,
        "FastBtn",
-       {{"", kFast, kGrows}, {"SleepBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
+       {{"", kFast, kGrows}, {"PauseBtn", kPaused, 0}, {"Esc", nullptr, kAny}},
        kIdle,
        1,
        nullptr},
@@ -146,7 +146,7 @@ std::vector<Scenario> scenarios() {
        counter(kLong),
        true,
        "FastBtn",
-       {{"", kFast, kGrows}, {"SleepBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
+       {{"", kFast, kGrows}, {"PauseBtn", kPaused, 0}, {"StopBtn", nullptr, kAny}},
        kIdleFull,
        kAny,
        nullptr},
@@ -385,7 +385,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     form_->setSaveImageChooser([&](const QString&) -> std::optional<QString> { return name; });
     if (fullScreen) buttonNamed("ScreenBtn")->click();
     setProgram(1, counter(kLong));
-    QVERIFY(run("FastBtn", {[this]() { buttonNamed("SleepBtn")->click(); },
+    QVERIFY(run("FastBtn", {[this]() { buttonNamed("PauseBtn")->click(); },
                             [this]() {
                               QVERIFY(child("SaveImgBtn")->isEnabled());
                               buttonNamed("SaveImgBtn")->click();
@@ -415,7 +415,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     QImage runStrip, runIcon;
     const QPoint cell1(12, 12), cell2(36, 12);
     std::vector<std::function<void()>> ticks;
-    if (paused) ticks.emplace_back([this]() { buttonNamed("SleepBtn")->click(); });
+    if (paused) ticks.emplace_back([this]() { buttonNamed("PauseBtn")->click(); });
     ticks.emplace_back([&]() {
       runStrip = strip2->grab().toImage();
       runIcon = icon->grab().toImage();
@@ -548,7 +548,7 @@ class ScreenTest : public QObject {
   void init() {
     host_ = std::make_unique<tuvik::ui::WindowHost>();
     form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    host_->setMainForm(form_.get());
+    host_->setMainWindow(form_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tuvik::runState() = {};
@@ -589,7 +589,7 @@ class ScreenTest : public QObject {
       });
     } else if (moment != "end") {
       QTimer::singleShot(50, form_.get(), [this, moment, look]() {
-        form_->findChild<QToolButton*>("SleepBtn")->click();
+        form_->findChild<QToolButton*>("PauseBtn")->click();
         QTimer::singleShot(30, form_.get(), [this, moment, look]() {
           look();
           if (moment == "step") {

@@ -63,8 +63,8 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     }
     const std::pair<const char*, int> buttons[] = {
         {"NewBtn", 8},      {"LoadBtn", 40},     {"SaveBtn", 72},  {"PrintBtn", 104}, {"CursorBtn", 144},
-        {"ScreenBtn", 176}, {"SlowBtn", 216},    {"FastBtn", 248}, {"StepBtn", 280},  {"SleepBtn", 312},
-        {"StopBtn", 344},   {"SaveImgBtn", 664}, {"HelpBtn", 704}, {"QuitBtn", 744},
+        {"ScreenBtn", 176}, {"SlowBtn", 216},    {"FastBtn", 248}, {"StepBtn", 280},  {"PauseBtn", 312},
+        {"StopBtn", 344},   {"SaveImgBtn", 664}, {"InfoBtn", 704}, {"QuitBtn", 744},
     };
     for (const auto& [name, left] : buttons) QTest::newRow(name) << QString(name) << QRect(left, 8, 25, 25);
   }
@@ -155,9 +155,9 @@ class MainFormTest : public tuvik::uitest::WindowTest {
         {"SaveBtn", "Save Program", false, true}, {"PrintBtn", "Print Program", false, true},
         {"CursorBtn", "Show Cursor", true, true}, {"ScreenBtn", "Full Screen", false, true},
         {"SlowBtn", "Run Slow", false, true},     {"FastBtn", "Run Fast", false, true},
-        {"StepBtn", "Single Step", false, false}, {"SleepBtn", "Pause", false, false},
+        {"StepBtn", "Single Step", false, false}, {"PauseBtn", "Pause", false, false},
         {"StopBtn", "Stop", true, true},          {"SaveImgBtn", "Save Picture to a File", false, true},
-        {"HelpBtn", "Info", false, true},         {"QuitBtn", "Quit", false, true},
+        {"InfoBtn", "Info", false, true},         {"QuitBtn", "Quit", false, true},
     };
     for (const auto& [name, hint, down, enabled] : rows)
       QTest::newRow(name) << QString(name) << QString(hint) << down << enabled;
@@ -306,19 +306,19 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     form_->findChild<QToolButton*>("SlowBtn")->setChecked(true);
     form_->runStarted();
     for (const char* name :
-         {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4", "Panel5"})
+         {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "InfoBtn", "Panel4", "Panel5"})
       QVERIFY2(!child(name)->isEnabled(), name);
     QVERIFY(!screen->isEnabled());
     QVERIFY(!screen->isChecked());
-    QVERIFY(child("SleepBtn")->isEnabled());
+    QVERIFY(child("PauseBtn")->isEnabled());
     for (const char* name : {"CursorBtn", "QuitBtn", "SlowBtn", "FastBtn", "StopBtn"})
       QVERIFY2(child(name)->isEnabled(), name);
     form_->runEnded();
-    for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "HelpBtn", "Panel4",
+    for (const char* name : {"NewBtn", "LoadBtn", "SaveBtn", "PrintBtn", "SaveImgBtn", "InfoBtn", "Panel4",
                              "Panel5", "ScreenBtn"})
       QVERIFY2(child(name)->isEnabled(), name);
     QCOMPARE(screen->isChecked(), screenDown);
-    QVERIFY(!child("SleepBtn")->isEnabled());
+    QVERIFY(!child("PauseBtn")->isEnabled());
     QVERIFY(form_->findChild<QToolButton*>("StopBtn")->isChecked());
     QVERIFY(!form_->findChild<QToolButton*>("SlowBtn")->isChecked());
   }
@@ -334,9 +334,9 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     QTest::addColumn<bool>("stepEnabled");
     QTest::addColumn<bool>("saveImgEnabled");
     QTest::addColumn<bool>("stepRequested");
-    QTest::newRow("running, Pause") << false << "SleepBtn" << true << true << -1 << true << true << false;
+    QTest::newRow("running, Pause") << false << "PauseBtn" << true << true << -1 << true << true << false;
     QTest::newRow("paused, Pause again")
-        << true << "SleepBtn" << true << true << -1 << false << false << false;
+        << true << "PauseBtn" << true << true << -1 << false << false << false;
     QTest::newRow("running, Fast") << false << "FastBtn" << true << false << 0 << false << false << false;
     QTest::newRow("paused, Slow") << true << "SlowBtn" << true << false << 1 << false << false << false;
     QTest::newRow("paused, Step") << true << "StepBtn" << true << true << -1 << false << false << true;
@@ -361,7 +361,7 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     auto* saveImg = form_->findChild<QToolButton*>("SaveImgBtn");
     step->setEnabled(false);
     saveImg->setEnabled(false);
-    form_->findChild<QToolButton*>(paused ? "SleepBtn" : "SlowBtn")->setChecked(true);
+    form_->findChild<QToolButton*>(paused ? "PauseBtn" : "SlowBtn")->setChecked(true);
     if (button == "StepBtn") step->setEnabled(true);  // enabled while paused
     form_->findChild<QToolButton*>(button)->click();
     QCOMPARE(tuvik::runState().running, running);
@@ -473,19 +473,19 @@ class MainFormTest : public tuvik::uitest::WindowTest {
 
   void infoButtonShowsInfoBox() {
     tuvik::ui::InfoDialog info(form_.get());
-    form_->setForms(&info, nullptr, nullptr);
+    form_->setDialogs(&info, nullptr, nullptr);
     QString seen;
     tuvik::uitest::onNextModal([&seen](QWidget* modal) {
       seen = modal->objectName();
       QTest::mouseClick(modal->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     });
-    form_->findChild<QToolButton*>("HelpBtn")->click();
+    form_->findChild<QToolButton*>("InfoBtn")->click();
     QCOMPARE(seen, QString("InfoForm"));
     QVERIFY(!info.isVisible());
-    form_->setForms(nullptr, nullptr, nullptr);
+    form_->setDialogs(nullptr, nullptr, nullptr);
   }
 
-  void printForm() {
+  void listingWindowLayout() {
     tuvik::ui::ListingWindow print;
     QCOMPARE(print.windowTitle(), QString("Printing the Program"));
     QCOMPARE(print.size(), QSize(456, 531));

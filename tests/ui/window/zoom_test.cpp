@@ -135,7 +135,7 @@ class ZoomTest : public tuvik::uitest::WindowTest {
         {"Panel6", tuvik::ui::kPanel6Rect},
         {"SmallPanel", tuvik::ui::kSmallPanelRect},
         {"SmallImage", tuvik::ui::kSmallImageRect},
-        {"Panel4", tuvik::ui::kPanel4Rect},
+        {"Panel4", tuvik::ui::kProceduresPanelRect},
         {"ProcImg6", tuvik::ui::stripRect(6)},
         {"Proc3Btn", tuvik::ui::procedureButtonRect(3)},
         {"QuitBtn", tuvik::ui::buttonRect(tuvik::ui::kQuitBtnLeft)},
@@ -354,7 +354,7 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     tuvik::ui::ValueDialog dialog(form_.get());
     const QSize own = dialog.size();
     form_->setZoom(150);
-    form_->setForms(nullptr, &dialog, nullptr);
+    form_->setDialogs(nullptr, &dialog, nullptr);
     QCOMPARE(dialog.size(), zoomed(own, 1.5));
     form_->setZoom(200);
     QCOMPARE(dialog.size(), zoomed(own, 2));
@@ -363,7 +363,7 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     QCOMPARE(ok->geometry(), zoomed(QRect(8, 96, 75, 25), 2));
     form_->setZoom(100);
     QCOMPARE(dialog.size(), own);
-    form_->setForms(nullptr, nullptr, nullptr);
+    form_->setDialogs(nullptr, nullptr, nullptr);
   }
 
   void maximizePicksTheLargestFittingStep() {
