@@ -14,7 +14,7 @@ TUVIK_LINT ?= 1
 # make lint LINT_DIRS="tests bench".
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 
-.PHONY: all setup build build-tests run test lint asan fuzz bench clean format
+.PHONY: all setup build build-tests run test layers lint asan fuzz bench clean format
 
 all: build
 
@@ -40,9 +40,13 @@ build-tests: setup
 # Left out of the sanitizer run: the virtual-screen tests (that build has no
 # program to start).
 ASAN_EXCLUDE ?= '^x11[.]'
-test: build-tests lint asan
+test: layers build-tests lint asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E $(ASAN_EXCLUDE)
+
+# Every #include against the layer table of CONTRIBUTING.md.
+layers:
+	@python3 scripts/check_layers.py .
 
 lint: build-tests
 	@echo "== clang-format"
