@@ -520,13 +520,10 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
 };
 
 // What the screen shows when a run holds: exactly the picture.
-class ScreenTest : public QObject {
+class ScreenTest : public tuvik::uitest::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tuvik::ui::WindowHost> host_;
-  std::unique_ptr<MainWindow> form_;
-
   QImage onScreen() {
     QWidget* picture = form_->findChild<QWidget*>("SmallImage");
     const QPoint at = picture->mapTo(form_.get(), QPoint(0, 0));
@@ -545,17 +542,14 @@ class ScreenTest : public QObject {
   }
 
  private Q_SLOTS:
+  // Real boxes and screen flushes: the window's own host behind the recording one.
   void init() {
-    host_ = std::make_unique<tuvik::ui::WindowHost>();
-    form_ = std::make_unique<MainWindow>(QStringList{"tuvik"});
-    host_->setMainWindow(form_.get());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    createWindow(true);
+    QVERIFY(showWindow());
     tuvik::runState() = {};
   }
   void cleanup() {
-    form_.reset();
-    host_.reset();
+    destroyWindow();
     tuvik::runState() = {};
   }
 
