@@ -64,6 +64,12 @@ class WindowTest : public QObject {
     form_ = std::make_unique<tuvik::ui::MainWindow>(QStringList{"tuvik"});
     if (window_) window_->setMainWindow(form_.get());
   }
+  // The window's own host alone: real message boxes, nothing recorded.
+  void createWindowWithRealBoxes() {
+    window_ = std::make_unique<tuvik::ui::WindowHost>();
+    form_ = std::make_unique<tuvik::ui::MainWindow>(QStringList{"tuvik"});
+    window_->setMainWindow(form_.get());
+  }
   // False when the window never reached the screen.
   bool showWindow() {
     form_->show();

@@ -542,9 +542,8 @@ class ScreenTest : public tuvik::uitest::WindowTest {
   }
 
  private Q_SLOTS:
-  // Real boxes and screen flushes: the window's own host behind the recording one.
   void init() {
-    createWindow(true);
+    createWindowWithRealBoxes();
     QVERIFY(showWindow());
     tuvik::runState() = {};
   }
@@ -607,7 +606,7 @@ class ScreenTest : public tuvik::uitest::WindowTest {
   // frame, and events are looked at no more than once per millisecond; a
   // wait brings the picture to the screen at once.
   void throttle() {
-    tuvik::ui::WindowHost& h = *host_;
+    tuvik::ui::WindowHost& h = *window_;
     constexpr qint64 kMs = 1'000'000;
     constexpr qint64 kFrame = tuvik::ui::WindowHost::kFrameMilliseconds * kMs;
     auto now = std::make_shared<qint64>(100 * kMs);
@@ -641,7 +640,7 @@ class ScreenTest : public tuvik::uitest::WindowTest {
   // often: the next paint waits that many times as long as the last took,
   // and a quick paint brings the frame back.
   void slowPaintsSpaceOut() {
-    tuvik::ui::WindowHost& h = *host_;
+    tuvik::ui::WindowHost& h = *window_;
     constexpr qint64 kMs = 1'000'000;
     constexpr qint64 kFrame = tuvik::ui::WindowHost::kFrameMilliseconds * kMs;
     constexpr qint64 kCost = 5 * kMs;
@@ -701,7 +700,7 @@ class ScreenTest : public tuvik::uitest::WindowTest {
   // A program that froze the screen waits with it: a slow-mode wait or a
   // Sleep does not bring what it drew onto the screen.
   void frozenWait() {
-    tuvik::ui::WindowHost& h = *host_;
+    tuvik::ui::WindowHost& h = *window_;
     h.flushScreen();
     const QImage before = onScreen();
     tuvik::setVariable("frozen", tuvik::Real6::from(1));
