@@ -131,7 +131,7 @@ class StripsTest : public tuvik::uitest::WindowTest {
   }
 
   // Clicks `start` and, from inside the run, performs one tick every 30 ms.
-  void run(const char* start, std::vector<std::function<void()>> ticks) {
+  void run(const char* start, const std::vector<std::function<void()>>& ticks) {
     auto index = std::make_shared<size_t>(0);
     auto timer = std::make_shared<QTimer>();
     timer->setInterval(30);
