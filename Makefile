@@ -13,6 +13,10 @@ TUVIK_LINT ?= 1
 # several times slower, so they are checked on demand:
 # make lint LINT_DIRS="tests bench".
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
+# CI (CI=true) reads the tests and benchmarks as well.
+ifneq ($(CI),)
+LINT_DIRS += tests bench
+endif
 
 .PHONY: all setup build build-tests run test layers lint asan fuzz bench clean format
 
