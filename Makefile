@@ -10,8 +10,8 @@ FUZZ_SECONDS ?= 60
 TUVIK_LINT ?= 1
 # Folders clang-tidy reads (fuzz/ only builds with clang as a fuzzer). The
 # tests and benchmarks follow the same rules; their headers make clang-tidy
-# several times slower, so they are checked on demand:
-# make lint LINT_DIRS="tests bench".
+# several times slower, so a developer's `make test` leaves them to CI (or to
+# make lint LINT_DIRS="tests bench").
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 # CI (CI=true) reads the tests and benchmarks as well.
 ifneq ($(CI),)
