@@ -12,7 +12,7 @@ TUVIK_LINT ?= 1
 # tests and benchmarks follow the same rules; their headers make clang-tidy
 # several times slower, so they are checked on demand:
 # make lint LINT_DIRS="tests bench".
-LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
+LINT_DIRS  ?= base model vars env draw listing sound interp cli ui tools
 
 .PHONY: all setup build build-tests run test lint asan fuzz bench clean format
 
