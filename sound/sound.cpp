@@ -10,7 +10,7 @@
 
 #include "base/host.h"
 #include "base/run_error.h"
-#include "model/safe_file.h"
+#include "base/safe_file.h"
 #include "sound/sound_library.h"
 
 namespace tuvik {
