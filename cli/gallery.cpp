@@ -234,16 +234,9 @@ void classify(Entry& e) {
 }
 
 // Reading a program for its listing reports nothing: the run already did.
-class QuietHost : public Host {
- public:
-  void showMessage(const std::string&) override {}
-  void showError(const std::string&) override {}
-  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
-};
-
 void list(Entry& e) {
-  QuietHost quiet;
-  Host* previous = setHost(&quiet);
+  SilentHost silent;
+  Host* previous = setHost(&silent);
   Program program;
   try {
     e.listed = loadProgram(e.argument, program);

@@ -24,6 +24,7 @@
 #include "base/run_state.h"
 #include "cli/app.h"
 #include "cli/commands.h"
+#include "cli/stderr_host.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
