@@ -12,7 +12,7 @@ TUVIK_LINT ?= 1
 # tests and benchmarks follow the same rules; their headers make clang-tidy
 # several times slower, so a developer's `make test` leaves them to CI (or to
 # make lint LINT_DIRS="tests bench").
-LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
+LINT_DIRS  ?= base model vars env draw listing sound interp cli ui tools
 # CI (CI=true) reads the tests and benchmarks as well.
 ifneq ($(CI),)
 LINT_DIRS += tests bench

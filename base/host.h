@@ -40,19 +40,19 @@ class Host {
   virtual void runEnded() {}
 };
 
+// Shows nothing and answers every question with Cancel: the default host,
+// and the one for reading a program whose messages were already told.
+class SilentHost : public Host {
+ public:
+  void showMessage(const std::string&) override {}
+  void showError(const std::string&) override {}
+  Answer askYesNoCancel(const std::string&) override { return Answer::Cancel; }
+};
+
 // The host in use; never null (a silent default until one is installed).
 Host& host();
 // Installs `h` (not owned) and returns the previous one; nullptr restores
 // the silent default.
 Host* setHost(Host* h);
-
-// Writes boxes to stderr as "Tuvik: TEXT" / "Error: TEXT" and answers Yes/No/
-// Cancel questions with No. Used by tuvik-cli.
-class StderrHost : public Host {
- public:
-  void showMessage(const std::string& text) override;
-  void showError(const std::string& text) override;
-  Answer askYesNoCancel(const std::string& text) override;
-};
 
 }  // namespace tuvik

@@ -18,8 +18,6 @@ int list(int argc, char** argv);
 int convert(int argc, char** argv);
 int run(int argc, char** argv);
 int gallery(int argc, char** argv);
-// The gallery itself, in the GUI library (cli/gallery.cpp).
-int runGallery(int argc, char** argv);
 
 const std::vector<Command>& commands();
 

@@ -7,6 +7,7 @@
 
 #include "base/host.h"
 #include "cli/commands.h"
+#include "cli/stderr_host.h"
 #include "draw/picture.h"
 #include "vars/expression.h"
 #include "vars/random.h"

@@ -6,6 +6,7 @@
 
 #include "base/host.h"
 #include "cli/commands.h"
+#include "cli/stderr_host.h"
 #include "listing/listing.h"
 #include "model/program_file.h"
 #include "vars/real6.h"

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,13 +23,14 @@
 #include "base/run_state.h"
 #include "cli/app.h"
 #include "cli/commands.h"
+#include "cli/stderr_host.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
-#include "interp/sound.h"
 #include "interp/world.h"
 #include "model/program.h"
 #include "model/program_file.h"
+#include "sound/sound.h"
 #include "vars/random.h"
 #include "vars/real6.h"
 #include "vars/variables.h"
@@ -143,16 +143,11 @@ std::string printedName(const std::string& name) {
   return out + "\"";
 }
 
-bool endsWithPng(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".png";
-}
-
+// Written as the window's Save Picture writes it.
 bool writePicture(const std::string& out) {
   try {
-    return guiParts().writePicture(pictureBitmap(currentPicture()), out, endsWithPng(out) ? "PNG" : "BMP");
+    guiParts().savePicture(pictureBitmap(currentPicture()), out);
+    return true;
   } catch (const RunError&) {
     return false;
   }

@@ -37,9 +37,10 @@ class GuiParts {
   virtual void drawPicture(Canvas& canvas, const QRect& target, const PictureFile& picture) = 0;
   // "Save Image to File": a bare name in the current folder.
   virtual void saveImageFile(Bitmap& bitmap, const std::string& name) = 0;
-  // tuvik-cli's --picture, in `format` ("PNG" or "BMP"); false when it
-  // failed.
-  virtual bool writePicture(Bitmap& bitmap, const std::string& path, const char* format) = 0;
+  // tuvik-cli's --picture: any path, written as the window's Save Picture
+  // writes it (savePictureFile: the format by the name, the old file
+  // replaced safely); raises RunError when it cannot be written.
+  virtual void savePicture(Bitmap& bitmap, const std::string& path) = 0;
 
   // Ends the headless GUI application made on first need, if one was.
   virtual void endHeadlessApplication() = 0;

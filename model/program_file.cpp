@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "base/host.h"
+#include "base/safe_file.h"
 #include "model/commands.h"
-#include "model/safe_file.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
 

@@ -118,8 +118,8 @@ class Parts final : public GuiParts {
     tuvik::saveImageFile(imageOf(bitmap), name);
   }
 
-  bool writePicture(Bitmap& bitmap, const std::string& path, const char* format) override {
-    return imageOf(bitmap).save(QString::fromLocal8Bit(path.c_str()), format);
+  void savePicture(Bitmap& bitmap, const std::string& path) override {
+    savePictureFile(imageOf(bitmap), path);
   }
 
   void endHeadlessApplication() override {

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "base/safe_file.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/gui/metafile_library.h"
-#include "model/safe_file.h"
 #include "vars/real6.h"
 
 namespace tuvik {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,9 +49,10 @@ struct CliResult {
 
 // Runs tuvik-cli with `args` (the subcommand first) in `dir`; with
 // interruptAfterMs > 0 sends SIGINT (Ctrl-C) that many milliseconds after
-// the start.
-inline CliResult runCliIn(const fs::path& dir, const std::vector<std::string>& args,
-                          int interruptAfterMs = 0) {
+// the start. `meanwhile`, when given, is called with the process id while
+// it runs.
+inline CliResult runCliIn(const fs::path& dir, const std::vector<std::string>& args, int interruptAfterMs = 0,
+                          const std::function<void(pid_t)>& meanwhile = {}) {
   const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
   std::vector<std::string> all = {cliPath()};
   all.insert(all.end(), args.begin(), args.end());
@@ -73,6 +75,7 @@ inline CliResult runCliIn(const fs::path& dir, const std::vector<std::string>& a
     std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
     kill(pid, SIGINT);
   }
+  if (meanwhile) meanwhile(pid);
   int wstatus = 0;
   rusage usage{};
   wait4(pid, &wstatus, 0, &usage);

@@ -3,17 +3,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_child.h"
@@ -166,6 +170,107 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   EXPECT_TRUE(fs::exists(dir_ / "examples" / "words.bmp"));
   EXPECT_FALSE(fs::exists(dir_ / "words.bmp"));
 }
+
+// The first child process of `parent`, waited for up to ten seconds; 0
+// when none came.
+pid_t firstChildOf(pid_t parent) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until) {
+    std::error_code error;
+    for (const auto& e : fs::directory_iterator("/proc", error)) {
+      const std::string name = e.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::string stat;
+      std::getline(std::ifstream(e.path() / "stat"), stat);
+      // "pid (name) state ppid ...", where the name may hold anything.
+      const size_t close = stat.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream rest(stat.substr(close + 1));
+      char state = 0;
+      pid_t ppid = 0;
+      if (rest >> state >> ppid && ppid == parent) return static_cast<pid_t>(std::stol(name));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return 0;
+}
+
+// Every way a run can end shows alike on the progress line, on the card, in
+// the page's summary and on the contact sheet.
+struct OutcomeCase {
+  const char* name;
+  Program program;
+  bool written;  // false: no file by the name given
+  bool killed;   // the run is killed from outside, as a crash ends it
+  const char* timeout;
+  const char* word;
+  const char* cssClass;
+  const char* badge;
+  const char* summary;
+  QRgb frame;
+  bool captioned;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
+
+class Outcomes : public CliGallery, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(Outcomes, ShowAlikeEverywhere) {
+  const OutcomeCase& c = GetParam();
+  if (c.written) write("prog.tvk", c.program);
+  pid_t killedRun = 0;
+  const CliResult r = testing::runCliIn(
+      dir_, {"gallery", "--timeout", c.timeout, "--sheet", "sheet.png", "page.html", "prog.tvk"}, 0,
+      [&](pid_t gallery) {
+        if (!c.killed) return;
+        killedRun = firstChildOf(gallery);
+        if (killedRun > 0) kill(killedRun, SIGKILL);
+      });
+  if (c.killed) {
+    ASSERT_GT(killedRun, 0);
+  }
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "1/1 prog.tvk: " + std::string(c.word) + "\n");
+
+  const std::string html = readAll(dir_ / "page.html");
+  const auto cards = cardsByName(html);
+  ASSERT_TRUE(cards.count("prog.tvk")) << html;
+  const std::string& card = cards.at("prog.tvk");
+  EXPECT_EQ(card.rfind("<section class=\"card " + std::string(c.cssClass) + "\">", 0), 0u) << card;
+  EXPECT_NE(card.find("<span class=\"badge\">" + std::string(c.badge) + "</span>"), std::string::npos)
+      << card;
+  EXPECT_NE(html.find("<p>" + std::string(c.summary) + " \xC2\xB7 "), std::string::npos);
+  if (c.killed) {
+    EXPECT_NE(card.find("<div class=\"messages\">Ended by signal 9</div>"), std::string::npos) << card;
+  }
+
+  // One cell: the frame's corner, then the caption's strip under the name.
+  const QImage sheet(QString::fromStdString((dir_ / "sheet.png").string()));
+  ASSERT_EQ(sheet.size(), QSize(16 + 385 + 16, 16 + 245 + 40 + 16));
+  EXPECT_EQ(sheet.pixel(16, 16) & 0xFFFFFF, c.frame);
+  int caption = 0;
+  for (int y = 16 + 245 + 24; y < 16 + 245 + 36; ++y)
+    for (int x = 16; x < 16 + 385; ++x) caption += (sheet.pixel(x, y) & 0xFFFFFF) != 0xF5F2EBu;
+  EXPECT_EQ(caption > 0, c.captioned) << caption;
+}
+
+const OutcomeCase kOutcomeCases[] = {
+    {"Finished", program({act(cmd::DrawSquare)}), true, false, "30", "finished", "finished", "finished",
+     "1 program \xC2\xB7 1 finished", 0xDFE3E8, false},
+    {"TimedOut", program({act(cmd::RotateRight6), act(cmd::CallProcedure1)}), true, false, "1",
+     "stopped by the timeout", "timeout", "still running after 1 s",
+     "1 program \xC2\xB7 1 still running after 1 s, stopped", 0xFB8C00, true},
+    {"Failed", program({act(cmd::RepeatTimes, "1/0"), act(cmd::Move)}), true, false, "30",
+     "ended by an error", "error", "ended by an error", "1 program \xC2\xB7 1 ended by an error", 0xE53935,
+     true},
+    {"Unreadable", program({}), false, false, "30", "could not be read", "unreadable", "could not be read",
+     "1 program \xC2\xB7 1 could not be read", 0xE53935, true},
+    {"Crashed", program({act(cmd::Sleep, "60000")}), true, true, "30", "crashed", "crashed", "crashed",
+     "1 program \xC2\xB7 1 crashed", 0xE53935, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Outcomes, ::testing::ValuesIn(kOutcomeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
   write("p.tvk", program({act(cmd::DrawSquare)}));

@@ -12,14 +12,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/run_error.h"
+#include "base/safe_file.h"
 #include "cli_child.h"
 #include "draw/gui/gui_drawing.h"
+#include "draw/gui/picture_file.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "interp/program_builder.h"
@@ -89,6 +93,103 @@ INSTANTIATE_TEST_SUITE_P(Cli, Pictures,
                                            PictureCase{"OUT.PNG", "\x89PNG", {}, 385, 245, 192, 122},
                                            PictureCase{"big.bmp", "BM", {"--large"}, 769, 489, 384, 244}),
                          [](const auto& row) { return "Case" + std::to_string(row.index); });
+
+// --picture writes as the window's Save Picture does: only a regular file
+// the user may write, or a new name, is replaced. Anything else is refused,
+// by the window's writer and by the run alike, and left as it was, with no
+// temporary file behind.
+enum class Target { ReadOnlyFile, LinkToFile, LinkToDevice, Pipe, Folder };
+
+struct RefusedCase {
+  const char* name;
+  Target target;
+  const char* file;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedPictures : public CliRun, public ::testing::WithParamInterface<RefusedCase> {
+ protected:
+  // What is at `file` without following a link, and what it holds.
+  std::string state(const std::string& file) const {
+    const fs::path path = dir_ / file;
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+    if (fs::is_regular_file(status))
+      return "file " + std::to_string(static_cast<unsigned>(status.permissions())) + " " + readAll(path);
+    if (fs::is_fifo(status)) return "pipe";
+    if (fs::is_directory(status)) return "folder";
+    return "other";
+  }
+  bool temporaryLeft() const {
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (isSafeSaveTemporary(e.path().filename().string())) return true;
+    return false;
+  }
+};
+
+TEST_P(RefusedPictures, StayAsTheyWere) {
+  const RefusedCase& c = GetParam();
+  write("square.tvk", program({act(cmd::DrawSquare)}));
+  std::ofstream(dir_ / "target.bmp") << "precious";
+  const fs::path path = dir_ / c.file;
+  switch (c.target) {
+    case Target::ReadOnlyFile:
+      std::ofstream(path) << "old";
+      fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      break;
+    case Target::LinkToFile:
+      fs::create_symlink("target.bmp", path);
+      break;
+    case Target::LinkToDevice:
+      fs::create_symlink("/dev/null", path);
+      break;
+    case Target::Pipe:
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      break;
+    case Target::Folder:
+      fs::create_directory(path);
+      break;
+  }
+  const std::string before = state(c.file);
+
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(0xFF0000FFu);
+  EXPECT_THROW(savePictureFile(picture, path.string()), RunError);
+  const CliResult r = runCli(dir_, {"--picture", c.file, "square.tvk"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tuvik-cli run: cannot write the picture to " + std::string(c.file) + "\n");
+
+  EXPECT_EQ(state(c.file), before);
+  EXPECT_EQ(readAll(dir_ / "target.bmp"), "precious");
+  EXPECT_FALSE(temporaryLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, RefusedPictures,
+                         ::testing::Values(RefusedCase{"ReadOnlyFile", Target::ReadOnlyFile, "readonly.png"},
+                                           RefusedCase{"LinkToFile", Target::LinkToFile, "link.bmp"},
+                                           RefusedCase{"LinkToDevice", Target::LinkToDevice, "null.png"},
+                                           RefusedCase{"Pipe", Target::Pipe, "pipe.bmp"},
+                                           RefusedCase{"Folder", Target::Folder, "folder.png"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// An old picture is replaced by a new file renamed over its name, never
+// written into: another name for the old file keeps the old bytes, and the
+// new file keeps the old one's permissions.
+TEST_F(CliRun, PictureReplacesTheOldFileWithoutWritingIntoIt) {
+  write("square.tvk", program({act(cmd::DrawSquare)}));
+  std::ofstream(dir_ / "old.png") << "old picture";
+  fs::permissions(dir_ / "old.png", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_hard_link(dir_ / "old.png", dir_ / "other-name.png");
+  const CliResult r = runCli(dir_, {"--picture", "old.png", "square.tvk"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readAll(dir_ / "other-name.png"), "old picture");
+  EXPECT_EQ(readAll(dir_ / "old.png").substr(0, 4), "\x89PNG");
+  EXPECT_EQ(QImage(QString::fromStdString((dir_ / "old.png").string())).size(), QSize(385, 245));
+  EXPECT_EQ(fs::status(dir_ / "old.png").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::hard_link_count(dir_ / "old.png"), 1u);
+}
 
 TEST_F(CliRun, VariablesInStoreOrder) {
   write("vars.tvk", program({act(cmd::Move), act(cmd::SetVariable, "apples", "2+3"),

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_file.h"
 #include "model/commands.h"
-#include "model/safe_file.h"
 #include "support/recording_host.h"
 #include "vars/expression.h"
 #include "vars/real6.h"

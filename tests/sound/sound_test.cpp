@@ -1,4 +1,4 @@
-#include "interp/sound.h"
+#include "sound/sound.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@
 
 #include "base/run_state.h"
 #include "interp/engine.h"
+#include "interp/program_builder.h"
 #include "interp/world.h"
-#include "program_builder.h"
 #include "support/recording_host.h"
 #include "vars/real6.h"
 

@@ -1,4 +1,4 @@
-#include "interp/sound_library.h"
+#include "sound/sound_library.h"
 
 #include "base/shared_library.h"
 

@@ -1,4 +1,4 @@
-#include "interp/sound_library.h"
+#include "sound/sound_library.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/shared_library.h"
-#include "draw/gui/metafile_library.h"
 
 namespace tuvik {
 namespace {
@@ -105,9 +104,9 @@ int missing(F... entries) {
   return ((entries == nullptr ? 1 : 0) + ...);
 }
 
-// Every entry point the player and the picture reader call is there in the
-// installed libraries; a misspelt name would only show on the first sound.
-TEST(LibrariesOnDemand, EveryEntryPointResolves) {
+// Every entry point the player calls is there in the installed libraries; a
+// misspelt name would only show on the first sound.
+TEST(LibrariesOnDemand, SoundEntryPointsResolve) {
   const SoundLibrary& s = soundLibrary();
   EXPECT_EQ(s.error, "");
   EXPECT_EQ(
@@ -118,13 +117,6 @@ TEST(LibrariesOnDemand, EveryEntryPointResolves) {
   const SynthLibrary& synth = synthLibrary();
   EXPECT_EQ(synth.error, "");
   EXPECT_EQ(missing(synth.setLogFunction, synth.isMidiFile), 0);
-  const WmfLibrary& w = wmfLibrary();
-  EXPECT_TRUE(w.loaded);
-  EXPECT_EQ(missing(w.apiCreate, w.apiDestroy, w.svgFunction, w.memOpen, w.memClose, w.scan, w.displaySize,
-                    w.streamCreate, w.play),
-            0);
-  EXPECT_TRUE(emfLibrary().loaded);
-  EXPECT_EQ(missing(emfLibrary().convert), 0);
 }
 
 }  // namespace

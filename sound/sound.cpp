@@ -1,4 +1,4 @@
-#include "interp/sound.h"
+#include "sound/sound.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/host.h"
-#include "interp/sound_library.h"
-#include "model/safe_file.h"
-#include "vars/real6.h"
+#include "base/run_error.h"
+#include "base/safe_file.h"
+#include "sound/sound_library.h"
 
 namespace tuvik {
 

@@ -1,0 +1,154 @@
+#include "cli/gui/gallery_page.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <array>
+#include <iterator>
+
+#include "draw/gui/gui_drawing.h"
+
+namespace tuvik::cli {
+
+namespace {
+
+std::string escapeHtml(const std::string& text) {
+  const QByteArray utf8 = decodeText(text).toUtf8();
+  std::string out;
+  for (char c : utf8) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// An outcome's text with the timeout in place of its "%1".
+std::string withTimeout(const char* text, const std::string& timeout) {
+  std::string out = text;
+  if (const size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, timeout);
+  return out;
+}
+
+std::string summary(const std::vector<GalleryProgram>& programs, const std::string& timeout) {
+  std::array<int, std::size(kOutcomes)> counts{};
+  for (const GalleryProgram& p : programs) ++counts[static_cast<size_t>(p.outcome)];
+  std::string out = std::to_string(programs.size()) + (programs.size() == 1 ? " program" : " programs");
+  for (const OutcomeRow& row : kOutcomes) {
+    const int n = counts[static_cast<size_t>(row.outcome)];
+    if (n) out += " \xC2\xB7 " + std::to_string(n) + " " + withTimeout(row.summaryText, timeout);
+  }
+  return out;
+}
+
+constexpr const char* kStyle = R"(
+:root { --ink: #24303c; --soft: #6b7785; --paper: #f5f2eb; }
+* { box-sizing: border-box; }
+body { margin: 0; padding: 28px; background: var(--paper); color: var(--ink);
+       font: 15px/1.45 system-ui, -apple-system, "Segoe UI", sans-serif; }
+header h1 { margin: 0; font-size: 26px; }
+header p { margin: 4px 0 24px; color: var(--soft); }
+.grid { display: grid; grid-template-columns: repeat(auto-fill, minmax(360px, 1fr)); gap: 22px; }
+.card { background: #fff; border-radius: 12px; overflow: hidden;
+        box-shadow: 0 1px 3px rgba(0,0,0,.12), 0 4px 14px rgba(0,0,0,.05);
+        border-top: 6px solid #43a047; display: flex; flex-direction: column; }
+.card.timeout { border-top-color: #fb8c00; }
+.card.error, .card.unreadable, .card.crashed { border-top-color: #e53935; }
+.head { display: flex; align-items: baseline; justify-content: space-between; gap: 10px; padding: 12px 14px 8px; }
+.head h2 { margin: 0; font-size: 17px; word-break: break-all; }
+.badge { flex: none; font-size: 12px; font-weight: 600; padding: 2px 9px; border-radius: 999px;
+         background: #e8f5e9; color: #2e7d32; }
+.timeout .badge { background: #fff3e0; color: #e65100; }
+.error .badge, .unreadable .badge, .crashed .badge { background: #ffebee; color: #c62828; }
+.picture { margin: 0 14px; border: 1px solid #dfe3e8; background: #fff; }
+.picture img { display: block; width: 100%; height: auto; image-rendering: pixelated; }
+.nopicture { margin: 0 14px; padding: 40px 10px; text-align: center; color: var(--soft);
+             background: repeating-linear-gradient(45deg, #f4f4f4, #f4f4f4 10px, #ececec 10px, #ececec 20px); }
+.messages { margin: 10px 14px 0; padding: 8px 10px; border-radius: 6px; background: #fff8e1;
+            font: 13px/1.4 ui-monospace, Menlo, Consolas, monospace; white-space: pre-wrap; word-break: break-word; }
+.error .messages, .unreadable .messages, .crashed .messages { background: #ffebee; }
+details { margin: 10px 14px 14px; }
+summary { cursor: pointer; color: var(--soft); }
+.listing { margin-top: 6px; font: 13px/1.5 ui-monospace, Menlo, Consolas, monospace; }
+.listing div { white-space: pre-wrap; }
+.listing .bold { font-weight: 700; }
+.listing .italic { font-style: italic; }
+.empty { color: var(--soft); font-style: italic; }
+@media print { body { background: #fff; padding: 0; } .card { break-inside: avoid; box-shadow: none; border: 1px solid #ccc; } }
+)";
+
+std::string listingHtml(const std::vector<ListingLine>& listing) {
+  size_t actions = 0;
+  for (const ListingLine& line : listing) actions += line.indent >= 2;
+  std::string html = "<details><summary>Listing (" + std::to_string(actions) +
+                     (actions == 1 ? " action" : " actions") + ")</summary>\n<div class=\"listing\">";
+  if (listing.empty()) html += "<div class=\"empty\">The program is empty.</div>";
+  for (const ListingLine& line : listing) {
+    const char* style = line.style == LineStyle::Bold     ? " class=\"bold\""
+                        : line.style == LineStyle::Italic ? " class=\"italic\""
+                                                          : "";
+    // Each tab of the listing is one step of indentation.
+    const std::string indent =
+        line.indent > 1 ? " style=\"padding-left:" + std::to_string((line.indent - 1) * 2) + "ch\"" : "";
+    html += "<div" + std::string(style) + indent + ">" +
+            (line.text.empty() ? "&nbsp;" : escapeHtml(line.text)) + "</div>";
+  }
+  return html + "</div>\n</details>\n";
+}
+
+std::string cardHtml(const GalleryProgram& program, const QImage& picture, const std::string& timeout) {
+  const OutcomeRow& row = outcomeRow(program.outcome);
+  std::string html = "<section class=\"card " + std::string(row.cssClass) + "\">\n<div class=\"head\"><h2>" +
+                     escapeHtml(program.name) + "</h2><span class=\"badge\">" +
+                     escapeHtml(withTimeout(row.cardText, timeout)) + "</span></div>\n";
+  if (!picture.isNull()) {
+    const QByteArray png(program.png.data(), static_cast<qsizetype>(program.png.size()));
+    html += "<div class=\"picture\"><img alt=\"picture of " + escapeHtml(program.name) + "\" width=\"" +
+            std::to_string(picture.width()) + "\" height=\"" + std::to_string(picture.height()) +
+            "\" src=\"data:image/png;base64," + png.toBase64().toStdString() + "\"></div>\n";
+  } else {
+    html += "<div class=\"nopicture\">no picture</div>\n";
+  }
+  if (!program.messages.empty()) {
+    html += "<div class=\"messages\">";
+    for (size_t i = 0; i < program.messages.size(); ++i)
+      html += (i ? "\n" : "") + escapeHtml(program.messages[i]);
+    html += "</div>\n";
+  }
+  if (program.listed) html += listingHtml(program.listing);
+  return html + "</section>\n";
+}
+
+}  // namespace
+
+std::string galleryPage(const std::vector<GalleryProgram>& programs, const std::vector<QImage>& pictures,
+                        const std::string& timeout) {
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>Tuvik gallery</title>\n<style>" +
+      std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n<h1>Tuvik gallery</h1>\n<p>" +
+      escapeHtml(summary(programs, timeout)) + " \xC2\xB7 " +
+      escapeHtml(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) +
+      "</p>\n</header>\n<main class=\"grid\">\n";
+  for (size_t i = 0; i < programs.size(); ++i) html += cardHtml(programs[i], pictures[i], timeout);
+  html += "</main>\n</body>\n</html>\n";
+  return html;
+}
+
+}  // namespace tuvik::cli
