@@ -5,6 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
+# Where `make install` puts the programs, their library, data and manual pages.
+PREFIX     ?= /usr/local
 # The lint step of `make test`: the format of every source, and clang-tidy
 # over the program's folders (TUVIK_LINT=0 skips clang-tidy while you iterate).
 TUVIK_LINT ?= 1
@@ -14,7 +16,7 @@ TUVIK_LINT ?= 1
 # make lint LINT_DIRS="tests bench".
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 
-.PHONY: all setup build build-tests run test lint asan fuzz bench clean format
+.PHONY: all setup build build-tests run test lint asan fuzz bench install clean format
 
 all: build
 
@@ -72,6 +74,9 @@ bench: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVIK_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tuvik_bench
 	$(BUILD)/tuvik_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
