@@ -16,7 +16,7 @@ TUVIK_LINT ?= 1
 # make lint LINT_DIRS="tests bench".
 LINT_DIRS  ?= base model vars env draw listing interp cli ui tools
 
-.PHONY: all setup build build-tests run test lint asan fuzz bench install clean format
+.PHONY: all setup build build-tests run test lint asan fuzz bench install package package-test clean format
 
 all: build
 
@@ -77,6 +77,15 @@ bench: setup
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package (tuvik_VERSION_ARCH.deb in the build folder), installed
+# under /usr. package-test also checks it with lintian and installs and
+# removes it, so it needs root; `make test` does not run it.
+package: build
+	@cmake --build $(BUILD) --target package
+
+package-test: build
+	bash scripts/package-test $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
