@@ -23,11 +23,14 @@ done
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere" || fail "no folder"
+# Both answer on a terminal without any display: the window's X11 platform
+# would abort if tuvik made its application object first.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 for program in tuvik tuvik-cli; do
-  got=$("$prefix/bin/$program" --version) || fail "$program --version exits $?"
+  got=$(no_display "$prefix/bin/$program" --version) || fail "$program --version exits $?"
   [ "$got" = "$program $version" ] || fail "$program --version prints '$got'"
 done
-"$prefix/bin/tuvik" --help >"$work/help" 2>"$work/help.err" || fail "tuvik --help exits $?"
+no_display "$prefix/bin/tuvik" --help >"$work/help" 2>"$work/help.err" || fail "tuvik --help exits $?"
 grep -q '^Usage: tuvik \[PROGRAM.tvk\]$' "$work/help" || fail "tuvik --help prints: $(cat "$work/help")"
 [ ! -s "$work/help.err" ] || fail "tuvik --help writes to stderr: $(cat "$work/help.err")"
 
