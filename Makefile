@@ -5,6 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
+# Where `make install` puts the programs, their library, data and manual pages.
+PREFIX     ?= /usr/local
 # The lint step of `make test`: the format of every source, and clang-tidy
 # over the program's folders (TUVIK_LINT=0 skips clang-tidy while you iterate).
 TUVIK_LINT ?= 1
@@ -18,7 +20,7 @@ ifneq ($(CI),)
 LINT_DIRS += tests bench
 endif
 
-.PHONY: all setup build build-tests run test layers lint asan fuzz bench clean format
+.PHONY: all setup build build-tests run test layers lint asan fuzz bench install package package-test clean format
 
 all: build
 
@@ -80,6 +82,18 @@ bench: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVIK_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tuvik_bench
 	$(BUILD)/tuvik_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package (tuvik_VERSION_ARCH.deb in the build folder), installed
+# under /usr. package-test also checks it with lintian and installs and
+# removes it, so it needs root; `make test` does not run it.
+package: build
+	@cmake --build $(BUILD) --target package
+
+package-test: build
+	bash scripts/package-test $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

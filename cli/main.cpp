@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/build_info.h"
 #include "cli/commands.h"
 
 namespace {
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string command = argv[1];
+  if (command == "--version") {
+    std::printf("tuvik-cli %s\n", tuvik::kVersion);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   for (const auto& entry : tuvik::cli::commands()) {
     if (command == entry.name) return entry.run(argc - 2, argv + 2);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/build_info.h"
 #include "base/run_error.h"
 
 namespace tuvik {
@@ -15,14 +16,21 @@ namespace {
 GuiParts* installed = nullptr;
 bool headlessAllowed = false;
 
-// The library is looked for beside the program, never on a search path.
+// The library is looked for beside the program (the build folder) and then
+// in the private folder of an installed one, both found from the program's
+// own file: never on a search path, in the current folder or beside a
+// child's program.
 void* openGuiLibrary() {
   static void* handle = [] {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return static_cast<void*>(nullptr);
-    const std::string path = (self.parent_path() / "libtuvik_gui.so").string();
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& place : {folder, (folder / kInstalledGuiFolder).lexically_normal()}) {
+      const std::string path = (place / "libtuvik_gui.so").string();
+      if (void* opened = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return opened;
+    }
+    return static_cast<void*>(nullptr);
   }();
   return handle;
 }

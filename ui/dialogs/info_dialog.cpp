@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "base/build_info.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
 
@@ -53,7 +54,7 @@ InfoDialog::InfoDialog(QWidget* parent)
   image->setPixmap(&infoPicture());
   makeBox(this, "Bevel1", QRect(24, 24, 69, 69));
   makeLabel(this, "Label1", QRect(96, 24, 169, 25), "Tuvik", 21, false);
-  makeLabel(this, "Label3", QRect(95, 48, 170, 17), "version 2.0", 11, true);
+  makeLabel(this, "Label3", QRect(95, 48, 170, 17), QString("version ") + kFeatureVersion, 11, true);
   makeLabel(this, "Label2", QRect(103, 72, 170, 17), "by the Tuvik team", 11, false);
   // The way to the command guide, beside the OK button.
   makeLabel(this, "GuideLabel", QRect(8, 116, 196, 17), "Press F1 to open the guide.", 11, false);
