@@ -39,10 +39,6 @@ inline constexpr Extended kTwoPi = 2 * kPi;
 
 void variablesToTurtle();
 void turtleToVariables();
-// The same conversions computed afresh by name every time; the fast ones
-// must agree with them (tests compare the two).
-void variablesToTurtleReference();
-void turtleToVariablesReference();
 int32_t turtlePixelX(Real6 forward, Real6 left);
 int32_t turtlePixelY(Real6 forward, Real6 left);
 // turtlePixelX/Y(0, 0): the pixel under the turtle.

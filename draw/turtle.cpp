@@ -170,7 +170,7 @@ struct VariableMemos {
 // write to those variables (and no reset) and the scale is the same.
 struct NextLoad {
   bool known = false;
-  unsigned long long writes = 0, generation = 0;
+  TurtleVariablesStamp stamp;  // of the variables as the store left them
   TurtleState turtle;
   // Per field: storing the loaded value gives back the variable it came from.
   bool settledX = false, settledY = false, settledAngle = false, settledSize = false;
@@ -246,8 +246,7 @@ void variablesToTurtle() {
   // Nobody wrote the turtle's variables since the turtle was stored into
   // them: the load was already worked out then.
   const NextLoad& next = memos.next;
-  if (next.known && next.writes == variables_detail::turtleWrites &&
-      next.generation == variables_detail::generation) {
+  if (next.known && next.stamp == turtleVariablesStamp()) {
     t = next.turtle;
     return;
   }
@@ -271,8 +270,7 @@ void turtleToVariables() {
   // the load that followed: a field the action left as loaded, whose store
   // gives back the variable it was loaded from ("settled"), is skipped.
   // Real6 holds no -0 and no NaN, so == compares the bits.
-  const bool untouched = next.known && next.writes == variables_detail::turtleWrites &&
-                         next.generation == variables_detail::generation;
+  const bool untouched = next.known && next.stamp == turtleVariablesStamp();
   next.known = false;
   // What the next load will give for each field is worked out right after
   // the field is stored (each conversion keeps to its own memos, so the
@@ -352,31 +350,7 @@ void turtleToVariables() {
   }
   if (!predicted) return;
   next.known = true;
-  next.writes = variables_detail::turtleWrites;
-  next.generation = variables_detail::generation;
-}
-
-void variablesToTurtleReference() {
-  TurtleState& t = turtle();
-  const Extended scale = pictures().scale;
-  t.x = toReal6(getVariable("x") * scale);
-  t.y = toReal6(getVariable("y") * -scale);
-  t.color = roundHalfEven(getVariable("color"));
-  t.linewidth = roundHalfEven(getVariable("linewidth"));
-  t.angle = toReal6(-(getVariable("angle") * kTwoPi) * (1.0L / 360));
-  t.size = toReal6(getVariable("size") * 0.01L);
-}
-
-void turtleToVariablesReference() {
-  const TurtleState& t = turtle();
-  const Extended scale = pictures().scale;
-  auto perScale = [scale](Extended v) { return toReal6(divide(v, scale)); };
-  setVariable("x", perScale(t.x));
-  setVariable("y", perScale(-t.y));
-  setVariable("color", toReal6(t.color));
-  setVariable("linewidth", toReal6(t.linewidth));
-  setVariable("angle", toReal6((t.angle * -360) * (1.0L / kTwoPi)));
-  setVariable("size", toReal6(t.size * 100));
+  next.stamp = turtleVariablesStamp();
 }
 
 // The turtle's own pixel, the point (0, 0): both products with the sine and

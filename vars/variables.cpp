@@ -128,13 +128,13 @@ int resolveVariable(const VariableRef& ref) {
   return i;
 }
 
-Real6 getVariableSlowly(const VariableRef& ref) {
+Real6 getVariableByLookup(const VariableRef& ref) {
   const int i = resolveVariable(ref);
   if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
   return getVariable(ref.name());
 }
 
-void setVariableSlowly(const VariableRef& ref, Real6 value) {
+void setVariableByLookup(const VariableRef& ref, Real6 value) {
   const int i = resolveVariable(ref);
   if (i >= 0) {
     store().slots[static_cast<size_t>(i)].value = value;
@@ -149,7 +149,7 @@ const VariableRef kX{"x"}, kY{"y"}, kColor{"color"}, kSize{"size"}, kAngle{"angl
     kCcolor{"ccolor"}, kFrozen{"frozen"};
 }  // namespace builtin
 
-bool screenFrozenSlowly() {
+bool screenFrozenByLookup() {
   const int i = resolveVariable(builtin::kFrozen);
   return i >= 0 && store().slots[static_cast<size_t>(i)].value > 0;
 }
