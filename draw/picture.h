@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "env/turtle_state.h"
 #include "vars/real6.h"
+#include "vars/turtle_state.h"
 
 namespace tuvik {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/host.h"
-#include "env/turtle_state.h"
+#include "vars/turtle_state.h"
 #include "vars/variables.h"
 
 namespace tuvik {

@@ -1,4 +1,4 @@
-#include "env/turtle_state.h"
+#include "vars/turtle_state.h"
 
 namespace tuvik::turtle_detail {
 
