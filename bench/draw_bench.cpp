@@ -5,7 +5,6 @@
 
 #include "draw/canvas.h"
 #include "draw/picture.h"
-#include "env/environments.h"
 #include "model/commands.h"
 #include "model/program.h"
 #include "vars/variables.h"
@@ -16,9 +15,7 @@ namespace {
 void startPicture(PictureId id) {
   if (cursorVisible()) setCursorVisible(false);
   selectPicture(id);
-  resetVariables();
-  resetEnvironments();
-  clearPicture();
+  resetSequence();
 }
 
 // Forth and back along the heading, so every line lies on the picture.

@@ -262,10 +262,10 @@ void runCommand(const Action& action, TurtleState& t, Canvas& c) {
       break;
     }
     case cmd::SaveEnvironment:
-      if (!saveEnvironment(action.value1)) runState().running = false;
+      if (!saveEnvironment(action.value1, t)) runState().running = false;
       break;
     case cmd::RestoreEnvironment:
-      restoreEnvironment(action.value1);
+      restoreEnvironment(action.value1, t);
       break;
     case cmd::ChangeColor:
       t.color = parseIntegerText(action.value1);

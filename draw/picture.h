@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "draw/turtle.h"
 #include "vars/real6.h"
-#include "vars/turtle_state.h"
 
 namespace tuvik {
 
@@ -58,8 +58,8 @@ void showHeldCursor();
 void setCursorHolding(bool allowed);
 void clearPicture();
 // The reset of every start (the program, New, loading into the editor, each
-// run): the variables, the saved environments, then the picture, which
-// resets the environments once more.
+// run): the variables, then the picture, which puts back the saved
+// environments and the turtle and stores the turtle into its variables.
 void resetSequence();
 bool cursorVisible();
 void setCursorVisible(bool visible);

@@ -1,6 +1,8 @@
 // The turtle, the two pictures, the mapping from turtle coordinates to
 // pixels, the inverting cursor and the clearing of the picture.
 
+#include "draw/turtle.h"
+
 #include <QPoint>
 #include <array>
 #include <cmath>
@@ -14,6 +16,10 @@
 #include "vars/variables.h"
 
 namespace tuvik {
+
+namespace turtle_detail {
+constinit TurtleState theTurtle;
+}
 
 namespace {
 
@@ -653,7 +659,9 @@ void clearPicture() {
   Canvas& c = p.canvas();
   c.setBrushColor(0xFFFFFF);
   c.fillAll();
+  // Saved places go with the picture, and the turtle starts again.
   resetEnvironments();
+  turtle() = kStartTurtle;
   const int width = c.width(), height = c.height();
   p.scale = toReal6(width > 500 ? 64 : 32);
   // The origin is on a whole pixel: half the size, rounded down.
@@ -672,7 +680,6 @@ void clearPicture() {
 
 void resetSequence() {
   resetVariables();
-  resetEnvironments();
   clearPicture();
 }
 

@@ -30,7 +30,7 @@ class Real6 {
     return r;
   }
   // A whole number of 32 bits always is a six-byte value: nothing to round.
-  static Real6 fromInteger(int32_t i) {
+  static constexpr Real6 fromInteger(int32_t i) {
     Real6 r;
     r.v_ = i;
     return r;

@@ -4,6 +4,7 @@
 
 #include "base/colors.h"
 #include "base/host.h"
+#include "vars/turtle_state.h"
 
 namespace tuvik {
 
@@ -51,16 +52,21 @@ void resetVariables() {
   s.slots.clear();
   s.index.clear();
   ++variables_detail::generation;
+  // The variables that mirror the turtle hold the start turtle as storing
+  // it gives them: its place and heading are zeros whatever the picture's
+  // scale, and its size goes in percent.
+  static_assert(kStartTurtle.x.value() == 0 && kStartTurtle.y.value() == 0 &&
+                kStartTurtle.angle.value() == 0);
   static const struct {
     const char* name;
     Extended value;
   } builtins[] = {
-      {"x", 0},
-      {"y", 0},
-      {"color", 0},
-      {"size", 0},
-      {"angle", 0},
-      {"linewidth", 0},
+      {"x", kStartTurtle.x},
+      {"y", kStartTurtle.y},
+      {"color", kStartTurtle.color},
+      {"size", kStartTurtle.size * 100},
+      {"angle", kStartTurtle.angle},
+      {"linewidth", kStartTurtle.linewidth},
       {"ccolor", 0},
       {"xmouse", 0},
       {"ymouse", 0},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "draw_fixture.h"
 
 namespace tuvik::testing {
@@ -48,6 +50,25 @@ TEST_P(ClearPictureCases, ResetsTurtleAndPictureVariables) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ClearPictureCases,
                          ::testing::Values(ClearCase{PictureId::Small, 12.03125L, 7.65625L, 0, 192, 122},
                                            ClearCase{PictureId::Large, 12.015625L, 7.640625L, 1, 384, 244}));
+
+// Whatever a program left in the turtle and in its variables, a clear puts
+// the start turtle in both, each variable as storing the turtle gives it.
+TEST_F(DrawTest, ClearPictureStartsTheTurtleAndStoresItIntoItsVariables) {
+  const char* const names[] = {"x", "y", "color", "linewidth", "angle", "size"};
+  for (const char* name : names) setVar(name, -77);
+  TurtleState& t = turtle();
+  t = {Real6::from(5), Real6::from(-6), Real6::from(0.5L), Real6::from(3), 0xFF00, 4};
+  clearPicture();
+  const Extended expected[] = {0, 0, 255, 1, 0, 100};
+  for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(var(names[i]), expected[i]) << names[i];
+  EXPECT_EQ(t.x.value(), 0);
+  EXPECT_EQ(t.y.value(), 0);
+  EXPECT_EQ(t.angle.value(), 0);
+  EXPECT_EQ(t.size.value(), 1);
+  EXPECT_EQ(t.color, 255);
+  EXPECT_EQ(t.linewidth, 1);
+  EXPECT_TRUE(host_.boxes.empty());
+}
 
 struct PixelCase {
   Extended angleDegrees, size, forward, left;

@@ -31,7 +31,7 @@ void disturb() {
   setMousePosition(3, 4);
   setVariable("mine", Real6::from(5));
   turtle().x = Real6::from(9);
-  saveEnvironment("place");
+  saveEnvironment("place", turtle());
 }
 
 TEST(World, ResetPutsEveryPieceBackToTheStart) {
