@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "draw/canvas.h"
+#include "draw/commands.h"
+#include "draw/cursor.h"
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "model/program.h"

@@ -1,7 +1,7 @@
 // One drawing action of a running program, framed by the same start and
 // end steps for every code.
 
-#include "model/commands.h"
+#include "draw/commands.h"
 
 #include <sys/stat.h>
 
@@ -14,9 +14,13 @@
 #include "base/host.h"
 #include "base/run_state.h"
 #include "draw/canvas.h"
+#include "draw/cursor.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
+#include "draw/turtle.h"
+#include "draw/turtle_variables.h"
 #include "env/environments.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"

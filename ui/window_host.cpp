@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "base/run_state.h"
-#include "draw/picture.h"
+#include "draw/cursor.h"
 #include "ui/main_window.h"
 #include "ui/text.h"
 #include "ui/variables_window.h"
