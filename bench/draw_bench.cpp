@@ -4,8 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "draw/canvas.h"
+#include "draw/commands.h"
+#include "draw/cursor.h"
 #include "draw/picture.h"
-#include "env/environments.h"
 #include "model/commands.h"
 #include "model/program.h"
 #include "vars/variables.h"
@@ -16,9 +17,7 @@ namespace {
 void startPicture(PictureId id) {
   if (cursorVisible()) setCursorVisible(false);
   selectPicture(id);
-  resetVariables();
-  resetEnvironments();
-  clearPicture();
+  resetSequence();
 }
 
 // Forth and back along the heading, so every line lies on the picture.

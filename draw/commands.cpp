@@ -1,7 +1,7 @@
 // One drawing action of a running program, framed by the same start and
 // end steps for every code.
 
-#include "model/commands.h"
+#include "draw/commands.h"
 
 #include <sys/stat.h>
 
@@ -14,9 +14,13 @@
 #include "base/host.h"
 #include "base/run_state.h"
 #include "draw/canvas.h"
+#include "draw/cursor.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
+#include "draw/turtle.h"
+#include "draw/turtle_variables.h"
 #include "env/environments.h"
+#include "model/commands.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"
@@ -262,10 +266,10 @@ void runCommand(const Action& action, TurtleState& t, Canvas& c) {
       break;
     }
     case cmd::SaveEnvironment:
-      if (!saveEnvironment(action.value1)) runState().running = false;
+      if (!saveEnvironment(action.value1, t)) runState().running = false;
       break;
     case cmd::RestoreEnvironment:
-      restoreEnvironment(action.value1);
+      restoreEnvironment(action.value1, t);
       break;
     case cmd::ChangeColor:
       t.color = parseIntegerText(action.value1);

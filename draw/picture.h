@@ -1,15 +1,15 @@
 #pragma once
-// The turtle, the two pictures and the cursor. The drawing module owns the
-// pictures; the window only shows them.
+// The two pictures: their bitmaps and canvases, which one is current, where
+// the turtle's (0, 0) lies on it and how many pixels a step is, and the last
+// mouse position over it. The drawing module owns the pictures; the window
+// only shows them.
 
-#include <string_view>
+#include <cstdint>
 
-#include "env/turtle_state.h"
 #include "vars/real6.h"
 
 namespace tuvik {
 
-struct Action;
 class Bitmap;
 class Canvas;
 
@@ -20,63 +20,40 @@ enum class PictureId { Small, Large };  // 385 x 245 and 769 x 489
 Bitmap& pictureBitmap(PictureId id);
 PictureId currentPicture();
 void selectPicture(PictureId id);
-Real6 currentScale();
-Real6 originX();
-Real6 originY();
 // The canvas of a picture; every drawing operation paints on the current one.
 Canvas& pictureCanvas(PictureId id);
 Canvas& currentCanvas();
+// The current canvas as it is, without drawing a held cursor on it first
+// (see draw/cursor.h): for the cursor's own steps.
+Canvas& currentCanvasAsItIs();
+
+// Pixels per turtle step on the current picture, and the pixel of the
+// turtle's (0, 0); clearPicture sets them. Every action reads them several
+// times, so they are read inline.
+struct PictureGeometry {
+  Real6 scale, originX, originY;
+};
+namespace picture_detail {
+extern PictureGeometry geometry;  // constant-initialised: no guard on each use
+}
+inline const PictureGeometry& pictureGeometry() { return picture_detail::geometry; }
+inline Real6 currentScale() { return picture_detail::geometry.scale; }
+inline Real6 originX() { return picture_detail::geometry.originX; }
+inline Real6 originY() { return picture_detail::geometry.originY; }
+
 // The last mouse position over the picture, pixels from the centre.
 int32_t mouseX();
 int32_t mouseY();
+void setMousePosition(int32_t pixelX, int32_t pixelY);
 
-// Sine and cosine of a turtle angle; an angle of magnitude 2^63 or more
-// gives 0 for both.
-Extended sinOf(Extended angle);
-Extended cosOf(Extended angle);
-inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-inline constexpr Extended kTwoPi = 2 * kPi;
-
-void variablesToTurtle();
-void turtleToVariables();
-// The same conversions computed afresh by name every time; the fast ones
-// must agree with them (tests compare the two).
-void variablesToTurtleReference();
-void turtleToVariablesReference();
-int32_t turtlePixelX(Real6 forward, Real6 left);
-int32_t turtlePixelY(Real6 forward, Real6 left);
-// turtlePixelX/Y(0, 0): the pixel under the turtle.
-int32_t turtleOwnPixelX();
-int32_t turtleOwnPixelY();
-
-void drawTurtleCursor();
-// A drawing action takes the cursor off before it draws and puts it back
-// after; between two actions the cursor may only be held (see turtle.cpp).
-void takeOffTurtleCursor();
-void putBackTurtleCursor();
-// Draws a held cursor onto its picture. Every way to the pictures here does
-// it first; a window must do it before it shows a picture it keeps a
-// reference to.
-void showHeldCursor();
-// Tests compare runs with and without holding.
-void setCursorHolding(bool allowed);
+// Clears the current picture to white and starts again on it: forgets the
+// saved environments, puts the turtle at its start and stores it into its
+// variables, sets the scale and origin and the picture's variables, zeroes
+// xmouse and ymouse (the mouse position itself stays) and unfreezes the
+// screen. A cursor that is on is drawn again.
 void clearPicture();
 // The reset of every start (the program, New, loading into the editor, each
-// run): the variables, the saved environments, then the picture, which
-// resets the environments once more.
+// run): the variables, then the picture as clearPicture starts it.
 void resetSequence();
-bool cursorVisible();
-void setCursorVisible(bool visible);
-void setMousePosition(int32_t pixelX, int32_t pixelY);
-int32_t colorUnderTurtle();
-
-// Writes `text` with the current canvas font, brush and colour so that its
-// box, turned by `textAngle` (radians, clockwise on the screen) about its
-// top-left corner, is centred on pixel (x, y).
-void drawCenteredText(int32_t x, int32_t y, std::string_view text, Real6 textAngle);
-
-// One action of a running program (every code the engine does not handle
-// itself). Errors that end a run are raised as RunError.
-void executeDrawingCommand(const Action& action);
 
 }  // namespace tuvik

@@ -3,15 +3,13 @@
 #include <array>
 
 #include "base/host.h"
-#include "env/turtle_state.h"
-#include "vars/variables.h"
 
 namespace tuvik {
 
 namespace {
 
 struct Table {
-  // Slot 0 holds the start state and is never found by name.
+  // Slot 0 holds the start turtle's place and is never found by name.
   std::array<Environment, kMaxEnvironments + 1> slots{};
   int count = 0;
 };
@@ -26,24 +24,11 @@ Table& table() {
 void resetEnvironments() {
   Table& t = table();
   t.count = 0;
-  TurtleState& turtleState = turtle();
-  turtleState.x = Real6::from(0);
-  turtleState.y = Real6::from(0);
-  turtleState.angle = Real6::from(0);
-  turtleState.size = Real6::from(1);
-  turtleState.color = 255;
-  turtleState.linewidth = 1;
-  setVariable("x", Real6::from(0));
-  setVariable("y", Real6::from(0));
-  setVariable("color", Real6::from(255));
-  setVariable("linewidth", Real6::from(1));
-  setVariable("angle", Real6::from(0));
-  setVariable("size", Real6::from(100));
   Environment& start = t.slots[0];
-  start.x = turtleState.x;
-  start.y = turtleState.y;
-  start.angle = turtleState.angle;
-  start.size = turtleState.size;
+  start.x = kStartTurtle.x;
+  start.y = kStartTurtle.y;
+  start.angle = kStartTurtle.angle;
+  start.size = kStartTurtle.size;
 }
 
 int findEnvironment(std::string_view name) {
@@ -54,7 +39,7 @@ int findEnvironment(std::string_view name) {
   return found;
 }
 
-bool saveEnvironment(std::string_view name) {
+bool saveEnvironment(std::string_view name, const TurtleState& turtleState) {
   Table& t = table();
   int slot = findEnvironment(name);
   if (slot == 0) {
@@ -65,7 +50,6 @@ bool saveEnvironment(std::string_view name) {
     slot = ++t.count;
   }
   Environment& e = t.slots[static_cast<size_t>(slot)];
-  const TurtleState& turtleState = turtle();
   e.name.assign(name);
   e.x = turtleState.x;
   e.y = turtleState.y;
@@ -74,9 +58,8 @@ bool saveEnvironment(std::string_view name) {
   return true;
 }
 
-void restoreEnvironment(std::string_view name) {
+void restoreEnvironment(std::string_view name, TurtleState& turtleState) {
   const Environment& e = table().slots[static_cast<size_t>(findEnvironment(name))];
-  TurtleState& turtleState = turtle();
   turtleState.x = e.x;
   turtleState.y = e.y;
   turtleState.angle = e.angle;

@@ -13,6 +13,8 @@
 #include "base/colors.h"
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/commands.h"
+#include "draw/cursor.h"
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "model/commands.h"

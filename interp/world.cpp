@@ -2,6 +2,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/cursor.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "vars/random.h"

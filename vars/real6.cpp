@@ -24,10 +24,10 @@ constexpr int kExtendedBias = 16383;
 constexpr int kDroppedBits = 64 - kSignificandBits;
 }  // namespace
 
-// The straightforward forms; the fast ones below fall back to them.
-// Works on the bits: a libm round trip through frexp/ldexp costs more than
-// the arithmetic it guards, and every evaluator step comes through here.
-Extended roundToReal6Reference(Extended v) {
+// The straightforward forms; the inline ones in the header fall back to
+// them. Works on the bits: a libm round trip through frexp/ldexp costs more
+// than the arithmetic it guards, and every evaluator step comes through here.
+Extended real6_detail::roundToReal6OutOfLine(Extended v) {
   ExtendedBits b{};
   std::memcpy(&b, &v, sizeof b);
   const int biased = b.signAndExponent & 0x7FFF;
@@ -55,7 +55,7 @@ Extended roundToReal6Reference(Extended v) {
   return out;
 }
 
-int32_t roundHalfEvenReference(Extended v) {
+int32_t real6_detail::roundHalfEvenOutOfLine(Extended v) {
   // Far outside the range (and NaN) first; below 2^62 the whole part fits an
   // int64 and v minus it is exact, so the tie test is exact.
   if (!(std::fabs(v) < 0x1p62L)) throw RunError(kFloatInvalid);

@@ -30,7 +30,7 @@ class Real6 {
     return r;
   }
   // A whole number of 32 bits always is a six-byte value: nothing to round.
-  static Real6 fromInteger(int32_t i) {
+  static constexpr Real6 fromInteger(int32_t i) {
     Real6 r;
     r.v_ = i;
     return r;
@@ -59,17 +59,17 @@ class Real6 {
 // signed 32-bit integer; outside that range raises kFloatInvalid.
 inline int32_t roundHalfEven(Extended v);
 
-// The same two roundings done the plain way, step by step. The fast forms
-// above must agree with them on every input; tests compare the two.
-Extended roundToReal6Reference(Extended v);
-int32_t roundHalfEvenReference(Extended v);
-
 // Both roundings run several times per action, so their common cases are
 // done here, inline, on the bits of the x87 extended format (an explicit
 // 64-bit significand whose top bit is the integer bit of a normal number,
 // then a 15-bit exponent biased by 16383 and the sign); everything else
 // goes the plain way.
 namespace real6_detail {
+// The two roundings done the plain way, step by step, for every input. The
+// inline forms hand them what they do not do themselves, and must agree
+// with them everywhere (vars/real6_reference.h names them for the checks).
+Extended roundToReal6OutOfLine(Extended v);
+int32_t roundHalfEvenOutOfLine(Extended v);
 constexpr int kExtendedBias = 16383;
 constexpr int kDroppedBits = 64 - 40;  // the six-byte form keeps 40 significant bits
 inline uint64_t significandOf(Extended v) {
@@ -104,7 +104,7 @@ inline Extended roundToReal6(Extended v) {
       return out;
     }
   }
-  return roundToReal6Reference(v);
+  return roundToReal6OutOfLine(v);
 }
 
 inline int32_t roundHalfEven(Extended v) {
@@ -117,7 +117,7 @@ inline int32_t roundHalfEven(Extended v) {
   long long whole;
   __asm__("fistpll %0" : "=m"(whole) : "t"(v) : "st");
   if (whole >= INT32_MIN && whole <= INT32_MAX) return static_cast<int32_t>(whole);
-  return roundHalfEvenReference(v);
+  return real6_detail::roundHalfEvenOutOfLine(v);
 }
 
 // a / b with the arithmetic faults of the system: x/0 raises

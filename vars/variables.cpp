@@ -4,6 +4,7 @@
 
 #include "base/colors.h"
 #include "base/host.h"
+#include "vars/turtle_state.h"
 
 namespace tuvik {
 
@@ -51,16 +52,21 @@ void resetVariables() {
   s.slots.clear();
   s.index.clear();
   ++variables_detail::generation;
+  // The variables that mirror the turtle hold the start turtle as storing
+  // it gives them: its place and heading are zeros whatever the picture's
+  // scale, and its size goes in percent.
+  static_assert(kStartTurtle.x.value() == 0 && kStartTurtle.y.value() == 0 &&
+                kStartTurtle.angle.value() == 0);
   static const struct {
     const char* name;
     Extended value;
   } builtins[] = {
-      {"x", 0},
-      {"y", 0},
-      {"color", 0},
-      {"size", 0},
-      {"angle", 0},
-      {"linewidth", 0},
+      {"x", kStartTurtle.x},
+      {"y", kStartTurtle.y},
+      {"color", kStartTurtle.color},
+      {"size", kStartTurtle.size * 100},
+      {"angle", kStartTurtle.angle},
+      {"linewidth", kStartTurtle.linewidth},
       {"ccolor", 0},
       {"xmouse", 0},
       {"ymouse", 0},
@@ -128,13 +134,13 @@ int resolveVariable(const VariableRef& ref) {
   return i;
 }
 
-Real6 getVariableSlowly(const VariableRef& ref) {
+Real6 getVariableByLookup(const VariableRef& ref) {
   const int i = resolveVariable(ref);
   if (i >= 0) return store().slots[static_cast<size_t>(i)].value;
   return getVariable(ref.name());
 }
 
-void setVariableSlowly(const VariableRef& ref, Real6 value) {
+void setVariableByLookup(const VariableRef& ref, Real6 value) {
   const int i = resolveVariable(ref);
   if (i >= 0) {
     store().slots[static_cast<size_t>(i)].value = value;
@@ -149,7 +155,7 @@ const VariableRef kX{"x"}, kY{"y"}, kColor{"color"}, kSize{"size"}, kAngle{"angl
     kCcolor{"ccolor"}, kFrozen{"frozen"};
 }  // namespace builtin
 
-bool screenFrozenSlowly() {
+bool screenFrozenByLookup() {
   const int i = resolveVariable(builtin::kFrozen);
   return i >= 0 && store().slots[static_cast<size_t>(i)].value > 0;
 }

@@ -43,7 +43,7 @@ extern Variable* slots;                // the table (its capacity never changes)
 extern unsigned long long generation;  // counts the resets
 // The first slots after a reset hold the variables that mirror the turtle
 // (x, y, color, size, angle, linewidth); every write to one of them is
-// counted, so the turtle can tell that nobody changed them.
+// counted, for turtleVariablesStamp below.
 constexpr int kTurtleSlots = 6;
 extern unsigned long long turtleWrites;
 inline void countWrite(int slot) {
@@ -69,12 +69,14 @@ class VariableRef {
 
 // The slot that holds ref's name now, or -1 when there is none.
 int resolveVariable(const VariableRef& ref);
-Real6 getVariableSlowly(const VariableRef& ref);
-void setVariableSlowly(const VariableRef& ref, Real6 value);
+// The reads and writes below when ref's slot is not known for this
+// generation: they find it by name first (and remember it).
+Real6 getVariableByLookup(const VariableRef& ref);
+void setVariableByLookup(const VariableRef& ref, Real6 value);
 
 inline Real6 getVariable(const VariableRef& ref) {
   if (ref.generation_ == variables_detail::generation) return variables_detail::slots[ref.slot_].value;
-  return getVariableSlowly(ref);
+  return getVariableByLookup(ref);
 }
 inline void setVariable(const VariableRef& ref, Real6 value) {
   if (ref.generation_ == variables_detail::generation) {
@@ -82,7 +84,7 @@ inline void setVariable(const VariableRef& ref, Real6 value) {
     variables_detail::countWrite(ref.slot_);
     return;
   }
-  setVariableSlowly(ref, value);
+  setVariableByLookup(ref, value);
 }
 
 // setVariable(ref, Real6::fromExact(value)), for a value the caller has shown
@@ -93,7 +95,18 @@ inline void setVariableExactly(const VariableRef& ref, Extended value) {
     variables_detail::countWrite(ref.slot_);
     return;
   }
-  setVariableSlowly(ref, Real6::fromExact(value));
+  setVariableByLookup(ref, Real6::fromExact(value));
+}
+
+// A stamp of the variables that mirror the turtle: it changes with every
+// write to one of them and with every reset, so an equal stamp says that
+// nobody changed them in between. Asked twice per action.
+struct TurtleVariablesStamp {
+  unsigned long long writes = 0, generation = 0;
+  friend bool operator==(const TurtleVariablesStamp&, const TurtleVariablesStamp&) = default;
+};
+inline TurtleVariablesStamp turtleVariablesStamp() {
+  return {variables_detail::turtleWrites, variables_detail::generation};
 }
 
 // The built-in variables that the turtle, the picture and the engine read
@@ -102,14 +115,14 @@ namespace builtin {
 extern const VariableRef kX, kY, kColor, kSize, kAngle, kLinewidth, kCcolor, kFrozen;
 }
 
-bool screenFrozenSlowly();
+bool screenFrozenByLookup();
 // Whether the program froze the screen: the variable frozen is above 0.
 // While frozen, the picture does not reach the screen and a run does not
 // process the window's events. Asked several times per action.
 inline bool screenFrozen() {
   const VariableRef& f = builtin::kFrozen;
   if (f.generation_ == variables_detail::generation) return variables_detail::slots[f.slot_].value > 0;
-  return screenFrozenSlowly();
+  return screenFrozenByLookup();
 }
 
 }  // namespace tuvik

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "draw/picture.h"
+#include "draw/turtle.h"
 #include "support/iterations.h"
 
 namespace tuvik {

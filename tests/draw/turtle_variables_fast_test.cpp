@@ -50,16 +50,42 @@ std::string outcome(F convert, std::string (*state)()) {
   }
 }
 
-// Runs a plain store and gives what it left in the variables; then puts
-// the variables back, and the store's count of writes to them with them, so
-// that the fast forms cannot tell it ran.
-std::string unseen(void (*store)()) {
-  Extended before[std::size(kFields)];
-  for (size_t i = 0; i < std::size(kFields); ++i) before[i] = getVariable(kFields[i]);
-  const unsigned long long writes = variables_detail::turtleWrites;
-  const std::string out = outcome(store, variableBits);
-  for (size_t i = 0; i < std::size(kFields); ++i) setVariable(kFields[i], Real6::fromExact(before[i]));
-  variables_detail::turtleWrites = writes;
+// The load computed afresh by name, one field at a time: an error leaves
+// the fields before it loaded.
+void plainLoad() {
+  TurtleState& t = turtle();
+  const Extended scale = currentScale();
+  t.x = Real6::from(getVariable("x") * scale);
+  t.y = Real6::from(getVariable("y") * -scale);
+  t.color = roundHalfEven(getVariable("color"));
+  t.linewidth = roundHalfEven(getVariable("linewidth"));
+  t.angle = Real6::from(-(getVariable("angle") * kTwoPi) * (1.0L / 360));
+  t.size = Real6::from(getVariable("size") * 0.01L);
+}
+
+// What the store computed afresh would leave in the variables, as outcome()
+// with variableBits gives it, worked out without writing them (so that the
+// fast store cannot tell it ran): each field in turn, in the order of
+// kFields; an error leaves the variable it meets and those after it as
+// they are.
+std::string plainStore() {
+  Extended v[std::size(kFields)];
+  for (size_t i = 0; i < std::size(kFields); ++i) v[i] = getVariable(kFields[i]);
+  const TurtleState& t = turtle();
+  const Extended scale = currentScale();
+  auto perScale = [scale](Extended value) { return Real6::from(divide(value, scale)); };
+  std::string out;
+  try {
+    v[0] = perScale(t.x);
+    v[1] = perScale(-t.y);
+    v[2] = Real6::from(t.color);
+    v[3] = Real6::from(t.linewidth);
+    v[4] = Real6::from((t.angle * -360) * (1.0L / kTwoPi));
+    v[5] = Real6::from(t.size * 100);
+  } catch (const RunError& e) {
+    out = std::string("!") + e.what();
+  }
+  for (const Extended value : v) out += bits(value) + ";";
   return out;
 }
 
@@ -129,7 +155,7 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
       const std::string fast = outcome(variablesToTurtle, turtleBits);
       const TurtleState after = turtle();
       turtle() = before;
-      const std::string plain = outcome(variablesToTurtleReference, turtleBits);
+      const std::string plain = outcome(plainLoad, turtleBits);
       ASSERT_EQ(fast, plain) << "round " << i;
       turtle() = after;
     } else {
@@ -141,9 +167,9 @@ TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
       if (values.pick() % 5 == 0) t.size = Real6::from(values.next());
       if (values.pick() % 6 == 0) t.color = static_cast<int32_t>(values.pick());
       if (values.pick() % 6 == 0) t.linewidth = static_cast<int32_t>(values.pick() % 20) - 5;
-      // Both from the same variables; the plain form runs unseen, so the
-      // fast one may find the variables as its last store left them.
-      const std::string plain = unseen(turtleToVariablesReference);
+      // Both from the same variables; the plain form writes nothing, so
+      // the fast one may find the variables as its last store left them.
+      const std::string plain = plainStore();
       const std::string fast = outcome(turtleToVariables, variableBits);
       ASSERT_EQ(fast, plain) << "round " << i;
     }

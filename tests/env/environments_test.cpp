@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/picture.h"
 #include "support/recording_host.h"
-#include "vars/variables.h"
 
 namespace tuvik {
 namespace {
@@ -39,14 +37,13 @@ Op moveOp(Extended x, Extended y, Extended angle, Extended size, int32_t color, 
 }
 Op resetOp() { return {Op::Reset, ""}; }
 
-void apply(const Op& op) {
-  TurtleState& t = turtle();
+void apply(const Op& op, TurtleState& t) {
   switch (op.kind) {
     case Op::Save:
-      ASSERT_TRUE(saveEnvironment(op.name));
+      ASSERT_TRUE(saveEnvironment(op.name, t));
       break;
     case Op::Restore:
-      restoreEnvironment(op.name);
+      restoreEnvironment(op.name, t);
       break;
     case Op::Reset:
       resetEnvironments();
@@ -66,11 +63,10 @@ class EnvironmentCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EnvironmentCases, LeaveTheTurtleAndTable) {
   testing::RecordingHost host;
-  resetVariables();
   resetEnvironments();
-  for (const Op& op : GetParam().ops) apply(op);
+  TurtleState t;
+  for (const Op& op : GetParam().ops) apply(op, t);
   const Expected& e = GetParam().expected;
-  const TurtleState& t = turtle();
   EXPECT_EQ(t.x.value(), e.x);
   EXPECT_EQ(t.y.value(), e.y);
   EXPECT_EQ(t.angle.value(), e.angle);
@@ -107,41 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 0, 0, 1, 0, 2, 0}}),
     [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.title); });
 
-TEST(Environments, ResetSetsTheVariablesInOrder) {
-  testing::RecordingHost host;
-  resetVariables();
-  for (const char* name : {"x", "y", "color", "linewidth", "angle", "size"})
-    setVariable(name, Real6::from(-77));
-  resetEnvironments();
-  const struct {
-    const char* name;
-    Extended value;
-  } expected[] = {{"x", 0}, {"y", 0}, {"color", 255}, {"linewidth", 1}, {"angle", 0}, {"size", 100}};
-  for (const auto& e : expected) EXPECT_EQ(getVariable(e.name).value(), e.value) << e.name;
-}
-
 TEST(Environments, TableHoldsOneHundredNames) {
   testing::RecordingHost host;
-  resetVariables();
   resetEnvironments();
+  TurtleState t;
   for (int i = 1; i <= kMaxEnvironments; ++i) {
-    turtle().x = Real6::from(i);
-    ASSERT_TRUE(saveEnvironment("n" + std::to_string(i)));
+    t.x = Real6::from(i);
+    ASSERT_TRUE(saveEnvironment("n" + std::to_string(i), t));
     EXPECT_EQ(findEnvironment("n" + std::to_string(i)), i);
   }
   EXPECT_TRUE(host.boxes.empty());
-  turtle().x = Real6::from(1000);
-  EXPECT_FALSE(saveEnvironment("n101"));
+  t.x = Real6::from(1000);
+  EXPECT_FALSE(saveEnvironment("n101", t));
   EXPECT_EQ(host.boxes, (std::vector<testing::Box>{
                             {testing::Box::Kind::Message, "Error: Too many different saved environments."}}));
   EXPECT_EQ(findEnvironment("n101"), 0);
   EXPECT_EQ(environmentCount(), kMaxEnvironments);
   // An existing name can still be saved again.
-  EXPECT_TRUE(saveEnvironment("n42"));
-  restoreEnvironment("n42");
-  EXPECT_EQ(turtle().x.value(), 1000);
-  restoreEnvironment("n7");
-  EXPECT_EQ(turtle().x.value(), 7);
+  EXPECT_TRUE(saveEnvironment("n42", t));
+  restoreEnvironment("n42", t);
+  EXPECT_EQ(t.x.value(), 1000);
+  restoreEnvironment("n7", t);
+  EXPECT_EQ(t.x.value(), 7);
   EXPECT_EQ(host.boxes.size(), 1u);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "draw/cursor.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "interp/world.h"

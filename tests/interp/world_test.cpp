@@ -4,8 +4,10 @@
 
 #include "base/run_state.h"
 #include "draw/canvas.h"
+#include "draw/cursor.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
+#include "draw/turtle.h"
 #include "env/environments.h"
 #include "interp/engine.h"
 #include "program_builder.h"
@@ -31,7 +33,7 @@ void disturb() {
   setMousePosition(3, 4);
   setVariable("mine", Real6::from(5));
   turtle().x = Real6::from(9);
-  saveEnvironment("place");
+  saveEnvironment("place", turtle());
 }
 
 TEST(World, ResetPutsEveryPieceBackToTheStart) {

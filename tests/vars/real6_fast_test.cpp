@@ -11,6 +11,7 @@
 
 #include "support/iterations.h"
 #include "vars/real6.h"
+#include "vars/real6_reference.h"
 
 namespace tuvik {
 namespace {

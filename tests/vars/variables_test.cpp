@@ -29,10 +29,10 @@ TEST_F(VariableStoreTest, ResetCreatesTheBuiltInsInOrder) {
   const Builtin expected[] = {
       {"x", 0},
       {"y", 0},
-      {"color", 0},
-      {"size", 0},
+      {"color", 255},
+      {"size", 100},
       {"angle", 0},
-      {"linewidth", 0},
+      {"linewidth", 1},
       {"ccolor", 0},
       {"xmouse", 0},
       {"ymouse", 0},

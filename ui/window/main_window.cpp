@@ -12,6 +12,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "draw/cursor.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "env/environments.h"

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "base/run_state.h"
-#include "draw/picture.h"
+#include "draw/cursor.h"
 #include "ui/dialogs/variables_window.h"
 #include "ui/window/main_window.h"
 #include "ui/window/text.h"

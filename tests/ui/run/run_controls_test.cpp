@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "base/run_state.h"
+#include "draw/commands.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
+#include "draw/turtle.h"
 #include "model/commands.h"
 #include "model/program_file.h"
 #include "ui/editor/picture_box.h"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "base/run_state.h"
+#include "draw/cursor.h"
 #include "draw/picture.h"
 #include "model/commands.h"
 #include "ui/dialogs/info_dialog.h"

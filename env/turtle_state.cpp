@@ -1,7 +1,0 @@
-#include "env/turtle_state.h"
-
-namespace tuvik::turtle_detail {
-
-constinit TurtleState theTurtle;
-
-}  // namespace tuvik::turtle_detail
