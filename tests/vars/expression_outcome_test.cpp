@@ -71,10 +71,7 @@ std::vector<TextCase> handWrittenTexts() {
       "random*1000<1000", "random+$", "(random", "random)", "random/0", "random/zero", "random+random+random",
       "pi", "Pi", "PI", "speed", "speed+speed", "speed)", "3+speed)", "speed+speed*2+x", "true", "false",
       "true+false", "red", "red*speed", "lightblue", "purple-blue<0", "5+red/5", "color", "size", "angle",
-      "linewidth", "xmouse", "frozen",
-      "\xc3\xbc"
-      "ber",
-      "x\xc3\xbc", "x#", "x(", "x)", "x|",
+      "linewidth", "xmouse", "frozen", "\xc3\xbc\x62\x65\x72", "x\xc3\xbc", "x#", "x(", "x)", "x|",
       // Arithmetic faults, alone and after other steps.
       "1/0", "0/0", "-1/0", "1/zero", "zero/zero", "-1/(2-2)", "x/false", "big*big", "big*big*0", "0*big*big",
       "tiny*tiny", "tiny/big", "big/tiny", "#big", "|big*big|", "big+big", "-big-big",
