@@ -32,6 +32,15 @@ struct CompiledExpression::Computed {
   Real6 right(const Node& n) const { return values[n.b]; }
 };
 
+// The faults of a text are rare steps, kept out of line so that they cost
+// the common steps nothing.
+[[gnu::noinline]] Real6 CompiledExpression::showFault(const Node& n, Real6 value) {
+  host().showError(*n.text);
+  return value;
+}
+
+[[gnu::noinline]] void CompiledExpression::raiseFault(const Node& n) { throw RunError(*n.text); }
+
 template <typename Operands>
 [[gnu::always_inline]] inline Real6 CompiledExpression::step(const Node& n, const Operands& operands) {
   // A binary step takes its left operand before its right one, as the text
@@ -86,19 +95,15 @@ template <typename Operands>
       return truth(l >= Extended(operands.right(n)));
     }
     case Op::Fault:
-      host().showError(*n.text);
-      return Real6();
-    case Op::FaultAfter: {
-      const Real6 v = operands.left(n);
-      host().showError(*n.text);
-      return v;
-    }
+      return showFault(n, Real6());
+    case Op::FaultAfter:
+      return showFault(n, operands.left(n));
     case Op::Raise:
-      throw RunError(*n.text);
+      raiseFault(n);
     case Op::InOrder:
       return runInOrder(n.left, n.a);
   }
-  return Real6();
+  __builtin_unreachable();  // every step is one of the above
 }
 
 Real6 CompiledExpression::eval(const Node& n) { return step(n, Linked{}); }

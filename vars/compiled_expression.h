@@ -79,6 +79,9 @@ class CompiledExpression {
   template <typename Operands>
   static Real6 step(const Node& n, const Operands& operands);
   static Real6 eval(const Node& n);
+  // The error box of a Fault or FaultAfter step; gives `value` back.
+  static Real6 showFault(const Node& n, Real6 value);
+  [[noreturn]] static void raiseFault(const Node& n);
   static Real6 runInOrder(const Node* first, int count);
   // An operand's value: numbers and variables read in place, without a
   // call per leaf (most values are a variable and a number).

@@ -166,7 +166,7 @@ class ExpressionParser {
     return inside;
   }
 
-  int number() {
+  [[gnu::noinline]] int number() {
     Node n{};
     n.op = Op::Const;
     try {
@@ -216,8 +216,10 @@ class ExpressionParser {
   std::string boxText() const {
     return "Error in expression \"" + std::string(text_) + "\" at position " + std::to_string(pos_ + 1) + ".";
   }
+  // The faults are kept out of line: the frames of the recursion stay
+  // small, and so does the stack of the deepest text.
   // The error box where the text breaks off; the factor counts as 0.
-  int fault() {
+  [[gnu::noinline]] int fault() {
     stop(boxText());
     Node n{};
     n.op = Op::Fault;
@@ -225,7 +227,7 @@ class ExpressionParser {
     return add(n);
   }
   // The error box once `a` is worked out; its value stays.
-  int faultAfter(int a) {
+  [[gnu::noinline]] int faultAfter(int a) {
     stop(boxText());
     Node n{};
     n.op = Op::FaultAfter;
@@ -233,7 +235,7 @@ class ExpressionParser {
     n.text = &out_->faultText_;
     return add(n);
   }
-  int raise(const char* fault) {
+  [[gnu::noinline]] int raise(const char* fault) {
     stop(fault);
     Node n{};
     n.op = Op::Raise;
