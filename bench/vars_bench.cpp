@@ -1,7 +1,10 @@
 // Costs of the evaluator and of the variable store as a program sees them.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/host.h"
 #include "vars/expression.h"
@@ -38,6 +41,37 @@ void BM_EvaluateLongExpression(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EvaluateLongExpression);
+
+// Texts that are read afresh on every evaluation rather than kept: one
+// with a fault that shows a box (boxes go nowhere here), and a chain too
+// long to keep.
+void BM_EvaluateFaultyExpression(benchmark::State& state) {
+  fillStore(26);
+  for (auto _ : state) benchmark::DoNotOptimize(tuvik::evaluateExpression("(x + 1) * 2 + size $"));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EvaluateFaultyExpression);
+
+void BM_EvaluateVeryLongExpression(benchmark::State& state) {
+  fillStore(26);
+  std::string text = "1";
+  for (int i = 0; i < 500; ++i) text += " + x";
+  for (auto _ : state) benchmark::DoNotOptimize(tuvik::evaluateExpression(text));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EvaluateVeryLongExpression);
+
+// The number texts of an old program file, which reads each trial text back.
+void BM_NumberTextReadingBack(benchmark::State& state) {
+  tuvik::setHost(nullptr);
+  std::vector<Real6> values;
+  for (int exponent = -40; exponent <= 40; ++exponent)
+    values.push_back(Real6::from(std::ldexp(1.2345678901L, exponent)));
+  for (auto _ : state)
+    for (Real6 v : values) benchmark::DoNotOptimize(tuvik::numberTextReadingBack(v));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(BM_NumberTextReadingBack)->Unit(benchmark::kMicrosecond);
 
 // Looks up the last-created name, the worst case for a scan in creation order.
 void BM_GetVariable(benchmark::State& state) {

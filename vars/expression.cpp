@@ -9,191 +9,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "base/host.h"
 #include "vars/compiled_expression.h"
-#include "vars/random.h"
+#include "vars/expression_parser.h"
 #include "vars/variables.h"
 
 namespace tuvik {
 
 unsigned long long expression_detail::madeEpoch = 1;
-
-namespace {
-
-inline Real6 toReal6(Extended v) { return Real6::from(v); }
-
-// Far deeper than any hand-typed value, far shallower than the stack allows.
-constexpr int kMaxNesting = 2000;
-
-// Positions are 1-based as in the error box; `pos_ > size` means nothing left.
-class Parser {
- public:
-  // Short texts (nearly all) are held in a buffer on the stack, so an
-  // evaluation allocates nothing.
-  explicit Parser(std::string_view text) {
-    char* out = inline_;
-    if (text.size() > sizeof inline_) {
-      heap_.resize(text.size());
-      out = heap_.data();
-    }
-    size_t n = 0;
-    for (char c : text)
-      if (c != ' ') out[n++] = c;
-    text_ = std::string_view(out, n);
-  }
-  Parser(const Parser&) = delete;
-  Parser& operator=(const Parser&) = delete;
-
-  Real6 evaluate() {
-    const Real6 result = parseComparison();
-    if (!atEnd()) expressionError();
-    return result;
-  }
-
- private:
-  bool atEnd() const { return pos_ > text_.size(); }
-  char cur() const { return text_[pos_ - 1]; }
-
-  Real6 parseComparison() {
-    Real6 left = parseSum();
-    while (!atEnd() && (cur() == '<' || cur() == '>' || cur() == '=')) {
-      const char op = cur();
-      const bool orEqual = op != '=' && pos_ + 1 <= text_.size() && text_[pos_] == '=';
-      pos_ += orEqual ? 2 : 1;
-      const Real6 right = parseSum();
-      bool holds = false;
-      const Extended l = left, r = right;
-      if (op == '=')
-        holds = l == r;
-      else if (op == '>')
-        holds = orEqual ? l >= r : l > r;
-      else
-        holds = orEqual ? l <= r : l < r;
-      left = toReal6(holds ? 1 : 0);
-    }
-    return left;
-  }
-
-  Real6 parseSum() {
-    Real6 left = parseTerm();
-    while (!atEnd() && (cur() == '+' || cur() == '-')) {
-      const char op = cur();
-      ++pos_;
-      const Real6 right = parseTerm();
-      left = toReal6(op == '+' ? Extended(left) + Extended(right) : Extended(left) - Extended(right));
-    }
-    return left;
-  }
-
-  Real6 parseTerm() {
-    Real6 left = parseFactor();
-    while (!atEnd() && (cur() == '*' || cur() == '/')) {
-      const char op = cur();
-      ++pos_;
-      const Real6 right = parseFactor();
-      left = toReal6(op == '*' ? Extended(left) * Extended(right) : divide(left, right));
-    }
-    return left;
-  }
-
-  // After "(" or "|": a missing closer is reported unless an error was
-  // already shown; the position moves past the closer either way.
-  void close(char closer) {
-    if (!errorFlag_ && (atEnd() || cur() != closer)) expressionError();
-    ++pos_;
-  }
-
-  // Bounds the recursion of prefixes, brackets and bars, which a long
-  // enough text could otherwise drive past the end of the stack.
-  struct Nesting {
-    explicit Nesting(int& counter) : depth(counter) {
-      if (++depth > kMaxNesting) throw RunError(kStackOverflow);
-    }
-    ~Nesting() { --depth; }
-    int& depth;
-  };
-
-  Real6 parseFactor() {
-    if (atEnd()) return expressionError();
-    const Nesting nesting(depth_);
-    const char c = cur();
-    switch (c) {
-      case '-':
-        ++pos_;
-        return toReal6(-Extended(parseFactor()));
-      case '+':
-        ++pos_;
-        return parseFactor();
-      case '#':
-        ++pos_;
-        return toReal6(roundHalfEven(parseFactor()));
-      case '(': {
-        ++pos_;
-        const Real6 v = parseComparison();
-        close(')');
-        return v;
-      }
-      case '|': {
-        ++pos_;
-        const Real6 v = toReal6(std::fabs(Extended(parseComparison())));
-        close('|');
-        return v;
-      }
-      default:
-        break;
-    }
-    if ((c >= '0' && c <= '9') || c == '.' || c == ',') return parseNumber();
-    if (c >= 'a' && c <= 'z') return parseWord();
-    return expressionError();
-  }
-
-  bool digitHere() const { return !atEnd() && cur() >= '0' && cur() <= '9'; }
-
-  Real6 parseNumber() {
-    Real6 value;
-    while (digitHere()) {
-      value = toReal6(Extended(value) * 10 + (cur() - '0'));
-      ++pos_;
-    }
-    if (!atEnd() && (cur() == '.' || cur() == ',')) {
-      ++pos_;
-      Real6 scale = toReal6(0.1L);
-      while (digitHere()) {
-        value = toReal6(Extended(value) + Extended(scale) * (cur() - '0'));
-        scale = toReal6(Extended(scale) * 0.1L);
-        ++pos_;
-      }
-    }
-    return value;
-  }
-
-  Real6 parseWord() {
-    const size_t start = pos_;
-    while (!atEnd() && cur() >= 'a' && cur() <= 'z') ++pos_;
-    const std::string_view word = text_.substr(start - 1, pos_ - start);
-    if (word == "random") return toReal6(appRandom().next(1000) * 0.001L);
-    return getVariable(word);
-  }
-
-  Real6 expressionError() {
-    host().showError("Error in expression \"" + std::string(text_) + "\" at position " +
-                     std::to_string(pos_) + ".");
-    pos_ = text_.size() + 1;
-    errorFlag_ = true;
-    return Real6();
-  }
-
-  char inline_[128];
-  std::string heap_;
-  std::string_view text_;
-  size_t pos_ = 1;
-  bool errorFlag_ = false;
-  int depth_ = 0;
-};
-
-}  // namespace
-
-Real6 evaluateExpressionByReading(std::string_view text) { return Parser(text).evaluate(); }
 
 namespace {
 
@@ -258,7 +80,13 @@ TextCache<VariableRef>& names() {
 }  // namespace
 
 const CompiledExpression* compiledExpressionFor(std::string_view text) {
-  return expressions().find(text, [](std::string_view t) { return CompiledExpression::compile(t); });
+  return expressions().find(text, [](std::string_view t) {
+    std::unique_ptr<CompiledExpression> compiled = CompiledExpression::compile(t);
+    // A long table costs memory in proportion and is rare: it is made
+    // afresh each time instead.
+    if (compiled->isLong()) compiled.reset();
+    return compiled;
+  });
 }
 
 const VariableRef& variableRefFor(std::string_view name) {
@@ -297,9 +125,12 @@ std::string plainText(uint64_t mantissa, int exp10) {
 // What the evaluator makes of a text of digits; a text beyond the range
 // counts as larger than anything.
 Extended readBack(const std::string& text) {
-  // The reader itself: these trial texts should not crowd the cache of a run.
+  // The number rule of the grammar itself: these trial texts are numbers
+  // alone, and should not crowd the cache of a run.
   try {
-    return evaluateExpressionByReading(text);
+    size_t pos = 0;
+    const Real6 value = readNumber(text, pos);
+    return pos == text.size() && !text.empty() ? value : evaluateExpressionByReading(text);
   } catch (const RunError&) {
     return std::numeric_limits<Extended>::infinity();
   }

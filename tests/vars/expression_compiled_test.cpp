@@ -1,15 +1,19 @@
-// Expressions read once against the reader, on random texts: every
-// operator, blanks anywhere, variables known and unknown, random, numbers
-// too big, division by zero, stray characters and deep nesting. Value,
-// boxes, raised error and the random draws must all agree.
+// Expressions kept as trees against the same texts compiled afresh and
+// taken step by step in order, on random texts: every operator, blanks
+// anywhere, variables known and unknown, random, numbers too big, division
+// by zero, stray characters and deep nesting. Value, boxes, raised error and
+// the random draws must all agree.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/expression_texts.h"
 #include "support/iterations.h"
 #include "support/recording_host.h"
 #include "vars/compiled_expression.h"
@@ -22,95 +26,7 @@ namespace {
 
 using testing::RecordingHost;
 using testing_support::Rounds;
-
-class TextMaker {
- public:
-  explicit TextMaker(uint64_t seed) : rng_(seed) {}
-
-  std::string next() {
-    std::string s = comparison(0);
-    // Now and then a fault: a character replaced, dropped or added.
-    if (!s.empty() && rng_() % 4 == 0) {
-      static const char kStray[] = "()|<>=+-*/#.,$xX 9a\t";
-      const size_t at = rng_() % s.size();
-      switch (rng_() % 3) {
-        case 0:
-          s[at] = kStray[rng_() % (sizeof kStray - 1)];
-          break;
-        case 1:
-          s.erase(at, 1);
-          break;
-        default:
-          s.insert(at, 1, kStray[rng_() % (sizeof kStray - 1)]);
-      }
-    }
-    return s;
-  }
-
- private:
-  std::string blank() { return rng_() % 6 == 0 ? " " : ""; }
-
-  std::string comparison(int depth) {
-    static const char* const kOps[] = {"<", "<=", "=", ">=", ">"};
-    std::string s = sum(depth);
-    while (rng_() % 5 == 0) s += blank() + kOps[rng_() % 5] + blank() + sum(depth);
-    return s;
-  }
-  std::string sum(int depth) {
-    std::string s = term(depth);
-    while (rng_() % 3 == 0) s += blank() + (rng_() % 2 ? "+" : "-") + blank() + term(depth);
-    return s;
-  }
-  std::string term(int depth) {
-    std::string s = factor(depth);
-    while (rng_() % 3 == 0) s += blank() + (rng_() % 2 ? "*" : "/") + blank() + factor(depth);
-    return s;
-  }
-  std::string factor(int depth) {
-    const uint64_t pick = rng_() % (depth > 4 ? 5 : 10);
-    switch (pick) {
-      case 0:
-      case 1:
-        return number();
-      case 2:
-      case 3:
-        return word();
-      case 4:
-        return rng_() % 8 == 0 ? "random" : number();
-      case 5:
-        return "-" + factor(depth + 1);
-      case 6:
-        return (rng_() % 2 ? "+" : "#") + factor(depth + 1);
-      case 7:
-        return "(" + comparison(depth + 1) + ")";
-      case 8:
-        return "|" + comparison(depth + 1) + "|";
-      default:
-        return number();
-    }
-  }
-  std::string number() {
-    static const char* const kNumbers[] = {
-        "0",   "1",   "2", "3",       "10",  "0.1", "0.5",    ".5",    "5.",         ".",          "2,5",
-        "1 2", "255", "7", "1000000", "0.3", "1e",  "12 . 5", "0.001", "2147483648", "99999999999"};
-    if (rng_() % 40 == 0) return std::string(39 + rng_() % 3, '9');  // past the range
-    if (rng_() % 5 == 0) {
-      std::string digits;
-      const int n = 1 + static_cast<int>(rng_() % 14);
-      for (int i = 0; i < n; ++i) digits += static_cast<char>('0' + rng_() % 10);
-      if (rng_() % 2) digits.insert(rng_() % digits.size(), ".");
-      return digits;
-    }
-    return kNumbers[rng_() % (sizeof kNumbers / sizeof kNumbers[0])];
-  }
-  std::string word() {
-    static const char* const kWords[] = {"x",   "y",    "red",  "pi",    "size",     "angle", "big", "tiny",
-                                         "neg", "zero", "half", "speed", "randomly", "Pi",    "x2",  "a"};
-    return kWords[rng_() % (sizeof kWords / sizeof kWords[0])];
-  }
-
-  std::mt19937_64 rng_;
-};
+using testing_support::TextMaker;
 
 void freshStore() {
   resetVariables();
@@ -154,10 +70,10 @@ TEST(CompiledExpression, AgreesWithTheReaderOnRandomTexts) {
   freshStore();
   TextMaker maker(5150);
   const long rounds = Rounds(200'000);
-  int compiled = 0;
+  int faultless = 0;
   for (long i = 0; i < rounds; ++i) {
     const std::string text = maker.next();
-    if (CompiledExpression::compile(text)) ++compiled;
+    if (!CompiledExpression::compile(text)->hasFault()) ++faultless;
     // Twice through the cache: the first evaluation compiles, the second reuses.
     for (int pass = 0; pass < 2; ++pass) {
       const uint64_t seed = static_cast<uint64_t>(i) * 2 + pass;
@@ -171,9 +87,9 @@ TEST(CompiledExpression, AgreesWithTheReaderOnRandomTexts) {
       ASSERT_EQ(fast.nextRandom, plain.nextRandom) << text;
     }
   }
-  // Both paths must have been taken often.
-  EXPECT_GT(compiled, rounds / 4);
-  EXPECT_LT(compiled, rounds * 9 / 10);
+  // Texts with and without faults must both have come often.
+  EXPECT_GT(faultless, rounds / 4);
+  EXPECT_LT(faultless, rounds * 9 / 10);
 }
 
 // A variable created after the text was first read, and a reset between
@@ -209,6 +125,61 @@ TEST(CompiledExpression, LongAndDeepTextsAgreeWithTheReader) {
     EXPECT_EQ(fast, plain) << text.substr(0, 20);
   }
 }
+
+// A table too long to walk as a tree is taken in order by evaluate() as
+// well; a shorter one is walked as a tree. Both give what the steps in
+// order give, faults of the text and arithmetic faults included.
+struct WalkCase {
+  const char* name;
+  std::string text;
+  bool isLong;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class CompiledWalkTest : public ::testing::TestWithParam<WalkCase> {};
+
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST_P(CompiledWalkTest, BothWalksAgree) {
+  const WalkCase& c = GetParam();
+  freshStore();
+  const std::unique_ptr<CompiledExpression> compiled = CompiledExpression::compile(c.text);
+  EXPECT_EQ(compiled->isLong(), c.isLong);
+  // Kept by the cache exactly when it is walked as a tree.
+  EXPECT_EQ(compiledExpressionFor(c.text) == nullptr, c.isLong);
+  for (uint64_t seed : {1, 2}) {
+    const Outcome tree =
+        evaluate([&](const std::string&) { return compiled->evaluate().value(); }, c.text, seed);
+    const Outcome inOrder =
+        evaluate([&](const std::string&) { return compiled->evaluateInOrder().value(); }, c.text, seed);
+    const Outcome cached =
+        evaluate([](const std::string& t) { return evaluateExpression(t).value(); }, c.text, seed);
+    EXPECT_EQ(tree, inOrder);
+    EXPECT_EQ(cached, inOrder);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompiledWalkTest,
+    ::testing::Values(WalkCase{"treeOf399", "x" + repeated("+x", 199), false},
+                      WalkCase{"treeOf400", "-random" + repeated("+x", 199), false},
+                      WalkCase{"longOf401", "x" + repeated("+x", 200), true},
+                      WalkCase{"foldedChain", "1" + repeated("+1", 1000), false},
+                      WalkCase{"randoms", "random" + repeated("*random", 600), true},
+                      WalkCase{"unknownWords", "speed" + repeated("-speed", 500), true},
+                      WalkCase{"boxAtTheEnd", "x" + repeated("/x", 500) + ")", true},
+                      WalkCase{"boxInside", "x" + repeated("/x", 500) + "*(1+$)", true},
+                      WalkCase{"faultInside", "x" + repeated("+x", 500) + "+big*big", true},
+                      WalkCase{"boxThenFault", "x" + repeated("+x", 500) + "/(", true},
+                      WalkCase{"deepAndLong", repeated("-(x+", 300) + "1" + repeated(")", 300), true},
+                      WalkCase{"tooDeep", "x" + repeated("+x", 500) + "+" + repeated("(", 2001), true},
+                      WalkCase{"shortWithBox", "2*(x+$", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The same string object edited in place must be read afresh.
 TEST(CompiledExpression, SeesAStringChangedInPlace) {
@@ -274,14 +245,14 @@ TEST(CompiledExpression, EveryOperatorOverEveryKindOfOperand) {
   static const char* const kPrefixes[] = {"", "-", "#", "+", "--"};
   freshStore();
   setVariable("i", Real6::from(999999));
-  int compiled = 0, checked = 0;
+  int faultless = 0, checked = 0;
   uint64_t seed = 1;
   for (const char* prefix : kPrefixes)
     for (const char* left : kOperands)
       for (const char* op : kOperators)
         for (const char* right : kOperands) {
           const std::string text = std::string(prefix) + left + op + right;
-          if (CompiledExpression::compile(text)) ++compiled;
+          if (!CompiledExpression::compile(text)->hasFault()) ++faultless;
           for (int pass = 0; pass < 2; ++pass, ++seed) {
             const Outcome fast =
                 evaluate([](const std::string& t) { return evaluateExpression(t).value(); }, text, seed);
@@ -292,7 +263,7 @@ TEST(CompiledExpression, EveryOperatorOverEveryKindOfOperand) {
           }
         }
   EXPECT_EQ(checked, 2 * 5 * 18 * 9 * 18);
-  EXPECT_GT(compiled, checked / 3);
+  EXPECT_GT(faultless, checked / 3);
 }
 
 }  // namespace
