@@ -6,7 +6,7 @@
 #include "draw/canvas.h"
 #include "draw/picture.h"
 #include "env/environments.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "vars/variables.h"
 

@@ -10,7 +10,7 @@
 #include "base/run_state.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik {

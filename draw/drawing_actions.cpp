@@ -1,8 +1,6 @@
 // One drawing action of a running program, framed by the same start and
 // end steps for every code.
 
-#include "model/commands.h"
-
 #include <sys/stat.h>
 
 #include <QPoint>
@@ -17,6 +15,7 @@
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
 #include "env/environments.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"

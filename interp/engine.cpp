@@ -16,7 +16,7 @@
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "interp/sound.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "model/scope.h"
 #include "vars/compiled_expression.h"

@@ -1,4 +1,4 @@
-#include "model/commands.h"
+#include "model/command_table.h"
 
 #include <algorithm>
 #include <array>

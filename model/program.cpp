@@ -1,6 +1,6 @@
 #include "model/program.h"
 
-#include "model/commands.h"
+#include "model/command_table.h"
 
 namespace tuvik {
 

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "base/host.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/safe_file.h"
 #include "vars/expression.h"
 #include "vars/real6.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/palette/icons.h"
 #include "ui/palette/palette_layout.h"
 

@@ -15,7 +15,7 @@
 #include "draw/picture.h"
 #include "env/environments.h"
 #include "interp/world.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "support/recording_host.h"
 #include "vars/variables.h"

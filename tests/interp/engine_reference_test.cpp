@@ -21,7 +21,7 @@
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "interp/world.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "program_builder.h"
 #include "support/iterations.h"
 #include "vars/expression.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik::testing {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/safe_file.h"
 #include "support/recording_host.h"
 #include "vars/expression.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik {

@@ -15,7 +15,7 @@
 #include <tuple>
 
 #include "listing/listing.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/palette/icons.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
 #include "ui/window/text.h"

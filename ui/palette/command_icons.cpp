@@ -9,7 +9,7 @@
 #include <QPolygonF>
 #include <QtMath>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/palette/icons_internal.h"
 #include "ui/palette/icons_paint.h"
 

@@ -21,7 +21,7 @@
 #include "base/run_state.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/dialogs/guide_window.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 
 using tuvik::ui::Glyph;
 namespace cmd = tuvik::cmd;

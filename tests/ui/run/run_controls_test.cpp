@@ -20,7 +20,7 @@
 #include "base/run_state.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"

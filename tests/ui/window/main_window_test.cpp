@@ -16,7 +16,7 @@
 
 #include "base/run_state.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/editor/picture_box.h"
