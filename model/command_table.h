@@ -1,10 +1,14 @@
 #pragma once
-// The one table of the 83 command codes. The model, the file reader, the
-// listing, the palette and the value dialog all read it; adding a command
-// touches one row.
+// The one table of the 83 command codes: every fact of a command that is not
+// a picture or a paragraph of the guide. The model, the file reader, the
+// listing, the engine, the palette, the value dialog and the guide all read
+// it; a command is one row.
 
+#include <array>
 #include <cstdint>
 #include <span>
+
+#include "base/colors.h"
 
 namespace tuvik {
 
@@ -98,35 +102,653 @@ enum Code : int32_t {
 };
 }  // namespace cmd
 
+// The palette pages as bits, in tab order.
 enum PalettePage : uint8_t { PageEasy = 1, PageNormal = 2, PageAdvanced = 4 };
+inline constexpr int kPaletteCount = 3;
+
+// Where a command's icon stands on one palette page: the top left corner of
+// its control in the page's panel, or nowhere.
+struct PaletteSpot {
+  int16_t x = -1;
+  int16_t y = -1;
+  constexpr bool shown() const { return x >= 0; }
+};
 
 // How a listing line is shown: actions plain, repeats and conditions italic,
 // structure (blocks, calls, stops, the procedure frame) bold.
-enum class LineStyle { Plain, Bold, Italic };
+enum class LineStyle : uint8_t { Plain, Bold, Italic };
+
+// How the value dialog asks for a command's values. Only commands with
+// values have one; they carry absolute, value1 and value2 in files.
+enum class ValueEditor : uint8_t {
+  None,
+  OneValue,   // one line to type in
+  TwoValues,  // two lines
+  FileName,   // one line and a button that browses for the file
+  Color,      // the desktop's colour dialog instead of the form
+};
 
 struct CommandInfo {
-  int32_t code;
-  const char* hint;      // the palette icon's tooltip, exactly
-  uint8_t pages;         // PalettePage bits
-  bool valued;           // carries absolute, value1 and value2 in files
-  const char* default1;  // "" when the command sets no default
-  const char* default2;
-  // The action that follows this one is its body (repeats and conditions).
-  bool controlling;
-  LineStyle listStyle;
+  int32_t code = 0;
+  const char* hint = "";  // the palette icon's tooltip, exactly
+  PaletteSpot easy = {};  // where the pages show its icon, {x, y}
+  PaletteSpot normal = {};
+  PaletteSpot advanced = {};
   // The listing text. "{1}" stands for value1, "{2}" for value2 and "{k}"
   // for the first character of value1 (nothing when value1 is empty); every
   // other character is literal.
-  const char* listText;
-  // The text when absolute is 1; nullptr when absolute changes nothing.
-  const char* listTextAbsolute;
+  const char* listText = "";
+  // The text when absolute is 1; nullptr when absolute changes nothing (and
+  // the value dialog offers no Absolute box).
+  const char* listTextAbsolute = nullptr;
+  LineStyle listStyle = LineStyle::Plain;
+  // The action that follows this one is its body (repeats and conditions).
+  bool controlling = false;
+  ValueEditor editor = ValueEditor::None;
+  const char* default1 = "";  // what a new action holds
+  const char* default2 = "";
+  const char* prompt1 = "";  // the value dialog's labels
+  const char* prompt2 = "";
+  // The browse dialog's file types: "description|pattern;pattern|...".
+  const char* fileFilter = "";
+  // Red .. Black: the colour the turtle takes; If Red .. If Black: the
+  // colour looked for under the turtle.
+  int32_t color = 0;
+  int repeatCount = 0;  // Repeat 2x .. Repeat 100x
+  int procedure = 0;    // Call Procedure 1 .. 6
+
+  constexpr bool valued() const { return editor != ValueEditor::None; }
+  constexpr bool takesAbsolute() const { return listTextAbsolute != nullptr; }
+  // page: 0 Easy, 1 Normal, 2 Advanced.
+  constexpr PaletteSpot spotOn(int page) const { return page == 0 ? easy : page == 1 ? normal : advanced; }
+  // PalettePage bits of the pages that show it.
+  constexpr uint8_t pages() const {
+    return static_cast<uint8_t>((easy.shown() ? PageEasy : 0) | (normal.shown() ? PageNormal : 0) |
+                                (advanced.shown() ? PageAdvanced : 0));
+  }
 };
 
-// All 83 commands in ascending code order.
+namespace file_filters {
+inline constexpr const char* kSounds =
+    "All (*.wav, *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid";
+inline constexpr const char* kPrograms = "Tuvik Files|*.tvk";
+inline constexpr const char* kPicturesToLoad =
+    "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, "
+    "*.gif)|*.bmp;*.ico;*.wmf;*.emf;*.png;*.jpg;*.jpeg;*.gif|"
+    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
+    "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf|"
+    "PNG pictures (*.png)|*.png|JPEG pictures (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF pictures (*.gif)|*.gif";
+inline constexpr const char* kPicturesToSave = "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png";
+}  // namespace file_filters
+
+// All 83 commands in ascending code order. A palette spot is {x, y}.
+inline constexpr std::array<CommandInfo, 83> kCommandTable = {{
+    {.code = cmd::Red,
+     .hint = "Red",
+     .easy = {8, 8},
+     .normal = {8, 8},
+     .listText = "set color to red",
+     .color = kColorRed},
+    {.code = cmd::Blue,
+     .hint = "Blue",
+     .easy = {40, 8},
+     .normal = {40, 8},
+     .listText = "set color to blue",
+     .color = kColorBlue},
+    {.code = cmd::Green,
+     .hint = "Green",
+     .easy = {72, 8},
+     .normal = {72, 8},
+     .listText = "set color to green",
+     .color = kColorGreen},
+    {.code = cmd::Yellow,
+     .hint = "Yellow",
+     .easy = {8, 40},
+     .normal = {8, 40},
+     .listText = "set color to yellow",
+     .color = kColorYellow},
+    {.code = cmd::White,
+     .hint = "White",
+     .easy = {40, 40},
+     .normal = {40, 40},
+     .listText = "set color to white",
+     .color = kColorWhite},
+    {.code = cmd::Black,
+     .hint = "Black",
+     .easy = {72, 40},
+     .normal = {72, 40},
+     .listText = "set color to black",
+     .color = kColorBlack},
+    {.code = cmd::MuchLarger,
+     .hint = "Much Larger",
+     .easy = {24, 104},
+     .normal = {8, 128},
+     .listText = "set size much larger"},
+    {.code = cmd::MuchSmaller,
+     .hint = "Much Smaller",
+     .easy = {24, 136},
+     .normal = {8, 160},
+     .listText = "set size much smaller"},
+    {.code = cmd::Larger,
+     .hint = "Larger",
+     .easy = {56, 104},
+     .normal = {40, 128},
+     .listText = "set size larger"},
+    {.code = cmd::Smaller,
+     .hint = "Smaller",
+     .easy = {56, 136},
+     .normal = {40, 160},
+     .listText = "set size smaller"},
+    {.code = cmd::LittleLarger,
+     .hint = "Little Larger",
+     .normal = {72, 128},
+     .listText = "set size a little larger"},
+    {.code = cmd::LittleSmaller,
+     .hint = "Little Smaller",
+     .normal = {72, 160},
+     .listText = "set size a little smaller"},
+    {.code = cmd::ThinLines, .hint = "Thin Lines", .normal = {8, 80}, .listText = "set line width thin"},
+    {.code = cmd::NormalLines,
+     .hint = "Normal Lines",
+     .normal = {40, 80},
+     .listText = "set line width medium"},
+    {.code = cmd::ThickLines, .hint = "Thick Lines", .normal = {72, 80}, .listText = "set line width thick"},
+    {.code = cmd::Move,
+     .hint = "Move",
+     .easy = {136, 200},
+     .normal = {120, 200},
+     .listText = "move one step"},
+    {.code = cmd::DrawLine,
+     .hint = "Draw Line",
+     .easy = {136, 232},
+     .normal = {120, 232},
+     .listText = "draw a line one step"},
+    {.code = cmd::MoveBack,
+     .hint = "Move Back",
+     .easy = {168, 200},
+     .normal = {152, 200},
+     .listText = "move one step back"},
+    {.code = cmd::DrawLineBack,
+     .hint = "Draw Line Back",
+     .easy = {168, 232},
+     .normal = {152, 232},
+     .listText = "draw a line one step back"},
+    {.code = cmd::MoveToCenter,
+     .hint = "Move to Center",
+     .normal = {184, 160},
+     .listText = "move to the center"},
+    {.code = cmd::RotateLeft90,
+     .hint = "Rotate Left 90",
+     .easy = {24, 200},
+     .normal = {8, 200},
+     .listText = "rotate left 90 degrees"},
+    {.code = cmd::RotateLeft45,
+     .hint = "Rotate Left 45",
+     .easy = {56, 200},
+     .normal = {40, 200},
+     .listText = "rotate left 45 degrees"},
+    {.code = cmd::RotateLeft6,
+     .hint = "Rotate Left 6",
+     .normal = {72, 200},
+     .listText = "rotate left 6 degrees"},
+    {.code = cmd::RotateRight90,
+     .hint = "Rotate Right 90",
+     .easy = {24, 232},
+     .normal = {8, 232},
+     .listText = "rotate right 90 degrees"},
+    {.code = cmd::RotateRight45,
+     .hint = "Rotate Right 45",
+     .easy = {56, 232},
+     .normal = {40, 232},
+     .listText = "rotate right 45 degrees"},
+    {.code = cmd::RotateRight6,
+     .hint = "Rotate Right 6",
+     .normal = {72, 232},
+     .listText = "rotate right 6 degrees"},
+    // The hints of Draw Flat Triangle and Draw Triangle are crossed over
+    // against their listing texts (and "Trangle" is misspelt); both are what
+    // the children know.
+    {.code = cmd::DrawSquare,
+     .hint = "Draw Square",
+     .easy = {120, 8},
+     .normal = {120, 8},
+     .advanced = {120, 8},
+     .listText = "draw a filled square"},
+    {.code = cmd::DrawCircle,
+     .hint = "Draw Circle",
+     .easy = {120, 40},
+     .normal = {120, 40},
+     .advanced = {120, 40},
+     .listText = "draw a filled circle"},
+    {.code = cmd::DrawFlatTriangle,
+     .hint = "Draw Flat Triangle",
+     .easy = {184, 40},
+     .normal = {184, 40},
+     .advanced = {184, 40},
+     .listText = "draw a filled triangle"},
+    {.code = cmd::DrawTriangle,
+     .hint = "Draw Trangle",
+     .easy = {152, 40},
+     .normal = {152, 40},
+     .advanced = {152, 40},
+     .listText = "draw a filled flat triangle"},
+    {.code = cmd::DrawRectangle,
+     .hint = "Draw Rectangle",
+     .easy = {152, 8},
+     .normal = {152, 8},
+     .advanced = {152, 8},
+     .listText = "draw a filled rectangle"},
+    {.code = cmd::DrawFlatRectangle,
+     .hint = "Draw Flat Rectangle",
+     .easy = {184, 8},
+     .normal = {184, 8},
+     .advanced = {184, 8},
+     .listText = "draw a filled thin rectangle"},
+    {.code = cmd::RandomMove,
+     .hint = "Random Move",
+     .normal = {184, 200},
+     .advanced = {184, 200},
+     .listText = "move to a random place"},
+    {.code = cmd::RandomLine,
+     .hint = "Random Line",
+     .normal = {184, 232},
+     .advanced = {184, 232},
+     .listText = "draw a line to a random place"},
+    {.code = cmd::FillArea,
+     .hint = "Fill the Area",
+     .easy = {136, 104},
+     .normal = {136, 80},
+     .advanced = {168, 80},
+     .listText = "flood fill from current position"},
+    {.code = cmd::ClearImage,
+     .hint = "Clear Image",
+     .easy = {168, 104},
+     .normal = {168, 80},
+     .advanced = {136, 80},
+     .listText = "erase the image"},
+    {.code = cmd::MoveToMouse,
+     .hint = "Move to Mouse",
+     .normal = {120, 160},
+     .advanced = {152, 200},
+     .listText = "move to the mouse position"},
+    {.code = cmd::LineToMouse,
+     .hint = "Line to Mouse",
+     .normal = {152, 160},
+     .advanced = {152, 232},
+     .listText = "draw a line to the mouse position"},
+    {.code = cmd::Repeat2,
+     .hint = "Repeat 2x",
+     .easy = {232, 8},
+     .normal = {232, 8},
+     .listText = "repeat 2 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 2},
+    {.code = cmd::Repeat3,
+     .hint = "Repeat 3x",
+     .easy = {264, 8},
+     .normal = {264, 8},
+     .listText = "repeat 3 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 3},
+    {.code = cmd::Repeat4,
+     .hint = "Repeat 4x",
+     .easy = {296, 8},
+     .normal = {296, 8},
+     .listText = "repeat 4 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 4},
+    {.code = cmd::Repeat5,
+     .hint = "Repeat 5x",
+     .easy = {232, 40},
+     .normal = {232, 40},
+     .listText = "repeat 5 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 5},
+    {.code = cmd::Repeat10,
+     .hint = "Repeat 10x",
+     .easy = {264, 40},
+     .normal = {264, 40},
+     .listText = "repeat 10 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 10},
+    {.code = cmd::Repeat100,
+     .hint = "Repeat 100x",
+     .easy = {296, 40},
+     .normal = {296, 40},
+     .listText = "repeat 100 times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .repeatCount = 100},
+    {.code = cmd::IfLeftMouseButton,
+     .hint = "If Left Mousebutton",
+     .normal = {232, 200},
+     .advanced = {232, 200},
+     .listText = "if the left mousebutton is pressed then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true},
+    {.code = cmd::IfRightMouseButton,
+     .hint = "If Right Mousebutton",
+     .normal = {264, 200},
+     .advanced = {264, 200},
+     .listText = "if the right mousebutton is pressed then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true},
+    {.code = cmd::IfNoMouseButton,
+     .hint = "If No Mousebutton",
+     .normal = {296, 200},
+     .advanced = {296, 200},
+     .listText = "if no mousebutton is pressed then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true},
+    {.code = cmd::IfRed,
+     .hint = "If Red",
+     .normal = {232, 136},
+     .listText = "if color at cursor is red then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorRed},
+    {.code = cmd::IfBlue,
+     .hint = "If Blue",
+     .normal = {264, 136},
+     .listText = "if color at cursor is blue then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorBlue},
+    {.code = cmd::IfGreen,
+     .hint = "If Green",
+     .normal = {296, 136},
+     .listText = "if color at cursor is green then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorGreen},
+    {.code = cmd::IfYellow,
+     .hint = "If Yellow",
+     .normal = {232, 168},
+     .listText = "if color at cursor is yellow then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorYellow},
+    {.code = cmd::IfWhite,
+     .hint = "If White",
+     .normal = {264, 168},
+     .listText = "if color at cursor is white then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorWhite},
+    {.code = cmd::IfBlack,
+     .hint = "If Black",
+     .normal = {296, 168},
+     .listText = "if color at cursor is black then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .color = kColorBlack},
+    {.code = cmd::BeginBlock,
+     .hint = "Begin Block",
+     .easy = {248, 232},
+     .normal = {232, 232},
+     .advanced = {232, 232},
+     .listText = "begin block",
+     .listStyle = LineStyle::Bold},
+    {.code = cmd::EndBlock,
+     .hint = "End Block",
+     .easy = {280, 232},
+     .normal = {264, 232},
+     .advanced = {264, 232},
+     .listText = "end block",
+     .listStyle = LineStyle::Bold},
+    {.code = cmd::StopProgram,
+     .hint = "Stop Program",
+     .normal = {296, 232},
+     .advanced = {296, 232},
+     .listText = "stop program",
+     .listStyle = LineStyle::Bold},
+    {.code = cmd::SaveEnvironment,
+     .hint = "Save Environment",
+     .advanced = {8, 88},
+     .listText = "save environment \"{1}\"",
+     .editor = ValueEditor::OneValue,
+     .default1 = "default",
+     .prompt1 = "Environment name:"},
+    {.code = cmd::RestoreEnvironment,
+     .hint = "Restore Environment",
+     .advanced = {40, 88},
+     .listText = "restore environment \"{1}\"",
+     .editor = ValueEditor::OneValue,
+     .default1 = "default",
+     .prompt1 = "Environment name:"},
+    {.code = cmd::ChangeColor,
+     .hint = "Change Color",
+     .advanced = {8, 8},
+     .listText = "set color to {1}",
+     .editor = ValueEditor::Color,
+     .default1 = "0"},
+    {.code = cmd::ChangeLineWidth,
+     .hint = "Change Line Width",
+     .advanced = {40, 8},
+     .listText = "set line width to {1}",
+     .editor = ValueEditor::OneValue,
+     .default1 = "1",
+     .prompt1 = "Line Width:"},
+    {.code = cmd::PlaySound,
+     .hint = "Play Sound",
+     .advanced = {40, 232},
+     .listText = "play sound file \"{1}\"",
+     .editor = ValueEditor::FileName,
+     .default1 = "sound.wav",
+     .prompt1 = "Sound filename:",
+     .fileFilter = file_filters::kSounds},
+    {.code = cmd::ExecuteProgramFile,
+     .hint = "Execute Program from File",
+     .advanced = {8, 232},
+     .listText = "call program \"{1}\"",
+     .listStyle = LineStyle::Bold,
+     .editor = ValueEditor::FileName,
+     .default1 = "program.tvk",
+     .prompt1 = "Program filename:",
+     .fileFilter = file_filters::kPrograms},
+    {.code = cmd::CheckColor,
+     .hint = "Check for a Color",
+     .advanced = {232, 144},
+     .listText = "if color at cursor is {1} then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .editor = ValueEditor::Color,
+     .default1 = "0"},
+    {.code = cmd::RepeatTimes,
+     .hint = "Repeat some Times",
+     .advanced = {232, 8},
+     .listText = "repeat {1} times",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .editor = ValueEditor::OneValue,
+     .default1 = "1",
+     .prompt1 = "Number of Repeats:"},
+    {.code = cmd::Sleep,
+     .hint = "Sleep",
+     .advanced = {296, 8},
+     .listText = "sleep for {1} milliseconds",
+     .editor = ValueEditor::OneValue,
+     .default1 = "200",
+     .prompt1 = "Sleep Time (ms):"},
+    {.code = cmd::ExitProcedure,
+     .hint = "Exit current procedure",
+     .advanced = {264, 8},
+     .listText = "exit the procedure",
+     .listStyle = LineStyle::Bold},
+    {.code = cmd::CheckKey,
+     .hint = "Check for pressed key",
+     .advanced = {264, 144},
+     .listText = "if last key pressed is \"{k}\" then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .editor = ValueEditor::OneValue,
+     .default1 = "x",
+     .prompt1 = "Character:"},
+    {.code = cmd::ChangeSize,
+     .hint = "Change Size",
+     .advanced = {8, 48},
+     .listText = "change size to {1}%",
+     .listTextAbsolute = "set size absolutely to {1}%",
+     .editor = ValueEditor::OneValue,
+     .default1 = "100",
+     .prompt1 = "Size Increase (%):"},
+    {.code = cmd::ChangeAngle,
+     .hint = "Change Angle",
+     .advanced = {40, 48},
+     .listText = "rotate with {1} degrees",
+     .listTextAbsolute = "set angle absolutely to {1} degrees",
+     .editor = ValueEditor::OneValue,
+     .default1 = "180",
+     .prompt1 = "Rotation (degrees):"},
+    {.code = cmd::MoveToPlace,
+     .hint = "Move to a Place",
+     .advanced = {120, 200},
+     .listText = "move relative to ({1} , {2})",
+     .listTextAbsolute = "move absolutely to ({1} , {2})",
+     .editor = ValueEditor::TwoValues,
+     .default1 = "0",
+     .default2 = "0",
+     .prompt1 = "Amount along angle:",
+     .prompt2 = "Amount perpendicular:"},
+    {.code = cmd::LineToPlace,
+     .hint = "Line to a Place",
+     .advanced = {120, 232},
+     .listText = "draw a line relative to ({1} , {2})",
+     .listTextAbsolute = "draw a line absolutely to ({1} , {2})",
+     .editor = ValueEditor::TwoValues,
+     .default1 = "0",
+     .default2 = "0",
+     .prompt1 = "Amount along angle:",
+     .prompt2 = "Amount perpendicular:"},
+    {.code = cmd::LoadImage,
+     .hint = "Load Image from File",
+     .advanced = {136, 144},
+     .listText = "draw image \"{1}\"",
+     .listTextAbsolute = "draw image \"{1}\" unscaled",
+     .editor = ValueEditor::FileName,
+     .default1 = "img.bmp",
+     .prompt1 = "Image filename:",
+     .fileFilter = file_filters::kPicturesToLoad},
+    {.code = cmd::SaveImage,
+     .hint = "Save Image to File",
+     .advanced = {168, 144},
+     .listText = "save image as \"{1}\"",
+     .editor = ValueEditor::FileName,
+     .default1 = "img.bmp",
+     .prompt1 = "Image filename:",
+     .fileFilter = file_filters::kPicturesToSave},
+    {.code = cmd::Text,
+     .hint = "Text",
+     .advanced = {136, 112},
+     .listText = "draw the text \"{1}\"",
+     .listTextAbsolute = "draw the text \"{1}\" unscaled",
+     .editor = ValueEditor::OneValue,
+     .default1 = "hello",
+     .prompt1 = "Text:"},
+    {.code = cmd::RotatedText,
+     .hint = "Rotated Text",
+     .advanced = {168, 112},
+     .listText = "draw the rotated text \"{1}\"",
+     .listTextAbsolute = "draw the rotated text \"{1}\" unscaled",
+     .editor = ValueEditor::OneValue,
+     .default1 = "hello",
+     .prompt1 = "Text:"},
+    {.code = cmd::SetVariable,
+     .hint = "Set variable",
+     .advanced = {8, 128},
+     .listText = "set variable {1} to {2}",
+     .editor = ValueEditor::TwoValues,
+     .prompt1 = "Variable name:",
+     .prompt2 = "Value:"},
+    {.code = cmd::CompareValues,
+     .hint = "Compare values",
+     .advanced = {40, 128},
+     .listText = "if {1} then",
+     .listStyle = LineStyle::Italic,
+     .controlling = true,
+     .editor = ValueEditor::OneValue,
+     .prompt1 = "Condition:"},
+    {.code = cmd::CallProcedure1,
+     .hint = "Call Procedure 1",
+     .easy = {232, 104},
+     .normal = {232, 72},
+     .advanced = {232, 72},
+     .listText = "call procedure 1",
+     .listStyle = LineStyle::Bold,
+     .procedure = 1},
+    {.code = cmd::CallProcedure2,
+     .hint = "Call Procedure 2",
+     .easy = {264, 104},
+     .normal = {264, 72},
+     .advanced = {264, 72},
+     .listText = "call procedure 2",
+     .listStyle = LineStyle::Bold,
+     .procedure = 2},
+    {.code = cmd::CallProcedure3,
+     .hint = "Call Procedure 3",
+     .easy = {296, 104},
+     .normal = {296, 72},
+     .advanced = {296, 72},
+     .listText = "call procedure 3",
+     .listStyle = LineStyle::Bold,
+     .procedure = 3},
+    {.code = cmd::CallProcedure4,
+     .hint = "Call Procedure 4",
+     .easy = {232, 136},
+     .normal = {232, 104},
+     .advanced = {232, 104},
+     .listText = "call procedure 4",
+     .listStyle = LineStyle::Bold,
+     .procedure = 4},
+    {.code = cmd::CallProcedure5,
+     .hint = "Call Procedure 5",
+     .easy = {264, 136},
+     .normal = {264, 104},
+     .advanced = {264, 104},
+     .listText = "call procedure 5",
+     .listStyle = LineStyle::Bold,
+     .procedure = 5},
+    {.code = cmd::CallProcedure6,
+     .hint = "Call Procedure 6",
+     .easy = {296, 136},
+     .normal = {296, 104},
+     .advanced = {296, 104},
+     .listText = "call procedure 6",
+     .listStyle = LineStyle::Bold,
+     .procedure = 6},
+}};
+
 std::span<const CommandInfo> commandTable();
 // nullptr for a number that is no command.
 const CommandInfo* findCommand(int32_t code);
 // Whether the action after one of this code is its body.
 bool isControllingCommand(int32_t code);
+
+// The row of a code, for tables that are checked when they are compiled;
+// nullptr for a number that is no command.
+constexpr const CommandInfo* commandRow(int32_t code) {
+  for (const CommandInfo& c : kCommandTable)
+    if (c.code == code) return &c;
+  return nullptr;
+}
+
+// Whether `codes` holds every code of the command table exactly once and
+// nothing else: the check of the tables beside this one (pictures, guide).
+template <typename Rows, typename CodeOf>
+constexpr bool coversEveryCommandOnce(const Rows& rows, CodeOf codeOf) {
+  if (std::size(rows) != kCommandTable.size()) return false;
+  for (const CommandInfo& c : kCommandTable) {
+    int found = 0;
+    for (const auto& row : rows)
+      if (codeOf(row) == c.code) ++found;
+    if (found != 1) return false;
+  }
+  return true;
+}
 
 }  // namespace tuvik

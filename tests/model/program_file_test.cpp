@@ -167,7 +167,7 @@ Program everyCode() {
     Procedure& proc = program.procedure(n);
     Action& a = proc.action(++proc.actionCount);
     a.code = c.code;
-    if (c.valued) {
+    if (c.valued()) {
       a.absolute = c.code % 2;
       a.value1 = "v1 of " + std::to_string(c.code);
       a.value2 = c.code == cmd::MoveToPlace || c.code == cmd::SetVariable ? "second" : "";

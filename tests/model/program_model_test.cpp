@@ -39,9 +39,9 @@ TEST(CommandTable, HoldsEightyThreeCodesOfWhichTwentyAreValued) {
     EXPECT_TRUE(seen.insert(c.code).second) << c.code;
     EXPECT_EQ(findCommand(c.code), &c);
     EXPECT_EQ(isValuedCommand(c.code), valued.count(c.code) == 1) << c.code;
-    EXPECT_NE(c.pages, 0) << c.code;
+    EXPECT_NE(c.pages(), 0) << c.code;
     // Commands without values never carry defaults.
-    if (!c.valued) {
+    if (!c.valued()) {
       EXPECT_EQ(std::string(c.default1) + c.default2, "") << c.code;
     }
   }
@@ -65,7 +65,7 @@ TEST_P(CommandHints, MatchThePalette) {
   const CommandInfo* c = findCommand(GetParam().code);
   ASSERT_NE(c, nullptr);
   EXPECT_STREQ(c->hint, GetParam().hint);
-  EXPECT_EQ(c->pages, GetParam().pages);
+  EXPECT_EQ(c->pages(), GetParam().pages);
 }
 
 constexpr uint8_t kE = PageEasy, kN = PageNormal, kA = PageAdvanced;

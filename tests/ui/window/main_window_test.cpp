@@ -121,8 +121,8 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     for (const auto& [code, count] : named) QCOMPARE(count, 1);
   }
 
-  // The layout and the command table come from separate transcriptions:
-  // every command stands on exactly the pages the table gives it.
+  // The window's pages and the table's page bits: every command stands on
+  // exactly the pages the table gives it.
   void palettePagesMatchCommandTable() {
     const auto table = tuvik::commandTable();
     QCOMPARE(static_cast<int>(table.size()), 83);
@@ -131,7 +131,7 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     for (int page = 0; page < 3; ++page)
       for (const auto& cell : tuvik::ui::paletteCells(page)) onPages[cell.code] |= bits[page];
     QCOMPARE(onPages.size(), table.size());
-    for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages));
+    for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages()));
   }
 
   void pages() {
