@@ -3,7 +3,6 @@
 // palette colours and the conversion to and from Qt's QRgb live here once.
 
 #include <QRgb>
-#include <array>
 #include <cstdint>
 
 namespace tuvik {
@@ -14,10 +13,6 @@ inline constexpr int32_t kColorGreen = 0x00FF00;
 inline constexpr int32_t kColorYellow = 0x00FFFF;
 inline constexpr int32_t kColorWhite = 0xFFFFFF;
 inline constexpr int32_t kColorBlack = 0x000000;
-
-// In palette order: the colour commands and the colour conditions follow it.
-inline constexpr std::array<int32_t, 6> kPaletteColors = {kColorRed,    kColorBlue,  kColorGreen,
-                                                          kColorYellow, kColorWhite, kColorBlack};
 
 // Colour number <-> opaque QRgb. The top byte of a colour number is ignored.
 constexpr QRgb colorToRgb(int32_t color) {

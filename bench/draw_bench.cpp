@@ -4,10 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "draw/canvas.h"
-#include "draw/commands.h"
 #include "draw/cursor.h"
+#include "draw/drawing_actions.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "env/environments.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "vars/variables.h"
 

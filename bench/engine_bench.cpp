@@ -11,7 +11,7 @@
 #include "draw/cursor.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik {

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "base/colors.h"
 #include "base/host.h"
 #include "base/run_state.h"
-#include "draw/commands.h"
 #include "draw/cursor.h"
+#include "draw/drawing_actions.h"
 #include "draw/picture.h"
 #include "env/environments.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "model/scope.h"
 #include "sound/sound.h"
@@ -140,6 +139,21 @@ Step stepOf(int32_t code) {
   }
 }
 
+// What a step takes from the command table: the count of a fixed repeat,
+// the colour an If Red .. If Black looks for, the procedure a call enters.
+int32_t operandOf(Step step, int32_t code) {
+  switch (step) {
+    case Step::FixedRepeat:
+      return findCommand(code)->repeatCount;
+    case Step::IfPaletteColor:
+      return findCommand(code)->color;
+    case Step::Call:
+      return findCommand(code)->procedure;
+    default:
+      return 0;
+  }
+}
+
 // What the engine keeps beside one procedure of a level while that
 // level's program stays: the procedure's place, its action count, where
 // each statement ends and, per action slot, what its texts were made into.
@@ -148,10 +162,11 @@ struct ProcedurePlace {
   int count = 0;
   // statementEnd of each position 1 .. kMaxActions + 1 (index 0 unused).
   std::array<uint8_t, kMaxActions + 2> ends{};
-  // The code of each action 1 .. count, 0 beyond (index 0 unused), and
-  // what it does.
+  // The code of each action 1 .. count, 0 beyond (index 0 unused), what it
+  // does and the operand of its step.
   std::array<int32_t, kMaxActions + 2> codes{};
   std::array<Step, kMaxActions + 2> steps{};
+  std::array<int32_t, kMaxActions + 2> operands{};
   std::array<MadeValue, kMaxActions> made{};
 };
 
@@ -161,8 +176,8 @@ struct ProgramLevel {
   Program program;
   std::array<ProcedurePlace, kProcedureCount> places{};
 
-  // After the program changed: the counts, codes and statement ends anew,
-  // and no text made yet.
+  // After the program changed: the counts, codes, steps and statement ends
+  // anew, and no text made yet.
   void prepare() {
     for (int p = 1; p <= kProcedureCount; ++p) {
       ProcedurePlace& place = places[static_cast<size_t>(p - 1)];
@@ -171,8 +186,10 @@ struct ProgramLevel {
       for (int position = 1; position <= kMaxActions + 1; ++position) {
         place.ends[static_cast<size_t>(position)] = static_cast<uint8_t>(statementEnd(*place.proc, position));
         const int32_t code = position <= place.count ? place.proc->action(position).code : 0;
+        const Step step = stepOf(code);
         place.codes[static_cast<size_t>(position)] = code;
-        place.steps[static_cast<size_t>(position)] = stepOf(code);
+        place.steps[static_cast<size_t>(position)] = step;
+        place.operands[static_cast<size_t>(position)] = operandOf(step, code);
       }
       place.made.fill(MadeValue{});
     }
@@ -421,11 +438,9 @@ class Runner {
       const Action& action = place.proc->action(position);
       bool test = false;
       switch (place.steps[static_cast<size_t>(position)]) {
-        case Step::FixedRepeat: {
-          static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
-          pushRepeat(level, procedure, place, position + 1, kCounts[action.code - cmd::Repeat2]);
+        case Step::FixedRepeat:
+          pushRepeat(level, procedure, place, position + 1, place.operands[static_cast<size_t>(position)]);
           return false;
-        }
         case Step::RepeatTimes: {
           const int32_t n =
               roundHalfEven(evaluateMade(madeFor(place, position, action), action.value1).value());
@@ -445,10 +460,9 @@ class Runner {
         case Step::IfNoButton:
           test = !rs.leftButtonDown && !rs.rightButtonDown;
           break;
-        case Step::IfPaletteColor: {
-          test = colorUnderTurtle() == kPaletteColors[static_cast<size_t>(action.code - cmd::IfRed)];
+        case Step::IfPaletteColor:
+          test = colorUnderTurtle() == place.operands[static_cast<size_t>(position)];
           break;
-        }
         case Step::CheckColor:
           test = colorUnderTurtle() == parseIntegerText(action.value1);
           break;
@@ -498,7 +512,7 @@ class Runner {
           result = position + 1;
           return true;
         case Step::Call: {
-          const int target = action.code - cmd::CallProcedure1 + 1;
+          const int target = place.operands[static_cast<size_t>(position)];
           if (target == procedure && position == place.count) {
             // A procedure ending in a call of itself loops in the same call.
             result = 1;

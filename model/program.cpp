@@ -1,6 +1,6 @@
 #include "model/program.h"
 
-#include "model/commands.h"
+#include "model/command_table.h"
 
 namespace tuvik {
 
@@ -12,7 +12,7 @@ void setDefaultValues(Action& action) {
   action.absolute = 0;
   action.value1.clear();
   action.value2.clear();
-  if (const CommandInfo* info = findCommand(action.code); info && info->valued) {
+  if (const CommandInfo* info = findCommand(action.code); info && info->valued()) {
     action.value1 = info->default1;
     action.value2 = info->default2;
   }
@@ -20,7 +20,7 @@ void setDefaultValues(Action& action) {
 
 bool isValuedCommand(int32_t code) {
   const CommandInfo* info = findCommand(code);
-  return info && info->valued;
+  return info && info->valued();
 }
 
 }  // namespace tuvik

@@ -17,7 +17,7 @@
 
 #include "base/host.h"
 #include "base/safe_file.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
 

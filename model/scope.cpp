@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 
 namespace tuvik {
 

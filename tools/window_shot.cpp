@@ -24,7 +24,7 @@
 #include <cstdlib>
 
 #include "base/run_state.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/value_dialog.h"

@@ -22,7 +22,7 @@
 
 #include "cli_child.h"
 #include "interp/program_builder.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "model/program_file.h"
 #include "support/recording_host.h"

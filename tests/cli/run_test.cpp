@@ -28,7 +28,7 @@
 #include "interp/engine.h"
 #include "interp/program_builder.h"
 #include "interp/world.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "model/program_file.h"
 #include "support/hostile_files.h"

@@ -11,15 +11,15 @@
 #include <string>
 
 #include "draw/canvas.h"
-#include "draw/commands.h"
 #include "draw/cursor.h"
+#include "draw/drawing_actions.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "draw/turtle.h"
 #include "draw/turtle_variables.h"
 #include "env/environments.h"
 #include "interp/world.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "support/recording_host.h"
 #include "vars/variables.h"

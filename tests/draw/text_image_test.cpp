@@ -393,7 +393,7 @@ TEST_F(DrawTest, HugeTextStaysBounded) {
 #include <cstring>
 
 #include "draw/gui/picture_file.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "support/hostile_files.h"
 
 namespace tuvik::testing {

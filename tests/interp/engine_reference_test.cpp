@@ -21,7 +21,7 @@
 #include "draw/picture.h"
 #include "interp/engine.h"
 #include "interp/world.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "program_builder.h"
 #include "support/iterations.h"
 #include "vars/expression.h"
@@ -31,6 +31,7 @@ namespace tuvik {
 namespace {
 
 using testing::act;
+using testing::kCallCodes;
 using testing::setVar;
 
 // Records where the run goes and stops it, as the Stop button would, after
@@ -144,15 +145,19 @@ class Walk {
     if (rs.exitRequested || !rs.running) return position;
     if (position > count(p)) return position;
     const Action& a = proc(p).action(position);
-    static constexpr int kCounts[] = {2, 3, 4, 5, 10, 100};
     switch (a.code) {
       case cmd::Repeat2:
+        return repeat(p, position, 2);
       case cmd::Repeat3:
+        return repeat(p, position, 3);
       case cmd::Repeat4:
+        return repeat(p, position, 4);
       case cmd::Repeat5:
+        return repeat(p, position, 5);
       case cmd::Repeat10:
+        return repeat(p, position, 10);
       case cmd::Repeat100:
-        return repeat(p, position, kCounts[a.code - cmd::Repeat2]);
+        return repeat(p, position, 100);
       case cmd::RepeatTimes:
         return repeat(p, position, roundHalfEven(evaluateExpression(a.value1)));
       case cmd::CompareValues:
@@ -173,7 +178,8 @@ class Walk {
       default:
         break;
     }
-    const int target = a.code - cmd::CallProcedure1 + 1;
+    const int target =
+        static_cast<int>(std::find(kCallCodes.begin(), kCallCodes.end(), a.code) - kCallCodes.begin()) + 1;
     if (target == p && position == count(p)) return 1;
     callProcedure(target);
     return position + 1;
@@ -202,6 +208,7 @@ class ProgramMaker {
   uint64_t pick(uint64_t n) { return rng_() % n; }
 
   Action action() {
+    static constexpr int32_t kFixedRepeats[] = {cmd::Repeat2, cmd::Repeat3, cmd::Repeat4};
     static const char* const kCounts[] = {"2", "0", "-1", "2.5", "3.5", "k", "k-1", "(", "3"};
     static const char* const kTests[] = {"k>1", "k=0", "c<3", "1", "0",   "0.001",
                                          "-1",  "c>k", "k<",  "u", "c=2", "k>=2"};
@@ -211,7 +218,7 @@ class ProgramMaker {
     switch (pick(20)) {
       case 0:
       case 1:
-        return act(cmd::Repeat2 + static_cast<int32_t>(pick(3)));
+        return act(kFixedRepeats[pick(std::size(kFixedRepeats))]);
       case 2:
         return act(cmd::RepeatTimes, kCounts[pick(std::size(kCounts))]);
       case 3:
@@ -226,7 +233,7 @@ class ProgramMaker {
         return act(cmd::EndBlock);
       case 10:
       case 11:
-        return act(cmd::CallProcedure1 + static_cast<int32_t>(pick(kProcedureCount)));
+        return act(kCallCodes[pick(kCallCodes.size())]);
       case 12:
         return act(cmd::ExitProcedure);
       case 13:

@@ -3,10 +3,11 @@
 // Actions that only touch variables make the engine's behaviour visible
 // without a picture: Mark(d) appends the digit d to the trace variable t.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik::testing {
@@ -43,7 +44,12 @@ inline Action initN() { return setVar("n", "0"); }
 
 inline Action compare(std::string expression) { return act(cmd::CompareValues, std::move(expression)); }
 inline Action repeatN(std::string count) { return act(cmd::RepeatTimes, std::move(count)); }
-inline Action call(int procedure) { return act(cmd::CallProcedure1 + procedure - 1); }
+// Call Procedure 1 .. 6, written out here rather than read from the command
+// table, so that a table row that names the wrong procedure shows.
+inline constexpr std::array<int32_t, kProcedureCount> kCallCodes = {cmd::CallProcedure1, cmd::CallProcedure2,
+                                                                    cmd::CallProcedure3, cmd::CallProcedure4,
+                                                                    cmd::CallProcedure5, cmd::CallProcedure6};
+inline Action call(int procedure) { return act(kCallCodes[static_cast<size_t>(procedure - 1)]); }
 
 inline void setProc(Program& p, int procedure, std::initializer_list<Action> actions) {
   Procedure& proc = p.procedure(procedure);

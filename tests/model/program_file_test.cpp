@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "base/safe_file.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "support/recording_host.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
@@ -167,7 +167,7 @@ Program everyCode() {
     Procedure& proc = program.procedure(n);
     Action& a = proc.action(++proc.actionCount);
     a.code = c.code;
-    if (c.valued) {
+    if (c.valued()) {
       a.absolute = c.code % 2;
       a.value1 = "v1 of " + std::to_string(c.code);
       a.value2 = c.code == cmd::MoveToPlace || c.code == cmd::SetVariable ? "second" : "";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 
 namespace tuvik {

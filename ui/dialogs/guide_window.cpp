@@ -15,7 +15,7 @@
 #include <tuple>
 
 #include "listing/listing.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/palette/icons.h"
@@ -45,7 +45,7 @@ QString pagesOf(int code) {
   QStringList pages;
   const uint8_t bits[] = {PageEasy, PageNormal, PageAdvanced};
   for (size_t i = 0; i < 3; ++i)
-    if (info != nullptr && (info->pages & bits[i]) != 0) pages << QString::fromLatin1(kPageTitles[i]);
+    if (info != nullptr && (info->pages() & bits[i]) != 0) pages << QString::fromLatin1(kPageTitles[i]);
   return pages.join(QStringLiteral(", "));
 }
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
 #include "ui/window/text.h"
@@ -133,36 +133,22 @@ ValueDialog::ValueDialog(QWidget* parent)
 }
 
 void ValueDialog::editActionValues(Action& action) {
-  switch (action.code) {
-    case cmd::SaveEnvironment:
-    case cmd::RestoreEnvironment:
-    case cmd::ChangeLineWidth:
-    case cmd::RepeatTimes:
-    case cmd::Sleep:
-    case cmd::CheckKey:
-    case cmd::ChangeSize:
-    case cmd::ChangeAngle:
-    case cmd::Text:
-    case cmd::RotatedText:
-    case cmd::CompareValues:
-      editOneValue(action);
+  const CommandInfo* info = findCommand(action.code);
+  if (info == nullptr) return;
+  switch (info->editor) {
+    case ValueEditor::OneValue:
+      editOneValue(action, *info);
       break;
-    case cmd::MoveToPlace:
-    case cmd::LineToPlace:
-    case cmd::SetVariable:
-      editTwoValues(action);
+    case ValueEditor::TwoValues:
+      editTwoValues(action, *info);
       break;
-    case cmd::PlaySound:
-    case cmd::ExecuteProgramFile:
-    case cmd::LoadImage:
-    case cmd::SaveImage:
-      editFileValue(action);
+    case ValueEditor::FileName:
+      editFileValue(action, *info);
       break;
-    case cmd::ChangeColor:
-    case cmd::CheckColor:
+    case ValueEditor::Color:
       editColorValue(action);
       break;
-    default:
+    case ValueEditor::None:
       break;
   }
 }
@@ -173,50 +159,14 @@ void ValueDialog::editColorValue(Action& action) {
   if (chosen && chosen->isValid()) action.value1 = std::to_string(numberFromColor(*chosen));
 }
 
-void ValueDialog::editOneValue(Action& action) {
-  const char* prompt = "";
-  switch (action.code) {
-    case cmd::SaveEnvironment:
-    case cmd::RestoreEnvironment:
-      prompt = "Environment name:";
-      break;
-    case cmd::ChangeLineWidth:
-      prompt = "Line Width:";
-      break;
-    case cmd::RepeatTimes:
-      prompt = "Number of Repeats:";
-      break;
-    case cmd::Sleep:
-      prompt = "Sleep Time (ms):";
-      break;
-    case cmd::CheckKey:
-      prompt = "Character:";
-      break;
-    case cmd::ChangeSize:
-      prompt = "Size Increase (%):";
-      break;
-    case cmd::ChangeAngle:
-      prompt = "Rotation (degrees):";
-      break;
-    case cmd::Text:
-    case cmd::RotatedText:
-      prompt = "Text:";
-      break;
-    case cmd::CompareValues:
-      prompt = "Condition:";
-      break;
-    default:
-      break;
-  }
-  firstPrompt_->setText(prompt);
+void ValueDialog::editOneValue(Action& action, const CommandInfo& info) {
+  firstPrompt_->setText(info.prompt1);
   valueEdit1_->setText(toQt(action.value1));
   firstPrompt_->show();
   valueEdit1_->show();
   secondPrompt_->hide();
   valueEdit2_->hide();
-  const bool absolute = action.code == cmd::ChangeSize || action.code == cmd::ChangeAngle ||
-                        action.code == cmd::Text || action.code == cmd::RotatedText;
-  absoluteCheck_->setVisible(absolute);
+  absoluteCheck_->setVisible(info.takesAbsolute());
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
   showIcon(action);
@@ -226,16 +176,10 @@ void ValueDialog::editOneValue(Action& action) {
   }
 }
 
-void ValueDialog::editTwoValues(Action& action) {
-  if (action.code == cmd::SetVariable) {
-    firstPrompt_->setText("Variable name:");
-    secondPrompt_->setText("Value:");
-    absoluteCheck_->hide();
-  } else {
-    firstPrompt_->setText("Amount along angle:");
-    secondPrompt_->setText("Amount perpendicular:");
-    absoluteCheck_->show();
-  }
+void ValueDialog::editTwoValues(Action& action, const CommandInfo& info) {
+  firstPrompt_->setText(info.prompt1);
+  secondPrompt_->setText(info.prompt2);
+  absoluteCheck_->setVisible(info.takesAbsolute());
   valueEdit1_->setText(toQt(action.value1));
   valueEdit2_->setText(toQt(action.value2));
   firstPrompt_->show();
@@ -252,34 +196,10 @@ void ValueDialog::editTwoValues(Action& action) {
   }
 }
 
-void ValueDialog::editFileValue(Action& action) {
-  switch (action.code) {
-    case cmd::PlaySound:
-      firstPrompt_->setText("Sound filename:");
-      absoluteCheck_->hide();
-      filter_ = "All (*.wav, *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|Midi files (*.mid)|*.mid";
-      break;
-    case cmd::ExecuteProgramFile:
-      firstPrompt_->setText("Program filename:");
-      absoluteCheck_->hide();
-      filter_ = "Tuvik Files|*.tvk";
-      break;
-    case cmd::LoadImage:
-      firstPrompt_->setText("Image filename:");
-      absoluteCheck_->show();
-      filter_ =
-          "All (*.bmp, *.ico, *.wmf, *.emf, *.png, *.jpg, "
-          "*.gif)|*.bmp;*.ico;*.wmf;*.emf;*.png;*.jpg;*.jpeg;*.gif|"
-          "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
-          "Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf|"
-          "PNG pictures (*.png)|*.png|JPEG pictures (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF pictures (*.gif)|*.gif";
-      break;
-    default:  // 6032
-      firstPrompt_->setText("Image filename:");
-      absoluteCheck_->hide();
-      filter_ = "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png";
-      break;
-  }
+void ValueDialog::editFileValue(Action& action, const CommandInfo& info) {
+  firstPrompt_->setText(info.prompt1);
+  absoluteCheck_->setVisible(info.takesAbsolute());
+  filter_ = info.fileFilter;
   valueEdit1_->setText(toQt(action.value1));
   firstPrompt_->show();
   valueEdit1_->show();

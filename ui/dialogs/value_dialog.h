@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "model/command_table.h"
 #include "model/program.h"
 
 class QCheckBox;
@@ -35,12 +36,10 @@ class ValueDialog : public QDialog {
  public:
   explicit ValueDialog(QWidget* parent = nullptr);
 
-  // Opens the layout that fits the action's code; OK writes the values back,
-  // Cancel changes nothing. Codes without values open nothing.
+  // Opens the layout the command table gives the action's code; OK writes
+  // the values back, Cancel changes nothing. Codes without values open
+  // nothing.
   void editActionValues(Action& action);
-  void editOneValue(Action& action);
-  void editTwoValues(Action& action);
-  void editFileValue(Action& action);
 
   // The desktop dialogs behind the colour commands and the "..." button;
   // tests replace them. An empty result means the user cancelled.
@@ -56,6 +55,9 @@ class ValueDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void editOneValue(Action& action, const CommandInfo& info);
+  void editTwoValues(Action& action, const CommandInfo& info);
+  void editFileValue(Action& action, const CommandInfo& info);
   void editColorValue(Action& action);
   void showIcon(const Action& action);
   bool runModal();

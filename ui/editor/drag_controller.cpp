@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/host.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/dialogs/value_dialog.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_views.h"

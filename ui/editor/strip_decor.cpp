@@ -4,7 +4,7 @@
 
 #include "base/colors.h"
 #include "listing/listing.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/window/geometry.h"
 #include "ui/window/text.h"
 #include "vars/integer_text.h"

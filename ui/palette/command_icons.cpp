@@ -8,8 +8,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
+#include <algorithm>
+#include <array>
 
-#include "model/commands.h"
+#include "base/colors.h"
+#include "model/command_table.h"
 #include "ui/palette/icons_internal.h"
 #include "ui/palette/icons_paint.h"
 
@@ -127,31 +130,33 @@ void turn(QPainter& p, bool left, int degrees) {
   fitText(p, QString::number(degrees), QRectF(4, 14.5, 14, 7), Qt::black, 1.2, Qt::white);
 }
 
-void figure(QPainter& p, int code) {
+// The filled figures: red on white with a black edge.
+template <typename Draw>
+void figure(QPainter& p, Draw draw) {
   background(p, kPaper);
   p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(kFigure);
-  switch (code) {
-    case cmd::DrawSquare:
-      p.drawRect(QRectF(4, 4, 14, 14));
-      break;
-    case cmd::DrawCircle:
-      p.drawEllipse(QPointF(11, 11), 8, 8);
-      break;
-    case cmd::DrawFlatTriangle:
-      p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(11, 6.5), QPointF(20, 16)}));
-      break;
-    case cmd::DrawTriangle:
-      p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(19.5, 17.5), QPointF(2.5, 17.5)}));
-      break;
-    case cmd::DrawRectangle:
-      p.drawRect(QRectF(2.5, 6.5, 17, 9));
-      break;
-    case cmd::DrawFlatRectangle:
-      p.drawRect(QRectF(2.5, 8.5, 17, 5));
-      break;
-  }
+  draw();
   frame(p, QColor(150, 150, 150));
+}
+
+void square(QPainter& p) {
+  figure(p, [&] { p.drawRect(QRectF(4, 4, 14, 14)); });
+}
+void circle(QPainter& p) {
+  figure(p, [&] { p.drawEllipse(QPointF(11, 11), 8, 8); });
+}
+void flatTriangle(QPainter& p) {
+  figure(p, [&] { p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(11, 6.5), QPointF(20, 16)})); });
+}
+void triangle(QPainter& p) {
+  figure(p, [&] { p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(19.5, 17.5), QPointF(2.5, 17.5)})); });
+}
+void rectangle(QPainter& p) {
+  figure(p, [&] { p.drawRect(QRectF(2.5, 6.5, 17, 9)); });
+}
+void flatRectangle(QPainter& p) {
+  figure(p, [&] { p.drawRect(QRectF(2.5, 8.5, 17, 5)); });
 }
 
 void die(QPainter& p, const QRectF& box) {
@@ -251,6 +256,8 @@ void repeat(QPainter& p, const QString& count, const QColor& back, qreal textWid
   fitText(p, count, QRectF(11 - textWidth / 2, 6.2, textWidth, 9.6), Qt::black, 0, Qt::white, true);
   frame(p, back.darker(140));
 }
+
+void someRepeats(QPainter& p) { repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13); }
 
 void mouse(QPainter& p, int pressed) {
   background(p, kConditionBack);
@@ -561,8 +568,116 @@ void unknown(QPainter& p) {
   fitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), Qt::white, 1, Qt::black);
 }
 
-const QColor kSwatches[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0, 255, 0),
-                            QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 0)};
+// A family's picture from the command's row of the command table.
+void paletteSwatch(QPainter& p, const CommandInfo& c) { swatch(p, QColor(colorToRgb(c.color))); }
+void paletteColourTest(QPainter& p, const CommandInfo& c) { colourTest(p, QColor(colorToRgb(c.color))); }
+void fixedRepeat(QPainter& p, const CommandInfo& c) {
+  repeat(p, QStringLiteral("%1x").arg(c.repeatCount), kRepeatBack);
+}
+void callProcedure(QPainter& p, const CommandInfo& c) { call(p, c.procedure); }
+
+// A picture that needs no more of the row than the arguments given here.
+template <auto kPaint, auto... kArguments>
+void with(QPainter& p, const CommandInfo&) {
+  kPaint(p, kArguments...);
+}
+
+using Painter = void (*)(QPainter&, const CommandInfo&);
+
+struct IconRow {
+  int32_t code;
+  Painter paint;
+};
+
+constexpr std::array<IconRow, 83> kIcons{{
+    {cmd::Red, paletteSwatch},
+    {cmd::Blue, paletteSwatch},
+    {cmd::Green, paletteSwatch},
+    {cmd::Yellow, paletteSwatch},
+    {cmd::White, paletteSwatch},
+    {cmd::Black, paletteSwatch},
+    {cmd::MuchLarger, with<sizeChange, 6, 19>},
+    {cmd::MuchSmaller, with<sizeChange, 19, 4>},
+    {cmd::Larger, with<sizeChange, 6, 14>},
+    {cmd::Smaller, with<sizeChange, 19, 9>},
+    {cmd::LittleLarger, with<sizeChange, 6, 10>},
+    {cmd::LittleSmaller, with<sizeChange, 19, 14>},
+    {cmd::ThinLines, [](QPainter& p, const CommandInfo&) { lineWidth(p, 1); }},
+    {cmd::NormalLines, [](QPainter& p, const CommandInfo&) { lineWidth(p, 2.6); }},
+    {cmd::ThickLines, [](QPainter& p, const CommandInfo&) { lineWidth(p, 5); }},
+    {cmd::Move, with<step, false, false>},
+    {cmd::DrawLine, with<step, false, true>},
+    {cmd::MoveBack, with<step, true, false>},
+    {cmd::DrawLineBack, with<step, true, true>},
+    {cmd::MoveToCenter, with<toCentre>},
+    {cmd::RotateLeft90, with<turn, true, 90>},
+    {cmd::RotateLeft45, with<turn, true, 45>},
+    {cmd::RotateLeft6, with<turn, true, 6>},
+    {cmd::RotateRight90, with<turn, false, 90>},
+    {cmd::RotateRight45, with<turn, false, 45>},
+    {cmd::RotateRight6, with<turn, false, 6>},
+    {cmd::DrawSquare, with<square>},
+    {cmd::DrawCircle, with<circle>},
+    {cmd::DrawFlatTriangle, with<flatTriangle>},
+    {cmd::DrawTriangle, with<triangle>},
+    {cmd::DrawRectangle, with<rectangle>},
+    {cmd::DrawFlatRectangle, with<flatRectangle>},
+    {cmd::RandomMove, with<randomStep, false>},
+    {cmd::RandomLine, with<randomStep, true>},
+    {cmd::FillArea, with<bucket>},
+    {cmd::ClearImage, with<eraser>},
+    {cmd::MoveToMouse, with<toMouse, false>},
+    {cmd::LineToMouse, with<toMouse, true>},
+    {cmd::Repeat2, fixedRepeat},
+    {cmd::Repeat3, fixedRepeat},
+    {cmd::Repeat4, fixedRepeat},
+    {cmd::Repeat5, fixedRepeat},
+    {cmd::Repeat10, fixedRepeat},
+    {cmd::Repeat100, fixedRepeat},
+    {cmd::IfLeftMouseButton, with<mouse, 1>},
+    {cmd::IfRightMouseButton, with<mouse, 2>},
+    {cmd::IfNoMouseButton, with<mouse, 0>},
+    {cmd::IfRed, paletteColourTest},
+    {cmd::IfBlue, paletteColourTest},
+    {cmd::IfGreen, paletteColourTest},
+    {cmd::IfYellow, paletteColourTest},
+    {cmd::IfWhite, paletteColourTest},
+    {cmd::IfBlack, paletteColourTest},
+    {cmd::BeginBlock, with<bracket, true>},
+    {cmd::EndBlock, with<bracket, false>},
+    {cmd::StopProgram, with<stop>},
+    {cmd::SaveEnvironment, with<environment, true>},
+    {cmd::RestoreEnvironment, with<environment, false>},
+    {cmd::ChangeColor, with<changeColour>},
+    {cmd::ChangeLineWidth, with<lineWidths>},
+    {cmd::PlaySound, with<notes>},
+    {cmd::ExecuteProgramFile, with<programFile>},
+    {cmd::CheckColor, with<colourWheelTest>},
+    {cmd::RepeatTimes, with<someRepeats>},
+    {cmd::Sleep, with<sleep>},
+    {cmd::ExitProcedure, with<paintExit>},
+    {cmd::CheckKey, with<keyTest>},
+    {cmd::ChangeSize, with<changeSize>},
+    {cmd::ChangeAngle, with<changeAngle>},
+    {cmd::MoveToPlace, with<toPlace, false>},
+    {cmd::LineToPlace, with<toPlace, true>},
+    {cmd::LoadImage, with<loadImage>},
+    {cmd::SaveImage, with<saveImage>},
+    {cmd::Text, with<text, false>},
+    {cmd::RotatedText, with<text, true>},
+    {cmd::SetVariable, with<setVariable>},
+    {cmd::CompareValues, with<compare>},
+    {cmd::CallProcedure1, callProcedure},
+    {cmd::CallProcedure2, callProcedure},
+    {cmd::CallProcedure3, callProcedure},
+    {cmd::CallProcedure4, callProcedure},
+    {cmd::CallProcedure5, callProcedure},
+    {cmd::CallProcedure6, callProcedure},
+}};
+
+static_assert(coversEveryCommandOnce(kIcons, [](const IconRow& row) { return row.code; }),
+              "one picture per command of the command table");
+static_assert(std::ranges::is_sorted(kIcons, {}, &IconRow::code), "paintCommand searches by halves");
 
 }  // namespace
 
@@ -573,220 +688,14 @@ QColor procedureColour(int n) {
 }
 
 bool paintCommand(QPainter& p, int code) {
-  switch (code) {
-    case cmd::Red:
-    case cmd::Blue:
-    case cmd::Green:
-    case cmd::Yellow:
-    case cmd::White:
-    case cmd::Black:
-      swatch(p, kSwatches[code - 1]);
-      return true;
-    case cmd::MuchLarger:
-      sizeChange(p, 6, 19);
-      return true;
-    case cmd::MuchSmaller:
-      sizeChange(p, 19, 4);
-      return true;
-    case cmd::Larger:
-      sizeChange(p, 6, 14);
-      return true;
-    case cmd::Smaller:
-      sizeChange(p, 19, 9);
-      return true;
-    case cmd::LittleLarger:
-      sizeChange(p, 6, 10);
-      return true;
-    case cmd::LittleSmaller:
-      sizeChange(p, 19, 14);
-      return true;
-    case cmd::ThinLines:
-      lineWidth(p, 1);
-      return true;
-    case cmd::NormalLines:
-      lineWidth(p, 2.6);
-      return true;
-    case cmd::ThickLines:
-      lineWidth(p, 5);
-      return true;
-    case cmd::Move:
-      step(p, false, false);
-      return true;
-    case cmd::DrawLine:
-      step(p, false, true);
-      return true;
-    case cmd::MoveBack:
-      step(p, true, false);
-      return true;
-    case cmd::DrawLineBack:
-      step(p, true, true);
-      return true;
-    case cmd::MoveToCenter:
-      toCentre(p);
-      return true;
-    case cmd::RotateLeft90:
-      turn(p, true, 90);
-      return true;
-    case cmd::RotateLeft45:
-      turn(p, true, 45);
-      return true;
-    case cmd::RotateLeft6:
-      turn(p, true, 6);
-      return true;
-    case cmd::RotateRight90:
-      turn(p, false, 90);
-      return true;
-    case cmd::RotateRight45:
-      turn(p, false, 45);
-      return true;
-    case cmd::RotateRight6:
-      turn(p, false, 6);
-      return true;
-    case cmd::DrawSquare:
-    case cmd::DrawCircle:
-    case cmd::DrawFlatTriangle:
-    case cmd::DrawTriangle:
-    case cmd::DrawRectangle:
-    case cmd::DrawFlatRectangle:
-      figure(p, code);
-      return true;
-    case cmd::RandomMove:
-      randomStep(p, false);
-      return true;
-    case cmd::RandomLine:
-      randomStep(p, true);
-      return true;
-    case cmd::FillArea:
-      bucket(p);
-      return true;
-    case cmd::ClearImage:
-      eraser(p);
-      return true;
-    case cmd::MoveToMouse:
-      toMouse(p, false);
-      return true;
-    case cmd::LineToMouse:
-      toMouse(p, true);
-      return true;
-    case cmd::Repeat2:
-      repeat(p, QStringLiteral("2x"), kRepeatBack);
-      return true;
-    case cmd::Repeat3:
-      repeat(p, QStringLiteral("3x"), kRepeatBack);
-      return true;
-    case cmd::Repeat4:
-      repeat(p, QStringLiteral("4x"), kRepeatBack);
-      return true;
-    case cmd::Repeat5:
-      repeat(p, QStringLiteral("5x"), kRepeatBack);
-      return true;
-    case cmd::Repeat10:
-      repeat(p, QStringLiteral("10x"), kRepeatBack);
-      return true;
-    case cmd::Repeat100:
-      repeat(p, QStringLiteral("100x"), kRepeatBack);
-      return true;
-    case cmd::IfLeftMouseButton:
-      mouse(p, 1);
-      return true;
-    case cmd::IfRightMouseButton:
-      mouse(p, 2);
-      return true;
-    case cmd::IfNoMouseButton:
-      mouse(p, 0);
-      return true;
-    case cmd::IfRed:
-    case cmd::IfBlue:
-    case cmd::IfGreen:
-    case cmd::IfYellow:
-    case cmd::IfWhite:
-    case cmd::IfBlack:
-      colourTest(p, kSwatches[code - 2101]);
-      return true;
-    case cmd::BeginBlock:
-      bracket(p, true);
-      return true;
-    case cmd::EndBlock:
-      bracket(p, false);
-      return true;
-    case cmd::StopProgram:
-      stop(p);
-      return true;
-    case cmd::SaveEnvironment:
-      environment(p, true);
-      return true;
-    case cmd::RestoreEnvironment:
-      environment(p, false);
-      return true;
-    case cmd::ChangeColor:
-      changeColour(p);
-      return true;
-    case cmd::ChangeLineWidth:
-      lineWidths(p);
-      return true;
-    case cmd::PlaySound:
-      notes(p);
-      return true;
-    case cmd::ExecuteProgramFile:
-      programFile(p);
-      return true;
-    case cmd::CheckColor:
-      colourWheelTest(p);
-      return true;
-    case cmd::RepeatTimes:
-      repeat(p, QStringLiteral("n x"), QColor(255, 210, 140), 13);
-      return true;
-    case cmd::Sleep:
-      sleep(p);
-      return true;
-    case cmd::ExitProcedure:
-      paintExit(p);
-      return true;
-    case cmd::CheckKey:
-      keyTest(p);
-      return true;
-    case cmd::ChangeSize:
-      changeSize(p);
-      return true;
-    case cmd::ChangeAngle:
-      changeAngle(p);
-      return true;
-    case cmd::MoveToPlace:
-      toPlace(p, false);
-      return true;
-    case cmd::LineToPlace:
-      toPlace(p, true);
-      return true;
-    case cmd::LoadImage:
-      loadImage(p);
-      return true;
-    case cmd::SaveImage:
-      saveImage(p);
-      return true;
-    case cmd::Text:
-      text(p, false);
-      return true;
-    case cmd::RotatedText:
-      text(p, true);
-      return true;
-    case cmd::SetVariable:
-      setVariable(p);
-      return true;
-    case cmd::CompareValues:
-      compare(p);
-      return true;
-    case cmd::CallProcedure1:
-    case cmd::CallProcedure2:
-    case cmd::CallProcedure3:
-    case cmd::CallProcedure4:
-    case cmd::CallProcedure5:
-    case cmd::CallProcedure6:
-      call(p, code - 10000);
-      return true;
-    default:
-      unknown(p);
-      return false;
+  const auto* row = std::ranges::lower_bound(kIcons, code, {}, &IconRow::code);
+  const CommandInfo* info = findCommand(code);
+  if (row == kIcons.end() || row->code != code || info == nullptr) {
+    unknown(p);
+    return false;
   }
+  row->paint(p, *info);
+  return true;
 }
 
 }  // namespace tuvik::ui

@@ -1,5 +1,6 @@
 #pragma once
-// Where each command icon stands on the three palette pages.
+// The controls of the three palette pages, made from the spots of the
+// command table.
 
 #include <array>
 #include <span>
@@ -14,6 +15,7 @@ struct PaletteCell {
 
 // Pages in tab order: Easy, Normal, Advanced.
 inline constexpr std::array<const char*, 3> kPageTitles{"Easy", "Normal", "Advanced"};
+// The cells of page 0 .. 2, top to bottom and left to right.
 std::span<const PaletteCell> paletteCells(int page);
 
 }  // namespace tuvik::ui

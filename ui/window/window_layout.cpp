@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <map>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/editor/editor_views.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"

@@ -21,7 +21,7 @@
 #include "base/run_state.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/dialogs/guide_window.h"
@@ -108,7 +108,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
     QCOMPARE(groups.size(), size_t{3});
     for (size_t page = 0; page < groups.size(); ++page) {
       for (int code : groups[page].codes) {
-        const uint8_t pages = findCommand(code)->pages;
+        const uint8_t pages = findCommand(code)->pages();
         QVERIFY2((pages & bits[page]) != 0, qPrintable(QString::number(code)));
         for (size_t earlier = 0; earlier < page; ++earlier) QVERIFY((pages & bits[earlier]) == 0);
         grouped << code;
@@ -128,7 +128,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
       const int sentenceCount = sentences(QString::fromUtf8(text->words));
       QVERIFY2(sentenceCount >= 1 && sentenceCount <= 3, c.hint);
       // Values are explained exactly for the commands that have them.
-      QCOMPARE(*text->values != '\0', c.valued);
+      QCOMPARE(*text->values != '\0', c.valued());
       guide.showCommand(c.code);
       QCOMPARE(guide.currentCode(), c.code);
       const QString page = pageText(&guide);
@@ -163,7 +163,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
           use = &loaded.procedure(n).action(p);
     QVERIFY(use != nullptr);
     // The words' example value is the one the example program uses.
-    if (findCommand(code)->valued)
+    if (findCommand(code)->valued())
       QVERIFY2(QString::fromUtf8(tuvik::ui::findGuideText(code)->values)
                    .contains(QString::fromStdString(use->value1)),
                use->value1.c_str());

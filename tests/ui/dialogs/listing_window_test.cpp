@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "listing/listing.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/palette/icons.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/main_window.h"

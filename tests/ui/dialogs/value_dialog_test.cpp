@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/ui_test_support.h"
 #include "vars/real6.h"
 

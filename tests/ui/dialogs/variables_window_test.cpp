@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/run_state.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/geometry.h"

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/value_dialog.h"
 #include "ui/editor/picture_box.h"

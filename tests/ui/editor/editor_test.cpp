@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 
 using tuvik::Action;

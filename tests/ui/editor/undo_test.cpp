@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/run_state.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/dialogs/value_dialog.h"

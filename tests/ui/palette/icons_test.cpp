@@ -6,9 +6,10 @@
 #include <QGuiApplication>
 #include <QtTest>
 #include <set>
+#include <tuple>
 #include <vector>
 
-#include "model/commands.h"
+#include "model/command_table.h"
 
 using tuvik::ui::Glyph;
 namespace cmd = tuvik::cmd;
@@ -141,11 +142,13 @@ class IconsTest : public QObject {
   void colourSwatchesShowTheColour_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QColor>("colour");
-    const QColor colours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),     QColor(0, 255, 0),
-                              QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 0)};
-    for (int i = 0; i < 6; ++i) {
-      QTest::addRow("colour %d", i + 1) << i + 1 << colours[i];
-      QTest::addRow("if colour %d", cmd::IfRed + i) << cmd::IfRed + i << colours[i];
+    const std::tuple<int, int, QColor> rows[] = {
+        {cmd::Red, cmd::IfRed, QColor(255, 0, 0)},         {cmd::Blue, cmd::IfBlue, QColor(0, 0, 255)},
+        {cmd::Green, cmd::IfGreen, QColor(0, 255, 0)},     {cmd::Yellow, cmd::IfYellow, QColor(255, 255, 0)},
+        {cmd::White, cmd::IfWhite, QColor(255, 255, 255)}, {cmd::Black, cmd::IfBlack, QColor(0, 0, 0)}};
+    for (const auto& [colour, test, shown] : rows) {
+      QTest::addRow("colour %d", colour) << colour << shown;
+      QTest::addRow("if colour %d", test) << test << shown;
     }
   }
   void colourSwatchesShowTheColour() {

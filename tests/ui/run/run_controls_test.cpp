@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "base/run_state.h"
-#include "draw/commands.h"
+#include "draw/drawing_actions.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "draw/turtle.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"

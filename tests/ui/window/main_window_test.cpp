@@ -17,7 +17,7 @@
 #include "base/run_state.h"
 #include "draw/cursor.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/editor/picture_box.h"
@@ -122,8 +122,8 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     for (const auto& [code, count] : named) QCOMPARE(count, 1);
   }
 
-  // The layout and the command table come from separate transcriptions:
-  // every command stands on exactly the pages the table gives it.
+  // The window's pages and the table's page bits: every command stands on
+  // exactly the pages the table gives it.
   void palettePagesMatchCommandTable() {
     const auto table = tuvik::commandTable();
     QCOMPARE(static_cast<int>(table.size()), 83);
@@ -132,7 +132,7 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     for (int page = 0; page < 3; ++page)
       for (const auto& cell : tuvik::ui::paletteCells(page)) onPages[cell.code] |= bits[page];
     QCOMPARE(onPages.size(), table.size());
-    for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages));
+    for (const auto& info : table) QCOMPARE(int(onPages[info.code]), int(info.pages()));
   }
 
   void pages() {

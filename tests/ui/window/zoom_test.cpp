@@ -16,7 +16,7 @@
 #include "base/run_state.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "ui/dialogs/value_dialog.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"

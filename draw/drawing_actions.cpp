@@ -1,7 +1,7 @@
 // One drawing action of a running program, framed by the same start and
 // end steps for every code.
 
-#include "draw/commands.h"
+#include "draw/drawing_actions.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +20,7 @@
 #include "draw/turtle.h"
 #include "draw/turtle_variables.h"
 #include "env/environments.h"
-#include "model/commands.h"
+#include "model/command_table.h"
 #include "model/program.h"
 #include "vars/expression.h"
 #include "vars/integer_text.h"
@@ -110,223 +110,263 @@ void loadImage(const Action& action, const TurtleState& t, Canvas& c) {
   c.stretchDraw(QRect(left, top, static_cast<int>(width), static_cast<int>(height)), picture);
 }
 
-void runCommand(const Action& action, TurtleState& t, Canvas& c) {
-  const bool absolute = action.absolute == 1;
-  const Extended scale = currentScale();
-  switch (action.code) {
-    case cmd::Red:
-      t.color = kColorRed;
-      break;
-    case cmd::Blue:
-      t.color = kColorBlue;
-      break;
-    case cmd::Green:
-      t.color = kColorGreen;
-      break;
-    case cmd::Yellow:
-      t.color = kColorYellow;
-      break;
-    case cmd::White:
-      t.color = kColorWhite;
-      break;
-    case cmd::Black:
-      t.color = kColorBlack;
-      break;
+// Red .. Black.
+void takePaletteColor(TurtleState& t, int32_t code) { t.color = findCommand(code)->color; }
+
+// Much Larger .. Little Smaller.
+void resize(TurtleState& t, int32_t code) {
+  switch (code) {
     case cmd::MuchLarger:
       t.size = toReal6(t.size * 2.0L);
-      break;
+      return;
     case cmd::MuchSmaller:
       t.size = toReal6(t.size * 0.5L);
-      break;
+      return;
     case cmd::Larger:
       t.size = toReal6(t.size * kSqrt2);
-      break;
+      return;
     case cmd::Smaller:
       t.size = toReal6(t.size / kSqrt2);
-      break;
+      return;
     case cmd::LittleLarger:
       t.size = toReal6(t.size * 1.05L);
-      break;
-    case cmd::LittleSmaller:
+      return;
+    default:  // Little Smaller
       t.size = toReal6(t.size * 0.952380952380952381L);
-      break;
-    case cmd::ThinLines:
-      t.linewidth = 1;
-      break;
-    case cmd::NormalLines:
-      t.linewidth = 3;
-      break;
-    case cmd::ThickLines:
-      t.linewidth = 7;
-      break;
+      return;
+  }
+}
+
+// Thin, Normal and Thick Lines.
+void setLineWidth(TurtleState& t, int32_t code) {
+  t.linewidth = code == cmd::ThinLines ? 1 : code == cmd::NormalLines ? 3 : 7;
+}
+
+// A move that draws: the line runs from the turtle's place before `move` to
+// its place after it.
+template <typename Move>
+void drawAlong(Canvas& c, Move move) {
+  const QPoint from = turtleOrigin();
+  c.moveTo(from.x(), from.y());
+  move();
+  const QPoint to = turtleOrigin();
+  c.lineTo(to.x(), to.y());
+}
+
+// Move, Draw Line, Move Back, Draw Line Back and Move to Center.
+void stepOrCenter(TurtleState& t, Canvas& c, int32_t code) {
+  switch (code) {
     case cmd::Move:
       step(t, 1);
-      break;
+      return;
     case cmd::MoveBack:
       step(t, -1);
-      break;
+      return;
     case cmd::DrawLine:
-    case cmd::DrawLineBack: {
-      const QPoint from = turtleOrigin();
-      c.moveTo(from.x(), from.y());
-      step(t, action.code == cmd::DrawLine ? 1 : -1);
-      const QPoint to = turtleOrigin();
-      c.lineTo(to.x(), to.y());
-      break;
-    }
-    case cmd::MoveToCenter:
+      drawAlong(c, [&] { step(t, 1); });
+      return;
+    case cmd::DrawLineBack:
+      drawAlong(c, [&] { step(t, -1); });
+      return;
+    default:  // Move to Center
       t.x = toReal6(0);
       t.y = toReal6(0);
-      break;
+      return;
+  }
+}
+
+// Rotate Left and Right by 90, 45 and 6 degrees.
+void rotate(TurtleState& t, int32_t code) {
+  switch (code) {
     case cmd::RotateLeft90:
       t.angle = toReal6(t.angle - kPi / 2);
-      break;
+      return;
     case cmd::RotateLeft45:
       t.angle = toReal6(t.angle - kPi / 4);
-      break;
+      return;
     case cmd::RotateLeft6:
       t.angle = toReal6(t.angle - kPi / 30);
-      break;
+      return;
     case cmd::RotateRight90:
       t.angle = toReal6(t.angle + kPi / 2);
-      break;
+      return;
     case cmd::RotateRight45:
       t.angle = toReal6(t.angle + kPi / 4);
-      break;
-    case cmd::RotateRight6:
+      return;
+    default:  // Rotate Right 6
       t.angle = toReal6(t.angle + kPi / 30);
-      break;
+      return;
+  }
+}
+
+// The filled figures, with a black edge, around the turtle.
+void drawFigure(const TurtleState& t, Canvas& c, int32_t code) {
+  c.setPenColor(0);
+  const Extended s = t.size;
+  switch (code) {
     case cmd::DrawSquare:
+      figure(c, {{s / 2, s / 2}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 2, -s / 2}});
+      return;
     case cmd::DrawFlatTriangle:
+      figure(c, {{s / 2, -s / 4}, {0, s / 4}, {-s / 2, -s / 4}});
+      return;
     case cmd::DrawTriangle:
+      figure(c, {{0, s / 2},
+                 {(s * -0.866L) * 0.5L, (s * -0.5L) * 0.5L},
+                 {(s * 0.866L) * 0.5L, (s * -0.5L) * 0.5L}});
+      return;
     case cmd::DrawRectangle:
-    case cmd::DrawFlatRectangle: {
-      c.setPenColor(0);
-      const Extended s = t.size;
-      switch (action.code) {
-        case cmd::DrawSquare:
-          figure(c, {{s / 2, s / 2}, {-s / 2, s / 2}, {-s / 2, -s / 2}, {s / 2, -s / 2}});
-          break;
-        case cmd::DrawFlatTriangle:
-          figure(c, {{s / 2, -s / 4}, {0, s / 4}, {-s / 2, -s / 4}});
-          break;
-        case cmd::DrawTriangle:
-          figure(c, {{0, s / 2},
-                     {(s * -0.866L) * 0.5L, (s * -0.5L) * 0.5L},
-                     {(s * 0.866L) * 0.5L, (s * -0.5L) * 0.5L}});
-          break;
-        case cmd::DrawRectangle:
-          figure(c, {{s / 2, s / 4}, {-s / 2, s / 4}, {-s / 2, -s / 4}, {s / 2, -s / 4}});
-          break;
-        case cmd::DrawFlatRectangle:
-          figure(c, {{s / 2, s / 8}, {-s / 2, s / 8}, {-s / 2, -s / 8}, {s / 2, -s / 8}});
-          break;
-      }
-      break;
-    }
-    case cmd::DrawCircle: {
-      c.setPenColor(0);
-      const Extended r = (t.size * scale) * 0.5L;
+      figure(c, {{s / 2, s / 4}, {-s / 2, s / 4}, {-s / 2, -s / 4}, {s / 2, -s / 4}});
+      return;
+    case cmd::DrawFlatRectangle:
+      figure(c, {{s / 2, s / 8}, {-s / 2, s / 8}, {-s / 2, -s / 8}, {s / 2, -s / 8}});
+      return;
+    default: {  // Draw Circle
+      const Extended r = (t.size * currentScale()) * 0.5L;
       const Extended cx = t.x + static_cast<Extended>(originX());
       const Extended cy = t.y + static_cast<Extended>(originY());
       c.ellipse(roundHalfEven(cx - r), roundHalfEven(cy - r), roundHalfEven(r + cx), roundHalfEven(r + cy));
-      break;
+      return;
     }
-    case cmd::RandomMove:
-      randomPlace(t, c);
-      break;
-    case cmd::RandomLine: {
-      const QPoint from = turtleOrigin();
-      c.moveTo(from.x(), from.y());
-      randomPlace(t, c);
-      const QPoint to = turtleOrigin();
-      c.lineTo(to.x(), to.y());
-      break;
-    }
-    case cmd::FillArea: {
-      const QPoint at = turtleOrigin();
-      c.floodFill(at.x(), at.y(), c.pixel(at.x(), at.y()));
-      break;
-    }
-    case cmd::ClearImage:
-      c.setBrushColor(0xFFFFFF);
-      c.fillAll();
-      break;
-    case cmd::MoveToMouse:
-      t.x = toReal6(mouseX());
-      t.y = toReal6(mouseY());
-      break;
-    case cmd::LineToMouse: {
-      const QPoint from = turtleOrigin();
-      c.moveTo(from.x(), from.y());
-      t.x = toReal6(mouseX());
-      t.y = toReal6(mouseY());
-      const QPoint to = turtleOrigin();
-      c.lineTo(to.x(), to.y());
-      break;
-    }
-    case cmd::SaveEnvironment:
-      if (!saveEnvironment(action.value1, t)) runState().running = false;
-      break;
-    case cmd::RestoreEnvironment:
-      restoreEnvironment(action.value1, t);
-      break;
+  }
+}
+
+// Move to Mouse and Line to Mouse.
+void toMouse(TurtleState& t, Canvas& c, bool draws) {
+  const auto move = [&] {
+    t.x = toReal6(mouseX());
+    t.y = toReal6(mouseY());
+  };
+  if (draws)
+    drawAlong(c, move);
+  else
+    move();
+}
+
+// Move to a Place and Line to a Place: forward and to the left by the two
+// values, or to them as a place on the picture when absolute.
+void toPlace(const Action& action, TurtleState& t) {
+  const Extended scale = currentScale();
+  if (action.absolute == 1) {
+    t.x = toReal6(scale * evaluateExpression(action.value1));
+    t.y = toReal6(-scale * evaluateExpression(action.value2));
+    return;
+  }
+  // Each value is evaluated once for x and once more for y.
+  const Extended step = t.size * scale;
+  Extended along = evaluateExpression(action.value1);
+  Extended across = evaluateExpression(action.value2);
+  t.x = toReal6((sinOf(t.angle) * (step * across)) + (t.x + cosOf(t.angle) * (step * along)));
+  along = evaluateExpression(action.value1);
+  across = evaluateExpression(action.value2);
+  t.y = toReal6((t.y + sinOf(t.angle) * (step * along)) - cosOf(t.angle) * (step * across));
+}
+
+// Change Color, Change Line Width, Change Size and Change Angle: the turtle
+// takes its value.
+void changeByValue(const Action& action, TurtleState& t) {
+  const bool absolute = action.absolute == 1;
+  switch (action.code) {
     case cmd::ChangeColor:
       t.color = parseIntegerText(action.value1);
-      break;
+      return;
     case cmd::ChangeLineWidth:
       t.linewidth = roundHalfEven(evaluateExpression(action.value1));
-      break;
+      return;
     case cmd::ChangeSize:
       if (absolute)
         t.size = toReal6(evaluateExpression(action.value1) * 0.01L);
       else
         t.size = toReal6((t.size * evaluateExpression(action.value1)) * 0.01L);
-      break;
-    case cmd::ChangeAngle:
+      return;
+    default:  // Change Angle
       if (absolute)
         t.angle = toReal6(-(evaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
       else
         t.angle = toReal6(t.angle - (evaluateExpression(action.value1) * kTwoPi) * (1.0L / 360));
-      break;
-    case cmd::MoveToPlace:
-    case cmd::LineToPlace: {
-      QPoint from;
-      if (action.code == cmd::LineToPlace) {
-        from = turtleOrigin();
-        c.moveTo(from.x(), from.y());
-      }
-      if (absolute) {
-        t.x = toReal6(scale * evaluateExpression(action.value1));
-        t.y = toReal6(-scale * evaluateExpression(action.value2));
-      } else {
-        // Each value is evaluated once for x and once more for y.
-        const Extended step = t.size * scale;
-        Extended along = evaluateExpression(action.value1);
-        Extended across = evaluateExpression(action.value2);
-        t.x = toReal6((sinOf(t.angle) * (step * across)) + (t.x + cosOf(t.angle) * (step * along)));
-        along = evaluateExpression(action.value1);
-        across = evaluateExpression(action.value2);
-        t.y = toReal6((t.y + sinOf(t.angle) * (step * along)) - cosOf(t.angle) * (step * across));
-      }
-      if (action.code == cmd::LineToPlace) {
-        const QPoint to = turtleOrigin();
-        c.lineTo(to.x(), to.y());
-      }
-      break;
+      return;
+  }
+}
+
+// One drawing action, by families of codes. Codes of other kinds (the
+// engine runs them) and numbers that are no command do nothing here.
+void runCommand(const Action& action, TurtleState& t, Canvas& c) {
+  switch (action.code) {
+    case cmd::Red:
+    case cmd::Blue:
+    case cmd::Green:
+    case cmd::Yellow:
+    case cmd::White:
+    case cmd::Black:
+      return takePaletteColor(t, action.code);
+    case cmd::MuchLarger:
+    case cmd::MuchSmaller:
+    case cmd::Larger:
+    case cmd::Smaller:
+    case cmd::LittleLarger:
+    case cmd::LittleSmaller:
+      return resize(t, action.code);
+    case cmd::ThinLines:
+    case cmd::NormalLines:
+    case cmd::ThickLines:
+      return setLineWidth(t, action.code);
+    case cmd::Move:
+    case cmd::DrawLine:
+    case cmd::MoveBack:
+    case cmd::DrawLineBack:
+    case cmd::MoveToCenter:
+      return stepOrCenter(t, c, action.code);
+    case cmd::RotateLeft90:
+    case cmd::RotateLeft45:
+    case cmd::RotateLeft6:
+    case cmd::RotateRight90:
+    case cmd::RotateRight45:
+    case cmd::RotateRight6:
+      return rotate(t, action.code);
+    case cmd::DrawSquare:
+    case cmd::DrawCircle:
+    case cmd::DrawFlatTriangle:
+    case cmd::DrawTriangle:
+    case cmd::DrawRectangle:
+    case cmd::DrawFlatRectangle:
+      return drawFigure(t, c, action.code);
+    case cmd::RandomMove:
+      return randomPlace(t, c);
+    case cmd::RandomLine:
+      return drawAlong(c, [&] { randomPlace(t, c); });
+    case cmd::FillArea: {
+      const QPoint at = turtleOrigin();
+      return c.floodFill(at.x(), at.y(), c.pixel(at.x(), at.y()));
     }
+    case cmd::ClearImage:
+      c.setBrushColor(0xFFFFFF);
+      return c.fillAll();
+    case cmd::MoveToMouse:
+    case cmd::LineToMouse:
+      return toMouse(t, c, action.code == cmd::LineToMouse);
+    case cmd::SaveEnvironment:
+      if (!saveEnvironment(action.value1, t)) runState().running = false;
+      return;
+    case cmd::RestoreEnvironment:
+      return restoreEnvironment(action.value1, t);
+    case cmd::ChangeColor:
+    case cmd::ChangeLineWidth:
+    case cmd::ChangeSize:
+    case cmd::ChangeAngle:
+      return changeByValue(action, t);
+    case cmd::MoveToPlace:
+      return toPlace(action, t);
+    case cmd::LineToPlace:
+      return drawAlong(c, [&] { toPlace(action, t); });
     case cmd::LoadImage:
-      loadImage(action, t, c);
-      break;
+      return loadImage(action, t, c);
     case cmd::SaveImage:
-      guiParts().saveImageFile(c.bitmap(), action.value1);
-      break;
+      return guiParts().saveImageFile(c.bitmap(), action.value1);
     case cmd::Text:
     case cmd::RotatedText:
-      drawText(action, t, c);
-      break;
+      return drawText(action, t, c);
     default:
-      break;
+      return;
   }
 }
 
