@@ -66,7 +66,7 @@ class Pictures : public CliRun, public ::testing::WithParamInterface<PictureCase
 
 // "Draw Square" at the start: a red square with a black outline around the
 // centre pixel, white elsewhere, no cursor.
-TEST_P(Pictures, SquareIsDrawnAroundTheCentre) {
+TEST_P(Pictures, SquareIsDrawnAroundTheCenter) {
   const PictureCase& c = GetParam();
   write("square.tvk", program({act(cmd::DrawSquare)}));
   std::vector<std::string> args = c.extra;

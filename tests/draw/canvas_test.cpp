@@ -16,7 +16,7 @@ struct White : ViewedBitmap {
   White(int w, int h) : ViewedBitmap(w, h) { bitmap.fill(0xFFFFFFFFu); }
 };
 
-TEST(Colours, NumbersMapToRgbWithRedInTheLowByte) {
+TEST(Colors, NumbersMapToRgbWithRedInTheLowByte) {
   const struct {
     int32_t color;
     QRgb rgb;
@@ -173,11 +173,11 @@ TEST_P(FloodFills, MatchTheFourConnectedArea) {
     for (int y = (x / 8) % 2 ? 0 : 3; y < image.height() - ((x / 8) % 2 ? 3 : 0); ++y)
       image.setPixel(x, y, 0xFF000000u);
   QImage expected = image.copy();
-  const QRgb startColour = image.pixel(k.start);
+  const QRgb startColor = image.pixel(k.start);
   referenceFill(expected, k.start.x(), k.start.y(), 0xFF00FF00u);
   Canvas c(white.bitmap);
   c.setBrushColor(0x00FF00);
-  c.floodFill(k.start.x(), k.start.y(), rgbToColor(startColour));
+  c.floodFill(k.start.x(), k.start.y(), rgbToColor(startColor));
   int differ = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FloodFills,
                                            FillCase{"Corner", 200, 5, {96, 60}}),
                          [](const ::testing::TestParamInfo<FillCase>& row) { return row.param.title; });
 
-TEST(CanvasFill, OtherColourOutsideOrSameBrushChangeNothing) {
+TEST(CanvasFill, OtherColorOutsideOrSameBrushChangeNothing) {
   White white(20, 10);
   QImage& image = white.image;
   Canvas c(white.bitmap);
@@ -272,7 +272,7 @@ TEST(CanvasFigures, HugeFiguresFillWhatIsVisible) {
     for (int x = 0; x < 40; ++x) ASSERT_EQ(c.pixel(x, y), 0xFFFFFF) << x << "," << y;
 }
 
-TEST(CanvasState, BrushColourMakesAClearBrushSolid) {
+TEST(CanvasState, BrushColorMakesAClearBrushSolid) {
   White white(4, 4);
   Canvas c(white.bitmap);
   c.setBrushStyle(BrushStyle::Clear);

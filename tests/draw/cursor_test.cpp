@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CursorTipCases,
                                            TipCase{PictureId::Small, 200, {256, 122}},
                                            TipCase{PictureId::Small, 50, {208, 122}}));
 
-TEST_F(DrawTest, ColourUnderTurtleIsReadWithoutTheCursor) {
+TEST_F(DrawTest, ColorUnderTurtleIsReadWithoutTheCursor) {
   // So small that the cursor's arrow closes on the turtle's own pixel.
   exec(cmd::ChangeSize, "3", "", 1);
   setCursorVisible(true);

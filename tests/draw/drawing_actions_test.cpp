@@ -518,7 +518,7 @@ TEST_F(DrawTest, ClearImageKeepsTheTurtle) {
   EXPECT_EQ(var("ccolor"), 0xFFFFFF);
 }
 
-TEST_F(DrawTest, UnknownCodesOnlyRefreshColourUnderTurtle) {
+TEST_F(DrawTest, UnknownCodesOnlyRefreshColorUnderTurtle) {
   exec(cmd::DrawSquare);
   const QImage before = imageOf(currentCanvas().bitmap()).copy();
   for (int32_t code : {105, 114, 115, 0, 9999}) {

@@ -49,7 +49,7 @@ TEST_F(DrawTest, TimesNewRomanResolvesToLiberationSerif) {
   EXPECT_LE(c.textHeight("Text"), 40);
 }
 
-TEST_F(DrawTest, TextIsRedCentredAndTransparent) {
+TEST_F(DrawTest, TextIsRedCenteredAndTransparent) {
   exec(cmd::Text, "Tuvik");
   const QRect ink = boundsOf(255);
   ASSERT_FALSE(ink.isEmpty());
@@ -180,7 +180,7 @@ struct ImageCase {
 
 class ImageCases : public FilesTest, public ::testing::WithParamInterface<ImageCase> {};
 
-TEST_P(ImageCases, AreCentredOnTheTurtle) {
+TEST_P(ImageCases, AreCenteredOnTheTurtle) {
   const ImageCase& k = GetParam();
   freshPicture(k.picture);
   setVar("size", k.size);
@@ -642,9 +642,9 @@ TEST_F(FilesTest, JpegDrawsInPlace) {
       for (int x = 0; x < c.width(); ++x)
         if (c.pixel(x, y) != 0xFFFFFF) drawn = drawn.united(QRect(x, y, 1, 1));
     EXPECT_EQ(drawn, QRect(176, 114, 32, 16)) << file;
-    const int32_t centre = pixelAt(192, 122);
-    EXPECT_LE(centre & 0xFF, 8);
-    EXPECT_GE((centre >> 16) & 0xFF, 247);
+    const int32_t center = pixelAt(192, 122);
+    EXPECT_LE(center & 0xFF, 8);
+    EXPECT_GE((center >> 16) & 0xFF, 247);
   }
 }
 

@@ -645,7 +645,7 @@ const ColorCase kColorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Engine, Colors, ::testing::ValuesIn(kColorCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(EngineTest, OutsideThePictureTheColourIsMinusOne) {
+TEST_F(EngineTest, OutsideThePictureTheColorIsMinusOne) {
   runProgram(makeProgram({init(), act(cmd::MoveToPlace, "20", "0"), act(cmd::CheckColor, "-1"), mark(1),
                           act(cmd::IfWhite), mark(2)}),
              1);

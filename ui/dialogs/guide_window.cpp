@@ -26,7 +26,7 @@ namespace tuvik::ui {
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
-const QColor kStripGrey(128, 128, 128);
+const QColor kStripGray(128, 128, 128);
 
 // The palette's three groups lie left of its separators at 100 and 212.
 int paletteGroup(int left) { return left < 100 ? 0 : left < 212 ? 1 : 2; }
@@ -68,7 +68,7 @@ QImage stripPicture(const Procedure& proc) {
   image.setDevicePixelRatio(density);
   QPainter painter(&image);
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-  painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), kStripGrey);
+  painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), kStripGray);
   for (int i = 1; i <= proc.actionCount; ++i)
     painter.drawPixmap(1 + 24 * (i - 1), 1, commandIcon(proc.action(i).code));
   return image;

@@ -19,11 +19,11 @@
 namespace tuvik::ui {
 
 namespace {
-const QColor kStripGrey(128, 128, 128);
+const QColor kStripGray(128, 128, 128);
 
 // Paints `paint` into a pixmap at the widget's density and shows it greyed
 // like the palette's tabs while the widget is disabled.
-void paintGreyedWhenDisabled(QWidget* widget, const std::function<void(QPainter&)>& paint) {
+void paintGrayedWhenDisabled(QWidget* widget, const std::function<void(QPainter&)>& paint) {
   const qreal density = widget->devicePixelRatioF();
   QPixmap content((QSizeF(widget->size()) * density).toSize());
   content.setDevicePixelRatio(density);
@@ -58,7 +58,7 @@ void DragSourceView::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     return;
   }
-  paintGreyedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
+  paintGrayedWhenDisabled(this, [this](QPainter& painter) { paint(painter); });
 }
 
 PaletteIcon::PaletteIcon(QWidget* parent, const QString& name, QRect place, int code)
@@ -73,7 +73,7 @@ void PaletteIcon::pressed(QPoint, QPoint global, Qt::MouseButton, Qt::KeyboardMo
 StripView::StripView(QWidget* parent, const QString& name, QRect place, int procedure)
     : DragSourceView(parent, name, place, procedure), logicalSize_(place.size()) {
   makeImage(1);
-  image_.fill(kStripGrey);
+  image_.fill(kStripGray);
   setImage(&image_);
   const int rowsUnder = kFirstBandRow + kBandRowCount - place.height();
   bandRow_ = new BandRowView(parent, name + QStringLiteral("Bands"),
@@ -99,7 +99,7 @@ void StripView::redraw(const Procedure& proc) {
   const int h = logicalSize_.height();
   if (zoom != 1) painter.fillRect(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), Qt::black);
   painter.fillRect(QRect(0, 0, w, h), Qt::black);
-  painter.fillRect(QRect(1, 1, w - 2, h - 2), kStripGrey);
+  painter.fillRect(QRect(1, 1, w - 2, h - 2), kStripGray);
   for (int i = 1; i <= proc.actionCount; ++i) {
     const Action& action = proc.action(i);
     painter.drawPixmap(1 + kCellWidth * (i - 1), 1, commandIcon(action.code, zoom));
@@ -184,7 +184,7 @@ void BandRowView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter);
   } else {
-    paintGreyedWhenDisabled(this, paint);
+    paintGrayedWhenDisabled(this, paint);
   }
 }
 

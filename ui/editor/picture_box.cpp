@@ -53,13 +53,13 @@ void PictureBox::paint(QPainter& painter, const QRect& exposed) const {
   } else if (pixmap_ != nullptr && !pixmap_->isNull()) {
     const QSize size = pixmap_->deviceIndependentSize().toSize();
     const QPoint at =
-        centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
+        centered_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
     painter.drawPixmap(at, *pixmap_);
   } else if (source_ != nullptr) {
     const QPixmap& pixmap = source_(tag_, 1);
     const QSize size = pixmap.deviceIndependentSize().toSize();
     const QPoint at =
-        centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
+        centered_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
     painter.drawPixmap(at, pixmap);
   }
 }
@@ -82,7 +82,7 @@ void PictureBox::paintZoomed(QPainter& painter, const QRect& exposed, double zoo
   if (pixmap == nullptr || pixmap->isNull()) return;
   const QSizeF size = pixmap->deviceIndependentSize() * zoom;
   QPointF at(0, 0);
-  if (centred_)
+  if (centered_)
     at = QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2));
   painter.drawPixmap(QRectF(at, size), *pixmap, QRectF(pixmap->rect()));
 }

@@ -24,7 +24,7 @@ class PictureBox : public QWidget {
   void setPixmap(const QPixmap* pixmap);  // not owned; nullptr shows nothing
   void setPicture(PictureSource source);  // the pixmap for the zoom in use
   void setImage(const QImage* image);     // not owned; repainted on update()
-  void setCentred(bool centred) { centred_ = centred; }
+  void setCentered(bool centered) { centered_ = centered; }
   const QPixmap* pixmap() const;
   int tag() const { return tag_; }
 
@@ -45,7 +45,7 @@ class PictureBox : public QWidget {
   const QPixmap* pixmap_ = nullptr;
   PictureSource source_ = nullptr;
   const QImage* image_ = nullptr;
-  bool centred_ = false;
+  bool centered_ = false;
   int tag_;
 };
 

@@ -36,22 +36,22 @@ const QColor kPaper(255, 255, 255);
 const QColor kFigure(230, 0, 0);
 const QColor kMoveArrow(0, 80, 220);
 
-void background(QPainter& p, const QColor& colour) { p.fillRect(kSquare, colour); }
+void background(QPainter& p, const QColor& color) { p.fillRect(kSquare, color); }
 
 // A thin frame inside the square so pale pictures keep an edge on any panel.
-void frame(QPainter& p, const QColor& colour) {
-  p.setPen(QPen(colour, 1));
+void frame(QPainter& p, const QColor& color) {
+  p.setPen(QPen(color, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
 }
 
-QColor contrast(const QColor& colour) {
-  return colour.lightness() > 140 || colour.green() > 200 ? Qt::black : Qt::white;
+QColor contrast(const QColor& color) {
+  return color.lightness() > 140 || color.green() > 200 ? Qt::black : Qt::white;
 }
 
-void swatch(QPainter& p, const QColor& colour) {
-  background(p, colour);
-  frame(p, colour == Qt::black ? QColor(110, 110, 110) : colour.darker(170));
+void swatch(QPainter& p, const QColor& color) {
+  background(p, color);
+  frame(p, color == Qt::black ? QColor(110, 110, 110) : color.darker(170));
 }
 
 // The resize picture: the old size dashed, the new size solid, both standing
@@ -281,9 +281,9 @@ void mouse(QPainter& p, int pressed) {
   questionBadge(p, QPointF(17, 16.5), 4.6);
 }
 
-void colourTest(QPainter& p, const QColor& colour) {
-  swatch(p, colour);
-  fitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), contrast(colour), 0);
+void colorTest(QPainter& p, const QColor& color) {
+  swatch(p, color);
+  fitText(p, QStringLiteral("?"), QRectF(5, 2, 12, 18), contrast(color), 0);
 }
 
 void bracket(QPainter& p, bool begin) {
@@ -325,12 +325,12 @@ void environment(QPainter& p, bool save) {
 }
 
 void rainbow(QPainter& p) {
-  const QColor colours[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0),
-                            QColor(0, 200, 0), QColor(0, 110, 255), QColor(150, 0, 220)};
-  for (int i = 0; i < 6; ++i) p.fillRect(QRectF(0, i * kSide / 6, kSide, kSide / 6 + 0.1), colours[i]);
+  const QColor colors[] = {QColor(255, 0, 0), QColor(255, 150, 0), QColor(255, 240, 0),
+                           QColor(0, 200, 0), QColor(0, 110, 255), QColor(150, 0, 220)};
+  for (int i = 0; i < 6; ++i) p.fillRect(QRectF(0, i * kSide / 6, kSide, kSide / 6 + 0.1), colors[i]);
 }
 
-void changeColour(QPainter& p) {
+void changeColor(QPainter& p) {
   rainbow(p);
   // A brush lying across the stripes.
   p.save();
@@ -351,7 +351,7 @@ void changeColour(QPainter& p) {
   p.restore();
 }
 
-void colourWheelTest(QPainter& p) {
+void colorWheelTest(QPainter& p) {
   background(p, kConditionBack);
   QConicalGradient wheel(QPointF(9, 9), 0);
   const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
@@ -484,7 +484,7 @@ void toMouse(QPainter& p, bool draw) {
   pointer(p, QPointF(14, 1.5), 13);
 }
 
-void toCentre(QPainter& p) {
+void toCenter(QPainter& p) {
   background(p, kMoveBack);
   QPen axis(QColor(80, 80, 120), 1, Qt::CustomDashLine);
   axis.setDashPattern({2, 1.5});
@@ -557,10 +557,10 @@ void compare(QPainter& p) {
 }
 
 void call(QPainter& p, int procedure) {
-  const QColor colour = procedureColour(procedure);
-  background(p, colour);
-  fitText(p, QString::number(procedure), QRectF(5, 2.5, 12, 17), contrast(colour), 0);
-  frame(p, colour.darker(160));
+  const QColor color = procedureColor(procedure);
+  background(p, color);
+  fitText(p, QString::number(procedure), QRectF(5, 2.5, 12, 17), contrast(color), 0);
+  frame(p, color.darker(160));
 }
 
 void unknown(QPainter& p) {
@@ -570,7 +570,7 @@ void unknown(QPainter& p) {
 
 // A family's picture from the command's row of the command table.
 void paletteSwatch(QPainter& p, const CommandInfo& c) { swatch(p, QColor(colorToRgb(c.color))); }
-void paletteColourTest(QPainter& p, const CommandInfo& c) { colourTest(p, QColor(colorToRgb(c.color))); }
+void paletteColorTest(QPainter& p, const CommandInfo& c) { colorTest(p, QColor(colorToRgb(c.color))); }
 void fixedRepeat(QPainter& p, const CommandInfo& c) {
   repeat(p, QStringLiteral("%1x").arg(c.repeatCount), kRepeatBack);
 }
@@ -609,7 +609,7 @@ constexpr std::array<IconRow, 83> kIcons{{
     {cmd::DrawLine, with<step, false, true>},
     {cmd::MoveBack, with<step, true, false>},
     {cmd::DrawLineBack, with<step, true, true>},
-    {cmd::MoveToCenter, with<toCentre>},
+    {cmd::MoveToCenter, with<toCenter>},
     {cmd::RotateLeft90, with<turn, true, 90>},
     {cmd::RotateLeft45, with<turn, true, 45>},
     {cmd::RotateLeft6, with<turn, true, 6>},
@@ -637,22 +637,22 @@ constexpr std::array<IconRow, 83> kIcons{{
     {cmd::IfLeftMouseButton, with<mouse, 1>},
     {cmd::IfRightMouseButton, with<mouse, 2>},
     {cmd::IfNoMouseButton, with<mouse, 0>},
-    {cmd::IfRed, paletteColourTest},
-    {cmd::IfBlue, paletteColourTest},
-    {cmd::IfGreen, paletteColourTest},
-    {cmd::IfYellow, paletteColourTest},
-    {cmd::IfWhite, paletteColourTest},
-    {cmd::IfBlack, paletteColourTest},
+    {cmd::IfRed, paletteColorTest},
+    {cmd::IfBlue, paletteColorTest},
+    {cmd::IfGreen, paletteColorTest},
+    {cmd::IfYellow, paletteColorTest},
+    {cmd::IfWhite, paletteColorTest},
+    {cmd::IfBlack, paletteColorTest},
     {cmd::BeginBlock, with<bracket, true>},
     {cmd::EndBlock, with<bracket, false>},
     {cmd::StopProgram, with<stop>},
     {cmd::SaveEnvironment, with<environment, true>},
     {cmd::RestoreEnvironment, with<environment, false>},
-    {cmd::ChangeColor, with<changeColour>},
+    {cmd::ChangeColor, with<changeColor>},
     {cmd::ChangeLineWidth, with<lineWidths>},
     {cmd::PlaySound, with<notes>},
     {cmd::ExecuteProgramFile, with<programFile>},
-    {cmd::CheckColor, with<colourWheelTest>},
+    {cmd::CheckColor, with<colorWheelTest>},
     {cmd::RepeatTimes, with<someRepeats>},
     {cmd::Sleep, with<sleep>},
     {cmd::ExitProcedure, with<paintExit>},
@@ -681,10 +681,10 @@ static_assert(std::ranges::is_sorted(kIcons, {}, &IconRow::code), "paintCommand 
 
 }  // namespace
 
-QColor procedureColour(int n) {
-  static const QColor colours[] = {QColor(128, 0, 128), QColor(0, 128, 0),   QColor(0, 255, 255),
-                                   QColor(128, 128, 0), QColor(255, 0, 255), QColor(0, 128, 128)};
-  return n >= 1 && n <= 6 ? colours[n - 1] : QColor(128, 128, 128);
+QColor procedureColor(int n) {
+  static const QColor colors[] = {QColor(128, 0, 128), QColor(0, 128, 0),   QColor(0, 255, 255),
+                                  QColor(128, 128, 0), QColor(255, 0, 255), QColor(0, 128, 128)};
+  return n >= 1 && n <= 6 ? colors[n - 1] : QColor(128, 128, 128);
 }
 
 bool paintCommand(QPainter& p, int code) {

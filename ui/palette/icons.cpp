@@ -211,8 +211,8 @@ void paintInfo(QPainter& p) {
   p.fillRect(QRectF(0, 0, 68, 68), QColor(255, 252, 235));
   // A square spiral in rainbow colours, the way a turtle draws it, with the
   // turtle at its end still looking the way it went.
-  const QColor colours[] = {QColor(230, 0, 0), QColor(255, 140, 0), QColor(230, 200, 0),
-                            QColor(0, 170, 0), QColor(0, 90, 230),  QColor(140, 0, 200)};
+  const QColor colors[] = {QColor(230, 0, 0), QColor(255, 140, 0), QColor(230, 200, 0),
+                           QColor(0, 170, 0), QColor(0, 90, 230),  QColor(140, 0, 200)};
   const QPointF directions[] = {QPointF(1, 0), QPointF(0, -1), QPointF(-1, 0), QPointF(0, 1)};
   std::vector<QPointF> points{QPointF(0, 0)};
   qreal step = 3;
@@ -227,7 +227,7 @@ void paintInfo(QPainter& p) {
   bounds |= QRectF(head - QPointF(7, 7), QSizeF(14, 14));
   p.translate(QPointF(34, 34) - bounds.center());
   for (size_t i = 1; i < points.size(); ++i) {
-    p.setPen(QPen(colours[(i - 1) % 6], 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colors[(i - 1) % 6], 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(points[i - 1], points[i]);
   }
   turtle(p, head, last * 90.0, 13);

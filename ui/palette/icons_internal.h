@@ -12,6 +12,6 @@ namespace tuvik::ui {
 bool paintCommand(QPainter& p, int code);
 
 // The colour of procedure n (1..6).
-QColor procedureColour(int n);
+QColor procedureColor(int n);
 
 }  // namespace tuvik::ui

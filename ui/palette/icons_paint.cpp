@@ -13,16 +13,16 @@ const QColor kShell(46, 139, 60);
 const QColor kShellDark(0, 70, 20);
 const QColor kSkin(140, 200, 90);
 
-QPointF polar(QPointF centre, qreal radius, qreal degrees) {
+QPointF polar(QPointF center, qreal radius, qreal degrees) {
   const qreal r = qDegreesToRadians(degrees);
-  return {centre.x() + radius * std::cos(r), centre.y() - radius * std::sin(r)};
+  return {center.x() + radius * std::cos(r), center.y() - radius * std::sin(r)};
 }
 
-void drawHead(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor& colour) {
+void drawHead(QPainter& p, QPointF tip, qreal angleRadians, qreal head, const QColor& color) {
   const QPointF back(tip.x() - head * std::cos(angleRadians), tip.y() - head * std::sin(angleRadians));
   const QPointF side(-std::sin(angleRadians) * head * 0.6, std::cos(angleRadians) * head * 0.6);
   p.setPen(Qt::NoPen);
-  p.setBrush(colour);
+  p.setBrush(color);
   p.drawPolygon(QPolygonF({tip, back + side, back - side}));
 }
 
@@ -41,9 +41,9 @@ void smooth(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void turtle(QPainter& p, QPointF centre, qreal angle, qreal length) {
+void turtle(QPainter& p, QPointF center, qreal angle, qreal length) {
   p.save();
-  p.translate(centre);
+  p.translate(center);
   p.rotate(-angle);
   const qreal l = length;
   const QPen outline(kShellDark, std::max<qreal>(0.6, l * 0.07));
@@ -66,8 +66,7 @@ void turtle(QPainter& p, QPointF centre, qreal angle, qreal length) {
   p.restore();
 }
 
-void arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& colour, qreal head,
-           bool dashed) {
+void arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& color, qreal head, bool dashed) {
   const qreal dx = to.x() - from.x();
   const qreal dy = to.y() - from.y();
   const qreal length = std::hypot(dx, dy);
@@ -75,37 +74,37 @@ void arrow(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& col
   const qreal a = std::atan2(dy, dx);
   // The shaft stops inside the head so its square end never shows past the tip.
   const QPointF shaftEnd(to.x() - std::cos(a) * head * 0.8, to.y() - std::sin(a) * head * 0.8);
-  QPen pen(colour, width, dashed ? Qt::CustomDashLine : Qt::SolidLine, Qt::FlatCap);
+  QPen pen(color, width, dashed ? Qt::CustomDashLine : Qt::SolidLine, Qt::FlatCap);
   if (dashed) pen.setDashPattern({1.0, 0.7});
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawLine(from, shaftEnd);
-  drawHead(p, to, a, head, colour);
+  drawHead(p, to, a, head, color);
 }
 
-void arcArrow(QPainter& p, QPointF centre, qreal radius, qreal startAngle, qreal span, qreal width,
-              const QColor& colour, qreal head) {
+void arcArrow(QPainter& p, QPointF center, qreal radius, qreal startAngle, qreal span, qreal width,
+              const QColor& color, qreal head) {
   // Leave room for the head at the end of the arc.
   const qreal headDegrees = qRadiansToDegrees(head * 0.75 / radius) * (span > 0 ? 1 : -1);
   QPainterPath path;
-  const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+  const QRectF box(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
   path.arcMoveTo(box, startAngle);
   path.arcTo(box, startAngle, span - headDegrees);
-  p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+  p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
   const qreal end = startAngle + span;
-  const QPointF tip = polar(centre, radius, end);
+  const QPointF tip = polar(center, radius, end);
   // Tangent direction of travel at the end, in screen coordinates.
   const qreal sign = span > 0 ? 1 : -1;
   const qreal t = qDegreesToRadians(end);
   const qreal dx = -std::sin(t) * sign;
   const qreal dy = -std::cos(t) * sign;
-  drawHead(p, tip, std::atan2(dy, dx), head, colour);
+  drawHead(p, tip, std::atan2(dy, dx), head, color);
 }
 
-void fitText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, qreal halo,
-             const QColor& haloColour, bool narrow) {
+void fitText(QPainter& p, const QString& text, const QRectF& box, const QColor& color, qreal halo,
+             const QColor& haloColor, bool narrow) {
   QFont font(narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setBold(true);
@@ -120,38 +119,38 @@ void fitText(QPainter& p, const QString& text, const QRectF& box, const QColor& 
   p.scale(k, k);
   p.translate(-bounds.center());
   if (halo > 0) {
-    p.setPen(QPen(haloColour, 2 * halo / k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(haloColour);
+    p.setPen(QPen(haloColor, 2 * halo / k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(haloColor);
     p.drawPath(path);
   }
   p.setPen(Qt::NoPen);
-  p.setBrush(colour);
+  p.setBrush(color);
   p.drawPath(path);
   p.restore();
 }
 
-void questionBadge(QPainter& p, QPointF centre, qreal radius) {
+void questionBadge(QPainter& p, QPointF center, qreal radius) {
   p.setPen(QPen(Qt::black, radius * 0.18));
   p.setBrush(QColor(255, 230, 0));
-  p.drawEllipse(centre, radius, radius);
+  p.drawEllipse(center, radius, radius);
   fitText(p, QStringLiteral("?"),
-          QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.72, radius * 1.2, radius * 1.44),
+          QRectF(center.x() - radius * 0.6, center.y() - radius * 0.72, radius * 1.2, radius * 1.44),
           Qt::black);
 }
 
-void clock(QPainter& p, QPointF centre, qreal radius) {
+void clock(QPainter& p, QPointF center, qreal radius) {
   p.setPen(QPen(Qt::black, radius * 0.16));
   p.setBrush(Qt::white);
-  p.drawEllipse(centre, radius, radius);
+  p.drawEllipse(center, radius, radius);
   p.setPen(QPen(Qt::black, radius * 0.1));
   for (int hour = 0; hour < 12; hour += 3) {
     const qreal a = hour * 30.0;
-    p.drawLine(polar(centre, radius * 0.72, a), polar(centre, radius * 0.9, a));
+    p.drawLine(polar(center, radius * 0.72, a), polar(center, radius * 0.9, a));
   }
   p.setPen(QPen(Qt::black, radius * 0.16, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre, polar(centre, radius * 0.5, 150));
+  p.drawLine(center, polar(center, radius * 0.5, 150));
   p.setPen(QPen(QColor(200, 0, 0), radius * 0.12, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre, polar(centre, radius * 0.75, 30));
+  p.drawLine(center, polar(center, radius * 0.75, 30));
 }
 
 void landscape(QPainter& p, const QRectF& box) {
@@ -259,15 +258,15 @@ void exitDoor(QPainter& p, const QRectF& box) {
         QColor(0, 150, 0), h * 0.36);
 }
 
-void stopSign(QPainter& p, QPointF centre, qreal radius) {
+void stopSign(QPainter& p, QPointF center, qreal radius) {
   QPolygonF octagon;
-  for (int i = 0; i < 8; ++i) octagon << polar(centre, radius, 22.5 + 45.0 * i);
+  for (int i = 0; i < 8; ++i) octagon << polar(center, radius, 22.5 + 45.0 * i);
   p.setPen(QPen(Qt::white, radius * 0.12));
   p.setBrush(QColor(210, 0, 0));
   p.drawPolygon(octagon);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(centre.x() - radius * 0.6, centre.y() - radius * 0.17, radius * 1.2, radius * 0.34));
+  p.drawRect(QRectF(center.x() - radius * 0.6, center.y() - radius * 0.17, radius * 1.2, radius * 0.34));
 }
 
 void pointer(QPainter& p, QPointF tip, qreal height) {

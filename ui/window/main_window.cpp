@@ -470,7 +470,7 @@ void MainWindow::rememberZoomAcrossStarts(QSize available) {
     percent = std::min(percent,
                        largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(*this), available));
   setZoom(percent);
-  centreOnScreen(*this);
+  centerOnScreen(*this);
   connect(this, &MainWindow::zoomChanged, this, [](int chosen) {
     QSettings kept;
     storeZoom(kept, chosen);
@@ -488,7 +488,7 @@ void MainWindow::changeEvent(QEvent* event) {
     if (shown == nullptr) return;
     const QRect available = shown->availableGeometry();
     setZoom(largestZoomFitting(QSize(kWindowWidth, kWindowHeight), frameExtra(*this), available.size()));
-    centreOnScreen(*this);
+    centerOnScreen(*this);
   });
 }
 

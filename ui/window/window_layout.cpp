@@ -57,7 +57,7 @@ ProcedureParts buildProcedures(QFrame* proceduresPanel) {
   ProcedureParts parts;
   parts.trash = new PictureBox(proceduresPanel, "TrashBtn", kTrashRect);
   parts.trash->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
-  parts.trash->setCentred(true);
+  parts.trash->setCentered(true);
   new BevelLine(proceduresPanel, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kProceduresPanelHeight), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);

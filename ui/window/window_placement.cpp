@@ -19,7 +19,7 @@ void keepOnScreen(QWidget& window) {
   if (at != outer.topLeft()) window.move(at);
 }
 
-void centreOnScreen(QWidget& window) {
+void centerOnScreen(QWidget& window) {
   if (const QScreen* shown = window.screen()) {
     const QRect outer(QPoint(0, 0), window.size() + frameExtra(window));
     window.move(shown->availableGeometry().center() - outer.center());

@@ -13,6 +13,6 @@ QSize frameExtra(const QWidget& window);
 void keepOnScreen(QWidget& window);
 // Puts the window, frame included, in the middle of its screen's available
 // part.
-void centreOnScreen(QWidget& window);
+void centerOnScreen(QWidget& window);
 
 }  // namespace tuvik::ui

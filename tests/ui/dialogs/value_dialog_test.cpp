@@ -317,7 +317,7 @@ class ValueFormTest : public QObject {
     QCOMPARE(tuvik::ui::nameFiltersFrom(filter.toStdString()), expected);
   }
 
-  void colours_data() {
+  void colors_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QColor>("initial");
@@ -332,7 +332,7 @@ class ValueFormTest : public QObject {
     QTest::newRow("spaces and sign") << int{cmd::CheckColor} << " +255" << QColor(255, 0, 0)
                                      << QColor(255, 255, 255) << "16777215";
   }
-  void colours() {
+  void colors() {
     QFETCH(int, code);
     QFETCH(QString, value);
     QFETCH(QColor, initial);
@@ -351,11 +351,11 @@ class ValueFormTest : public QObject {
     QCOMPARE(action.absolute, 1);
   }
 
-  void colourNotInteger_data() {
+  void colorNotInteger_data() {
     QTest::addColumn<QString>("value");
     for (const char* v : {"abc", "", "12x", "1.5", "99999999999"}) QTest::newRow(v) << QString(v);
   }
-  void colourNotInteger() {
+  void colorNotInteger() {
     QFETCH(QString, value);
     bool opened = false;
     form_->setColorChooser([&opened](const QColor&) -> std::optional<QColor> {

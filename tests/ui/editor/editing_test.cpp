@@ -331,10 +331,10 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QVERIFY(form_->changed());
   }
 
-  void rightClickBadColour() {
-    Action colour = makeAction(cmd::ChangeColor);
-    colour.value1 = "red";
-    form_->insertActionAt(4, 0, colour);
+  void rightClickBadColor() {
+    Action color = makeAction(cmd::ChangeColor);
+    color.value1 = "red";
+    form_->insertActionAt(4, 0, color);
     form_->setChanged(false);
     QTest::mouseClick(strip(4), Qt::RightButton, {}, cell(1));
     QCOMPARE(host_->Errors(), std::vector<std::string>{"'red' is not a valid integer value"});

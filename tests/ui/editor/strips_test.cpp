@@ -44,7 +44,7 @@ Action makeAction(const Row& row) {
   return a;
 }
 
-const QColor kGrey(128, 128, 128);
+const QColor kGray(128, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kRepeat(255, 140, 0);
 const QColor kCondition(0, 200, 0);
@@ -211,7 +211,7 @@ class StripsTest : public tuvik::uitest::WindowTest {
     // Expected rows 24 to 31 of the strip, column by column.
     std::vector<std::vector<QColor>> rows(8, std::vector<QColor>(tuvik::ui::kStripWidth, background));
     for (int x = 0; x < tuvik::ui::kStripWidth; ++x) {
-      rows[0][static_cast<size_t>(x)] = x == 0 || x == tuvik::ui::kStripWidth - 1 ? kBlack : kGrey;
+      rows[0][static_cast<size_t>(x)] = x == 0 || x == tuvik::ui::kStripWidth - 1 ? kBlack : kGray;
       rows[1][static_cast<size_t>(x)] = kBlack;
     }
     for (const Band& b : bands) {
@@ -240,13 +240,13 @@ class StripsTest : public tuvik::uitest::WindowTest {
     QCOMPARE(bandAt(cellEnd(2)), kRepeat);
     form_->insertActionAt(1, 1, makeAction({cmd::RotateLeft90}));
     QCOMPARE(bandAt(cellEnd(2)), kRepeat);
-    QCOMPARE(bandAt(cellEnd(2) + 1), kGrey);
+    QCOMPARE(bandAt(cellEnd(2) + 1), kGray);
     form_->insertActionAt(1, 0, makeAction({cmd::IfRed}));
     QCOMPARE(bandAt(cellMiddle(1)), kCondition);
     QCOMPARE(take(1).at(cellMiddle(2), 26), kRepeat);
     form_->deleteAction(1, 2);
     QCOMPARE(bandAt(cellEnd(2)), kCondition);
-    QCOMPARE(bandAt(cellEnd(2) + 1), kGrey);
+    QCOMPARE(bandAt(cellEnd(2) + 1), kGray);
     QCOMPARE(take(1).at(cellMiddle(2), 26), take(1).at(-2, 26));
   }
 
@@ -314,7 +314,7 @@ class StripsTest : public tuvik::uitest::WindowTest {
     QVERIFY(tuvik::uitest::cellShows(strip, 2, cmd::Move));
     // The rest of the icon stays as it was.
     QImage plain(22, 22, QImage::Format_RGB32);
-    plain.fill(kGrey);
+    plain.fill(kGray);
     {
       QPainter p(&plain);
       p.drawPixmap(-1, -1, tuvik::ui::commandIcon(action.code));

@@ -139,25 +139,25 @@ class IconsTest : public QObject {
     QCOMPARE(&tuvik::ui::infoPicture(), &tuvik::ui::infoPicture());
   }
 
-  void colourSwatchesShowTheColour_data() {
+  void colorSwatchesShowTheColor_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QColor>("colour");
     const std::tuple<int, int, QColor> rows[] = {
         {cmd::Red, cmd::IfRed, QColor(255, 0, 0)},         {cmd::Blue, cmd::IfBlue, QColor(0, 0, 255)},
         {cmd::Green, cmd::IfGreen, QColor(0, 255, 0)},     {cmd::Yellow, cmd::IfYellow, QColor(255, 255, 0)},
         {cmd::White, cmd::IfWhite, QColor(255, 255, 255)}, {cmd::Black, cmd::IfBlack, QColor(0, 0, 0)}};
-    for (const auto& [colour, test, shown] : rows) {
-      QTest::addRow("colour %d", colour) << colour << shown;
+    for (const auto& [color, test, shown] : rows) {
+      QTest::addRow("colour %d", color) << color << shown;
       QTest::addRow("if colour %d", test) << test << shown;
     }
   }
-  void colourSwatchesShowTheColour() {
+  void colorSwatchesShowTheColor() {
     QFETCH(int, code);
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
     const QImage image = tuvik::ui::renderCommandIcon(code, 1);
     // Near the square's corners, inside its frame: the swatch itself.
     for (const QPoint point : {QPoint(3, 3), QPoint(20, 3), QPoint(3, 20), QPoint(20, 20)}) {
-      QCOMPARE(image.pixelColor(point), colour);
+      QCOMPARE(image.pixelColor(point), color);
     }
   }
 
@@ -173,11 +173,11 @@ class IconsTest : public QObject {
   }
   void procedureButtonsAreTheCallIcons() {
     QFETCH(int, n);
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
     QCOMPARE(&tuvik::ui::procedureButtonPicture(n), &tuvik::ui::commandIcon(10000 + n));
     const QImage image = tuvik::ui::commandIcon(10000 + n).toImage();
     const int s = qRound(image.devicePixelRatio());
-    for (const QPoint point : {QPoint(3, 3), QPoint(20, 20)}) QCOMPARE(image.pixelColor(point * s), colour);
+    for (const QPoint point : {QPoint(3, 3), QPoint(20, 20)}) QCOMPARE(image.pixelColor(point * s), color);
   }
 
   void stepMarkerPixels_data() {

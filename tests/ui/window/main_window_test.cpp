@@ -383,12 +383,12 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     // Every cell's square shows the command's icon, with grey between.
     for (int i = 1; i <= 28; ++i)
       QVERIFY2(tuvik::uitest::cellShows(strip, i, cmd::Move), qPrintable(QString::number(i)));
-    const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
+    const QRgb gray = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
     const std::tuple<int, int, QRgb> pixels[] = {
-        {0, 0, black},  {673, 25, black}, {673, 12, black}, {1, 1, grey},  {1, 12, grey},
-        {24, 12, grey}, {25, 12, grey},   {672, 12, grey},  {2, 24, grey},
+        {0, 0, black},  {673, 25, black}, {673, 12, black}, {1, 1, gray},  {1, 12, gray},
+        {24, 12, gray}, {25, 12, gray},   {672, 12, gray},  {2, 24, gray},
     };
-    for (const auto& [x, y, colour] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, colour & 0xFFFFFF);
+    for (const auto& [x, y, color] : pixels) QCOMPARE(strip.pixel(x, y) & 0xFFFFFF, color & 0xFFFFFF);
     QVERIFY(!form_->insertActionAt(3, 0, action));  // the 29th is refused
   }
 
