@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "cli/commands.h"
+#include "cli/subcommands.h"
 #include "model/program_file.h"
 #include "vars/real6.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/host.h"
-#include "cli/commands.h"
 #include "cli/stderr_host.h"
+#include "cli/subcommands.h"
 #include "draw/picture.h"
 #include "vars/expression.h"
 #include "vars/random.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/host.h"
-#include "cli/commands.h"
 #include "cli/stderr_host.h"
+#include "cli/subcommands.h"
 #include "listing/listing.h"
 #include "model/program_file.h"
 #include "vars/real6.h"

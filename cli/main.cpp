@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/build_info.h"
-#include "cli/commands.h"
+#include "cli/subcommands.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::printf("tuvik-cli %s\n", tuvik::kVersion);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  for (const auto& entry : tuvik::cli::commands()) {
+  for (const auto& entry : tuvik::cli::subcommands()) {
     if (command == entry.name) return entry.run(argc - 2, argv + 2);
   }
   usage();

@@ -1,12 +1,12 @@
-#include "cli/commands.h"
+#include "cli/subcommands.h"
 
 namespace tuvik::cli {
 
-const std::vector<Command>& commands() {
-  static const std::vector<Command> commands = {
+const std::vector<Subcommand>& subcommands() {
+  static const std::vector<Subcommand> table = {
       {"eval", eval}, {"list", list}, {"convert", convert}, {"run", run}, {"gallery", gallery},
   };
-  return commands;
+  return table;
 }
 
 }  // namespace tuvik::cli

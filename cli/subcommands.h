@@ -8,7 +8,7 @@
 
 namespace tuvik::cli {
 
-struct Command {
+struct Subcommand {
   const char* name;
   int (*run)(int argc, char** argv);
 };
@@ -19,7 +19,7 @@ int convert(int argc, char** argv);
 int run(int argc, char** argv);
 int gallery(int argc, char** argv);
 
-const std::vector<Command>& commands();
+const std::vector<Subcommand>& subcommands();
 
 // Reads a program file into a fresh program; false after telling stderr why.
 bool readProgramFile(const char* fileName, Program& program);
