@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -153,9 +154,8 @@ bool writePicture(const std::string& out) {
   }
 }
 
-}  // namespace
-
-int run(int argc, char** argv) {
+// What the command line asks of a run.
+struct RunOptions {
   int procedure = 1;
   bool large = false;
   bool seeded = false;
@@ -166,7 +166,10 @@ int run(int argc, char** argv) {
   bool inProgramFolder = false;
   bool reportTimeout = false;
   std::string file;
+};
 
+// Reads the arguments into `o`; the exit status when they are wrong.
+std::optional<int> readOptions(int argc, char** argv, RunOptions& o) {
   for (int i = 0; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -175,64 +178,89 @@ int run(int argc, char** argv) {
       if (!hasValue) return usage("--procedure wants a number from 1 to 6");
       const long n = std::strtol(argv[++i], &end, 10);
       if (*end || n < 1 || n > kProcedureCount) return usage("--procedure wants a number from 1 to 6");
-      procedure = static_cast<int>(n);
+      o.procedure = static_cast<int>(n);
     } else if (a == "--large") {
-      large = true;
+      o.large = true;
     } else if (a == "--seed") {
       if (!hasValue) return usage("--seed wants a whole number");
       const char* text = argv[++i];
-      seed = std::strtoull(text, &end, 10);
+      o.seed = std::strtoull(text, &end, 10);
       if (!*text || *end || *text == '-') return usage("--seed wants a whole number");
-      seeded = true;
+      o.seeded = true;
     } else if (a == "--timeout") {
       if (!hasValue) return usage("--timeout wants a number of seconds");
       const char* text = argv[++i];
-      timeout = std::strtod(text, &end);
-      if (!*text || *end || !(timeout > 0) || timeout > 1e7)
+      o.timeout = std::strtod(text, &end);
+      if (!*text || *end || !(o.timeout > 0) || o.timeout > 1e7)
         return usage("--timeout wants a number of seconds");
     } else if (a == "--picture") {
       if (!hasValue || !*argv[i + 1]) return usage("--picture wants a file name");
-      picture = argv[++i];
+      o.picture = argv[++i];
     } else if (a == "--variables") {
-      variables = true;
+      o.variables = true;
     } else if (a == "--in-program-folder") {
-      inProgramFolder = true;
+      o.inProgramFolder = true;
     } else if (a == "--report-timeout") {
-      reportTimeout = true;
+      o.reportTimeout = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       return usage(("unknown option " + a).c_str());
-    } else if (file.empty()) {
-      file = a;
+    } else if (o.file.empty()) {
+      o.file = a;
     } else {
       return usage("only one program file");
     }
   }
-  if (file.empty()) return usage("no program file");
+  if (o.file.empty()) return usage("no program file");
+  return std::nullopt;
+}
+
+// The timeout counts from the start: loading the program is part of the
+// run.
+void startTimeout(RunHost& runHost, double timeout) {
+  const auto start = std::chrono::steady_clock::now();
+  runHost.setDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
+  // A program that keeps "frozen" above 0 never lets the timeout in, and
+  // a load or an action may take long; give them a short grace period,
+  // then end the process.
+  const auto grace =
+      std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(500);
+  std::thread([grace, start] {
+    while (std::chrono::steady_clock::now() - start < grace) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (runOver.load()) return;
+    }
+    std::fprintf(stderr, "%s\n", kDoesNotRespond);
+    std::fflush(stderr);
+    _exit(1);
+  }).detach();
+}
+
+// Names in the program (pictures, sounds, programs) are then found beside
+// it; the program and the picture named on the command line stay where the
+// caller meant. False after telling stderr why.
+bool enterProgramFolder(RunOptions& o) {
+  std::error_code error;
+  if (!o.picture.empty()) o.picture = std::filesystem::absolute(o.picture, error).string();
+  const std::filesystem::path folder = std::filesystem::absolute(o.file, error).parent_path();
+  std::filesystem::current_path(folder, error);
+  if (error) {
+    std::fprintf(stderr, "tuvik-cli run: cannot enter the folder %s\n", folder.string().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  RunOptions o;
+  if (const std::optional<int> wrong = readOptions(argc, argv, o)) return *wrong;
 
   // Ctrl-C from here on stops the run as Stop does, even while the program
   // is still being loaded.
   std::signal(SIGINT, onInterrupt);
   RunHost runHost;
-  // The timeout counts from the start: loading the program is part of the
-  // run.
-  if (timeout > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    runHost.setDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
-    // A program that keeps "frozen" above 0 never lets the timeout in, and
-    // a load or an action may take long; give them a short grace period,
-    // then end the process.
-    const auto grace =
-        std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(500);
-    std::thread([grace, start] {
-      while (std::chrono::steady_clock::now() - start < grace) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (runOver.load()) return;
-      }
-      std::fprintf(stderr, "%s\n", kDoesNotRespond);
-      std::fflush(stderr);
-      _exit(1);
-    }).detach();
-  }
+  if (o.timeout > 0) startTimeout(runHost, o.timeout);
 
   const LazyHeadlessApplication app;
   resetWorld(&runHost);
@@ -242,43 +270,31 @@ int run(int argc, char** argv) {
 
   Program program;
   try {
-    if (!loadProgram(file, program)) return 2;
+    if (!loadProgram(o.file, program)) return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     return 2;
   }
+  if (o.inProgramFolder && !enterProgramFolder(o)) return 2;
 
-  // Names in the program (pictures, sounds, programs) are then found beside
-  // it; the program and the picture named here stay where the caller meant.
-  if (inProgramFolder) {
-    std::error_code error;
-    if (!picture.empty()) picture = std::filesystem::absolute(picture, error).string();
-    const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
-    std::filesystem::current_path(folder, error);
-    if (error) {
-      std::fprintf(stderr, "tuvik-cli run: cannot enter the folder %s\n", folder.string().c_str());
-      return 2;
-    }
-  }
-
-  if (seeded) fixRandomSeed(seed);
-  selectPicture(large ? PictureId::Large : PictureId::Small);
+  if (o.seeded) fixRandomSeed(o.seed);
+  selectPicture(o.large ? PictureId::Large : PictureId::Small);
   int status = 0;
   try {
-    runProgram(program, procedure);
+    runProgram(program, o.procedure);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     status = 1;
   }
   runOver.store(true);
   std::signal(SIGINT, SIG_DFL);
-  if (reportTimeout && runHost.timedOut()) std::fprintf(stderr, "%s\n", kStoppedByTimeout);
+  if (o.reportTimeout && runHost.timedOut()) std::fprintf(stderr, "%s\n", kStoppedByTimeout);
 
-  if (!picture.empty() && !writePicture(picture)) {
-    std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", picture.c_str());
+  if (!o.picture.empty() && !writePicture(o.picture)) {
+    std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", o.picture.c_str());
     status = 1;
   }
-  if (variables) {
+  if (o.variables) {
     for (const Variable& v : allVariables())
       std::printf("%s=%s\n", printedName(v.name).c_str(), formatReal(v.value).c_str());
   }
@@ -293,5 +309,4 @@ int run(int argc, char** argv) {
 #endif
   return status;
 }
-
 }  // namespace tuvik::cli

@@ -43,58 +43,74 @@ Store& theStore() {
   return store;
 }
 
-void paintGlyph(QPainter& p, Glyph glyph) {
+void paintNewGlyph(QPainter& p) {
+  page(p, QRectF(3, 1.5, 12.5, 17));
+  // A sparkle: something new.
+  QPainterPath star;
+  const QPointF c(15.5, 5);
+  for (int i = 0; i < 8; ++i) {
+    const qreal r = i % 2 == 0 ? 4.6 : 1.5;
+    const qreal a = qDegreesToRadians(90.0 + 45.0 * i);
+    const QPointF point(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    if (i == 0)
+      star.moveTo(point);
+    else
+      star.lineTo(point);
+  }
+  star.closeSubpath();
+  p.setPen(QPen(QColor(150, 100, 0), 0.8));
+  p.setBrush(QColor(255, 215, 0));
+  p.drawPath(star);
+}
+
+void paintLoadGlyph(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(200, 150, 30));
+  p.drawRect(QRectF(1.5, 7.5, 15, 11));
+  p.setBrush(QColor(245, 200, 60));
+  p.drawPolygon(QPolygonF({QPointF(4, 10.5), QPointF(19, 10.5), QPointF(16.5, 18.5), QPointF(1.5, 18.5)}));
+  arrow(p, QPointF(10.5, 13), QPointF(10.5, 1), 2.6, QColor(0, 150, 0), 6);
+}
+
+void paintFullScreenGlyph(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(130, 200, 255));
+  p.drawRect(QRectF(6.5, 6.5, 7, 7));
+  const QPointF c(10, 10);
+  for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
+    arrow(p, c + d * 4.8, c + d * 9.2, 1.8, QColor(0, 60, 200), 4.6);
+  }
+}
+
+void paintGuideGlyph(QPainter& p) {
+  // A book with a question mark on its cover: read about the commands.
+  p.setPen(QPen(Qt::black, 0.8));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(5, 3.5, 12.5, 15));
+  p.setPen(QPen(QColor(0, 70, 30), 1));
+  p.setBrush(QColor(0, 150, 70));
+  p.drawRoundedRect(QRectF(2.5, 1.5, 13, 15.5), 1.5, 1.5);
+  fitText(p, QStringLiteral("?"), QRectF(5, 3, 8, 12.5), Qt::white);
+}
+
+void paintVariablesGlyph(QPainter& p) {
+  // A card of named boxes, each holding a value.
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(QColor(255, 252, 235));
+  p.drawRect(QRectF(1.5, 1.5, 17, 17));
+  for (int row = 0; row < 3; ++row) {
+    const qreal top = 4 + 4.5 * row;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 100, 230));
+    p.drawRect(QRectF(4, top, 5, 2.5));
+    p.setBrush(row == 1 ? QColor(240, 170, 0) : QColor(0, 160, 0));
+    p.drawRect(QRectF(11, top, 5, 2.5));
+  }
+}
+
+// The run buttons' glyphs: play, fast, one step, pause and stop.
+void paintRunGlyph(QPainter& p, Glyph glyph) {
   switch (glyph) {
-    case Glyph::New: {
-      page(p, QRectF(3, 1.5, 12.5, 17));
-      // A sparkle: something new.
-      QPainterPath star;
-      const QPointF c(15.5, 5);
-      for (int i = 0; i < 8; ++i) {
-        const qreal r = i % 2 == 0 ? 4.6 : 1.5;
-        const qreal a = qDegreesToRadians(90.0 + 45.0 * i);
-        const QPointF point(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
-        if (i == 0)
-          star.moveTo(point);
-        else
-          star.lineTo(point);
-      }
-      star.closeSubpath();
-      p.setPen(QPen(QColor(150, 100, 0), 0.8));
-      p.setBrush(QColor(255, 215, 0));
-      p.drawPath(star);
-      break;
-    }
-    case Glyph::Load: {
-      p.setPen(QPen(Qt::black, 1));
-      p.setBrush(QColor(200, 150, 30));
-      p.drawRect(QRectF(1.5, 7.5, 15, 11));
-      p.setBrush(QColor(245, 200, 60));
-      p.drawPolygon(
-          QPolygonF({QPointF(4, 10.5), QPointF(19, 10.5), QPointF(16.5, 18.5), QPointF(1.5, 18.5)}));
-      arrow(p, QPointF(10.5, 13), QPointF(10.5, 1), 2.6, QColor(0, 150, 0), 6);
-      break;
-    }
-    case Glyph::Save:
-      disk(p, QRectF(2, 2, 16, 16));
-      break;
-    case Glyph::Print:
-    case Glyph::ListingPrint:
-      printer(p, QRectF(1.5, 2, 17, 16));
-      break;
-    case Glyph::Cursor:
-      turtle(p, QPointF(10, 10), 45, 18);
-      break;
-    case Glyph::FullScreen: {
-      p.setPen(QPen(Qt::black, 1));
-      p.setBrush(QColor(130, 200, 255));
-      p.drawRect(QRectF(6.5, 6.5, 7, 7));
-      const QPointF c(10, 10);
-      for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
-        arrow(p, c + d * 4.8, c + d * 9.2, 1.8, QColor(0, 60, 200), 4.6);
-      }
-      break;
-    }
     case Glyph::RunSlow:
       turtle(p, QPointF(7.5, 10), 0, 13);
       p.setPen(QPen(Qt::black, 0.8));
@@ -128,6 +144,35 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       p.setBrush(QColor(220, 0, 0));
       p.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 1.5, 1.5);
       break;
+    default:
+      break;
+  }
+}
+
+void paintGlyph(QPainter& p, Glyph glyph) {
+  switch (glyph) {
+    case Glyph::New:
+      return paintNewGlyph(p);
+    case Glyph::Load:
+      return paintLoadGlyph(p);
+    case Glyph::Save:
+      disk(p, QRectF(2, 2, 16, 16));
+      break;
+    case Glyph::Print:
+    case Glyph::ListingPrint:
+      printer(p, QRectF(1.5, 2, 17, 16));
+      break;
+    case Glyph::Cursor:
+      turtle(p, QPointF(10, 10), 45, 18);
+      break;
+    case Glyph::FullScreen:
+      return paintFullScreenGlyph(p);
+    case Glyph::RunSlow:
+    case Glyph::RunFast:
+    case Glyph::Step:
+    case Glyph::Pause:
+    case Glyph::Stop:
+      return paintRunGlyph(p, glyph);
     case Glyph::SavePicture:
       landscape(p, QRectF(1, 1.5, 13, 11));
       disk(p, QRectF(10, 9, 9.5, 9.5));
@@ -139,15 +184,7 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       fitText(p, QStringLiteral("i"), QRectF(7, 3.5, 6, 13), Qt::white);
       break;
     case Glyph::Guide:
-      // A book with a question mark on its cover: read about the commands.
-      p.setPen(QPen(Qt::black, 0.8));
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(5, 3.5, 12.5, 15));
-      p.setPen(QPen(QColor(0, 70, 30), 1));
-      p.setBrush(QColor(0, 150, 70));
-      p.drawRoundedRect(QRectF(2.5, 1.5, 13, 15.5), 1.5, 1.5);
-      fitText(p, QStringLiteral("?"), QRectF(5, 3, 8, 12.5), Qt::white);
-      break;
+      return paintGuideGlyph(p);
     case Glyph::Quit:
     case Glyph::ListingQuit:
       exitDoor(p, QRectF(1.5, 2.5, 17, 15));
@@ -170,19 +207,7 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       arcArrow(p, QPointF(10, 11.5), 6.5, 215, -220, 3, QColor(0, 90, 220), 7);
       break;
     case Glyph::Variables:
-      // A card of named boxes, each holding a value.
-      p.setPen(QPen(QColor(60, 60, 60), 1));
-      p.setBrush(QColor(255, 252, 235));
-      p.drawRect(QRectF(1.5, 1.5, 17, 17));
-      for (int row = 0; row < 3; ++row) {
-        const qreal top = 4 + 4.5 * row;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 100, 230));
-        p.drawRect(QRectF(4, top, 5, 2.5));
-        p.setBrush(row == 1 ? QColor(240, 170, 0) : QColor(0, 160, 0));
-        p.drawRect(QRectF(11, top, 5, 2.5));
-      }
-      break;
+      return paintVariablesGlyph(p);
   }
 }
 
