@@ -48,7 +48,9 @@ void paintBands(QPainter& painter, const std::vector<Scope>& scopes, int top) {
 }
 
 std::optional<QColor> swatchColor(const Action& action) {
-  if (action.code != cmd::ChangeColor && action.code != cmd::CheckColor) return std::nullopt;
+  // The commands whose value is picked in the colour dialog hold a colour number.
+  const CommandInfo* info = findCommand(action.code);
+  if (info == nullptr || info->editor != ValueEditor::Color) return std::nullopt;
   try {
     return QColor::fromRgb(colorToRgb(parseIntegerText(action.value1)));
   } catch (const std::exception&) {
