@@ -25,11 +25,12 @@ struct TextHash {
 };
 
 // Texts met so far, each with what was made of it once (for an expression,
-// its tree or nullptr: left to the reader). A program's values are few; the
-// bound only guards against texts made up endlessly from outside a program.
-// The actions of a run hand in the same strings over and over, so a small
-// table by address finds a text's entry without hashing it; the bytes are
-// still compared, so a string changed in place is never mistaken.
+// its table, or nullptr for a long one, made afresh each time). A program's
+// values are few; the bound only guards against texts made up endlessly
+// from outside a program. The actions of a run hand in the same strings
+// over and over, so a small table by address finds a text's entry without
+// hashing it; the bytes are still compared, so a string changed in place is
+// never mistaken.
 
 template <typename T>
 class TextCache {
