@@ -67,7 +67,7 @@ inline int32_t roundHalfEven(Extended v);
 namespace real6_detail {
 // The two roundings done the plain way, step by step, for every input. The
 // inline forms hand them what they do not do themselves, and must agree
-// with them everywhere (vars/real6_reference.h names them for the checks).
+// with them everywhere (tests/vars/real6_reference.h names them for the checks).
 Extended roundToReal6OutOfLine(Extended v);
 int32_t roundHalfEvenOutOfLine(Extended v);
 constexpr int kExtendedBias = 16383;
