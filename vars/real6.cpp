@@ -20,8 +20,6 @@ struct ExtendedBits {
   uint64_t significand;
   uint16_t signAndExponent;
 };
-constexpr int kExtendedBias = 16383;
-constexpr int kDroppedBits = 64 - kSignificandBits;
 }  // namespace
 
 // The straightforward forms; the inline ones in the header fall back to

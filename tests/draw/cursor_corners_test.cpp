@@ -16,7 +16,7 @@
 namespace tuvik::testing {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 // The cursor drawn on `c` with every corner computed where it is drawn.
 void drawCursorAfresh(Canvas& c) {
@@ -70,7 +70,7 @@ TEST_F(DrawTest, KeptCursorCornersDrawWhatFreshOnesDraw) {
   freshPicture(PictureId::Small);
   std::unique_ptr<ViewedBitmap> mirror = ViewedBitmap::copyOf(currentCanvas().bitmap());
   int raised = 0, compared = 0;
-  const long rounds = Rounds(100'000);
+  const long rounds = iterationsFor(100'000);
   for (long i = 0; i < rounds; ++i) {
     const uint64_t op = rng() % 100;
     if (op < 1) {

@@ -592,7 +592,7 @@ TEST_F(DrawTest, RelativePlaceEvaluatesEachValueTwiceInOrder) {
                {cmd::LineToPlace, 0, {"1+(", "2+(", "1+(", "2+("}},
                {cmd::MoveToPlace, 1, {"1+(", "2+("}}};
   for (const auto& k : cases) {
-    host_.Clear();
+    host_.clear();
     exec(k.code, "1+(", "2+(", k.absolute);
     ASSERT_EQ(host_.boxes.size(), k.order.size());
     for (size_t i = 0; i < k.order.size(); ++i)
@@ -622,7 +622,7 @@ TEST_F(DrawTest, FullEnvironmentTableEndsTheRun) {
   EXPECT_TRUE(host_.boxes.empty());
   exec(cmd::SaveEnvironment, "one too many");
   EXPECT_FALSE(runState().running);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Error: Too many different saved environments."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Error: Too many different saved environments."});
   runState().running = true;
   exec(cmd::SaveEnvironment, "42");
   EXPECT_TRUE(runState().running);

@@ -19,7 +19,7 @@
 namespace tuvik::testing {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 // FNV-1a over the pixels: enough to tell two pictures apart here.
 std::string pictureDigest(PictureId id) {
@@ -152,7 +152,7 @@ std::vector<std::string> run(uint64_t seed, long rounds, bool holding) {
 }
 
 TEST_F(DrawTest, HeldCursorShowsEveryPixelTheDrawnOneDoes) {
-  const long runs = Rounds(40);
+  const long runs = iterationsFor(40);
   for (long r = 0; r < runs; ++r) {
     const uint64_t seed = 77 + static_cast<uint64_t>(r);
     const auto drawn = run(seed, 300, false);

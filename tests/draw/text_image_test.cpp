@@ -250,9 +250,9 @@ TEST_F(FilesTest, MissingImageShowsMessageAndGoesOn) {
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   for (const char* name :
        {"nope.bmp", "folder.bmp", "", "fifo.bmp", "zero.bmp", "to-fifo.png", "dangling.bmp", "sock.bmp"}) {
-    host_.Clear();
+    host_.clear();
     exec(cmd::LoadImage, name);
-    EXPECT_EQ(host_.Texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
+    EXPECT_EQ(host_.texts(), std::vector<std::string>{std::string("Cannot find image file: ") + name});
   }
   ::close(fd);
   EXPECT_EQ(countOf(0xFFFFFF), 385 * 245);

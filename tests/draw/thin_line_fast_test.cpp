@@ -16,7 +16,7 @@
 namespace tuvik::testing {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 int64_t floorOf(__int128 num, int64_t den) {
   __int128 q = num / den;
@@ -50,7 +50,7 @@ TEST(ThinLineFast, DrawsThePixelsOfThePlainDefinition) {
       for (int x = 0; x < size.width(); ++x) fast.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(rng()));
     QImage plain = fast.copy();
     Canvas c(viewed.bitmap);
-    const long rounds = Rounds(40'000);
+    const long rounds = iterationsFor(40'000);
     for (long i = 0; i < rounds; ++i) {
       // Mostly near the bitmap, now and then from far beside it.
       const int reach = rng() % 10 == 0 ? 1500 : std::max(size.width(), size.height()) + 20;

@@ -13,7 +13,7 @@
 namespace tuvik {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 bool sameBits(Extended a, Extended b) {
   unsigned char x[10], y[10];
@@ -27,7 +27,7 @@ Extended plainCosine(Extended a) { return std::fabs(a) >= 0x1p63L ? 0 : cosl(a);
 
 TEST(TurtleTrig, AgreesWithSinlAndCoslOnAnglesOfEveryMagnitude) {
   std::mt19937_64 rng(77);
-  const long rounds = Rounds(2'000'000);
+  const long rounds = iterationsFor(2'000'000);
   Extended angle = 0;
   for (long i = 0; i < rounds; ++i) {
     const uint64_t pick = rng() % 10;

@@ -18,7 +18,7 @@
 namespace tuvik::testing {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 const char* const kFields[] = {"x", "y", "color", "linewidth", "angle", "size"};
 
@@ -139,7 +139,7 @@ class Values {
 
 TEST_F(DrawTest, TurtleConversionsAgreeWithTheByNameForms) {
   Values values(31337);
-  const long rounds = Rounds(400'000);
+  const long rounds = iterationsFor(400'000);
   for (long i = 0; i < rounds; ++i) {
     const uint64_t op = values.pick() % 100;
     if (op < 2) {
@@ -220,7 +220,7 @@ std::string fastPixel(Real6 forward, Real6 left, bool own) {
 
 TEST_F(DrawTest, TurtlePixelsAgreeWithThePlainFormula) {
   Values values(4242);
-  const long rounds = Rounds(1'000'000);
+  const long rounds = iterationsFor(1'000'000);
   for (long i = 0; i < rounds; ++i) {
     const uint64_t op = values.pick() % 100;
     if (op == 0) freshPicture(values.pick() % 2 ? PictureId::Small : PictureId::Large);

@@ -86,7 +86,7 @@ TEST_F(ActionReached, ErrorsBelongToTheActionThatRaisedThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    host_.Clear();
+    host_.clear();
     EXPECT_EQ(placesOfBoxes(c.program), c.places);
   }
 }

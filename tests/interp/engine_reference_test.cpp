@@ -290,7 +290,7 @@ void printProgram(const Program& p, std::ostream& os) {
 
 TEST(EngineAgainstWalk, RandomProgramsComeToTheSameActions) {
   ProgramMaker maker(2718);
-  const long rounds = testing_support::Rounds(20000);
+  const long rounds = testing_support::iterationsFor(20000);
   long stopped = 0, deep = 0, failed = 0;
   for (long i = 0; i < rounds; ++i) {
     Program program = maker.next();

@@ -528,7 +528,7 @@ TEST_F(EngineTest, SelfCallInsideOpenBlockIsBounded) {
   Program p = makeProgram({initN(), call(2)});
   setProc(p, 2, {act(cmd::BeginBlock), actionCount(), call(2)});
   runProgram(p, 1);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Procedures are nested too deep."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Procedures are nested too deep."});
   EXPECT_GT(var("n"), 100000);
   EXPECT_FALSE(runState().running);
 }
@@ -727,7 +727,7 @@ TEST_F(ProgramFiles, SelfRunningFileNestsNinetyNineTimesThenGoesOn) {
   runProgram(makeProgram({initN(), setVar("m", "0"), act(cmd::ExecuteProgramFile, path("self.tvk")),
                           setVar("m", "m*1000")}),
              1);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Too many nested programs."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Too many nested programs."});
   EXPECT_EQ(deepest, kMaxProgramLevel);
   EXPECT_EQ(var("n"), 99);
   EXPECT_EQ(var("m"), 99000);
@@ -761,7 +761,7 @@ TEST_F(ProgramFiles, FilesLoadedInTurnAtOneLevelUseTheirOwnTexts) {
 
 TEST_F(ProgramFiles, MissingFileIsReportedAndSkipped) {
   runProgram(makeProgram({init(), mark(1), act(cmd::ExecuteProgramFile, path("none.tvk")), mark(2)}), 1);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Cannot find program file: " + path("none.tvk")});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Cannot find program file: " + path("none.tvk")});
   EXPECT_EQ(var("t"), 12);
 }
 
@@ -785,7 +785,7 @@ TEST_F(ProgramFiles, CallDepthCountsOverAllLevels) {
   int deepest = 0;
   host_.onEvents = [&] { deepest = std::max(deepest, callDepth()); };
   runProgram(main, 1);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Procedures are nested too deep."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Procedures are nested too deep."});
   EXPECT_EQ(deepest, kMaxCallDepth);
   EXPECT_EQ(var("t"), 0);
 }

@@ -660,7 +660,7 @@ TEST(LoadProgram, FilesAboveSixteenMegabytesAreRefusedUnread) {
       EXPECT_TRUE(host.boxes.empty());
       EXPECT_EQ(describe(target), describe(program));
     } else {
-      EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error readin file."}) << c.name;
+      EXPECT_EQ(host.texts(), std::vector<std::string>{"Error readin file."}) << c.name;
       EXPECT_EQ(describe(target), describe(oldProgram()));
     }
   }
@@ -680,7 +680,7 @@ TEST(LoadProgram, OnlyRegularFilesAreProgramFiles) {
     Program target = oldProgram();
     const std::string path = (dir / name).string();
     EXPECT_FALSE(loadProgram(path, target));
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Cannot find program file: " + path});
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Cannot find program file: " + path});
     EXPECT_EQ(describe(target), describe(oldProgram()));
   }
 }

@@ -61,7 +61,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, MissingFileShowsItsNameUnchanged) {
   for (const char* name : {"nothere.wav", "No Such.MID", "."}) {
-    host_.Clear();
+    host_.clear();
     playSound(name);
     EXPECT_EQ(host_.boxes, (std::vector<testing::Box>{{testing::Box::Kind::Message,
                                                        std::string("Cannot find sound file: ") + name}}));
@@ -236,10 +236,10 @@ TEST_F(CraftedWaves, HostileFilesNeverReachTheMixer) {
   fs::create_symlink("/dev/zero", folder_ / "zero.wav");
   ASSERT_EQ(::mkfifo((folder_ / "fifo.mid").c_str(), 0600), 0);
   for (const char* name : {"zero.wav", "fifo.mid"}) {
-    host_.Clear();
+    host_.clear();
     const std::string path = (folder_ / name).string();
     playSound(path);
-    EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Cannot find sound file: " + path});
+    EXPECT_EQ(host_.texts(), std::vector<std::string>{"Cannot find sound file: " + path});
   }
   // A MIDI file above the bound is refused unread as a damaged one is.
   fs::copy_file(sound("arpeggio.mid"), folder_ / "big.mid");

@@ -5,7 +5,7 @@
 
 namespace tuvik::testing_support {
 
-constexpr long Rounds(long optimized) {
+constexpr long iterationsFor(long optimized) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
   return optimized / 50 > 1000 ? optimized / 50 : (optimized < 1000 ? optimized : 1000);
 #else

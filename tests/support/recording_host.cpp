@@ -5,17 +5,17 @@ namespace tuvik::testing {
 RecordingHost::RecordingHost(Host* behind) : behind_(behind), previous_(setHost(this)) {}
 RecordingHost::~RecordingHost() { setHost(previous_); }
 
-void RecordingHost::Record(Box::Kind kind, const std::string& text) {
+void RecordingHost::record(Box::Kind kind, const std::string& text) {
   boxes.push_back({kind, text});
   if (onBox) onBox(boxes.back());
 }
 
-void RecordingHost::showMessage(const std::string& text) { Record(Box::Kind::Message, text); }
+void RecordingHost::showMessage(const std::string& text) { record(Box::Kind::Message, text); }
 
-void RecordingHost::showError(const std::string& text) { Record(Box::Kind::Error, text); }
+void RecordingHost::showError(const std::string& text) { record(Box::Kind::Error, text); }
 
 Host::Answer RecordingHost::askYesNoCancel(const std::string& text) {
-  Record(Box::Kind::Question, text);
+  record(Box::Kind::Question, text);
   if (answers.empty()) return Answer::Cancel;
   const Answer a = answers.front();
   answers.pop_front();
@@ -58,20 +58,20 @@ void RecordingHost::runEnded() {
   if (behind_ != nullptr) behind_->runEnded();
 }
 
-std::vector<std::string> RecordingHost::Texts() const {
+std::vector<std::string> RecordingHost::texts() const {
   std::vector<std::string> out;
   for (const auto& b : boxes) out.push_back(b.text);
   return out;
 }
 
-std::vector<std::string> RecordingHost::TextsOf(Box::Kind kind) const {
+std::vector<std::string> RecordingHost::textsOf(Box::Kind kind) const {
   std::vector<std::string> out;
   for (const auto& b : boxes)
     if (b.kind == kind) out.push_back(b.text);
   return out;
 }
 
-void RecordingHost::Clear() {
+void RecordingHost::clear() {
   boxes.clear();
   waits.clear();
   markers.clear();

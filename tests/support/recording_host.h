@@ -54,15 +54,15 @@ class RecordingHost : public Host {
   std::function<void(const Box&)> onBox;
 
   // The texts of all boxes, or of the boxes of one kind, in order.
-  std::vector<std::string> Texts() const;
-  std::vector<std::string> Messages() const { return TextsOf(Box::Kind::Message); }
-  std::vector<std::string> Errors() const { return TextsOf(Box::Kind::Error); }
-  std::vector<std::string> Questions() const { return TextsOf(Box::Kind::Question); }
-  void Clear();
+  std::vector<std::string> texts() const;
+  std::vector<std::string> messages() const { return textsOf(Box::Kind::Message); }
+  std::vector<std::string> errors() const { return textsOf(Box::Kind::Error); }
+  std::vector<std::string> questions() const { return textsOf(Box::Kind::Question); }
+  void clear();
 
  private:
-  std::vector<std::string> TextsOf(Box::Kind kind) const;
-  void Record(Box::Kind kind, const std::string& text);
+  std::vector<std::string> textsOf(Box::Kind kind) const;
+  void record(Box::Kind kind, const std::string& text);
 
   Host* behind_;
   Host* previous_;

@@ -25,7 +25,7 @@ namespace tuvik {
 namespace {
 
 using testing::RecordingHost;
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 using testing_support::TextMaker;
 
 void freshStore() {
@@ -61,7 +61,7 @@ Outcome evaluate(F evaluate, const std::string& text, uint64_t seed) {
   } catch (const RunError& e) {
     out.error = e.what();
   }
-  out.boxes = host.Texts();
+  out.boxes = host.texts();
   out.nextRandom = appRandom().next(1 << 30);  // the same number of draws
   return out;
 }
@@ -69,7 +69,7 @@ Outcome evaluate(F evaluate, const std::string& text, uint64_t seed) {
 TEST(CompiledExpression, AgreesWithTheReaderOnRandomTexts) {
   freshStore();
   TextMaker maker(5150);
-  const long rounds = Rounds(200'000);
+  const long rounds = iterationsFor(200'000);
   int faultless = 0;
   for (long i = 0; i < rounds; ++i) {
     const std::string text = maker.next();
@@ -106,7 +106,7 @@ TEST(CompiledExpression, FollowsTheStoreAcrossResetsAndNewNames) {
   EXPECT_EQ(evaluateExpression("later*2"), Real6::from(10));
   setVariable("red", Real6::from(3));
   EXPECT_EQ(evaluateExpression("red+later"), Real6::from(8));
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"variable later  does not exist."});
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"variable later  does not exist."});
 }
 
 // Chains and nesting far past the tree's limits still give the reader's results.
@@ -193,7 +193,7 @@ TEST(CompiledExpression, SeesAStringChangedInPlace) {
   EXPECT_EQ(evaluateExpression(text), Real6::from(5));
   text.assign("(a");
   EXPECT_EQ(evaluateExpression(text), Real6::from(3));
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in expression \"(a\" at position 3."});
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"Error in expression \"(a\" at position 3."});
 }
 
 // Set variable through the remembered names against the plain steps, on
@@ -206,7 +206,7 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
     std::mt19937_64 rng(99);
     std::vector<std::string> seen;
     freshStore();
-    const long rounds = Rounds(20'000);
+    const long rounds = iterationsFor(20'000);
     for (long i = 0; i < rounds; ++i) {
       const uint64_t op = rng() % 100;
       if (op < 2) {
@@ -227,7 +227,7 @@ TEST(CompiledExpression, AssignmentsAgreeWithThePlainSteps) {
       }
     }
     for (const auto& v : allVariables()) seen.push_back(v.name + "=" + formatReal(v.value));
-    for (const auto& t : host.Texts()) seen.push_back(t);
+    for (const auto& t : host.texts()) seen.push_back(t);
     return seen;
   };
   EXPECT_EQ(play(true), play(false));

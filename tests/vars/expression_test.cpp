@@ -148,7 +148,7 @@ TEST_F(ExpressionTest, LongTextsAreReadWhole) {
   EXPECT_EQ(evaluateExpression(text + " $").value(), 300);
   std::string stripped = "0";
   for (int i = 0; i < 300; ++i) stripped += "+1";
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Error in expression \"" + stripped + "$\" at position " +
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Error in expression \"" + stripped + "$\" at position " +
                                                     std::to_string(stripped.size() + 1) + "."});
 }
 
@@ -161,7 +161,7 @@ TEST_F(ExpressionTest, EachUnknownWordShowsItsOwnBox) {
 
 TEST_F(ExpressionTest, UnknownWordBoxComesBeforeTheExpressionBox) {
   EXPECT_EQ(evaluateExpression("3+speed)").value(), 3);
-  EXPECT_EQ(host_.Texts(), (std::vector<std::string>{"variable speed  does not exist.",
+  EXPECT_EQ(host_.texts(), (std::vector<std::string>{"variable speed  does not exist.",
                                                      "Error in expression \"3+speed)\" at position 8."}));
 }
 
@@ -173,7 +173,7 @@ TEST_F(ExpressionTest, WordsStopAtAnythingButLowercaseLetters) {
   EXPECT_EQ(evaluateExpression("a+ab").value(), 5);
   EXPECT_TRUE(host_.boxes.empty());
   EXPECT_EQ(evaluateExpression("Ab").value(), 0);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"Error in expression \"Ab\" at position 1."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"Error in expression \"Ab\" at position 1."});
 }
 
 TEST_F(ExpressionTest, ProgramVariablesAndOverwrittenBuiltInsAreRead) {
@@ -209,8 +209,8 @@ TEST_F(ExpressionTest, RandomGivesThousandthsFromTheAppGenerator) {
 
 TEST_F(ExpressionTest, RandomlyIsAVariableName) {
   EXPECT_EQ(evaluateExpression("randomly").value(), 0);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"variable randomly  does not exist."});
-  host_.Clear();
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"variable randomly  does not exist."});
+  host_.clear();
   setVariable("randomly", Real6::from(5));
   EXPECT_EQ(evaluateExpression("randomly").value(), 5);
   EXPECT_TRUE(host_.boxes.empty());
@@ -234,7 +234,7 @@ class AssignVariableTest : public ::testing::TestWithParam<AssignCase> {
 TEST_P(AssignVariableTest, StoresTheValueUnderTheUnchangedName) {
   const AssignCase& c = GetParam();
   assignVariable(c.name, c.text);
-  EXPECT_EQ(host_.Texts(), c.boxes);
+  EXPECT_EQ(host_.texts(), c.boxes);
   const Real6* stored = findVariable(c.name);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->value(), c.stored);
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExpressionTest, NamesWithBlanksDigitsOrCapitalsCanBeSetButNotRead) {
   for (const std::string name : {"my var", "v2", "Big"}) {
-    host_.Clear();
+    host_.clear();
     assignVariable(name, "5");
     ASSERT_NE(findVariable(name), nullptr) << name;
     EXPECT_EQ(evaluateExpression(name).value(), 0) << name;

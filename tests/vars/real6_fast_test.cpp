@@ -16,7 +16,7 @@
 namespace tuvik {
 namespace {
 
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 Extended fromBits(uint64_t significand, uint16_t signAndExponent) {
   unsigned char bytes[sizeof(Extended)] = {};
@@ -116,7 +116,7 @@ class Inputs {
 
 TEST(RoundToReal6Fast, AgreesWithThePlainRoundingOnRandomInputs) {
   Inputs in(20261214);
-  const long rounds = Rounds(2'000'000);
+  const long rounds = iterationsFor(2'000'000);
   for (long i = 0; i < rounds; ++i) {
     const Extended v = in.next();
     ASSERT_EQ(apply(roundToReal6, v), apply(roundToReal6Reference, v)) << std::hexfloat << v;
@@ -125,7 +125,7 @@ TEST(RoundToReal6Fast, AgreesWithThePlainRoundingOnRandomInputs) {
 
 TEST(RoundHalfEvenFast, AgreesWithThePlainRoundingOnRandomInputs) {
   Inputs in(4062);
-  const long rounds = Rounds(2'000'000);
+  const long rounds = iterationsFor(2'000'000);
   for (long i = 0; i < rounds; ++i) {
     const Extended v = in.next();
     ASSERT_EQ(apply(roundHalfEven, v), apply(roundHalfEvenReference, v)) << std::hexfloat << v;

@@ -17,7 +17,7 @@ namespace tuvik {
 namespace {
 
 using testing::RecordingHost;
-using testing_support::Rounds;
+using testing_support::iterationsFor;
 
 struct Trace {
   std::vector<std::string> reads;  // every value read, in order
@@ -71,13 +71,13 @@ Trace play(uint64_t seed, bool byRef) {
       t.reads.push_back(show(byRef ? getVariable(*refs[k]) : getVariable(kPool[k])));
     }
   }
-  t.boxes = host.Texts();
+  t.boxes = host.texts();
   for (const auto& v : allVariables()) t.store.push_back(v.name + "=" + show(v.value));
   return t;
 }
 
 TEST(VariableRef, ActsLikeTheNameOnRandomSequences) {
-  const long rounds = Rounds(500);
+  const long rounds = iterationsFor(500);
   for (long i = 0; i < rounds; ++i) {
     const Trace byName = play(static_cast<uint64_t>(i), false);
     const Trace byRef = play(static_cast<uint64_t>(i), true);
@@ -98,7 +98,7 @@ TEST(VariableRef, ForgetsItsSlotAtReset) {
   EXPECT_EQ(getVariable(second), Real6::from(2));
   resetVariables();
   EXPECT_EQ(getVariable(second), Real6());
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"variable second  does not exist."});
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"variable second  does not exist."});
   setVariable(second, Real6::from(5));
   EXPECT_EQ(allVariables().back().name, "second");
   EXPECT_EQ(getVariable("second"), Real6::from(5));

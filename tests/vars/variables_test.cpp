@@ -99,7 +99,7 @@ TEST_F(VariableStoreTest, SettingAnExistingNameOverwritesInPlace) {
 TEST_F(VariableStoreTest, UnknownNameShowsABoxPerReadAndAddsNoSlot) {
   const std::string names[] = {"speed", "", "X", "Pi"};
   for (const std::string& name : names) {
-    host_.Clear();
+    host_.clear();
     EXPECT_EQ(getVariable(name).value(), 0);
     EXPECT_EQ(getVariable(name).value(), 0);
     const Box box = errorBox("variable " + name + "  does not exist.");
@@ -122,7 +122,7 @@ TEST_F(VariableStoreTest, FullStoreRefusesNewNamesButKeepsSettingOldOnes) {
   EXPECT_EQ(variableCount(), kMaxVariables);
   EXPECT_EQ(findVariable("extra"), nullptr);
 
-  host_.Clear();
+  host_.clear();
   setVariable("x", Real6::from(42));
   setVariable("last", Real6::from(43));
   setVariable("v500", Real6::from(44));
@@ -134,11 +134,11 @@ TEST_F(VariableStoreTest, FullStoreRefusesNewNamesButKeepsSettingOldOnes) {
 
   // Reading the lost name now shows the lookup box.
   EXPECT_EQ(getVariable("extra").value(), 0);
-  EXPECT_EQ(host_.Texts(), std::vector<std::string>{"variable extra  does not exist."});
+  EXPECT_EQ(host_.texts(), std::vector<std::string>{"variable extra  does not exist."});
 
   // A reset frees the slots again.
   resetVariables();
-  host_.Clear();
+  host_.clear();
   setVariable("extra", Real6::from(2));
   EXPECT_EQ(getVariable("extra").value(), 2);
   EXPECT_TRUE(host_.boxes.empty());

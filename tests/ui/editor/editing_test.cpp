@@ -100,7 +100,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QVERIFY(form_->changed());
     const int at = static_cast<int>(order.indexOf(cmd::Move)) + 1;
     QVERIFY(tuvik::uitest::cellShows(form_->stripImage(1), at, cmd::Move));
-    QVERIFY(host_->Messages().empty());
+    QVERIFY(host_->messages().empty());
   }
 
   void movesAndCopies_data() {
@@ -227,7 +227,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(codes(form_->program().procedure(5)), order);
     QCOMPARE(form_->changed(), fromStrip);
-    QVERIFY(host_->Messages().empty());
+    QVERIFY(host_->messages().empty());
     QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
   }
 
@@ -254,7 +254,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QCOMPARE(codes(form_->program().procedure(1)), full);
     QCOMPARE(codes(form_->program().procedure(2)), (QList<int>{cmd::DrawSquare, cmd::DrawCircle}));
     QVERIFY(!form_->changed());
-    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
+    QCOMPARE(host_->messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
   }
 
   // A valued command dropped on a full procedure is refused before its
@@ -275,7 +275,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     tuvik::uitest::drag(paletteIcon(cmd::Sleep), {12, 12}, strip(1), {100, 12});
     QTest::qWait(1);
     QVERIFY(!dialogShown);
-    QCOMPARE(host_->Messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
+    QCOMPARE(host_->messages(), std::vector<std::string>{"This procedure is full: it holds 28 actions."});
     QCOMPARE(codes(form_->program().procedure(1)), full);
     QVERIFY(!form_->changed());
   }
@@ -298,7 +298,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     form_->findChild<QAbstractButton*>(button)->click();
     QVERIFY(seen);
     QVERIFY(confirms);
-    QVERIFY(host_->Errors().empty());
+    QVERIFY(host_->errors().empty());
   }
 
   void paletteDropOpensDialog_data() {
@@ -337,7 +337,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     form_->insertActionAt(4, 0, color);
     form_->setChanged(false);
     QTest::mouseClick(strip(4), Qt::RightButton, {}, cell(1));
-    QCOMPARE(host_->Errors(), std::vector<std::string>{"'red' is not a valid integer value"});
+    QCOMPARE(host_->errors(), std::vector<std::string>{"'red' is not a valid integer value"});
     QCOMPARE(form_->program().procedure(4).action(1).value1, std::string("red"));
     QVERIFY(!form_->changed());
   }
@@ -402,7 +402,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     });
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->askToSave(), goOn);
-    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     QCOMPARE(offered, saveDialogs);
   }
 
@@ -432,7 +432,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     host_->answers = {Host::Answer::Yes};
     QCOMPARE(form_->askToSave(), goOn);
     QCOMPARE(form_->changed(), changedAfter);
-    QCOMPARE(static_cast<int>(host_->Errors().size()), errors);
+    QCOMPARE(static_cast<int>(host_->errors().size()), errors);
     QCOMPARE(form_->currentFileName(), dialog == 1 ? good.toStdString() : std::string());
     if (dialog == 1) {
       tuvik::Program back;
@@ -494,7 +494,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     const QString after = QDir::currentPath();
     QDir::setCurrent(before);
     QCOMPARE(after, confirmed ? folder : before);
-    QVERIFY(host_->Messages().empty() && host_->Errors().empty());
+    QVERIFY(host_->messages().empty() && host_->errors().empty());
   }
 
   void saveImage_data() {
@@ -534,7 +534,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
       QCOMPARE(bytes.read(magic.size()), magic);
     }
     const std::vector<std::string> errors(size.isValid() ? 0 : 2, "Cannot create file " + name.toStdString());
-    QCOMPARE(host_->Errors(), errors);
+    QCOMPARE(host_->errors(), errors);
   }
 
   void newGuardsChanges_data() {
@@ -555,7 +555,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     form_->setChanged(changed);
     host_->answers = {static_cast<Host::Answer>(answer)};
     form_->onNewClicked();
-    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
+    QCOMPARE(static_cast<int>(host_->questions().size()), questions);
     QCOMPARE(form_->program().procedure(1).actionCount, countAfter);
   }
 
@@ -577,7 +577,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     host_->answers = {static_cast<Host::Answer>(answer)};
     QCOMPARE(form_->close(), closed);
     QCOMPARE(form_->isVisible(), !closed);
-    QCOMPARE(static_cast<int>(host_->Questions().size()), questions);
+    QCOMPARE(static_cast<int>(host_->questions().size()), questions);
   }
 
   void quitAsksOnce() {
@@ -585,7 +585,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     host_->answers = {Host::Answer::No};
     form_->onQuitClicked();
     QVERIFY(!form_->isVisible());
-    QCOMPARE(host_->Questions().size(), size_t{1});
+    QCOMPARE(host_->questions().size(), size_t{1});
   }
 
   void failedLoadKeepsEditor_data() {
@@ -613,7 +613,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QCOMPARE(codes(form_->program().procedure(3)), (QList<int>{1, 2, 3}));
     QVERIFY(form_->changed());
     QVERIFY(form_->currentFileName().empty());
-    QCOMPARE(host_->Messages().size() + host_->Errors().size(), size_t{1});
+    QCOMPARE(host_->messages().size() + host_->errors().size(), size_t{1});
   }
 
   void loadIntoEditor() {
@@ -637,7 +637,7 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QTest::mouseClick(form_->findChild<QWidget*>("Proc3Btn"), Qt::LeftButton);
     form_->placeStepMarker(5, 7);
     form_->loadIntoEditor(name);
-    QVERIFY(host_->Messages().empty());
+    QVERIFY(host_->messages().empty());
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(form_->program().procedure(n).actionCount, program.procedure(n).actionCount);
       for (int i = 1; i <= program.procedure(n).actionCount; ++i) {

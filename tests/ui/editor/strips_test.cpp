@@ -345,7 +345,7 @@ class StripsTest : public tuvik::uitest::WindowTest {
       QVERIFY(framedCells(kStepBlue).empty());
     };
     failingRun();
-    QCOMPARE(host_->Errors(), std::vector<std::string>{"Floating point division by zero"});
+    QCOMPARE(host_->errors(), std::vector<std::string>{"Floating point division by zero"});
 
     // The next run starts without it (procedure 2 loops until stopped).
     QTest::mouseClick(child("Proc2Btn"), Qt::LeftButton);

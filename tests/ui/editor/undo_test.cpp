@@ -374,7 +374,7 @@ class UndoTest : public tuvik::uitest::WindowTest {
     QCOMPARE(form_->changed(), asks);
     host_->answers.push_back(Host::Answer::Cancel);
     form_->close();
-    QCOMPARE(host_->Questions().size(), size_t{asks ? 1u : 0u});
+    QCOMPARE(host_->questions().size(), size_t{asks ? 1u : 0u});
     QCOMPARE(form_->isVisible(), asks);
   }
 

@@ -257,8 +257,8 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     *pending = s.countedAtEnd;
     checkCounted();
     QCOMPARE(state(), QString(s.endState));
-    QCOMPARE(host_->Errors().size(), size_t{s.error != nullptr ? 1u : 0u});
-    if (s.error != nullptr) QCOMPARE(host_->Errors().front(), std::string(s.error));
+    QCOMPARE(host_->errors().size(), size_t{s.error != nullptr ? 1u : 0u});
+    if (s.error != nullptr) QCOMPARE(host_->errors().front(), std::string(s.error));
     QCOMPARE(tuvik::currentPicture(), s.fullScreen ? tuvik::PictureId::Large : tuvik::PictureId::Small);
   }
 
@@ -495,13 +495,13 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     form_->setChanged(true);
     host_->answers = {static_cast<tuvik::Host::Answer>(answer)};
     buttonNamed(qPrintable(button))->click();
-    QCOMPARE(host_->Questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
+    QCOMPARE(host_->questions(), std::vector<std::string>{"Program has changed. Do you want to save it?"});
     const bool kept = form_->program().procedure(1).actionCount == 1;
     QCOMPARE(kept, !goesOn || button == "QuitBtn");  // Quit leaves the program as it is
     QCOMPARE(form_->isVisible(), !(goesOn && button == "QuitBtn"));
     QCOMPARE(saveDialogs, answer == int(tuvik::Host::Answer::Yes) ? 1 : 0);
     QCOMPARE(QFileInfo::exists(saved), answer == int(tuvik::Host::Answer::Yes) && save == 1);
-    QCOMPARE(host_->Errors().size(), size_t{save == 2 ? 1u : 0u});
+    QCOMPARE(host_->errors().size(), size_t{save == 2 ? 1u : 0u});
     if (button == "LoadBtn") {
       QCOMPARE(offered, goesOn ? QStringList{QString()} : QStringList{});
       QCOMPARE(form_->program().procedure(2).actionCount, goesOn ? 1 : 0);
@@ -515,7 +515,7 @@ class RunControlsTest : public tuvik::uitest::WindowTest {
     form_->setChanged(true);
     host_->answers = {tuvik::Host::Answer::Cancel};
     QVERIFY(run("FastBtn", {[this]() { buttonNamed("QuitBtn")->click(); }}));
-    QCOMPARE(host_->Questions().size(), size_t{1});
+    QCOMPARE(host_->questions().size(), size_t{1});
     QVERIFY(form_->isVisible());
     QCOMPARE(state(), QString(kIdle));
   }

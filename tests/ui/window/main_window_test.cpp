@@ -189,7 +189,7 @@ class MainFormTest : public tuvik::uitest::WindowTest {
     QVERIFY(tuvik::cursorVisible());
     QCOMPARE(tuvik::currentPicture(), tuvik::PictureId::Small);
     QCOMPARE(child("StepImg")->geometry(), QRect(103, 2, 25, 5));
-    QVERIFY(host_->Messages().empty());
+    QVERIFY(host_->messages().empty());
   }
 
   void runGroupIsExclusive() {
@@ -218,14 +218,14 @@ class MainFormTest : public tuvik::uitest::WindowTest {
   void narrowScreen() {
     QFETCH(int, width);
     QFETCH(bool, refused);
-    host_->Clear();
+    host_->clear();
     MainWindow form(QStringList{"tuvik"}, width);
     QCOMPARE(form.startRefused(), refused);
     if (refused) {
-      QCOMPARE(host_->Messages(),
+      QCOMPARE(host_->messages(),
                std::vector<std::string>{"Screen size is too small. 800x600 is the minimum."});
     } else {
-      QVERIFY(host_->Messages().empty());
+      QVERIFY(host_->messages().empty());
     }
   }
 

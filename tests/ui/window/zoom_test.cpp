@@ -293,7 +293,7 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     // Dragged to the trash, it is gone again.
     tuvik::uitest::drag(strip, QPoint(2 * (24 * at - 12), 26), child("TrashBtn"), QPoint(57, 200));
     QCOMPARE(codesOf(form_->program().procedure(1)), (QList<int>{1, 2, 3}));
-    QVERIFY(host_->Messages().empty());
+    QVERIFY(host_->messages().empty());
   }
 
   void keysZoomWithoutReachingTheProgram_data() {
