@@ -20,6 +20,9 @@ struct ExtendedBits {
   uint64_t significand;
   uint16_t signAndExponent;
 };
+// The bias and the dropped bits are real6_detail's, which the plain forms
+// below belong to.
+static_assert(real6_detail::kDroppedBits == 64 - kSignificandBits);
 }  // namespace
 
 // The straightforward forms; the inline ones in the header fall back to
