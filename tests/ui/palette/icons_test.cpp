@@ -141,7 +141,7 @@ class IconsTest : public QObject {
 
   void colorSwatchesShowTheColor_data() {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
     const std::tuple<int, int, QColor> rows[] = {
         {cmd::Red, cmd::IfRed, QColor(255, 0, 0)},         {cmd::Blue, cmd::IfBlue, QColor(0, 0, 255)},
         {cmd::Green, cmd::IfGreen, QColor(0, 255, 0)},     {cmd::Yellow, cmd::IfYellow, QColor(255, 255, 0)},
@@ -163,7 +163,7 @@ class IconsTest : public QObject {
 
   void procedureButtonsAreTheCallIcons_data() {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
     QTest::addRow("1 purple") << 1 << QColor(128, 0, 128);
     QTest::addRow("2 green") << 2 << QColor(0, 128, 0);
     QTest::addRow("3 cyan") << 3 << QColor(0, 255, 255);
