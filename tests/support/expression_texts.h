@@ -8,7 +8,26 @@
 #include <random>
 #include <string>
 
+#include "vars/real6.h"
+#include "vars/variables.h"
+
 namespace tuvik::testing_support {
+
+// A fresh store holding the variables the texts name, with values that
+// reach every kind of number: whole, fraction, negative, zero, huge, tiny.
+inline void fillExpressionStore() {
+  resetVariables();
+  setVariable("x", Real6::from(12.375L));
+  setVariable("y", Real6::from(-7));
+  setVariable("size", Real6::from(100));
+  setVariable("angle", Real6::from(0.1L));
+  setVariable("big", Real6::from(0x1p120L));
+  setVariable("tiny", Real6::from(0x1p-120L));
+  setVariable("neg", Real6::from(-2.5L));
+  setVariable("zero", Real6::from(0));
+  setVariable("half", Real6::from(0.5L));
+  setVariable("a", Real6::from(3));
+}
 
 class TextMaker {
  public:

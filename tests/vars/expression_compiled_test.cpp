@@ -28,19 +28,7 @@ using testing::RecordingHost;
 using testing_support::iterationsFor;
 using testing_support::TextMaker;
 
-void freshStore() {
-  resetVariables();
-  setVariable("x", Real6::from(12.375L));
-  setVariable("y", Real6::from(-7));
-  setVariable("size", Real6::from(100));
-  setVariable("angle", Real6::from(0.1L));
-  setVariable("big", Real6::from(0x1p120L));
-  setVariable("tiny", Real6::from(0x1p-120L));
-  setVariable("neg", Real6::from(-2.5L));
-  setVariable("zero", Real6::from(0));
-  setVariable("half", Real6::from(0.5L));
-  setVariable("a", Real6::from(3));
-}
+void freshStore() { testing_support::fillExpressionStore(); }
 
 struct Outcome {
   unsigned char bytes[10] = {};
