@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/build_info.h"
+#include "base/library_search.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/dialogs/value_dialog.h"
@@ -41,6 +42,7 @@ bool answeredInformation(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tuvik::keepLibrarySearchOffCurrentFolder(argv);
   if (answeredInformation(argc, argv)) return std::fflush(stdout) == 0 ? 0 : 1;
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Tuvik");
