@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/library_search.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/dialogs/value_dialog.h"
@@ -24,6 +25,7 @@ std::optional<int> told(const tuvik::ui::WindowArguments& read) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tuvik::keepLibrarySearchOffCurrentFolder(argv);
   // --help and --version are answered before any window or display is
   // needed, so that they work on a terminal without a screen.
   QStringList raw;
