@@ -1,8 +1,10 @@
 #include "ui/editor/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "base/host.h"
 #include "draw/gui/gui_drawing.h"
@@ -23,6 +25,8 @@ FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
+    const QString examples = examplesFolder(QCoreApplication::applicationDirPath());
+    if (!examples.isEmpty()) dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(examples));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
   };
