@@ -13,6 +13,7 @@
 #include "ui/editor/editor_views.h"
 #include "ui/editor/key_editor.h"
 #include "ui/editor/strip_decor.h"
+#include "ui/window/accessible_views.h"
 #include "ui/window/shortcuts.h"
 #include "ui/window/zoom.h"
 
@@ -127,6 +128,8 @@ KeyboardFocus::KeyboardFocus(QWidget* window, FocusParts parts, KeyEditor& keys,
     QWidget* focused = QApplication::focusWidget();
     if (areaOf(focused) == FocusArea::Strips && focused != parts_.strips[static_cast<size_t>(n - 1)])
       focusWidget(parts_.strips[static_cast<size_t>(n - 1)]);
+    if (areaOf(QApplication::focusWidget()) == FocusArea::Strips)
+      announcePlace(parts_.strips[static_cast<size_t>(n - 1)], keys_.position());
     reframe();
   });
 }
@@ -161,6 +164,7 @@ FocusArea KeyboardFocus::areaOf(const QWidget* widget) const {
 void KeyboardFocus::focusWidget(QWidget* widget) {
   last_[static_cast<size_t>(areaOf(widget))] = widget;
   widget->setFocus(Qt::TabFocusReason);
+  if (auto* strip = qobject_cast<StripView*>(widget)) announcePlace(strip, keys_.position());
 }
 
 bool KeyboardFocus::enterArea(FocusArea area) {

@@ -29,6 +29,7 @@
 #include "ui/editor/picture_box.h"
 #include "ui/run/run_controls.h"
 #include "ui/run/run_marks.h"
+#include "ui/window/accessible_views.h"
 #include "ui/window/geometry.h"
 #include "ui/window/keyboard_focus.h"
 #include "ui/window/text.h"
@@ -172,6 +173,8 @@ void MainWindow::buildButtonBar() {
 }
 
 void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
+  installAccessibleViews();
+  announcer_ = new Announcer(this);
   keyEditor_ = new KeyEditor(*editor_, this);
   keyEditor_->setValueAsker([this](Action& action) {
     return valueForm_ == nullptr || reportingErrors([&] { valueForm_->editActionValues(action); });
@@ -198,6 +201,39 @@ void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
       {QKeyCombination(Qt::Key_F7), "StepBtn", ShortcutTime::Always, [this] { buttons_.stepBtn->click(); }});
   shortcuts_.push_back({QKeyCombination(Qt::Key_F9), "PauseBtn", ShortcutTime::Running,
                         [this] { buttons_.pauseBtn->click(); }});
+  nameControls();
+}
+
+void MainWindow::nameControls() {
+  // The bar's buttons are named by their tooltips, and told with their keys.
+  for (QToolButton* button : findChild<QFrame*>("Panel6")->findChildren<QToolButton*>()) {
+    button->setAccessibleName(button->toolTip());
+    QStringList keys;
+    for (const Shortcut& row : shortcuts_)
+      if (button->objectName() == QLatin1String(row.what))
+        keys << QKeySequence(row.keys).toString(QKeySequence::NativeText);
+    button->setAccessibleDescription(keys.isEmpty() ? button->toolTip()
+                                                    : tr("%1 (%2)").arg(button->toolTip(), keys.join(", ")));
+  }
+  if (auto* trash = findChild<QWidget*>("TrashBtn")) {
+    trash->setAccessibleName(tr("Trash"));
+    trash->setAccessibleDescription(tr("Takes away an action dropped on it; Delete does so on a strip"));
+  }
+  palettePanel_->findChild<QTabWidget*>()->setAccessibleName(tr("Command pages"));
+}
+
+QString MainWindow::spokenAction(int n, int p) const {
+  if (n < 1 || n > kProcedureCount) return {};
+  const Procedure& proc = editor_->procedure(n);
+  if (p < 1 || p > proc.actionCount) return {};
+  return accessibleActionName(toQt(actionListingLine(proc.action(p)).text), p, proc.actionCount, n);
+}
+
+void MainWindow::announceRunError(const QString& text) {
+  if (announcer_ == nullptr) return;
+  const RunMarks::Place place = runMarks_->errorPlace();
+  const QString where = spokenAction(place.procedure, place.position);
+  announcer_->announce(where.isEmpty() ? tr("Error: %1").arg(text) : tr("Error: %1 At %2").arg(text, where));
 }
 
 void MainWindow::wirePalette(const PaletteParts& parts) {
@@ -419,8 +455,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::onSlowClicked() { run_->run(true); }
 void MainWindow::onFastClicked() { run_->run(false); }
 void MainWindow::onStepClicked() { run_->step(); }
-void MainWindow::onStopClicked() { run_->stop(); }
-void MainWindow::onPauseClicked() { run_->pause(); }
+void MainWindow::onStopClicked() {
+  const bool wasRunning = run_->inRun();
+  run_->stop();
+  if (wasRunning && announcer_ != nullptr) announcer_->announce(tr("Stopped"));
+}
+
+void MainWindow::onPauseClicked() {
+  run_->pause();
+  if (announcer_ == nullptr || !buttons_.pauseBtn->isChecked()) return;
+  const RunMarks::Place place = runMarks_->stepPlace();
+  const QString next = spokenAction(place.procedure, place.position);
+  announcer_->announce(next.isEmpty() ? tr("Paused") : tr("Paused before %1").arg(next));
+}
 
 void MainWindow::onCursorClicked() {
   setCursorVisible(buttons_.cursorBtn->isChecked());
@@ -457,6 +504,7 @@ void MainWindow::onVariablesClicked() {
 void MainWindow::runStarted() {
   run_->started();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
+  if (announcer_ != nullptr) announcer_->announce(tr("Run started"));
   updateHistoryButtons();
   runMarks_->runStarted();
 }
@@ -464,6 +512,7 @@ void MainWindow::runStarted() {
 void MainWindow::runEnded() {
   run_->ended();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
+  if (announcer_ != nullptr) announcer_->announce(tr("Run ended"));
   updateHistoryButtons();
   runMarks_->runEnded();
 }

@@ -30,6 +30,7 @@ class QToolButton;
 namespace tuvik::ui {
 
 class GuideWindow;
+class Announcer;
 class KeyEditor;
 class KeyboardFocus;
 class LivePicture;
@@ -119,6 +120,10 @@ class MainWindow : public QWidget {
   // The strips' current place and the keys that edit there.
   KeyEditor& keyEditor() { return *keyEditor_; }
   KeyboardFocus& keyboardFocus() { return *focus_; }
+  // Speaks run events to screen readers.
+  Announcer& announcer() { return *announcer_; }
+  // A box is about to show this error of the run.
+  void announceRunError(const QString& text);
   // The command of the palette icon or strip action at a point of the
   // screen; 0 when there is none.
   int commandAt(QPoint global) const;
@@ -163,6 +168,10 @@ class MainWindow : public QWidget {
   void wireProcedures(const ProcedureParts& parts);
   void connectButton(QToolButton* button, void (MainWindow::*handler)());
   void buildKeyboard(const std::vector<PaletteIcon*>& icons);
+  // Accessible names and descriptions in the window's language.
+  void nameControls();
+  // The listing line of action p of procedure n, for what is spoken.
+  QString spokenAction(int n, int p) const;
   // A key of the shortcut table: acted on when it may, and kept from the
   // running program either way. False for any other key.
   bool handleShortcut(const QKeyEvent& event);
@@ -174,6 +183,7 @@ class MainWindow : public QWidget {
   Editor* editor_ = nullptr;
   KeyEditor* keyEditor_ = nullptr;
   KeyboardFocus* focus_ = nullptr;
+  Announcer* announcer_ = nullptr;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;

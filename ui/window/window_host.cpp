@@ -61,6 +61,7 @@ void WindowHost::showMessage(const std::string& text) {
 
 void WindowHost::showError(const std::string& text) {
   pointAtRunError();
+  if (mainWindow_ != nullptr) mainWindow_->announceRunError(toQt(text));
   flushScreen();
   QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
