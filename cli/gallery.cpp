@@ -1,4 +1,4 @@
-// tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM...
+// tuvik-cli gallery [--timeout S] [--jobs N] [--language CODE] [--sheet OUT.png] OUT.html PROGRAM...
 // Runs a class's programs side by side, each in its own `tuvik-cli run`
 // process in its program's folder, and has the GUI library write one page
 // that shows every program: its picture, its listing and what it said, or
@@ -19,6 +19,7 @@
 
 #include "base/host.h"
 #include "base/run_error.h"
+#include "base/translation.h"
 #include "cli/app.h"
 #include "cli/gallery_parts.h"
 #include "cli/process_pool.h"
@@ -36,9 +37,10 @@ namespace fs = std::filesystem;
 
 int usage(const char* problem) {
   if (problem) std::fprintf(stderr, "tuvik-cli gallery: %s\n", problem);
-  std::fprintf(stderr,
-               "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
-               "PROGRAM.tvk...\n");
+  std::fprintf(
+      stderr,
+      "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--language CODE] [--sheet OUT.png] OUT.html "
+      "PROGRAM.tvk...\n");
   return 2;
 }
 
@@ -165,6 +167,9 @@ int gallery(int argc, char** argv) {
       const long n = std::strtol(argv[++i], &end, 10);
       if (*end || n < 1 || n > 256) return usage("--jobs wants a number from 1 to 256");
       jobs = static_cast<unsigned>(n);
+    } else if (a == "--language") {
+      // The listings in that language; the runs' messages stay English.
+      if (!hasValue || !useLanguage(argv[++i])) return usage("--language wants en, de, fr or es");
     } else if (a == "--sheet") {
       if (!hasValue || !*argv[i + 1]) return usage("--sheet wants a file name");
       sheet = argv[++i];

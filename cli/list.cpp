@@ -1,10 +1,12 @@
-// tuvik-cli list FILE: the English listing of a program file, each line as
-// its indent in tabs followed by its text (styles are not shown).
+// tuvik-cli list [--language CODE] FILE: the listing of a program file,
+// English unless a language is given, each line as its indent in tabs
+// followed by its text (styles are not shown).
 
 #include <cstdio>
 #include <string>
 
 #include "base/host.h"
+#include "base/translation.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
 #include "listing/listing.h"
@@ -27,6 +29,14 @@ bool readProgramFile(const char* fileName, Program& program) {
 }
 
 int list(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[0]) == "--language") {
+    if (!useLanguage(argv[1])) {
+      std::fprintf(stderr, "tuvik-cli list: unknown language %s (en, de, fr or es)\n", argv[1]);
+      return 2;
+    }
+    argc -= 2;
+    argv += 2;
+  }
   if (argc != 1) {
     std::fprintf(stderr, "usage: tuvik-cli list FILE\n");
     return 2;

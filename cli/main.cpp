@@ -14,10 +14,11 @@ void usage() {
   std::fprintf(
       stderr,
       "usage: tuvik-cli eval [--seed N] TEXT\n"
-      "       tuvik-cli list FILE\n"
+      "       tuvik-cli list [--language CODE] FILE\n"
       "       tuvik-cli convert IN OUT\n"
       "       tuvik-cli run [options] PROGRAM.tvk\n"
-      "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
+      "       tuvik-cli gallery [--timeout S] [--jobs N] [--language CODE] [--sheet OUT.png] OUT.html "
+      "PROGRAM.tvk...\n");
 }
 
 }  // namespace
