@@ -3,10 +3,12 @@
 // followed by its text (styles are not shown).
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/host.h"
 #include "base/translation.h"
+#include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
 #include "listing/listing.h"
@@ -29,20 +31,18 @@ bool readProgramFile(const char* fileName, Program& program) {
 }
 
 int list(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[0]) == "--language") {
-    if (!useLanguage(argv[1])) {
-      std::fprintf(stderr, "tuvik-cli list: unknown language %s (en, de, fr or es)\n", argv[1]);
-      return 2;
-    }
-    argc -= 2;
-    argv += 2;
-  }
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: tuvik-cli list FILE\n");
-    return 2;
-  }
+  ArgumentReader reader({"list",
+                         "FILE",
+                         "Prints the English listing of a program file, each line indented by tabs.\n",
+                         "usage: tuvik-cli list FILE\n",
+                         {{"language", "CODE", "list in that language: de, fr or es (default: English)",
+                           "--language wants en, de, fr or es"}}});
+  if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
+  if (reader.files().size() != 1) return reader.failWithUsage();
+  if (reader.isSet("language") && !useLanguage(reader.value("language")))
+    return reader.fail("unknown language " + reader.value("language") + " (en, de, fr or es)");
   Program program;
-  if (!readProgramFile(argv[0], program)) return 2;
+  if (!readProgramFile(reader.files().front().c_str(), program)) return 2;
   for (const ListingLine& line : buildListing(program)) {
     const std::string out = std::string(static_cast<size_t>(line.indent), '\t') + line.text + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -57,6 +57,9 @@ bool ensureDevice() {
     std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.error.c_str());
     return false;
   }
+  // SDL's own SIGINT and SIGTERM handlers only queue a quit event, which
+  // nobody reads: the window and tuvik-cli keep the signals' own meaning.
+  mix.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (mix.initSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.getError());
     return false;

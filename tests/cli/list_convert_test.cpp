@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"list", "--language", "xx", kData + "old_sample.tvk"},
                 2,
                 "",
-                "tuvik-cli list: unknown language xx (en, de, fr or es)\n",
+                "tuvik-cli list: unknown language xx (en, de, fr or es)\nusage: tuvik-cli list FILE\n",
                 ""},
         CliCase{"ListLanguageWithoutFile",
                 {"list", "--language", "de"},

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "base/host.h"
 #include "base/run_state.h"
@@ -24,11 +25,13 @@
 #include "ui/dialogs/value_dialog.h"
 #include "ui/dialogs/variables_window.h"
 #include "ui/editor/editor_views.h"
+#include "ui/editor/key_editor.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/palette_layout.h"
 #include "ui/run/run_controls.h"
 #include "ui/run/run_marks.h"
 #include "ui/window/geometry.h"
+#include "ui/window/keyboard_focus.h"
 #include "ui/window/text.h"
 #include "ui/window/window_caption.h"
 #include "ui/window/window_parts.h"
@@ -68,7 +71,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   makePanel(this, "Panel6", kPanel6Rect);
   buildButtonBar();
   palettePanel_ = makePanel(this, "Panel5", kPalettePanelRect);
-  wirePalette(buildPalette(palettePanel_));
+  const PaletteParts paletteParts = buildPalette(palettePanel_);
+  wirePalette(paletteParts);
   smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallView_ = pictureImage(PictureId::Small);
@@ -122,6 +126,7 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   updateCaption();
   updateHistoryButtons();
   shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
+  buildKeyboard(paletteParts.icons);
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
@@ -167,6 +172,35 @@ void MainWindow::buildButtonBar() {
   connectButton(buttons_.variablesBtn, &MainWindow::onVariablesClicked);
 }
 
+void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
+  keyEditor_ = new KeyEditor(*editor_, this);
+  keyEditor_->setValueAsker([this](Action& action) {
+    return valueForm_ == nullptr || reportingErrors([&] { valueForm_->editActionValues(action); });
+  });
+  FocusParts parts;
+  for (QToolButton* button : findChild<QFrame*>("Panel6")->findChildren<QToolButton*>())
+    parts.bar.push_back(button);
+  std::sort(parts.bar.begin(), parts.bar.end(),
+            [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  parts.pages = palettePanel_->findChild<QTabWidget*>();
+  parts.icons = icons;
+  parts.procedureButtons = procedureButtons_;
+  parts.strips = strips_;
+  parts.pictures = {smallImage_, largeImage_};
+  focus_ = new KeyboardFocus(this, std::move(parts), *keyEditor_, [this](int n) { showProcedure(n); });
+
+  // Keys beside the bar's: the procedure Run starts, Single Step and Pause.
+  static const char* const kProcedureButtonNames[kProcedureCount] = {"Proc1Btn", "Proc2Btn", "Proc3Btn",
+                                                                     "Proc4Btn", "Proc5Btn", "Proc6Btn"};
+  for (int n = 1; n <= kProcedureCount; ++n)
+    shortcuts_.push_back({QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + n - 1)),
+                          kProcedureButtonNames[n - 1], ShortcutTime::Idle, [this, n] { showProcedure(n); }});
+  shortcuts_.push_back(
+      {QKeyCombination(Qt::Key_F7), "StepBtn", ShortcutTime::Always, [this] { buttons_.stepBtn->click(); }});
+  shortcuts_.push_back({QKeyCombination(Qt::Key_F9), "PauseBtn", ShortcutTime::Running,
+                        [this] { buttons_.pauseBtn->click(); }});
+}
+
 void MainWindow::wirePalette(const PaletteParts& parts) {
   DragController* drag = drag_.get();
   for (PaletteIcon* icon : parts.icons) {
@@ -182,6 +216,7 @@ void MainWindow::wirePalette(const PaletteParts& parts) {
 void MainWindow::wireProcedures(const ProcedureParts& parts) {
   DragController* drag = drag_.get();
   border_ = parts.borders;
+  procedureButtons_ = parts.buttons;
   strips_ = parts.strips;
   stepMarker_ = parts.stepMarker;
   for (ProcedureButton* button : parts.buttons)
@@ -268,6 +303,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
       if (!typed.isEmpty() && typed.at(0) != '\x7f') onKeyPress(typed.at(0));
+      // Halfway through a drag the program under it must stay as it is.
+      if (focus_ != nullptr && drag_->idle() && focus_->handleKey(*ke)) return true;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -420,12 +457,14 @@ void MainWindow::onVariablesClicked() {
 
 void MainWindow::runStarted() {
   run_->started();
+  if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
   updateHistoryButtons();
   runMarks_->runStarted();
 }
 
 void MainWindow::runEnded() {
   run_->ended();
+  if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
   updateHistoryButtons();
   runMarks_->runEnded();
 }
@@ -459,6 +498,7 @@ void MainWindow::setZoom(int percent) {
   for (int n = 1; n <= kProcedureCount; ++n)
     strips_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
   keepOnScreen(*this);
+  if (focus_ != nullptr) focus_->reframe();
   Q_EMIT zoomChanged(percent);
 }
 

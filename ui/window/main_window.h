@@ -30,8 +30,11 @@ class QToolButton;
 namespace tuvik::ui {
 
 class GuideWindow;
+class KeyEditor;
+class KeyboardFocus;
 class LivePicture;
 class PictureBox;
+class ProcedureButton;
 class RunControls;
 class RunMarks;
 class StripView;
@@ -113,6 +116,9 @@ class MainWindow : public QWidget {
   void onHelpClicked();
   void showGuide(int code);
   GuideWindow* guideWindow() const { return guideWindow_; }
+  // The strips' current place and the keys that edit there.
+  KeyEditor& keyEditor() { return *keyEditor_; }
+  KeyboardFocus& keyboardFocus() { return *focus_; }
   // The command of the palette icon or strip action at a point of the
   // screen; 0 when there is none.
   int commandAt(QPoint global) const;
@@ -156,6 +162,7 @@ class MainWindow : public QWidget {
   void wirePalette(const PaletteParts& parts);
   void wireProcedures(const ProcedureParts& parts);
   void connectButton(QToolButton* button, void (MainWindow::*handler)());
+  void buildKeyboard(const std::vector<PaletteIcon*>& icons);
   // A key of the shortcut table: acted on when it may, and kept from the
   // running program either way. False for any other key.
   bool handleShortcut(const QKeyEvent& event);
@@ -165,6 +172,8 @@ class MainWindow : public QWidget {
   QWidget* targetAt(QPoint global) const;
 
   Editor* editor_ = nullptr;
+  KeyEditor* keyEditor_ = nullptr;
+  KeyboardFocus* focus_ = nullptr;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;
@@ -176,6 +185,7 @@ class MainWindow : public QWidget {
 
   ButtonBar buttons_;
   std::array<StripView*, 6> strips_{};
+  std::array<ProcedureButton*, 6> procedureButtons_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepMarker_ = nullptr;
   std::unique_ptr<RunMarks> runMarks_;
