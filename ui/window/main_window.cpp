@@ -27,6 +27,7 @@
 #include "ui/editor/editor_views.h"
 #include "ui/editor/key_editor.h"
 #include "ui/editor/picture_box.h"
+#include "ui/palette/palette_layout.h"
 #include "ui/run/run_controls.h"
 #include "ui/run/run_marks.h"
 #include "ui/window/accessible_views.h"
@@ -63,7 +64,7 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   if (screenWidth < 0) screenWidth = screen != nullptr ? screen->geometry().width() : kMinimumScreenWidth;
   if (!screenWideEnough(screenWidth)) {
     refused_ = true;
-    host().showMessage("Screen size is too small. 800x600 is the minimum.");
+    host().showMessage(QT_TRANSLATE_NOOP("Messages", "Screen size is too small. 800x600 is the minimum."));
     return;
   }
   if (screen != nullptr) move(screen->geometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
@@ -569,6 +570,13 @@ void MainWindow::rememberZoomAcrossStarts(QSize available) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateToolTips(this);
+    if (auto* pages = findChild<QTabWidget*>(QStringLiteral("CommandPages")))
+      for (int page = 0; page < pages->count() && page < kPaletteCount; ++page)
+        pages->setTabText(page, translatedText("PalettePage", kPageTitles[static_cast<size_t>(page)]));
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
   // The window keeps a fixed size: maximizing picks the largest zoom that
   // fits the screen and centres the window there.
