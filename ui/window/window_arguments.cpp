@@ -65,9 +65,8 @@ WindowArguments readWindowArguments(const QStringList& arguments, bool qtOptions
     a.exitStatus = 0;
     a.out = std::string("tuvik ") + kVersion + "\n";
   } else if (!qtOptionsLeft) {
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) return failed("only one program file");
-    a.file = files.value(0);
+    // Names after the first are passed over, as they always were.
+    a.file = parser.positionalArguments().value(0);
   }
   return a;
 }
