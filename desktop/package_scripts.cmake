@@ -12,6 +12,21 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE ${root})
   execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE ${root}/DEBIAN/postinst ${root}/DEBIAN/postrm)
+  # CPack strips without arguments; the compiler's notes in .comment are
+  # of no use to anyone either (as dh_strip does). The sums follow.
+  file(GLOB elf_files ${root}/usr/bin/* ${root}/usr/lib/tuvik/*.so)
+  foreach(elf IN LISTS elf_files)
+    execute_process(COMMAND strip --remove-section=.comment --remove-section=.note ${elf}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  file(STRINGS ${root}/DEBIAN/md5sums sums)
+  set(new_sums "")
+  foreach(line IN LISTS sums)
+    string(REGEX REPLACE "^[0-9a-f]+  " "" path "${line}")
+    file(MD5 ${root}/${path} sum)
+    string(APPEND new_sums "${sum}  ${path}\n")
+  endforeach()
+  file(WRITE ${root}/DEBIAN/md5sums "${new_sums}")
   execute_process(COMMAND dpkg-deb --root-owner-group --build ${root} ${deb}
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE ${root})

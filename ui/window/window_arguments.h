@@ -1,5 +1,6 @@
 #pragma once
-// The window's own arguments: --help, --version and one program file.
+// The window's own arguments: --help, --version and one program file
+// (names after it are passed over).
 // Options come only before the file name and `--` ends them, as in
 // tuvik-cli; Qt's own options (-platform, -style, ...) are taken out by the
 // application object before the second reading.
