@@ -9,6 +9,7 @@
 #include "ui/dialogs/listing_window.h"
 #include "ui/dialogs/value_dialog.h"
 #include "ui/window/main_window.h"
+#include "ui/window/settings_files.h"
 #include "ui/window/window_host.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tuvik");
   // Lets a Wayland desktop match the window to its menu entry and icon.
   QApplication::setDesktopFileName("org.tuvik.Tuvik");
+  tuvik::ui::keepSettingsToRegularFiles();
   tuvik::ui::WindowHost host;
 
   // The main window's start-up runs first and uses none of the other
