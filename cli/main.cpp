@@ -11,15 +11,14 @@
 
 namespace {
 
-void usage() {
-  std::fprintf(
-      stderr,
-      "usage: tuvik-cli eval [--seed N] TEXT\n"
-      "       tuvik-cli list FILE\n"
-      "       tuvik-cli convert IN OUT\n"
-      "       tuvik-cli run [options] PROGRAM.tvk\n"
-      "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
-}
+constexpr const char* kUsage =
+    "usage: tuvik-cli eval [--seed N] TEXT\n"
+    "       tuvik-cli list FILE\n"
+    "       tuvik-cli convert IN OUT\n"
+    "       tuvik-cli run [options] PROGRAM.tvk\n"
+    "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n";
+
+void usage() { std::fputs(kUsage, stderr); }
 
 }  // namespace
 
@@ -30,6 +29,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string command = argv[1];
+  if (command == "--help" || command == "-h") {
+    std::printf("%s\n%s", kUsage,
+                "Each subcommand's --help tells its options. Options come before the first file\n"
+                "name; -- ends them. See tuvik-cli(1).\n");
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (command == "--version") {
     std::printf("tuvik-cli %s\n", tuvik::kVersion);
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "sound/sound.h"
 
+#include <QtGlobal>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -255,7 +256,8 @@ std::string soundExtension(const std::string& fileName) {
 
 void playSound(const std::string& fileName) {
   if (!fileExists(fileName)) {
-    host().showMessage("Cannot find sound file: " + fileName);
+    host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find sound file:")) + " " +
+                       fileName);
     return;
   }
   if (soundExtension(fileName) == ".mid") {
