@@ -11,6 +11,7 @@
 #include "ui/dialogs/value_dialog.h"
 #include "ui/window/language.h"
 #include "ui/window/main_window.h"
+#include "ui/window/settings_files.h"
 #include "ui/window/window_arguments.h"
 #include "ui/window/window_host.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tuvik");
   // Lets a Wayland desktop match the window to its menu entry and icon.
   QApplication::setDesktopFileName("org.tuvik.Tuvik");
+  tuvik::ui::keepSettingsToRegularFiles();
   tuvik::useLanguage(tuvik::ui::startLanguage(QSettings(), QProcessEnvironment::systemEnvironment()));
   tuvik::ui::WindowHost host;
 

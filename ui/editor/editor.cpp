@@ -85,7 +85,43 @@ void Editor::record(const QString& text, const Program& after, std::initializer_
                                   [n](const ProcedureChange& change) { return change.procedure == n; });
     if (!seen) changes.push_back({n, program_.procedure(n), after.procedure(n)});
   }
-  history_->push(new ProcedureEdit(*this, text, std::move(changes)));
+  push(std::make_unique<ProcedureEdit>(*this, text, std::move(changes)));
+}
+
+void Editor::push(std::unique_ptr<HistoryStep> step) {
+  history_->push(step.release());
+  keepHistoryWithinBytes();
+}
+
+void Editor::keepHistoryWithinBytes() {
+  // Every push ends the redo steps, so the history's index is its count.
+  const int count = history_->count();
+  auto stepBytes = [this](int i) { return static_cast<const HistoryStep*>(history_->command(i))->bytes(); };
+  std::size_t total = 0;
+  for (int i = 0; i < count; ++i) total += stepBytes(i);
+  if (count <= 1 || total <= kUndoByteLimit) return;
+  // Down to half the bound, so that a history of long values is not built
+  // anew on every edit.
+  int oldestKept = count - 1;
+  std::size_t bytes = stepBytes(oldestKept);
+  while (oldestKept > 0 && bytes + stepBytes(oldestKept - 1) <= kUndoByteLimit / 2)
+    bytes += stepBytes(--oldestKept);
+  if (oldestKept <= 0) return;
+  // QUndoStack forgets its oldest steps only by its count: the kept ones
+  // go into a history built anew, their state already in place.
+  std::vector<std::unique_ptr<HistoryStep>> kept;
+  for (int i = oldestKept; i < count; ++i)
+    kept.push_back(static_cast<const HistoryStep*>(history_->command(i))->copyInPlace());
+  const int cleanIndex = history_->cleanIndex();
+  history_->clear();
+  for (int i = oldestKept; i < count; ++i) {
+    if (i == cleanIndex) history_->setClean();
+    history_->push(kept[static_cast<std::size_t>(i - oldestKept)].release());
+  }
+  if (cleanIndex == count)
+    history_->setClean();
+  else if (cleanIndex < oldestKept)
+    history_->resetClean();
 }
 
 bool Editor::insert(int n, int index, const Action& action) {
@@ -135,8 +171,9 @@ void Editor::clear() {
     // Nothing to take back: only the strips are drawn afresh.
     restoreProgram(after, {});
   } else {
-    history_->push(new ProgramReplacement(*this, QCoreApplication::translate("Editor", "New"),
-                                          {program_, fileName_}, {after, {}}));
+    push(std::make_unique<ProgramReplacement>(*this, QCoreApplication::translate("Editor", "New"),
+                                              ProgramReplacement::State{program_, fileName_},
+                                              ProgramReplacement::State{after, {}}));
   }
   history_->setClean();
 }
@@ -144,8 +181,9 @@ void Editor::clear() {
 bool Editor::load(const std::string& fileName) {
   Program loaded = program_;
   if (!loadProgramKeeping(fileName, loaded)) return false;
-  history_->push(new ProgramReplacement(*this, QCoreApplication::translate("Editor", "Load"),
-                                        {program_, fileName_}, {loaded, fileName}));
+  push(std::make_unique<ProgramReplacement>(*this, QCoreApplication::translate("Editor", "Load"),
+                                            ProgramReplacement::State{program_, fileName_},
+                                            ProgramReplacement::State{loaded, fileName}));
   history_->setClean();
   return true;
 }

@@ -10,11 +10,14 @@
 #include <QObject>
 #include <QUndoStack>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "model/program.h"
 
 namespace tuvik::ui {
+
+class HistoryStep;
 
 // Where a drop at x on a strip inserts: the number of cells whose middle
 // lies left of x, so the left half of a cell inserts in front of its action
@@ -91,6 +94,11 @@ class Editor : public QObject {
   // The history's hands: they put a remembered state in place.
   void restoreProcedure(int n, const Procedure& proc);
   void restoreProgram(const Program& program, const std::string& fileName);
+  // Puts a new step on the history; when its steps hold more than
+  // kUndoByteLimit bytes, forgets the oldest ones down to half of that (the
+  // newest always stays).
+  void push(std::unique_ptr<HistoryStep> step);
+  void keepHistoryWithinBytes();
   // Records procedure n as `after` was made from the program as it is now.
   void record(const QString& text, const Program& after, std::initializer_list<int> procedures);
 

@@ -5,7 +5,10 @@
 // give exactly the earlier program whatever the edit did.
 
 #include <QUndoCommand>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/program.h"
@@ -14,8 +17,30 @@ namespace tuvik::ui {
 
 class Editor;
 
-// The history keeps at least this many steps.
+// The history keeps at most this many steps,
 inline constexpr int kUndoLimit = 500;
+// and beyond its newest step at most this many bytes of actions: a child
+// can paste long values, and every step keeps whole procedures.
+inline constexpr std::size_t kUndoByteLimit = std::size_t{64} * 1024 * 1024;
+
+// One step of the history and what it costs to keep.
+class HistoryStep : public QUndoCommand {
+ public:
+  using QUndoCommand::QUndoCommand;
+  // The bytes of the actions and values it keeps.
+  virtual std::size_t bytes() const = 0;
+  // The same step for a history built anew, whose state is already in
+  // place: its first redo, on being pushed, does nothing.
+  virtual std::unique_ptr<HistoryStep> copyInPlace() const = 0;
+
+ protected:
+  // True once; the redo that pushes a copy in place is skipped.
+  bool skipRedo() { return std::exchange(inPlace_, false); }
+  void setInPlace() { inPlace_ = true; }
+
+ private:
+  bool inPlace_ = false;
+};
 
 struct ProcedureChange {
   int procedure = 0;
@@ -24,11 +49,13 @@ struct ProcedureChange {
 };
 
 // An insert, a move, a copy, a delete or a change of values.
-class ProcedureEdit : public QUndoCommand {
+class ProcedureEdit : public HistoryStep {
  public:
   ProcedureEdit(Editor& editor, const QString& text, std::vector<ProcedureChange> changes);
   void undo() override;
   void redo() override;
+  std::size_t bytes() const override;
+  std::unique_ptr<HistoryStep> copyInPlace() const override;
 
  private:
   Editor& editor_;
@@ -36,7 +63,7 @@ class ProcedureEdit : public QUndoCommand {
 };
 
 // A program put in place of the edited one, with its file name: New, load.
-class ProgramReplacement : public QUndoCommand {
+class ProgramReplacement : public HistoryStep {
  public:
   struct State {
     Program program;
@@ -45,6 +72,8 @@ class ProgramReplacement : public QUndoCommand {
   ProgramReplacement(Editor& editor, const QString& text, State before, State after);
   void undo() override;
   void redo() override;
+  std::size_t bytes() const override;
+  std::unique_ptr<HistoryStep> copyInPlace() const override;
 
  private:
   Editor& editor_;

@@ -7,6 +7,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "model/command_table.h"
 #include "model/program_file.h"
@@ -47,12 +51,94 @@ QList<int> signalled(const QSignalSpy& spy) {
   return procedures;
 }
 
+// The process's resident size, from the kernel's own count.
+long residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+// Tells programs apart by every code and value they hold.
+std::size_t fingerprint(const tuvik::Program& program) {
+  std::size_t seed = 0;
+  auto mix = [&seed](std::size_t h) { seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+  for (int n = 1; n <= tuvik::kProcedureCount; ++n) {
+    const tuvik::Procedure& proc = program.procedure(n);
+    mix(static_cast<std::size_t>(proc.actionCount));
+    for (int i = 1; i <= proc.actionCount; ++i) {
+      mix(static_cast<std::size_t>(proc.action(i).code));
+      mix(std::hash<std::string>{}(proc.action(i).value1));
+      mix(std::hash<std::string>{}(proc.action(i).value2));
+    }
+  }
+  return seed;
+}
+
 }  // namespace
 
 class EditorTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // Every step keeps whole procedures: with long values the history is
+  // bounded by its bytes, dropping its oldest steps first, and what it
+  // keeps still undoes and redoes to exactly the programs it passed.
+  void historyOfLongValues_data() {
+    QTest::addColumn<int>("valueBytes");
+    QTest::addColumn<int>("edits");
+    QTest::newRow("pasted 32 KB values") << 32 * 1024 << 350;
+    QTest::newRow("8 MB program of 290 KB values") << 290 * 1024 << 350;
+  }
+
+  void historyOfLongValues() {
+    QFETCH(int, valueBytes);
+    QFETCH(int, edits);
+    Editor editor;
+    for (int i = 1; i <= tuvik::kMaxActions; ++i) {
+      Action a = act(cmd::SetVariable);
+      a.value1 = "v";
+      a.value2 = std::string(static_cast<std::size_t>(valueBytes), static_cast<char>('0' + i % 10));
+      editor.insert(1, i - 1, a);
+    }
+    const long startMegabytes = residentMegabytes();
+    std::vector<std::size_t> states = {fingerprint(editor.program())};
+    for (int e = 0; e < edits; ++e) {
+      // Saved two edits before the end: the history must still know it.
+      if (e == edits - 2) editor.setChanged(false);
+      const int p = e % tuvik::kMaxActions + 1;
+      Action a = editor.procedure(1).action(p);
+      a.value1 = "v" + std::to_string(e);
+      editor.changeAction(1, p, a);
+      states.push_back(fingerprint(editor.program()));
+      const long grown = residentMegabytes() - startMegabytes;
+      QVERIFY2(grown < 256, qPrintable(QString("%1 MB more after %2 edits").arg(grown).arg(e + 1)));
+    }
+    const int kept = editor.history().count();
+    QVERIFY(kept >= 2);
+    QVERIFY(kept < edits);
+    const std::size_t final = states.back();
+    for (int k = 1; k <= kept; ++k) {
+      editor.undo();
+      QCOMPARE(fingerprint(editor.program()), states[static_cast<std::size_t>(edits - k)]);
+      QCOMPARE(editor.changed(), k != 2);
+    }
+    QVERIFY(!editor.history().canUndo());
+    for (int k = 0; k < kept; ++k) editor.redo();
+    QCOMPARE(fingerprint(editor.program()), final);
+  }
+
+  // Short values keep every step up to the history's count.
+  void historyOfShortValuesKeepsEveryStep() {
+    Editor editor;
+    for (int e = 0; e < 100; ++e) editor.insert(1 + e % tuvik::kProcedureCount, 0, act(cmd::Move));
+    for (int e = 0; e < 100; ++e) editor.remove(1 + e % tuvik::kProcedureCount, 1);
+    QCOMPARE(editor.history().count(), 200);
+    editor.setChanged(false);
+    editor.undo();
+    QVERIFY(editor.changed());
+  }
+
   void insertionIndex_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("index");
