@@ -189,7 +189,7 @@ bool KeyboardFocus::moveWithin(FocusArea area, QWidget* from, Qt::Key arrow) {
   if (at == widgets.end()) return false;
   std::vector<QRect> rects;
   rects.reserve(widgets.size());
-  for (QWidget* w : widgets) rects.push_back(QRect(w->mapTo(window_, QPoint(0, 0)), w->size()));
+  for (QWidget* w : widgets) rects.emplace_back(w->mapTo(window_, QPoint(0, 0)), w->size());
   const int to = neighbourToward(rects, static_cast<int>(at - widgets.begin()), arrow);
   focusWidget(widgets[static_cast<size_t>(to)]);
   return true;
