@@ -135,8 +135,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   editor_->clearHistory();
   updateCaption();
   updateHistoryButtons();
-  shortcuts_ = buttons_.shortcuts([this] { toggleGuide(); });
-  // F8 puts away the Variables window it opened, as F1 does the guide.
+  shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
+  // F8 puts away the Variables window it opened.
   for (Shortcut& row : shortcuts_)
     if (row.keys == QKeyCombination(Qt::Key_F8)) row.act = [this] { toggleVariables(); };
 
@@ -408,18 +408,6 @@ void MainWindow::toggleVariables() {
     variablesWindow_->close();
   } else {
     buttons_.variablesBtn->click();
-  }
-}
-
-void MainWindow::toggleGuide() {
-  // Pressed again over the same command it puts the guide away; over
-  // another it turns to that command's entry.
-  const int code = commandAt(QCursor::pos());
-  if (guideWindow_ != nullptr && guideWindow_->isVisible() && guideWindow_->currentCode() == code &&
-      guideWindow_->currentMessagePage().isEmpty()) {
-    guideWindow_->close();
-  } else {
-    showGuide(code);
   }
 }
 

@@ -169,7 +169,6 @@ class MainWindow : public QWidget {
   // placeBeside).
   void placeExtraWindow(QWidget& extra);
   void toggleVariables();
-  void toggleGuide();
 
   void buildButtonBar();
   void wirePalette(const PaletteParts& parts);
