@@ -8,7 +8,8 @@
 // "paused N P" shows a run waiting before action P of strip N, "failed N P"
 // a run that ended with an error of that action; "edited" adds two actions
 // and undoes one, so that both Undo and Redo are enabled; "variables" runs
-// the program fast to its end and takes the Variables window instead.
+// the program fast to its end and takes the Variables window instead;
+// "box=TEXT" (after "failed N P") takes the error box that reports TEXT.
 //        tuvik_window_shot OUT.png --guide [CODE [SEARCH]] takes the guide
 // window at a command's entry, with a search text; --info the info box.
 // For a high-density picture, give the offscreen screen a device-pixel
@@ -16,6 +17,7 @@
 // file holds {"screens": [{"name": "s", "x": 0, "y": 0, "width": 2000,
 // "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}.
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
   form.setDialogs(nullptr, &valueForm, nullptr);
   int valueCode = 0;
   bool variables = false;
+  QString boxText;
   form.show();
   for (int i = 0; i < options.size(); ++i) {
     const QString& option = options[i];
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
       form.insertActionAt(1, 0, action);
       form.insertActionAt(1, 0, action);
       form.onUndoClicked();
+    } else if (option.startsWith("box=")) {
+      boxText = option.mid(4);
     } else if (option == "variables") {
       variables = true;
     } else {
@@ -116,6 +121,17 @@ int main(int argc, char** argv) {
     return form.variablesWindow()->grab().save(out) ? 0 : 1;
   }
   QApplication::processEvents();
+  if (!boxText.isEmpty()) {
+    bool saved = false;
+    QTimer::singleShot(200, [&] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        saved = box->grab().save(out);
+        box->reject();
+      }
+    });
+    host.showError(boxText.toStdString());
+    return saved ? 0 : 1;
+  }
   if (valueCode != 0) {
     bool saved = false;
     QTimer::singleShot(200, [&] {

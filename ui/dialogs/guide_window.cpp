@@ -1,5 +1,6 @@
 #include "ui/dialogs/guide_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "listing/listing.h"
 #include "model/command_table.h"
 #include "model/program_file.h"
+#include "ui/dialogs/error_pages.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/palette/icons.h"
 #include "ui/palette/palette_layout.h"
@@ -29,6 +31,8 @@ namespace tuvik::ui {
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
+// On a message's page: its place in errorPages(), plus one.
+constexpr int kErrorPageRole = Qt::UserRole + 1;
 const QColor kStripGray(128, 128, 128);
 
 // The palette's three groups lie left of its separators at 100 and 212.
@@ -187,6 +191,16 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
       item->setData(0, kCodeRole, code);
     }
   }
+  auto* troubles = new QTreeWidgetItem(list_, QStringList(tr("When something goes wrong")));
+  troubles->setFlags(Qt::ItemIsEnabled);
+  troubles->setFont(0, bold);
+  troubles->setData(0, kCodeRole, -1);
+  for (size_t i = 0; i < errorPages().size(); ++i) {
+    auto* item =
+        new QTreeWidgetItem(troubles, QStringList(qApp->translate("ErrorPages", errorPages()[i].title)));
+    item->setData(0, kCodeRole, -1);
+    item->setData(0, kErrorPageRole, static_cast<int>(i) + 1);
+  }
   list_->expandAll();
 
   page_ = new QTextBrowser(this);
@@ -212,6 +226,10 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item == nullptr) return;
+    if (const int page = item->data(0, kErrorPageRole).toInt(); page > 0) {
+      showErrorPage(static_cast<size_t>(page - 1), QString());
+      return;
+    }
     const int code = item->data(0, kCodeRole).toInt();
     if (code == 0 && current_ != 0) showStart();
     if (code > 0 && code != current_) showCommand(code);
@@ -255,6 +273,7 @@ void GuideWindow::keyPressEvent(QKeyEvent* event) {
 
 void GuideWindow::showStart() {
   current_ = 0;
+  messagePage_.clear();
   QTextDocument* document = page_->document();
   document->addResource(QTextDocument::ImageResource, QUrl("guide:turtle"), infoPicture().toImage());
   QString html = QStringLiteral(
@@ -277,6 +296,7 @@ void GuideWindow::showCommand(int code) {
     return;
   }
   current_ = code;
+  messagePage_.clear();
   page_->setHtml(entryHtml(code));
   // The entry's name in the title, for the task bar.
   setWindowTitle(QCoreApplication::translate("GuideWindow", "Tuvik: Guide - %1").arg(commandName(code)));
@@ -327,6 +347,46 @@ QString GuideWindow::entryHtml(int code) {
   return html;
 }
 
+bool GuideWindow::showMessageHelp(const QString& message) {
+  const ErrorPage* page = findErrorPage(message.toStdString());
+  if (page == nullptr) return false;
+  showErrorPage(static_cast<size_t>(page - errorPages().data()), message);
+  return true;
+}
+
+void GuideWindow::showErrorPage(size_t index, const QString& message) {
+  const ErrorPage& page = errorPages()[index];
+  current_ = 0;
+  messagePage_ = QString::fromLatin1(page.key);
+  const QString title = qApp->translate("ErrorPages", page.title);
+  QString html = QStringLiteral("<p><span style=\"font-size:20pt; font-weight:bold\">%1</span></p>")
+                     .arg(title.toHtmlEscaped());
+  // The box's own words, so the child sees this page is about them.
+  if (!message.isEmpty())
+    html += QStringLiteral("<p style=\"font-size:14pt; color:#a00000; white-space:pre-wrap\">%1</p>")
+                .arg(message.toHtmlEscaped());
+  html += QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
+              .arg(tr("What happened").toHtmlEscaped(),
+                   qApp->translate("ErrorPages", page.happened).toHtmlEscaped());
+  html +=
+      QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
+          .arg(tr("What to try").toHtmlEscaped(), qApp->translate("ErrorPages", page.toTry).toHtmlEscaped());
+  page_->setHtml(html);
+  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(title));
+  selectErrorPage(index);
+}
+
+void GuideWindow::selectErrorPage(size_t index) {
+  const QSignalBlocker blocker(list_);
+  for (QTreeWidgetItemIterator it(list_); *it != nullptr; ++it) {
+    if ((*it)->data(0, kErrorPageRole).toInt() == static_cast<int>(index) + 1) {
+      list_->setCurrentItem(*it);
+      list_->scrollToItem(*it);
+      return;
+    }
+  }
+}
+
 void GuideWindow::select(int code) {
   const QSignalBlocker blocker(list_);
   for (QTreeWidgetItemIterator it(list_); *it != nullptr; ++it) {
@@ -355,6 +415,14 @@ void GuideWindow::applyFilter(const QString& text) {
     bool any = false;
     for (int j = 0; j < heading->childCount(); ++j) {
       QTreeWidgetItem* item = heading->child(j);
+      if (const int page = item->data(0, kErrorPageRole).toInt(); page > 0) {
+        const ErrorPage& about = errorPages()[static_cast<size_t>(page - 1)];
+        const bool shown = matches(qApp->translate("ErrorPages", about.title) + QLatin1Char(' ') +
+                                   qApp->translate("ErrorPages", about.happened));
+        item->setHidden(!shown);
+        any = any || shown;
+        continue;
+      }
       const int code = item->data(0, kCodeRole).toInt();
       const GuideText* words = findGuideText(code);
       const bool shown =

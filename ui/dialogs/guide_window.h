@@ -39,8 +39,14 @@ class GuideWindow : public QWidget {
   void showStart();
   // A number that is no command shows the first page.
   void showCommand(int code);
-  // The command shown, 0 on the first page.
+  // The command shown, 0 on the first page (and on a message's page).
   int currentCode() const { return current_; }
+
+  // The page about a message a run showed, with the message itself on top.
+  // False, showing nothing new, when no page is about it.
+  bool showMessageHelp(const QString& message);
+  // The key of the message page shown (see error_pages.h), empty when none.
+  QString currentMessagePage() const { return messagePage_; }
 
   // Keeps in the list only the entries whose name, words or values hold `text`
   // (any case); an empty text lists everything.
@@ -58,12 +64,15 @@ class GuideWindow : public QWidget {
   void applyFilter(const QString& text);
   void select(int code);
   QString entryHtml(int code);
+  void showErrorPage(size_t index, const QString& message);
+  void selectErrorPage(size_t index);
 
   QLineEdit* search_ = nullptr;
   QTreeWidget* list_ = nullptr;
   QTextBrowser* page_ = nullptr;
   QTreeWidgetItem* startItem_ = nullptr;
   int current_ = 0;
+  QString messagePage_;
 };
 
 }  // namespace tuvik::ui

@@ -2,8 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStaticText>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -111,6 +116,12 @@ QString colorWords(Extended value) {
 Extended valueOf(const char* name) {
   const Real6* v = findVariable(name);
   return v != nullptr ? v->value() : 0;
+}
+
+// The value column: rounded for reading, the exact value in the tooltip.
+void showValue(QTreeWidgetItem& item, const Real6& value) {
+  item.setText(1, shownValue(value));
+  item.setToolTip(1, QString::fromStdString(formatReal(value)));
 }
 
 const QColor kHighlight(255, 226, 90);
@@ -220,6 +231,28 @@ QString describeKey(char key) {
   return say(kWords.lastKey).arg(QChar(byte));
 }
 
+ReadableValue readableValue(Extended v) {
+  const std::string exact = formatReal(v);
+  Extended shown = v;
+  const Extended whole = std::round(v);
+  if (std::fabs(v - whole) < 1e-9L) {
+    shown = whole;
+  } else {
+    // Ten significant digits, rounded to nearest.
+    std::array<char, 48> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.9Le", v);
+    shown = std::strtold(digits.data(), nullptr);
+  }
+  std::string text = formatReal(shown);
+  if (text == "-0") text = "0";
+  return {QString::fromStdString(text), text != exact};
+}
+
+QString shownValue(Extended v) {
+  const ReadableValue readable = readableValue(v);
+  return readable.rounded ? QStringLiteral("\u2248 ") + readable.text : readable.text;
+}
+
 QString describeMouse(Extended x, Extended y, bool left, bool right) {
   return say(kWords.mouse)
       .arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
@@ -269,6 +302,13 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   builtins_->setExpanded(false);
   own_->setExpanded(true);
   layout->addWidget(tree_, 1);
+  // The rows show values rounded for reading; the exact ones, to copy, are
+  // one click away.
+  auto* exact = new QPushButton(tr("Exact values"), this);
+  exact->setObjectName("ExactValuesBtn");
+  exact->setFocusPolicy(Qt::NoFocus);
+  connect(exact, &QPushButton::clicked, this, &VariablesWindow::showExactValues);
+  layout->addWidget(exact, 0, Qt::AlignRight);
 
   fadeTimer_ = new QTimer(this);
   fadeTimer_->setInterval(kHighlightMilliseconds / 8);
@@ -286,10 +326,44 @@ void VariablesWindow::showEvent(QShowEvent* event) {
   idleTimer_->start();
 }
 
+void VariablesWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc puts the window away, as it does the guide.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void VariablesWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   idleTimer_->stop();
   fadeTimer_->stop();
+}
+
+QString VariablesWindow::exactValues() const {
+  QString text;
+  for (const Variable& v : allVariables())
+    text += toQt(v.name) + QStringLiteral(" = ") + QString::fromStdString(formatReal(v.value)) +
+            QLatin1Char('\n');
+  return text;
+}
+
+void VariablesWindow::showExactValues() {
+  if (exactView_ == nullptr) {
+    exactView_ = new QWidget(this, Qt::Tool);
+    exactView_->setObjectName("ExactValues");
+    exactView_->setWindowTitle(tr("Exact values"));
+    auto* view = new QPlainTextEdit(exactView_);
+    view->setObjectName("ExactValuesText");
+    view->setReadOnly(true);
+    auto* box = new QVBoxLayout(exactView_);
+    box->addWidget(view);
+    exactView_->resize(360, 420);
+  }
+  exactView_->findChild<QPlainTextEdit*>("ExactValuesText")->setPlainText(exactValues());
+  exactView_->show();
+  exactView_->raise();
 }
 
 bool VariablesWindow::isHighlighted(const QTreeWidgetItem* row) const {
@@ -347,7 +421,7 @@ void VariablesWindow::refreshNow() {
       row.name = v.name;
       row.value = v.value;
       row.item->setText(0, toQt(v.name));
-      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
+      showValue(*row.item, v.value);
       rows_.push_back(row);
       if (!first) mark(rows_.back(), now);
       continue;
@@ -357,11 +431,11 @@ void VariablesWindow::refreshNow() {
       row.name = v.name;
       row.item->setText(0, toQt(v.name));
       row.value = v.value;
-      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
+      showValue(*row.item, v.value);
       mark(row, now);
     } else if (!(row.value == v.value)) {
       row.value = v.value;
-      row.item->setText(1, QString::fromStdString(formatReal(v.value)));
+      showValue(*row.item, v.value);
       mark(row, now);
     }
   }

@@ -23,6 +23,17 @@ QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Ex
 QString describeKey(char key);
 QString describeMouse(Extended x, Extended y, bool left, bool right);
 
+// A value as the window shows it: within 1E-9 of a whole number it is that
+// number, else it keeps at most ten significant digits. `rounded` tells
+// that the exact value (formatReal's text) differs.
+struct ReadableValue {
+  QString text;
+  bool rounded = false;
+};
+ReadableValue readableValue(Extended v);
+// What a value's row shows: the readable value, marked when rounded.
+QString shownValue(Extended v);
+
 class VariablesWindow : public QWidget {
   Q_OBJECT
  public:
@@ -62,11 +73,18 @@ class VariablesWindow : public QWidget {
   QString turtleWords() const;
   QString keyWords() const;
   QString mouseWords() const;
+  // Every variable with its exact value, one "name = value" line each, as
+  // the exact values view shows them for copying.
+  QString exactValues() const;
+  // Opens the view of exact values (made on first use).
+  void showExactValues();
+  QWidget* exactValuesView() const { return exactView_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Row {
@@ -92,6 +110,7 @@ class VariablesWindow : public QWidget {
   QTreeWidgetItem* own_ = nullptr;
   QTimer* fadeTimer_ = nullptr;
   QTimer* idleTimer_ = nullptr;
+  QWidget* exactView_ = nullptr;
 };
 
 }  // namespace tuvik::ui

@@ -49,6 +49,7 @@ void RunMarks::runModeChanged() {
 
 void RunMarks::pointAtError() {
   if (reached_.procedure == 0) return;
+  reported_ = reached_;
   setErrorFrame(reached_);
   placeMarker_(reached_.procedure, reached_.position);
 }
@@ -56,6 +57,7 @@ void RunMarks::pointAtError() {
 void RunMarks::runStarted() {
   inRun_ = true;
   reached_ = {};
+  reported_ = {};
   // The marker pointed at the last run's error; a fast run would leave it there.
   if (error_.procedure != 0) marker_->hide();
   setErrorFrame({});
@@ -74,6 +76,7 @@ void RunMarks::runEnded() {
 }
 
 void RunMarks::edited() {
+  reported_ = {};
   if (inRun_ || error_.procedure == 0) return;
   setErrorFrame({});
   marker_->hide();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace tuvik::ui {
 
@@ -38,6 +39,9 @@ class RunMarks {
     bool operator==(const Place&) const = default;
   };
   Place errorPlace() const { return error_; }
+  // The action the last pointAtError pointed at, once: the box that follows
+  // it names that action. None after a run started or the program changed.
+  Place takeReported() { return std::exchange(reported_, Place{}); }
   Place stepPlace() const { return step_; }
 
  private:
@@ -50,6 +54,7 @@ class RunMarks {
   Place reached_;
   Place step_;
   Place error_;
+  Place reported_;
   bool inRun_ = false;
 };
 

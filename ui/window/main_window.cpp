@@ -6,7 +6,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +36,7 @@
 #include "ui/window/accessible_views.h"
 #include "ui/window/geometry.h"
 #include "ui/window/keyboard_focus.h"
+#include "ui/window/run_box.h"
 #include "ui/window/text.h"
 #include "ui/window/window_caption.h"
 #include "ui/window/window_parts.h"
@@ -69,20 +73,33 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   }
   if (screen != nullptr) move(screen->geometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
 
-  makePanel(this, "Panel6", kPanel6Rect);
+  // Everything stands in one scrolled sheet, so that a zoom larger than the
+  // screen keeps every control within reach. At a size that fits, no scroll
+  // bar shows and the sheet is the window's whole inside.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("WindowScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setGeometry(0, 0, kWindowWidth, kWindowHeight);
+  contents_ = new QWidget;
+  contents_->setObjectName("WindowContents");
+  contents_->resize(kWindowWidth, kWindowHeight);
+  scroll_->setWidget(contents_);
+
+  makePanel(contents_, "Panel6", kPanel6Rect);
   buildButtonBar();
-  palettePanel_ = makePanel(this, "Panel5", kPalettePanelRect);
+  palettePanel_ = makePanel(contents_, "Panel5", kPalettePanelRect);
   const PaletteParts paletteParts = buildPalette(palettePanel_);
   wirePalette(paletteParts);
-  smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
+  smallPanel_ = makePanel(contents_, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallView_ = pictureImage(PictureId::Small);
   smallImage_->setImage(&smallView_);
-  proceduresPanel_ = makePanel(this, "Panel4", kProceduresPanelRect);
+  proceduresPanel_ = makePanel(contents_, "Panel4", kProceduresPanelRect);
   wireProcedures(buildProcedures(proceduresPanel_));
   // Made after the palette and the strips so that it lies over them when
   // shown; their edges must not show through.
-  largePanel_ = makePanel(this, "LargePanel", kLargePanelRect);
+  largePanel_ = makePanel(contents_, "LargePanel", kLargePanelRect);
   largePanel_->setAutoFillBackground(true);
   largeImage_ = new LivePicture(largePanel_, "LargeImage", kLargeImageRect);
   largeView_ = pictureImage(PictureId::Large);
@@ -127,7 +144,17 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   updateCaption();
   updateHistoryButtons();
   shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
+  // F8 puts away the Variables window it opened.
+  for (Shortcut& row : shortcuts_)
+    if (row.keys == QKeyCombination(Qt::Key_F8)) row.act = [this] { toggleVariables(); };
   buildKeyboard(paletteParts.icons);
+  // A control the keys reach is scrolled into view, and the focus frame
+  // follows the sheet as it scrolls.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { revealControl(now); });
+  for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (focus_ != nullptr) focus_->reframe();
+    });
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
@@ -307,6 +334,25 @@ void MainWindow::actionReached(int n, int a) { runMarks_->actionReached(n, a); }
 
 void MainWindow::pointAtRunError() { runMarks_->pointAtError(); }
 
+QString MainWindow::takeReportedActionLine() {
+  const RunMarks::Place place = runMarks_->takeReported();
+  if (place.procedure < 1 || place.procedure > kProcedureCount) return {};
+  const Procedure& proc = editor_->procedure(place.procedure);
+  // Past the last action the run was at the procedure's end: no action.
+  if (place.position < 1 || place.position > proc.actionCount) return {};
+  return actionPlaceLine(place.procedure, place.position,
+                         toQt(actionListingLine(proc.action(place.position)).text));
+}
+
+bool MainWindow::showMessageHelp(const QString& message) {
+  if (guideWindow_ == nullptr) makeGuide();
+  if (!guideWindow_->showMessageHelp(message)) return false;
+  guideWindow_->show();
+  guideWindow_->raise();
+  guideWindow_->activateWindow();
+  return true;
+}
+
 QWidget* MainWindow::targetAt(QPoint global) const {
   const QPoint local = mapFromGlobal(global);
   if (!rect().contains(local)) return nullptr;
@@ -359,7 +405,14 @@ bool MainWindow::handleZoomKey(const QKeyEvent& event) {
 }
 
 void MainWindow::onKeyDown(int key) {
-  if (key == Qt::Key_Escape && !buttons_.stopBtn->isChecked()) onStopClicked();
+  if (key != Qt::Key_Escape) return;
+  if (!buttons_.stopBtn->isChecked()) {
+    onStopClicked();
+  } else if (variablesWindow_ != nullptr && variablesWindow_->isVisible()) {
+    // With no run to stop, Esc puts the Variables window away; it takes no
+    // keys of its own.
+    variablesWindow_->close();
+  }
 }
 
 void MainWindow::onKeyPress(char key) { runState().lastKey = key; }
@@ -410,8 +463,39 @@ void MainWindow::onInfoClicked() {
 
 void MainWindow::onHelpClicked() { showGuide(0); }
 
+void MainWindow::makeGuide() {
+  guideWindow_ = new GuideWindow(this);
+  zoomFonts(guideWindow_, zoom_);
+  placeExtraWindow(*guideWindow_);
+}
+
+void MainWindow::placeExtraWindow(QWidget& extra) {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  // Before it is first shown the desktop has not framed it yet; ours is the
+  // best guess of its frame.
+  const QSize frame = extra.isVisible() ? frameExtra(extra) : frameExtra(*this);
+  // The part of the picture in view, on the screen, clear of the bar and
+  // the strips (their panels touch it).
+  const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  QRect picture = onScreen(smallPanel_).intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
+  picture.setTop(std::max(picture.top(), onScreen(buttons_.newBtn->parentWidget()).bottom() + 1));
+  picture.setBottom(std::min(picture.bottom(), onScreen(proceduresPanel_).top() - 1));
+  const QRect outer = placeBeside(frameGeometry(), extra.size() + frame, shown->availableGeometry(), picture);
+  extra.resize(outer.size() - frame);
+  extra.move(outer.topLeft());
+}
+
+void MainWindow::toggleVariables() {
+  if (variablesWindow_ != nullptr && variablesWindow_->isVisible()) {
+    variablesWindow_->close();
+  } else {
+    buttons_.variablesBtn->click();
+  }
+}
+
 void MainWindow::showGuide(int code) {
-  if (guideWindow_ == nullptr) guideWindow_ = new GuideWindow(this);
+  if (guideWindow_ == nullptr) makeGuide();
   if (code > 0)
     guideWindow_->showCommand(code);
   else
@@ -490,12 +574,8 @@ void MainWindow::onScreenClicked() {
 void MainWindow::onVariablesClicked() {
   if (variablesWindow_ == nullptr) {
     variablesWindow_ = new VariablesWindow(this);
-    // Beside the main window when the screen has room for it there.
-    const QRect frame = frameGeometry();
-    const QScreen* screen = this->screen();
-    const QPoint right(frame.right() + 8, frame.top());
-    if (screen != nullptr && screen->availableGeometry().contains(QRect(right, variablesWindow_->size())))
-      variablesWindow_->move(right);
+    zoomFonts(variablesWindow_, zoom_);
+    placeExtraWindow(*variablesWindow_);
   }
   variablesWindow_->refreshNow();
   variablesWindow_->show();
@@ -541,6 +621,7 @@ void MainWindow::setZoom(int percent) {
   if (percent == zoom_) return;
   zoom_ = percent;
   applyZoom(this, percent);
+  fitIntoScreen();
   // The value dialog and the info box open over the window at its size.
   for (QWidget* dialog : std::initializer_list<QWidget*>{valueForm_, infoForm_})
     if (dialog != nullptr) applyZoom(dialog, percent);
@@ -548,7 +629,35 @@ void MainWindow::setZoom(int percent) {
     strips_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
   keepOnScreen(*this);
   if (focus_ != nullptr) focus_->reframe();
+  // The extra windows read as large as the window, and step aside as it grows.
+  for (QWidget* extra : std::initializer_list<QWidget*>{variablesWindow_, guideWindow_}) {
+    if (extra == nullptr) continue;
+    zoomFonts(extra, percent);
+    if (extra->isVisible()) placeExtraWindow(*extra);
+  }
   Q_EMIT zoomChanged(percent);
+}
+
+void MainWindow::fitIntoScreen() {
+  QSize room;
+  if (const QScreen* shown = screen()) room = shown->availableGeometry().size() - frameExtra(*this);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  setFixedSize(sizeWithin(contents_->size(), room, bar));
+  scroll_->setGeometry(rect());
+  // The scroll bars come and go in a layout pass of their own; take it now,
+  // so that the view has its size before anything is scrolled into it.
+  QCoreApplication::sendPostedEvents(scroll_, QEvent::LayoutRequest);
+}
+
+void MainWindow::revealControl(QWidget* control) {
+  if (control == nullptr || !contents_->isAncestorOf(control)) return;
+  // A control larger than the view shows from its top-left corner, where a
+  // strip's first action and a panel's title are.
+  const QRect place(control->mapTo(contents_, QPoint(0, 0)), control->size());
+  const QSize view = scroll_->viewport()->size();
+  const int halfWidth = (std::min(place.width(), view.width()) + 1) / 2;
+  const int halfHeight = (std::min(place.height(), view.height()) + 1) / 2;
+  scroll_->ensureVisible(place.x() + halfWidth, place.y() + halfHeight, halfWidth, halfHeight);
 }
 
 void MainWindow::rememberZoomAcrossStarts(QSize available) {

@@ -24,6 +24,7 @@
 
 class QKeyEvent;
 class QFrame;
+class QScrollArea;
 class QTabWidget;
 class QToolButton;
 
@@ -86,6 +87,12 @@ class MainWindow : public QWidget {
   // A box is about to report an error of that action: the marker moves to
   // it and its cell is framed in red until the next run or edit.
   void pointAtRunError();
+  // The listing line, with its place, of the action that the box about to
+  // show reports; empty when the box reports none.
+  QString takeReportedActionLine();
+  // Opens the guide at the page about a message a run showed; false when
+  // there is none.
+  bool showMessageHelp(const QString& message);
 
   // Button bar.
   void onNewClicked();
@@ -142,6 +149,10 @@ class MainWindow : public QWidget {
   // The whole window's zoom, in percent (one of the zoom steps).
   int zoom() const { return zoom_; }
   void setZoom(int percent);
+  // Scrolls the window's contents so that `control` is in view (all of it
+  // when it fits); the contents scroll only when the zoom makes them larger
+  // than the screen.
+  void revealControl(QWidget* control);
   // Starts at the zoom kept in the settings, at most the largest that fits
   // `available` (the screen when invalid), and keeps every change there.
   void rememberZoomAcrossStarts(QSize available = {});
@@ -162,6 +173,13 @@ class MainWindow : public QWidget {
 
  private:
   bool handleZoomKey(const QKeyEvent& event);
+  // The window at its zoomed size, bounded by its screen's free area.
+  void fitIntoScreen();
+  void makeGuide();
+  // Puts the Variables window or the guide beside this one (see
+  // placeBeside).
+  void placeExtraWindow(QWidget& extra);
+  void toggleVariables();
 
   void buildButtonBar();
   void wirePalette(const PaletteParts& parts);
@@ -205,6 +223,8 @@ class MainWindow : public QWidget {
   // same pixels, not copies.
   QImage smallView_;
   QImage largeView_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* contents_ = nullptr;
   QFrame* proceduresPanel_ = nullptr;
   QFrame* palettePanel_ = nullptr;
   QFrame* smallPanel_ = nullptr;

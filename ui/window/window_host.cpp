@@ -11,8 +11,10 @@
 
 #include "base/run_state.h"
 #include "draw/cursor.h"
+#include "ui/dialogs/error_pages.h"
 #include "ui/dialogs/variables_window.h"
 #include "ui/window/main_window.h"
+#include "ui/window/run_box.h"
 #include "ui/window/text.h"
 #include "vars/variables.h"
 
@@ -51,23 +53,41 @@ void WindowHost::pointAtRunError() {
   if (inRun_ && eventDepth_ == 0 && mainWindow_ != nullptr) mainWindow_->pointAtRunError();
 }
 
-void WindowHost::showMessage(const std::string& text) {
-  pointAtRunError();
-  flushScreen();
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tuvik"), translatedMessage(text), QMessageBox::Ok,
-                  boxParent(mainWindow_));
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+void WindowHost::showMessage(const std::string& text) { showBox(QMessageBox::NoIcon, "Tuvik", text); }
 
 void WindowHost::showError(const std::string& text) {
+  showBox(QMessageBox::Critical, QCoreApplication::translate("WindowHost", "Error"), text);
+}
+
+void WindowHost::showBox(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
+  const bool ofRun = inRun_ && eventDepth_ == 0;
+  // The child chose Stop on an earlier box: the rest of this run's boxes
+  // (thousands, for a program that fills the variable store) stay away.
+  if (ofRun && stopChosen_) return;
   pointAtRunError();
   if (mainWindow_ != nullptr) mainWindow_->announceRunError(toQt(text));
   flushScreen();
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("WindowHost", "Error"),
-                  translatedMessage(text), QMessageBox::Ok, boxParent(mainWindow_));
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  const QString shown = translatedMessage(text);
+  RunBoxExtras extras;
+  if (mainWindow_ != nullptr) {
+    extras.where = mainWindow_->takeReportedActionLine();
+    extras.offerHelp = (ofRun || !extras.where.isEmpty()) && findErrorPage(text) != nullptr;
+  }
+  extras.offerStop = ofRun;
+  // Whatever a run reports is an error, also in the plain box.
+  if (ofRun || !extras.where.isEmpty()) icon = QMessageBox::Critical;
+  const std::unique_ptr<QMessageBox> box = makeRunBox(icon, caption, shown, extras, boxParent(mainWindow_));
+  switch (askRunBox(*box)) {
+    case RunBoxAnswer::Stop:
+      stopChosen_ = true;
+      if (mainWindow_ != nullptr) mainWindow_->onStopClicked();
+      break;
+    case RunBoxAnswer::Help:
+      if (mainWindow_ != nullptr) mainWindow_->showMessageHelp(toQt(text));
+      break;
+    case RunBoxAnswer::Ok:
+      break;
+  }
 }
 
 Host::Answer WindowHost::askYesNoCancel(const std::string& text) {
@@ -152,6 +172,7 @@ void WindowHost::updateScreen() {
 
 void WindowHost::runStarted() {
   inRun_ = true;
+  stopChosen_ = false;
   if (mainWindow_ != nullptr) mainWindow_->runStarted();
 }
 

@@ -2,6 +2,7 @@
 // The desktop's side of the Host: modal message boxes that show their texts
 // as typed, the step marker, picture repaints and control states of a run.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <functional>
 
@@ -56,11 +57,13 @@ class WindowHost : public Host {
  private:
   // A box during a run, not from a handler, reports the run's action.
   void pointAtRunError();
+  void showBox(QMessageBox::Icon icon, const QString& caption, const std::string& text);
 
   QPointer<MainWindow> mainWindow_;
   Host* previous_;
   bool pictureDirty_ = false;
   bool inRun_ = false;
+  bool stopChosen_ = false;
   // Inside a pass over events, boxes belong to the handlers, not the run.
   int eventDepth_ = 0;
   Clock clock_;

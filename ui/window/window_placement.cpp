@@ -26,4 +26,28 @@ void centerOnScreen(QWidget& window) {
   }
 }
 
+QRect placeBeside(QRect main, QSize size, QRect available, QRect coverable) {
+  constexpr int kGap = 8;
+  const auto clampX = [&](int x) {
+    return std::max(available.left(), std::min(x, available.right() + 1 - size.width()));
+  };
+  const auto clampY = [&](int y) {
+    return std::max(available.top(), std::min(y, available.bottom() + 1 - size.height()));
+  };
+  const QRect sides[] = {
+      {QPoint(main.right() + 1 + kGap, clampY(main.top())), size},
+      {QPoint(main.left() - kGap - size.width(), clampY(main.top())), size},
+      {QPoint(clampX(main.left()), main.bottom() + 1 + kGap), size},
+      {QPoint(clampX(main.left()), main.top() - kGap - size.height()), size},
+  };
+  for (const QRect& side : sides)
+    if (available.contains(side)) return side;
+  const QSize shrunk = size.boundedTo(coverable.size());
+  // As far right as the screen goes: past the main window's edge it hides
+  // nothing of it.
+  const int right = available.right() + 1;
+  QRect over(QPoint(right - shrunk.width(), coverable.bottom() + 1 - shrunk.height()), shrunk);
+  return over;
+}
+
 }  // namespace tuvik::ui

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
 #include <QWidget>
@@ -50,6 +51,15 @@ void zoomFont(QWidget* w, double zoom) {
 void zoomChildren(QWidget* parent, double zoom);
 
 void zoomControl(QWidget* w, double zoom) {
+  if (auto* area = qobject_cast<QScrollArea*>(w)) {
+    // The area itself is sized by its window; what it scrolls grows with the
+    // zoom, and keeps its place there (the scroll bars own that).
+    if (QWidget* inside = area->widget()) {
+      inside->resize(zoomed(remembered(inside, kBaseSize, inside->size()), zoom));
+      zoomChildren(inside, zoom);
+    }
+    return;
+  }
   w->setGeometry(zoomed(remembered(w, kBaseGeometry, w->geometry()), zoom));
   // Fonts set on the control itself; the rest follow the window's.
   if (w->testAttribute(Qt::WA_SetFont) || w->property(kBaseFont).isValid()) zoomFont(w, zoom);
@@ -114,6 +124,19 @@ int largestZoomFitting(QSize base, QSize frame, QSize available) {
   return best;
 }
 
+QSize sizeWithin(QSize contents, QSize room, int scrollBarExtent) {
+  if (!room.isValid()) return contents;
+  bool across = contents.width() > room.width();
+  bool down = contents.height() > room.height();
+  // A bar across the bottom takes height, which may make a bar down the side
+  // needed too, and the other way round.
+  if (across && !down) down = contents.height() + scrollBarExtent > room.height();
+  if (down && !across) across = contents.width() + scrollBarExtent > room.width();
+  const int width = down ? contents.width() + scrollBarExtent : contents.width();
+  const int height = across ? contents.height() + scrollBarExtent : contents.height();
+  return {std::min(width, room.width()), std::min(height, room.height())};
+}
+
 int zoomForKey(const QKeyEvent& event, int current) {
   const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (mods != Qt::ControlModifier) return 0;
@@ -143,6 +166,14 @@ void applyZoom(QWidget* window, int percent) {
   zoomFont(window, zoom);
   zoomChildren(window, zoom);
   window->setFixedSize(zoomed(remembered(window, kBaseSize, window->size()), zoom));
+}
+
+void zoomFonts(QWidget* window, int percent) {
+  const double zoom = validZoomStep(percent) / 100.0;
+  zoomFont(window, zoom);
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (!w->isWindow() && (w->testAttribute(Qt::WA_SetFont) || w->property(kBaseFont).isValid()))
+      zoomFont(w, zoom);
 }
 
 void placeZoomed(QWidget* widget, QRect logical) {

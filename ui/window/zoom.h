@@ -56,6 +56,12 @@ int validZoomStep(int percent);
 // The largest step at which a window of `base` size, with `frame` added by
 // the desktop around it, fits into `available`; 100% when none does.
 int largestZoomFitting(QSize base, QSize frame, QSize available);
+// The inside of a window that shows `contents` in a scroll area and may
+// take up `room` at most: the contents' own size where they fit, else
+// `room` in the direction that scrolls, with room for the scroll bar
+// (`scrollBarExtent` thick) across the other. An invalid `room` sets no
+// bound.
+QSize sizeWithin(QSize contents, QSize room, int scrollBarExtent);
 
 // What a zoom key asks for: the new zoom in percent, or 0 when `event` is
 // no zoom key (Ctrl with plus, equals, minus or 0, also on the keypad).
@@ -68,6 +74,9 @@ double zoomOf(const QWidget* widget);
 // fonts, frame lines and button pictures. The 100% places are remembered
 // the first time; a control moved later goes through placeZoomed.
 void applyZoom(QWidget* window, int percent);
+// The fonts of a window whose layout places its controls (the Variables
+// window, the guide) at `percent`: its own and those set on its controls.
+void zoomFonts(QWidget* window, int percent);
 // Puts `widget` at `logical` (100% pixels within its parent), zoomed as its
 // window is.
 void placeZoomed(QWidget* widget, QRect logical);

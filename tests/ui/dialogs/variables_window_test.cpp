@@ -46,7 +46,9 @@ std::vector<Action> counter(const char* times) {
           newAction(cmd::EndBlock)};
 }
 
-// The store as the window must show it: "name=value" per slot, in order.
+// The store as the window must hold it: "name=value" per slot, in order,
+// the exact value as its tooltip tells (the row's text is rounded for
+// reading, see variables_values_test).
 QStringList storeRows() {
   QStringList rows;
   for (const tuvik::Variable& v : tuvik::allVariables())
@@ -57,7 +59,7 @@ QStringList storeRows() {
 QStringList sectionRows(const QTreeWidgetItem* section) {
   QStringList rows;
   for (int i = 0; i < section->childCount(); ++i)
-    rows << section->child(i)->text(0) + "=" + section->child(i)->text(1);
+    rows << section->child(i)->text(0) + "=" + section->child(i)->toolTip(1);
   return rows;
 }
 
