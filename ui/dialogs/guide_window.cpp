@@ -42,7 +42,7 @@ int paletteGroup(int left) { return left < 100 ? 0 : left < 212 ? 1 : 2; }
 // that write words), else the one example.
 QString exampleResource(int code, const char* suffix) {
   const QString language = QString::fromStdString(currentLanguage());
-  const QString translated =
+  QString translated =
       QStringLiteral(":/guide/%1/%2.%3").arg(language).arg(code).arg(QLatin1String(suffix));
   if (language != QLatin1String("en") && QFile::exists(translated)) return translated;
   return QStringLiteral(":/guide/%1.%2").arg(code).arg(QLatin1String(suffix));

@@ -25,7 +25,7 @@ std::string knownLanguageOf(const QString& locale) {
 std::string systemLanguage(const QProcessEnvironment& environment) {
   const QString list = environment.value(QStringLiteral("LANGUAGE"));
   for (const QString& entry : list.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-    const std::string code = knownLanguageOf(entry);
+    std::string code = knownLanguageOf(entry);
     if (!code.empty()) return code;
   }
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -75,8 +75,9 @@ struct ShownText {
   QString text;
 };
 
-// Every text a widget of `root` shows a person: captions, labels, buttons,
-// tooltips, tabs, list rows, headings and documents.
+// Every text a widget of `root` shows or tells a person: captions, labels,
+// buttons, tooltips, names for screen readers, tabs, list rows, headings and
+// documents.
 QList<ShownText> shownTexts(QWidget* root) {
   QList<ShownText> texts;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -88,6 +89,8 @@ QList<ShownText> shownTexts(QWidget* root) {
   add(root, root->windowTitle());
   for (QWidget* w : widgets) {
     add(w, w->toolTip());
+    add(w, w->accessibleName());
+    add(w, w->accessibleDescription());
     if (auto* label = qobject_cast<QLabel*>(w)) add(w, label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, button->text());
     if (auto* edit = qobject_cast<QLineEdit*>(w)) add(w, edit->placeholderText());
