@@ -11,13 +11,13 @@
 namespace {
 
 void usage() {
-  std::fprintf(
-      stderr,
-      "usage: tuvik-cli eval [--seed N] TEXT\n"
-      "       tuvik-cli list FILE\n"
-      "       tuvik-cli convert IN OUT\n"
-      "       tuvik-cli run [options] PROGRAM.tvk\n"
-      "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n");
+  std::fprintf(stderr,
+               "usage: tuvik-cli eval [--seed N] TEXT\n"
+               "       tuvik-cli list FILE\n"
+               "       tuvik-cli convert IN OUT\n"
+               "       tuvik-cli run [options] PROGRAM.tvk\n"
+               "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n"
+               "       tuvik-cli thumbnail [--size N] IN.tvk OUT.png\n");
 }
 
 }  // namespace
