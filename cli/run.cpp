@@ -265,7 +265,7 @@ std::string enterSealedFolder(RunOptions& o) {
   std::error_code error;
   if (!o.picture.empty()) o.picture = std::filesystem::absolute(o.picture, error).string();
   const std::filesystem::path file = std::filesystem::absolute(o.file, error);
-  const std::string folder = makePrivateFolder("tuvik-sealed-");
+  std::string folder = makePrivateFolder("tuvik-sealed-");
   bool entered = !folder.empty() && copyReadableFiles(file.parent_path().string(), folder);
   if (entered) {
     std::filesystem::current_path(folder, error);

@@ -45,7 +45,7 @@ constexpr rlim_t kProcessorSeconds = 1;
 constexpr rlim_t kMemoryBytes = rlim_t{1} << 30;
 // A program that sleeps or waits for keys uses no processor time; its run
 // ends after this long all the same.
-constexpr auto kWallTime = std::chrono::seconds(2);
+constexpr auto kWallTime = std::chrono::seconds(1);
 // A program that keeps "frozen" above 0 never looks at its events: past
 // this, the process ends without a thumbnail.
 constexpr auto kGrace = std::chrono::milliseconds(500);
