@@ -2,7 +2,9 @@
 // it in version 2. Nothing is written when the read fails.
 
 #include <cstdio>
+#include <optional>
 
+#include "cli/argument_reader.h"
 #include "cli/subcommands.h"
 #include "model/program_file.h"
 #include "vars/real6.h"
@@ -10,14 +12,17 @@
 namespace tuvik::cli {
 
 int convert(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tuvik-cli convert IN OUT\n");
-    return 2;
-  }
+  ArgumentReader reader({"convert",
+                         "IN OUT",
+                         "Reads a program file of version 1 or 2 and saves it in version 2.\n",
+                         "usage: tuvik-cli convert IN OUT\n",
+                         {}});
+  if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
+  if (reader.files().size() != 2) return reader.failWithUsage();
   Program program;
-  if (!readProgramFile(argv[0], program)) return 2;
+  if (!readProgramFile(reader.files()[0].c_str(), program)) return 2;
   try {
-    saveProgram(argv[1], program);
+    saveProgram(reader.files()[1], program);
   } catch (const RunError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());
     return 1;

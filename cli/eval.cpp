@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/host.h"
+#include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
 #include "draw/picture.h"
@@ -14,29 +16,39 @@
 
 namespace tuvik::cli {
 
+namespace {
+const char* const kSeedWanted = "--seed wants a whole number";
+}  // namespace
+
 int eval(int argc, char** argv) {
-  int i = 0;
-  if (i + 1 < argc && std::string(argv[i]) == "--seed") {
+  ArgumentReader reader({"eval",
+                         "[--seed N] TEXT",
+                         "Prints the value of the expression TEXT, as a program's values are worked out.\n"
+                         "TEXT may start with a minus sign: -2+3.\n",
+                         "usage: tuvik-cli eval [--seed N] TEXT\n",
+                         {{"seed", "N", "start the random numbers from the whole number N", kSeedWanted}},
+                         true});
+  if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
+  if (reader.isSet("seed")) {
+    const std::string text = reader.value("seed");
     char* end = nullptr;
-    const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
+    const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
     if (!end || *end) {
-      std::fprintf(stderr, "tuvik-cli eval: --seed wants a whole number\n");
+      // One line, without the usage.
+      std::fprintf(stderr, "tuvik-cli eval: %s\n", kSeedWanted);
       return 2;
     }
     fixRandomSeed(seed);
-    i += 2;
   } else {
     appRandom().seedFromClock();
   }
-  if (i + 1 != argc) {
-    std::fprintf(stderr, "usage: tuvik-cli eval [--seed N] TEXT\n");
-    return 2;
-  }
+  if (reader.files().size() != 1) return reader.failWithUsage();
+  const std::string expression = reader.files().front();
   StderrHost stderrHost;
   setHost(&stderrHost);
   try {
     resetSequence();
-    const Real6 value = evaluateExpression(argv[i]);
+    const Real6 value = evaluateExpression(expression);
     std::printf("%s\n", formatReal(value).c_str());
   } catch (const RunError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());

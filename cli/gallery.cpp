@@ -1,4 +1,4 @@
-// tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM...
+// tuvik-cli gallery [options] OUT.html PROGRAM.tvk...
 // Runs a class's programs side by side, each in its own `tuvik-cli run`
 // process in its program's folder, and has the GUI library write one page
 // that shows every program: its picture, its listing and what it said, or
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,7 +23,9 @@
 
 #include "base/host.h"
 #include "base/run_error.h"
+#include "base/translation.h"
 #include "cli/app.h"
+#include "cli/argument_reader.h"
 #include "cli/gallery_parts.h"
 #include "cli/process_pool.h"
 #include "cli/subcommands.h"
@@ -41,12 +44,23 @@ namespace fs = std::filesystem;
 // Each run's bound: far above what a class's program draws with.
 constexpr uint64_t kChildMemoryBytes = uint64_t{2} << 30;
 
-int usage(const char* problem) {
-  if (problem) std::fprintf(stderr, "tuvik-cli gallery: %s\n", problem);
-  std::fprintf(stderr,
-               "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
-               "PROGRAM.tvk...\n");
-  return 2;
+const char* const kTimeoutWanted = "--timeout wants a number of seconds";
+const char* const kJobsWanted = "--jobs wants a number from 1 to 256";
+const char* const kSheetWanted = "--sheet wants a file name";
+const char* const kLanguageWanted = "--language wants en, de, fr or es";
+
+SubcommandSpec gallerySpec() {
+  return {"gallery",
+          "[options] OUT.html PROGRAM.tvk...",
+          "Runs every program, each in its own folder and process, and writes one page that\n"
+          "shows each program's picture, listing and messages, or why it failed.\n",
+          "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
+          "PROGRAM.tvk...\n",
+          {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
+           {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
+           {"language", "CODE", "the listings in that language: de, fr or es (default: English)",
+            kLanguageWanted},
+           {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
 }
 
 std::string readAll(const fs::path& path) {
@@ -155,50 +169,50 @@ GalleryParts* galleryParts() {
 }  // namespace
 
 int gallery(int argc, char** argv) {
+  ArgumentReader reader(gallerySpec());
+  if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
+  std::string timeout = "10";
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  std::string sheet, page;
+  std::vector<GalleryProgram> programs;
+  char* rest = nullptr;
+  if (reader.isSet("timeout")) {
+    timeout = reader.value("timeout");
+    const double seconds = std::strtod(timeout.c_str(), &rest);
+    if (timeout.empty() || *rest || !(seconds > 0) || seconds > 1e7) return reader.fail(kTimeoutWanted);
+  }
+  if (reader.isSet("jobs")) {
+    const std::string text = reader.value("jobs");
+    const long n = std::strtol(text.c_str(), &rest, 10);
+    if (text.empty() || *rest || n < 1 || n > 256) return reader.fail(kJobsWanted);
+    jobs = static_cast<unsigned>(n);
+  }
+  // The listings in that language; the runs' messages stay English.
+  if (reader.isSet("language") && !useLanguage(reader.value("language"))) return reader.fail(kLanguageWanted);
+  if (reader.isSet("sheet")) {
+    sheet = reader.value("sheet");
+    if (sheet.empty()) return reader.fail(kSheetWanted);
+  }
+  for (const std::string& file : reader.files()) {
+    if (page.empty())
+      page = file;
+    else
+      programs.emplace_back().name = file;
+  }
+  if (page.empty()) return reader.fail("no page to write");
+  if (programs.empty()) return reader.fail("no program files");
   GalleryParts* parts = galleryParts();
   if (!parts) {
     std::fprintf(stderr, "tuvik-cli gallery: cannot load libtuvik_gui.so\n");
     return 2;
   }
-  std::string timeout = "10";
-  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string sheet, page;
-  std::vector<GalleryProgram> programs;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    char* end = nullptr;
-    if (a == "--timeout") {
-      if (!hasValue) return usage("--timeout wants a number of seconds");
-      timeout = argv[++i];
-      const double seconds = std::strtod(timeout.c_str(), &end);
-      if (timeout.empty() || *end || !(seconds > 0) || seconds > 1e7)
-        return usage("--timeout wants a number of seconds");
-    } else if (a == "--jobs") {
-      if (!hasValue) return usage("--jobs wants a number from 1 to 256");
-      const long n = std::strtol(argv[++i], &end, 10);
-      if (*end || n < 1 || n > 256) return usage("--jobs wants a number from 1 to 256");
-      jobs = static_cast<unsigned>(n);
-    } else if (a == "--sheet") {
-      if (!hasValue || !*argv[i + 1]) return usage("--sheet wants a file name");
-      sheet = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return usage(("unknown option " + a).c_str());
-    } else if (page.empty()) {
-      page = a;
-    } else {
-      programs.emplace_back().name = a;
-    }
-  }
-  if (page.empty()) return usage("no page to write");
-  if (programs.empty()) return usage("no program files");
 
   // The contact sheet's captions need fonts from the start.
   const LazyHeadlessApplication app;
   parts->prepareFonts();
   std::error_code error;
   const std::string self = fs::read_symlink("/proc/self/exe", error).string();
-  if (error) return usage("cannot find its own program file");
+  if (error) return reader.fail("cannot find its own program file");
   std::string pattern = (fs::temp_directory_path() / "tuvik-gallery-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     std::fprintf(stderr, "tuvik-cli gallery: cannot make a temporary folder\n");
@@ -212,7 +226,7 @@ int gallery(int argc, char** argv) {
   std::vector<ChildCommand> children;
   for (size_t i = 0; i < programs.size(); ++i) {
     children.push_back(
-        {{self, "run", "--timeout", timeout, "--sealed", "--picture", pictureFile(i).string(),
+        {{self, "run", "--timeout", timeout, "--sealed", "--picture", pictureFile(i).string(), "--",
           programs[i].name},
          // A gallery is made in silence and without a screen; each
          // run's private folder is made in the gallery's own.

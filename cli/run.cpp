@@ -1,6 +1,4 @@
-// tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]
-//               [--picture OUT] [--variables] [--in-program-folder]
-//               [--report-timeout] [--sealed] PROGRAM.tvk
+// tuvik-cli run [options] PROGRAM.tvk
 // Runs a program without a window, as "Run Fast" would, and writes what it
 // drew. Ctrl-C and the timeout stop the run as the Stop button does.
 
@@ -24,6 +22,7 @@
 #include "base/run_state.h"
 #include "base/sealed_run.h"
 #include "cli/app.h"
+#include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
@@ -96,15 +95,6 @@ class RunHost : public StderrHost {
   bool timedOut_ = false;
 };
 
-int usage(const char* problem) {
-  if (problem) std::fprintf(stderr, "tuvik-cli run: %s\n", problem);
-  std::fprintf(stderr,
-               "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
-               "                     [--picture OUT] [--variables] [--in-program-folder]\n"
-               "                     [--report-timeout] PROGRAM.tvk\n");
-  return 2;
-}
-
 // A variable name as --variables prints it: unchanged when it is plain
 // printable text, else in double quotes with C escapes, so that every line
 // still splits at its first "=" outside quotes.
@@ -173,51 +163,71 @@ struct RunOptions {
   std::string file;
 };
 
-// Reads the arguments into `o`; the exit status when they are wrong.
+const char* const kUsage =
+    "usage: tuvik-cli run [--procedure N] [--large] [--seed N] [--timeout SECONDS]\n"
+    "                     [--picture OUT] [--variables] [--in-program-folder]\n"
+    "                     [--report-timeout] PROGRAM.tvk\n";
+
+const char* const kProcedureWanted = "--procedure wants a number from 1 to 6";
+const char* const kSeedWanted = "--seed wants a whole number";
+const char* const kTimeoutWanted = "--timeout wants a number of seconds";
+const char* const kPictureWanted = "--picture wants a file name";
+
+SubcommandSpec runSpec() {
+  return {"run",
+          "[options] PROGRAM.tvk",
+          "Runs a program without a window, as Run Fast would, and writes what it drew.\n",
+          kUsage,
+          {{"procedure", "N", "start with procedure N (1 to 6; default 1)", kProcedureWanted},
+           {"large", nullptr, "draw on the large picture", nullptr},
+           {"seed", "N", "start the random numbers from the whole number N", kSeedWanted},
+           {"timeout", "SECONDS", "stop the run after SECONDS, as Stop does", kTimeoutWanted},
+           {"picture", "OUT", "write the picture to OUT as Save Picture does", kPictureWanted},
+           {"variables", nullptr, "print every variable as NAME=VALUE after the run", nullptr},
+           {"in-program-folder", nullptr, "find pictures, sounds and programs beside the program", nullptr},
+           {"report-timeout", nullptr, "say on stderr when the timeout ended the run", nullptr},
+           {"sealed", nullptr,
+            "run in a private copy of the program's folder, reading nothing outside it; "
+            "exit status 3 when the timeout ended the run",
+            nullptr}}};
+}
+
+// Reads the arguments into `o`; the exit status when they are wrong or
+// --help answered.
 std::optional<int> readOptions(int argc, char** argv, RunOptions& o) {
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    char* end = nullptr;
-    if (a == "--procedure") {
-      if (!hasValue) return usage("--procedure wants a number from 1 to 6");
-      const long n = std::strtol(argv[++i], &end, 10);
-      if (*end || n < 1 || n > kProcedureCount) return usage("--procedure wants a number from 1 to 6");
-      o.procedure = static_cast<int>(n);
-    } else if (a == "--large") {
-      o.large = true;
-    } else if (a == "--seed") {
-      if (!hasValue) return usage("--seed wants a whole number");
-      const char* text = argv[++i];
-      o.seed = std::strtoull(text, &end, 10);
-      if (!*text || *end || *text == '-') return usage("--seed wants a whole number");
-      o.seeded = true;
-    } else if (a == "--timeout") {
-      if (!hasValue) return usage("--timeout wants a number of seconds");
-      const char* text = argv[++i];
-      o.timeout = std::strtod(text, &end);
-      if (!*text || *end || !(o.timeout > 0) || o.timeout > 1e7)
-        return usage("--timeout wants a number of seconds");
-    } else if (a == "--picture") {
-      if (!hasValue || !*argv[i + 1]) return usage("--picture wants a file name");
-      o.picture = argv[++i];
-    } else if (a == "--variables") {
-      o.variables = true;
-    } else if (a == "--in-program-folder") {
-      o.inProgramFolder = true;
-    } else if (a == "--report-timeout") {
-      o.reportTimeout = true;
-    } else if (a == "--sealed") {
-      o.sealed = true;
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return usage(("unknown option " + a).c_str());
-    } else if (o.file.empty()) {
-      o.file = a;
-    } else {
-      return usage("only one program file");
-    }
+  ArgumentReader reader(runSpec());
+  if (const std::optional<int> answered = reader.read(argc, argv)) return answered;
+  char* end = nullptr;
+  if (reader.isSet("procedure")) {
+    const std::string text = reader.value("procedure");
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || n < 1 || n > kProcedureCount) return reader.fail(kProcedureWanted);
+    o.procedure = static_cast<int>(n);
   }
-  if (o.file.empty()) return usage("no program file");
+  o.large = reader.isSet("large");
+  if (reader.isSet("seed")) {
+    const std::string text = reader.value("seed");
+    o.seed = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || *end || text[0] == '-') return reader.fail(kSeedWanted);
+    o.seeded = true;
+  }
+  if (reader.isSet("timeout")) {
+    const std::string text = reader.value("timeout");
+    o.timeout = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || !(o.timeout > 0) || o.timeout > 1e7) return reader.fail(kTimeoutWanted);
+  }
+  if (reader.isSet("picture")) {
+    o.picture = reader.value("picture");
+    if (o.picture.empty()) return reader.fail(kPictureWanted);
+  }
+  o.variables = reader.isSet("variables");
+  o.inProgramFolder = reader.isSet("in-program-folder");
+  o.reportTimeout = reader.isSet("report-timeout");
+  o.sealed = reader.isSet("sealed");
+  const std::vector<std::string>& files = reader.files();
+  if (files.empty()) return reader.fail("no program file");
+  if (files.size() > 1) return reader.fail("only one program file");
+  o.file = files.front();
   return std::nullopt;
 }
 

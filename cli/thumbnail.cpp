@@ -8,21 +8,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QCommandLineParser>
-#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/host.h"
 #include "base/run_error.h"
 #include "base/run_state.h"
 #include "base/sealed_run.h"
 #include "cli/app.h"
+#include "cli/argument_reader.h"
 #include "cli/subcommands.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
@@ -45,7 +47,7 @@ constexpr rlim_t kProcessorSeconds = 1;
 constexpr rlim_t kMemoryBytes = rlim_t{1} << 30;
 // A program that sleeps or waits for keys uses no processor time; its run
 // ends after this long all the same.
-constexpr auto kWallTime = std::chrono::seconds(1);
+constexpr auto kWallTime = std::chrono::seconds(2);
 // A program that keeps "frozen" above 0 never looks at its events: past
 // this, the process ends without a thumbnail.
 constexpr auto kGrace = std::chrono::milliseconds(500);
@@ -79,10 +81,14 @@ class ThumbnailHost : public SilentHost {
   Clock::time_point deadline_;
 };
 
-int usage(const std::string& problem) {
-  std::fprintf(stderr, "tuvik-cli thumbnail: %s\n", problem.c_str());
-  std::fprintf(stderr, "usage: tuvik-cli thumbnail [--size N] IN.tvk OUT.png\n");
-  return 2;
+const char* const kSizeWanted = "--size wants a number from 1 to 1024";
+
+SubcommandSpec thumbnailSpec() {
+  return {"thumbnail",
+          "[options] IN.tvk OUT.png",
+          "Draws a program's picture, small, for a file manager, in a sealed run.\n",
+          "usage: tuvik-cli thumbnail [--size N] IN.tvk OUT.png\n",
+          {{"size", "N", "fit the picture into N by N pixels (1 to 1024; default 128)", kSizeWanted}}};
 }
 
 void limit(int resource, rlim_t soft, rlim_t hard) {
@@ -118,22 +124,21 @@ void limitTheRun(const std::string& folder) {
 }  // namespace
 
 int thumbnail(int argc, char** argv) {
-  QCommandLineParser parser;
-  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-  const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("the largest side in pixels"),
-                                      QStringLiteral("N"), QString::number(kDefaultSize));
-  parser.addOption(sizeOption);
-  QStringList arguments = {QStringLiteral("tuvik-cli")};
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (!parser.parse(arguments)) return usage(parser.errorText().toStdString());
-  bool numeric = false;
-  const int size = parser.value(sizeOption).toInt(&numeric);
-  if (!numeric || size < 1 || size > kMaxSize) return usage("--size wants a number from 1 to 1024");
-  const QStringList files = parser.positionalArguments();
-  if (files.size() != 2) return usage("wants one program file and one picture file");
-  const std::string in = files[0].toLocal8Bit().toStdString();
+  ArgumentReader reader(thumbnailSpec());
+  if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
+  int size = kDefaultSize;
+  if (reader.isSet("size")) {
+    const std::string text = reader.value("size");
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || n < 1 || n > kMaxSize) return reader.fail(kSizeWanted);
+    size = static_cast<int>(n);
+  }
+  const std::vector<std::string>& files = reader.files();
+  if (files.size() != 2) return reader.fail("wants one program file and one picture file");
+  const std::string& in = files[0];
   std::error_code error;
-  const std::string out = fs::absolute(files[1].toLocal8Bit().toStdString(), error).string();
+  const std::string out = fs::absolute(files[1], error).string();
 
   Program program;
   SilentHost silent;

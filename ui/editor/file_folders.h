@@ -15,6 +15,13 @@ inline constexpr char kLastFolderKey[] = "files/lastFolder";
 // Folders that no longer exist are passed over.
 QString dialogFolder(const QString& programFile);
 
+// The examples that come with the program, offered as a place in the Load
+// dialog's sidebar: share/tuvik/examples beside an installed program, the
+// source tree's examples/ (linked into the build folder) for the build
+// tree's program; empty when there are none. `programFolder` is the folder
+// of the running program.
+QString examplesFolder(const QString& programFolder);
+
 // Remembers the folder of a file chosen in the Load or Save dialog.
 void rememberFolder(const QString& chosenFile);
 
