@@ -1,6 +1,7 @@
 // Bringing the picture onto the screen in a zoomed window: one repaint of
 // the whole small or large picture control, at 100% and enlarged to 300%,
-// as a fast run does at most once per display frame.
+// as a fast run does at most once per display frame. Beside it, the
+// window's time to show in English and in German.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "base/translation.h"
 #include "draw/canvas.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
@@ -57,6 +59,29 @@ void BM_PictureRepaint(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 at %2%").arg(large ? "large" : "small").arg(zoom).toStdString());
 }
 BENCHMARK(BM_PictureRepaint)->ArgsProduct({{100, 200, 300}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// Choosing the language (its catalogue and Qt's own), building the main
+// window and showing it, as a start of the program does.
+void BM_WindowToShow(benchmark::State& state) {
+  application();
+  const char* code = state.range(0) == 0 ? "en" : "de";
+  for (auto _ : state) {
+    useLanguage(code);
+    ui::WindowHost host;
+    auto form = std::make_unique<ui::MainWindow>(QStringList{"tuvik"});
+    host.setMainWindow(form.get());
+    form->show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(form->isVisible());
+    state.PauseTiming();
+    form.reset();
+    useLanguage("en");
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel(code);
+}
+BENCHMARK(BM_WindowToShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tuvik

@@ -20,6 +20,7 @@
 
 #include "base/host.h"
 #include "base/run_error.h"
+#include "base/translation.h"
 #include "cli/app.h"
 #include "cli/argument_reader.h"
 #include "cli/gallery_parts.h"
@@ -39,6 +40,7 @@ namespace fs = std::filesystem;
 const char* const kTimeoutWanted = "--timeout wants a number of seconds";
 const char* const kJobsWanted = "--jobs wants a number from 1 to 256";
 const char* const kSheetWanted = "--sheet wants a file name";
+const char* const kLanguageWanted = "--language wants en, de, fr or es";
 
 SubcommandSpec gallerySpec() {
   return {"gallery",
@@ -49,6 +51,8 @@ SubcommandSpec gallerySpec() {
           "PROGRAM.tvk...\n",
           {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
            {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
+           {"language", "CODE", "the listings in that language: de, fr or es (default: English)",
+            kLanguageWanted},
            {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
 }
 
@@ -169,6 +173,8 @@ int gallery(int argc, char** argv) {
     if (text.empty() || *rest || n < 1 || n > 256) return reader.fail(kJobsWanted);
     jobs = static_cast<unsigned>(n);
   }
+  // The listings in that language; the runs' messages stay English.
+  if (reader.isSet("language") && !useLanguage(reader.value("language"))) return reader.fail(kLanguageWanted);
   if (reader.isSet("sheet")) {
     sheet = reader.value("sheet");
     if (sheet.empty()) return reader.fail(kSheetWanted);

@@ -1,11 +1,13 @@
-// tuvik-cli list FILE: the English listing of a program file, each line as
-// its indent in tabs followed by its text (styles are not shown).
+// tuvik-cli list [--language CODE] FILE: the listing of a program file,
+// English unless a language is given, each line as its indent in tabs
+// followed by its text (styles are not shown).
 
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "base/host.h"
+#include "base/translation.h"
 #include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
@@ -33,9 +35,12 @@ int list(int argc, char** argv) {
                          "FILE",
                          "Prints the English listing of a program file, each line indented by tabs.\n",
                          "usage: tuvik-cli list FILE\n",
-                         {}});
+                         {{"language", "CODE", "list in that language: de, fr or es (default: English)",
+                           "--language wants en, de, fr or es"}}});
   if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
   if (reader.files().size() != 1) return reader.failWithUsage();
+  if (reader.isSet("language") && !useLanguage(reader.value("language")))
+    return reader.fail("unknown language " + reader.value("language") + " (en, de, fr or es)");
   Program program;
   if (!readProgramFile(reader.files().front().c_str(), program)) return 2;
   for (const ListingLine& line : buildListing(program)) {

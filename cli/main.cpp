@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/build_info.h"
+#include "base/library_search.h"
 #include "cli/subcommands.h"
 
 namespace {
@@ -22,6 +23,7 @@ void usage() { std::fputs(kUsage, stderr); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tuvik::keepLibrarySearchOffCurrentFolder(argv);
   if (argc < 2) {
     usage();
     return 2;

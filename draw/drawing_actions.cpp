@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QPoint>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -87,7 +88,7 @@ bool pictureFileExists(const std::string& name) {
 void loadImage(const Action& action, const TurtleState& t, Canvas& c) {
   const std::string& name = action.value1;
   if (!pictureFileExists(name)) {
-    host().showMessage("Cannot find image file: " + name);
+    host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find image file:")) + " " + name);
     return;
   }
   const std::shared_ptr<const PictureFile> file = guiParts().loadPicture(name);

@@ -1,5 +1,6 @@
 #include "env/environments.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "base/host.h"
@@ -44,7 +45,7 @@ bool saveEnvironment(std::string_view name, const TurtleState& turtleState) {
   int slot = findEnvironment(name);
   if (slot == 0) {
     if (t.count == kMaxEnvironments) {
-      host().showMessage("Error: Too many different saved environments.");
+      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Error: Too many different saved environments."));
       return false;
     }
     slot = ++t.count;

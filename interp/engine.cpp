@@ -1,5 +1,6 @@
 #include "interp/engine.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -352,7 +353,7 @@ class Runner {
     RunState& rs = rs_;
     rs.exitRequested = false;
     if (++engine().callDepth > kMaxCallDepth) {
-      host().showMessage("Procedures are nested too deep.");
+      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep."));
       rs.running = false;
       if (programFile) --engine().programLevel;
       result = returnPos;
@@ -377,7 +378,7 @@ class Runner {
   // instead of eating the machine's memory.
   bool overflowing() {
     if (stack_.size() < kMaxFrames) return false;
-    host().showMessage("Procedures are nested too deep.");
+    host().showMessage(QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep."));
     rs_.running = false;
     return true;
   }
@@ -541,7 +542,7 @@ class Runner {
     Engine& e = engine();
     result = position + 1;
     if (e.programLevel >= kMaxProgramLevel) {
-      host().showMessage("Too many nested programs.");
+      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Too many nested programs."));
       return true;
     }
     ProgramLevel& next = e.level(e.programLevel + 1);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "model/command_table.h"
 
 namespace tuvik {
 
 namespace {
 
-constexpr const char* kUnknownCommand = "UNKNOWN COMMAND";
+constexpr const char* kListingContext = "CommandListing";
+constexpr const char* kUnknownCommand = QT_TRANSLATE_NOOP("CommandListing", "UNKNOWN COMMAND");
 
 // Fills a listing text of the command table with the action's values. One
 // pass, so a value that itself holds "{1}" is shown as typed.
@@ -47,12 +49,14 @@ class ListingBuilder {
       if (actionCount(proc) == 0) continue;
       indent_ = 1;
       addListingLine(LineStyle::Plain, "");
-      addListingLine(LineStyle::Plain, "PROCEDURE " + std::to_string(n));
-      addListingLine(LineStyle::Bold, "begin procedure");
+      addListingLine(LineStyle::Plain, procedureHeading(n));
+      addListingLine(LineStyle::Bold,
+                     translated(kListingContext, QT_TRANSLATE_NOOP("CommandListing", "begin procedure")));
       indent_ = 2;
       for (int i = 1; i <= actionCount(proc);) i = listAction(proc, i);
       indent_ = 1;
-      addListingLine(LineStyle::Bold, "end procedure");
+      addListingLine(LineStyle::Bold,
+                     translated(kListingContext, QT_TRANSLATE_NOOP("CommandListing", "end procedure")));
     }
     return std::move(lines_);
   }
@@ -107,10 +111,15 @@ class ListingBuilder {
 
 ListingLine actionListingLine(const Action& action) {
   const CommandInfo* info = findCommand(action.code);
-  if (!info) return {0, LineStyle::Italic, kUnknownCommand};
+  if (!info) return {0, LineStyle::Italic, translated(kListingContext, kUnknownCommand)};
   const char* pattern =
       action.absolute == 1 && info->listTextAbsolute ? info->listTextAbsolute : info->listText;
-  return {0, info->listStyle, expand(pattern, action)};
+  return {0, info->listStyle, expand(translated(kListingContext, pattern).c_str(), action)};
+}
+
+std::string procedureHeading(int n) {
+  return translated(kListingContext, QT_TRANSLATE_NOOP("CommandListing", "PROCEDURE")) + " " +
+         std::to_string(n);
 }
 
 std::vector<ListingLine> buildListing(const Program& program) { return ListingBuilder().build(program); }

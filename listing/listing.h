@@ -1,5 +1,5 @@
 #pragma once
-// The English listing of a program: one line per action, indented by the
+// The listing of a program, in the current language: one line per action, indented by the
 // nesting of repeats, conditions and blocks.
 
 #include <string>
@@ -18,6 +18,9 @@ struct ListingLine {
 };
 
 std::vector<ListingLine> buildListing(const Program& program);
+
+// The line that heads procedure n.
+std::string procedureHeading(int n);
 
 // The line that lists one action, without its indent.
 ListingLine actionListingLine(const Action& action);

@@ -1,5 +1,6 @@
 #include "sound/sound.h"
 
+#include <QtGlobal>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,9 @@ bool ensureDevice() {
     std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.error.c_str());
     return false;
   }
+  // SDL's own SIGINT and SIGTERM handlers only queue a quit event, which
+  // nobody reads: the window and tuvik-cli keep the signals' own meaning.
+  mix.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (mix.initSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "Tuvik: no sound device (%s); sounds are not played\n", mix.getError());
     return false;
@@ -252,7 +256,8 @@ std::string soundExtension(const std::string& fileName) {
 
 void playSound(const std::string& fileName) {
   if (!fileExists(fileName)) {
-    host().showMessage("Cannot find sound file: " + fileName);
+    host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find sound file:")) + " " +
+                       fileName);
     return;
   }
   if (soundExtension(fileName) == ".mid") {

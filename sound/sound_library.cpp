@@ -11,6 +11,7 @@ SoundLibrary openSound() {
   const std::vector<LibraryFile<S>> files = {
       {"libSDL2-2.0.so.0",
        {
+           {"SDL_SetHint", &S::setHint},
            {"SDL_InitSubSystem", &S::initSubSystem},
            {"SDL_QuitSubSystem", &S::quitSubSystem},
            {"SDL_GetError", &S::getError},

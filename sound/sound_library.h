@@ -11,6 +11,7 @@
 namespace tuvik {
 
 struct SoundLibrary {
+  decltype(&::SDL_SetHint) setHint = nullptr;
   decltype(&::SDL_InitSubSystem) initSubSystem = nullptr;
   decltype(&::SDL_QuitSubSystem) quitSubSystem = nullptr;
   decltype(&::SDL_GetError) getError = nullptr;

@@ -1,11 +1,15 @@
 // The desktop program.
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 #include <optional>
 
+#include "base/library_search.h"
+#include "base/translation.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
 #include "ui/dialogs/value_dialog.h"
+#include "ui/window/language.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_arguments.h"
 #include "ui/window/window_host.h"
@@ -24,6 +28,7 @@ std::optional<int> told(const tuvik::ui::WindowArguments& read) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tuvik::keepLibrarySearchOffCurrentFolder(argv);
   // --help and --version are answered before any window or display is
   // needed, so that they work on a terminal without a screen.
   QStringList raw;
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tuvik");
   // Lets a Wayland desktop match the window to its menu entry and icon.
   QApplication::setDesktopFileName("org.tuvik.Tuvik");
+  tuvik::useLanguage(tuvik::ui::startLanguage(QSettings(), QProcessEnvironment::systemEnvironment()));
   tuvik::ui::WindowHost host;
 
   const tuvik::ui::WindowArguments read = tuvik::ui::readWindowArguments(QApplication::arguments(), false);

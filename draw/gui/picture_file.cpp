@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtGlobal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -184,12 +185,14 @@ QImage renderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
 PictureFile PictureFile::load(const std::string& name) {
   const std::string ext = extension(name);
   const Kind kind = kindOf(lower(ext));
-  if (kind == Kind::Unknown) throw RunError("Unknown picture file extension (." + ext + ")");
+  if (kind == Kind::Unknown)
+    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Unknown picture file extension")) + " (." +
+                   ext + ")");
   const std::string notValid = notValidMessage(kind);
   std::string bytes;
   if (const int error = readFileBounded(name, kMaxPictureFileBytes, bytes)) {
     if (error == EFBIG) throw RunError(notValid);
-    throw RunError("Cannot open file " + name);
+    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot open file")) + " " + name);
   }
   limitDecoders();
   // A view of the bytes read, not a second copy of them.
@@ -269,13 +272,13 @@ void savePictureFile(const QImage& image, const std::string& path) {
     file.close();
     return written ? 0 : (writeError ? writeError : EIO);
   });
-  if (error) throw RunError("Cannot create file " + path);
+  if (error) throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " + path);
 }
 
 void saveImageFile(const QImage& image, const std::string& name) {
   // The command writes into the current folder only.
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-    throw RunError("Cannot create file " + name);
+    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " + name);
   savePictureFile(image, name);
 }
 

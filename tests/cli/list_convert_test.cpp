@@ -119,6 +119,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "Tuvik: Cannot find program file: " + kData + "nowhere.tvk\n",
                 ""},
         CliCase{"ListWrongArguments", {"list"}, 2, "", "usage: tuvik-cli list FILE\n", ""},
+        // The values, with their decimal point, stay as typed in every language.
+        CliCase{"ListGerman",
+                {"list", "--language", "de", kData + "old_sample.tvk"},
+                0,
+                "\t\n\tABLAUF 1\n\tAblauf anfangen\n\t\tgehen um (1.5 , 2)\n"
+                "\t\tOrt merken als \"default\"\n\t\tBild \"y.bmp\" zeichnen\n\tAblauf beenden\n"
+                "\t\n\tABLAUF 6\n\tAblauf anfangen\n\t\tden Text \"some text\" in fester Gr\u00f6\u00dfe "
+                "schreiben\n"
+                "\tAblauf beenden\n",
+                "",
+                ""},
+        CliCase{"ListFrench",
+                {"list", "--language", "fr", kData + "v1/set_variable.tvk"},
+                0,
+                "\t\n\tPROC\u00c9DURE 1\n\td\u00e9but de la proc\u00e9dure\n\t\tdonner \u00e0 la variable  "
+                "la valeur \n"
+                "\tfin de la proc\u00e9dure\n",
+                "",
+                ""},
+        CliCase{"ListEnglishAsWithout",
+                {"list", "--language", "en", kData + "v1/set_variable.tvk"},
+                0,
+                "\t\n\tPROCEDURE 1\n\tbegin procedure\n\t\tset variable  to \n\tend procedure\n",
+                "",
+                ""},
+        CliCase{"ListUnknownLanguage",
+                {"list", "--language", "xx", kData + "old_sample.tvk"},
+                2,
+                "",
+                "tuvik-cli list: unknown language xx (en, de, fr or es)\nusage: tuvik-cli list FILE\n",
+                ""},
+        CliCase{"ListLanguageWithoutFile",
+                {"list", "--language", "de"},
+                2,
+                "",
+                "usage: tuvik-cli list FILE\n",
+                ""},
         CliCase{"ConvertVersionOne",
                 {"convert", kData + "old_sample.tvk", "{OUT}"},
                 0,
@@ -177,6 +214,47 @@ TEST(CliConvert, FailedReadsWriteNothing) {
   const Result r = runCli({"convert", kData + "sample.tvk", (work / "none" / "out.tvk").string()}, work);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Error: No such file or directory\n");
+  fs::remove_all(work);
+}
+
+// Every example lists in each language: the same lines as in English, each
+// procedure heading and every action in the language's words.
+TEST(CliList, EveryExampleInEveryLanguage) {
+  std::string pattern = (fs::temp_directory_path() / "tuvik-cli-XXXXXX").string();
+  const fs::path work = ::mkdtemp(pattern.data());
+  const fs::path examples = fs::path(TUVIK_TEST_DATA) / ".." / ".." / "examples";
+  std::vector<fs::path> programs;
+  for (const fs::path& dir : {examples, examples / "guide"})
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".tvk") programs.push_back(e.path());
+  ASSERT_GE(programs.size(), 90u);
+  const struct {
+    const char* code;
+    const char* heading;
+  } languages[] = {{"de", "\tABLAUF "}, {"fr", "\tPROC\u00c9DURE "}, {"es", "\tPROCEDIMIENTO "}};
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      out.push_back(text.substr(start, end - start));
+    return out;
+  };
+  for (const fs::path& program : programs) {
+    const Result english = runCli({"list", program.string()}, work);
+    ASSERT_EQ(english.status, 0) << program;
+    const std::vector<std::string> englishLines = lines(english.out);
+    for (const auto& language : languages) {
+      const Result listed = runCli({"list", "--language", language.code, program.string()}, work);
+      ASSERT_EQ(listed.status, 0) << program << " " << language.code << ": " << listed.err;
+      const std::vector<std::string> shown = lines(listed.out);
+      ASSERT_EQ(shown.size(), englishLines.size()) << program << " " << language.code;
+      for (size_t i = 0; i < shown.size(); ++i) {
+        if (englishLines[i].find_first_not_of('\t') == std::string::npos) continue;
+        EXPECT_NE(shown[i], englishLines[i]) << program << " " << language.code << " line " << i;
+        if (englishLines[i].rfind("\tPROCEDURE ", 0) == 0) EXPECT_EQ(shown[i].rfind(language.heading, 0), 0u);
+      }
+    }
+  }
   fs::remove_all(work);
 }
 

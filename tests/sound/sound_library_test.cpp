@@ -110,7 +110,7 @@ TEST(LibrariesOnDemand, SoundEntryPointsResolve) {
   const SoundLibrary& s = soundLibrary();
   EXPECT_EQ(s.error, "");
   EXPECT_EQ(
-      missing(s.initSubSystem, s.quitSubSystem, s.getError, s.rwFromConstMem, s.init, s.openAudio,
+      missing(s.setHint, s.initSubSystem, s.quitSubSystem, s.getError, s.rwFromConstMem, s.init, s.openAudio,
               s.allocateChannels, s.setSoundFonts, s.loadWavRw, s.freeChunk, s.playChannel, s.haltChannel,
               s.playing, s.loadMus, s.freeMusic, s.playMusic, s.haltMusic, s.playingMusic),
       0);

@@ -3,6 +3,7 @@
 // a young child can follow, and what its values mean. The command's name is
 // not here; it is the palette hint of the command table.
 
+#include <QtGlobal>
 #include <cstdint>
 #include <span>
 
@@ -25,7 +26,7 @@ struct GuideSection {
 };
 
 // The first page of the guide.
-inline constexpr const char* kGettingStartedTitle = "Getting started";
+inline constexpr const char* kGettingStartedTitle = QT_TRANSLATE_NOOP("GuideStart", "Getting started");
 std::span<const GuideSection> gettingStarted();
 
 }  // namespace tuvik::ui

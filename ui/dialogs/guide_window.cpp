@@ -1,5 +1,6 @@
 #include "ui/dialogs/guide_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,12 +15,14 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/translation.h"
 #include "listing/listing.h"
 #include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/palette/icons.h"
 #include "ui/palette/palette_layout.h"
+#include "ui/window/text.h"
 
 namespace tuvik::ui {
 
@@ -31,13 +34,19 @@ const QColor kStripGray(128, 128, 128);
 // The palette's three groups lie left of its separators at 100 and 212.
 int paletteGroup(int left) { return left < 100 ? 0 : left < 212 ? 1 : 2; }
 
+// The example in the current language where the build made one (those
+// that write words), else the one example.
 QString exampleResource(int code, const char* suffix) {
+  const QString language = QString::fromStdString(currentLanguage());
+  const QString translated =
+      QStringLiteral(":/guide/%1/%2.%3").arg(language).arg(code).arg(QLatin1String(suffix));
+  if (language != QLatin1String("en") && QFile::exists(translated)) return translated;
   return QStringLiteral(":/guide/%1.%2").arg(code).arg(QLatin1String(suffix));
 }
 
 QString commandName(int code) {
   const CommandInfo* info = findCommand(code);
-  return info != nullptr ? QString::fromLatin1(info->hint) : QString();
+  return info != nullptr ? translatedText("CommandHint", info->hint) : QString();
 }
 
 QString pagesOf(int code) {
@@ -45,7 +54,8 @@ QString pagesOf(int code) {
   QStringList pages;
   const uint8_t bits[] = {PageEasy, PageNormal, PageAdvanced};
   for (size_t i = 0; i < 3; ++i)
-    if (info != nullptr && (info->pages() & bits[i]) != 0) pages << QString::fromLatin1(kPageTitles[i]);
+    if (info != nullptr && (info->pages() & bits[i]) != 0)
+      pages << translatedText("PalettePage", kPageTitles[i]);
   return pages.join(QStringLiteral(", "));
 }
 
@@ -92,7 +102,13 @@ bool loadExampleProgram(int code, Program& program) {
   }
 }
 
-QString escaped(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
+QString escaped(const char* context, const char* text) {
+  return translatedText(context, text).toHtmlEscaped();
+}
+
+// The guide's words in the current language.
+QString guideWords(const char* text) { return translatedText("GuideText", text); }
+QString startWords(const char* text) { return translatedText("GuideStart", text); }
 
 // The program's English listing, without its empty procedures, so that the
 // values of the example can be read.
@@ -100,11 +116,9 @@ QString listingHtml(const Program& program) {
   QString html;
   bool keep = false;
   for (const ListingLine& line : buildListing(program)) {
-    const QString text = QString::fromLatin1(line.text.c_str());
-    if (text.startsWith(QLatin1String("PROCEDURE "))) {
-      const int n = text.mid(10).toInt();
-      keep = n >= 1 && n <= kProcedureCount && program.procedure(n).actionCount > 0;
-    }
+    const QString text = toQt(line.text);
+    for (int n = 1; n <= kProcedureCount; ++n)
+      if (line.indent == 1 && text == toQt(procedureHeading(n))) keep = program.procedure(n).actionCount > 0;
     if (!keep || text.isEmpty()) continue;
     QString shown = text.toHtmlEscaped();
     if (line.style == LineStyle::Bold) shown = QStringLiteral("<b>%1</b>").arg(shown);
@@ -149,7 +163,6 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   search_ = new QLineEdit(this);
   search_->setObjectName("GuideSearch");
-  search_->setPlaceholderText("Search");
   search_->setClearButtonEnabled(true);
 
   list_ = new QTreeWidget(this);
@@ -158,18 +171,18 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   list_->setIconSize(QSize(22, 22));
   list_->setRootIsDecorated(false);
   list_->setIndentation(8);
-  startItem_ = new QTreeWidgetItem(list_, QStringList(QString::fromLatin1(kGettingStartedTitle)));
+  startItem_ = new QTreeWidgetItem(list_);
   startItem_->setData(0, kCodeRole, 0);
   QFont bold = list_->font();
   bold.setBold(true);
   startItem_->setFont(0, bold);
   for (const GuideGroup& group : guideGroups()) {
-    auto* heading = new QTreeWidgetItem(list_, QStringList(QString::fromLatin1(group.page)));
+    auto* heading = new QTreeWidgetItem(list_);
     heading->setFlags(Qt::ItemIsEnabled);
     heading->setFont(0, bold);
     heading->setData(0, kCodeRole, -1);
     for (int code : group.codes) {
-      auto* item = new QTreeWidgetItem(heading, QStringList(commandName(code)));
+      auto* item = new QTreeWidgetItem(heading);
       item->setIcon(0, listIcon(code));
       item->setData(0, kCodeRole, code);
     }
@@ -204,7 +217,31 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (code > 0 && code != current_) showCommand(code);
   });
   current_ = -1;
-  showStart();
+  retranslateUi();
+}
+
+void GuideWindow::retranslateUi() {
+  search_->setPlaceholderText(QCoreApplication::translate("GuideWindow", "Search"));
+  startItem_->setText(0, startWords(kGettingStartedTitle));
+  const std::vector<GuideGroup>& groups = guideGroups();
+  for (int i = 1; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* heading = list_->topLevelItem(i);
+    if (static_cast<size_t>(i - 1) < groups.size())
+      heading->setText(0, translatedText("PalettePage", groups[static_cast<size_t>(i - 1)].page));
+    for (int j = 0; j < heading->childCount(); ++j)
+      heading->child(j)->setText(0, commandName(heading->child(j)->data(0, kCodeRole).toInt()));
+  }
+  if (current_ > 0) {
+    showCommand(current_);
+  } else {
+    showStart();
+  }
+  applyFilter(search_->text());
+}
+
+void GuideWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
 }
 
 void GuideWindow::keyPressEvent(QKeyEvent* event) {
@@ -224,11 +261,12 @@ void GuideWindow::showStart() {
                      "<table cellspacing=0 cellpadding=0><tr><td><img src=\"guide:turtle\"></td>"
                      "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
                      "</span></td></tr></table>")
-                     .arg(QString::fromLatin1(kGettingStartedTitle));
+                     .arg(startWords(kGettingStartedTitle));
   for (const GuideSection& section : gettingStarted())
-    html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaped(section.title), escaped(section.words));
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(escaped("GuideStart", section.title), escaped("GuideStart", section.words));
   page_->setHtml(html);
-  setWindowTitle(QStringLiteral("Tuvik: Guide"));
+  setWindowTitle(QCoreApplication::translate("GuideWindow", "Tuvik: Guide"));
   select(0);
 }
 
@@ -241,7 +279,7 @@ void GuideWindow::showCommand(int code) {
   current_ = code;
   page_->setHtml(entryHtml(code));
   // The entry's name in the title, for the task bar.
-  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(commandName(code)));
+  setWindowTitle(QCoreApplication::translate("GuideWindow", "Tuvik: Guide - %1").arg(commandName(code)));
   select(code);
 }
 
@@ -257,24 +295,32 @@ QString GuideWindow::entryHtml(int code) {
                      "<td valign=middle><span style=\"font-size:20pt; font-weight:bold\">&nbsp;%1"
                      "</span></td></tr></table>")
                      .arg(commandName(code).toHtmlEscaped());
-  html += QStringLiteral("<p style=\"font-size:14pt\">%1</p>").arg(escaped(text->words));
-  html += *text->values != '\0' ? QStringLiteral("<p><b>Values:</b> %1</p>").arg(escaped(text->values))
-                                : QStringLiteral("<p><b>Values:</b> none. Just drop it on a strip.</p>");
-  html += QStringLiteral("<p><b>Palette pages:</b> %1</p>").arg(pagesOf(code));
+  html += QStringLiteral("<p style=\"font-size:14pt\">%1</p>").arg(escaped("GuideText", text->words));
+  html += *text->values != '\0'
+              ? QStringLiteral("<p><b>%1</b> %2</p>")
+                    .arg(QCoreApplication::translate("GuideWindow", "Values:"),
+                         escaped("GuideText", text->values))
+              : QStringLiteral("<p><b>%1</b> %2</p>")
+                    .arg(QCoreApplication::translate("GuideWindow", "Values:"),
+                         QCoreApplication::translate("GuideWindow", "none. Just drop it on a strip."));
+  html += QStringLiteral("<p><b>%1</b> %2</p>")
+              .arg(QCoreApplication::translate("GuideWindow", "Palette pages:"), pagesOf(code));
   html += QStringLiteral(
-      "<p><b>Example:</b></p>"
-      "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
-      "</tr></table>");
+              "<p><b>%1</b></p>"
+              "<table border=1 cellspacing=0 cellpadding=0><tr><td><img src=\"guide:example\"></td>"
+              "</tr></table>")
+              .arg(QCoreApplication::translate("GuideWindow", "Example:"));
   Program program;
   if (loadExampleProgram(code, program)) {
-    html += QStringLiteral("<p><b>The program that drew it:</b></p><table cellspacing=4>");
+    html += QStringLiteral("<p><b>%1</b></p><table cellspacing=4>")
+                .arg(QCoreApplication::translate("GuideWindow", "The program that drew it:"));
     for (int n = 1; n <= kProcedureCount; ++n) {
       const Procedure& proc = program.procedure(n);
       if (proc.actionCount == 0) continue;
       const QString name = QStringLiteral("guide:proc%1").arg(n);
       document->addResource(QTextDocument::ImageResource, QUrl(name), stripPicture(proc));
-      html +=
-          QStringLiteral("<tr><td valign=middle>Proc %1</td><td><img src=\"%2\"></td></tr>").arg(n).arg(name);
+      html += QStringLiteral("<tr><td valign=middle>%1</td><td><img src=\"%2\"></td></tr>")
+                  .arg(QCoreApplication::translate("GuideWindow", "Proc %1").arg(n), name);
     }
     html += QStringLiteral("</table><p style=\"color:#404040\">%1</p>").arg(listingHtml(program));
   }
@@ -299,10 +345,9 @@ void GuideWindow::applyFilter(const QString& text) {
   const auto matches = [&wanted](const QString& words) {
     return wanted.isEmpty() || words.contains(wanted, Qt::CaseInsensitive);
   };
-  QString start = QString::fromLatin1(kGettingStartedTitle);
+  QString start = startWords(kGettingStartedTitle);
   for (const GuideSection& section : gettingStarted())
-    start += QLatin1Char(' ') + QString::fromUtf8(section.title) + QLatin1Char(' ') +
-             QString::fromUtf8(section.words);
+    start += QLatin1Char(' ') + startWords(section.title) + QLatin1Char(' ') + startWords(section.words);
   startItem_->setHidden(!matches(start));
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* heading = list_->topLevelItem(i);
@@ -312,10 +357,10 @@ void GuideWindow::applyFilter(const QString& text) {
       QTreeWidgetItem* item = heading->child(j);
       const int code = item->data(0, kCodeRole).toInt();
       const GuideText* words = findGuideText(code);
-      const bool shown = matches(commandName(code) + QLatin1Char(' ') +
-                                 (words != nullptr ? QString::fromUtf8(words->words) + QLatin1Char(' ') +
-                                                         QString::fromUtf8(words->values)
-                                                   : QString()));
+      const bool shown =
+          matches(commandName(code) + QLatin1Char(' ') +
+                  (words != nullptr ? guideWords(words->words) + QLatin1Char(' ') + guideWords(words->values)
+                                    : QString()));
       item->setHidden(!shown);
       any = any || shown;
     }

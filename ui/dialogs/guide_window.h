@@ -50,8 +50,11 @@ class GuideWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The list, the search box and the page shown, in the current language.
+  void retranslateUi();
   void applyFilter(const QString& text);
   void select(int code);
   QString entryHtml(int code);

@@ -1,7 +1,12 @@
 #pragma once
-// The info box: the program's picture, name, version and author.
+// The info box: the program's picture, name, version and author, and the
+// list that chooses the window's language.
 
 #include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace tuvik::ui {
 
@@ -12,6 +17,20 @@ class InfoDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslateUi();
+  // Takes the language of row `index` of the list, saves the choice and
+  // tells every window.
+  void onLanguageChosen(int index);
+
+  QLabel* version_;
+  QLabel* author_;
+  QLabel* guideHint_;
+  QLabel* languageLabel_;
+  QComboBox* languages_;
+  QPushButton* ok_;
 };
 
 }  // namespace tuvik::ui

@@ -1,6 +1,7 @@
 #include "ui/dialogs/listing_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -36,7 +37,7 @@ bool printerConfigured() {
 ListingWindow::ListingWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("PrintForm");
-  setWindowTitle("Printing the Program");
+  setWindowTitle(QCoreApplication::translate("ListingWindow", "Printing the Program"));
   setFixedSize(456, 531);
   printText_ = new QTextEdit(this);
   printText_->setObjectName("PrintText");
@@ -47,23 +48,26 @@ ListingWindow::ListingWindow(QWidget* parent)
   printBtn_ = new QToolButton(this);
   printBtn_->setObjectName("PrintBtn");
   printBtn_->setGeometry(8, 496, 25, 25);
-  printBtn_->setToolTip("Print Program");
+  setTranslatedToolTip(printBtn_, "ListingWindow", QT_TRANSLATE_NOOP("ListingWindow", "Print Program"));
   printBtn_->setIcon(buttonGlyph(Glyph::ListingPrint));
   quitBtn_ = new QToolButton(this);
   quitBtn_->setObjectName("QuitBtn");
   quitBtn_->setGeometry(421, 496, 25, 25);
-  quitBtn_->setToolTip("Quit");
+  setTranslatedToolTip(quitBtn_, "ListingWindow", QT_TRANSLATE_NOOP("ListingWindow", "Quit"));
   quitBtn_->setIcon(buttonGlyph(Glyph::ListingQuit));
   connect(printBtn_, &QToolButton::clicked, this, &ListingWindow::onPrintClicked);
   connect(quitBtn_, &QToolButton::clicked, this, &ListingWindow::onQuitClicked);
 
   hasPrinter_ = printerConfigured;
   choosePdf_ = [this]() -> std::optional<QString> {
-    QMessageBox box(QMessageBox::Information, "Tuvik",
-                    "No printer is set up. Do you want to save the listing as a PDF file instead?",
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("Tuvik"),
+        QCoreApplication::translate(
+            "ListingWindow", "No printer is set up. Do you want to save the listing as a PDF file instead?"),
+        QMessageBox::Yes | QMessageBox::No, this);
     if (box.exec() != QMessageBox::Yes) return std::nullopt;
-    QFileDialog dialog(this, QString(), QString(), "PDF files (*.pdf)");
+    QFileDialog dialog(this, QString(), QString(),
+                       QCoreApplication::translate("ListingWindow", "PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile("listing.pdf");
@@ -132,13 +136,16 @@ void ListingWindow::onPrintClicked() {
   if (hasPrinter_()) {
     QPrinter printer(QPrinter::HighResolution);
     printOn(printer);
-    if (printer.printerState() == QPrinter::Error) host().showError("The listing could not be printed.");
+    if (printer.printerState() == QPrinter::Error)
+      host().showError(QT_TRANSLATE_NOOP("Messages", "The listing could not be printed."));
   } else if (const std::optional<QString> name = choosePdf_(); name && !name->isEmpty()) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*name);
     printOn(printer);
-    if (printer.printerState() == QPrinter::Error) host().showError("Cannot create file " + fromQt(*name));
+    if (printer.printerState() == QPrinter::Error)
+      host().showError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " +
+                       fromQt(*name));
   } else {
     return;  // declined: the window stays open with its listing
   }
@@ -146,6 +153,13 @@ void ListingWindow::onPrintClicked() {
 }
 
 void ListingWindow::onQuitClicked() { hide(); }
+
+void ListingWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  setWindowTitle(QCoreApplication::translate("ListingWindow", "Printing the Program"));
+  retranslateToolTips(this);
+}
 
 void ListingWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

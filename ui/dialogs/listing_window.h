@@ -46,6 +46,7 @@ class ListingWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QTextEdit* printText_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,9 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
+#include "base/translation.h"
 #include "model/command_table.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
@@ -75,7 +79,6 @@ std::string editedValue(const QLineEdit* edit, const std::string& original,
 ValueDialog::ValueDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("ValueForm");
-  setWindowTitle("Supply a value");
   setFixedSize(406, 129);
   setModal(true);
   QFont f(QStringLiteral("Liberation Sans"));
@@ -88,18 +91,18 @@ ValueDialog::ValueDialog(QWidget* parent)
   secondPrompt_ = makeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
   valueEdit1_ = makeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
   valueEdit2_ = makeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
-  absoluteCheck_ = new QCheckBox("Absolute", this);
+  absoluteCheck_ = new QCheckBox(this);
   absoluteCheck_->setObjectName("AbsoluteCheck");
   absoluteCheck_->setGeometry(168, 72, 185, 17);
   fileNameBtn_ = new QPushButton("...", this);
   fileNameBtn_->setObjectName("FileNameBtn");
   fileNameBtn_->setGeometry(376, 8, 25, 25);
   fileNameBtn_->setAutoDefault(false);
-  okBtn_ = new QPushButton(buttonGlyph(Glyph::Ok), "OK", this);
+  okBtn_ = new QPushButton(buttonGlyph(Glyph::Ok), QString(), this);
   okBtn_->setObjectName("BitBtn2");
   okBtn_->setGeometry(8, 96, 75, 25);
   okBtn_->setDefault(true);
-  cancelBtn_ = new QPushButton(buttonGlyph(Glyph::Cancel), "Cancel", this);
+  cancelBtn_ = new QPushButton(buttonGlyph(Glyph::Cancel), QString(), this);
   cancelBtn_->setObjectName("BitBtn1");
   cancelBtn_->setGeometry(296, 96, 75, 25);
   cancelBtn_->setAutoDefault(false);
@@ -113,6 +116,7 @@ ValueDialog::ValueDialog(QWidget* parent)
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
   connect(fileNameBtn_, &QPushButton::clicked, this, &ValueDialog::onFileNameClicked);
+  retranslateUi();
 
   chooseColor_ = [this](const QColor& initial) -> std::optional<QColor> {
     const QColor c = QColorDialog::getColor(initial, this);
@@ -160,7 +164,7 @@ void ValueDialog::editColorValue(Action& action) {
 }
 
 void ValueDialog::editOneValue(Action& action, const CommandInfo& info) {
-  firstPrompt_->setText(info.prompt1);
+  firstPrompt_->setText(translatedText("ValuePrompt", info.prompt1));
   valueEdit1_->setText(toQt(action.value1));
   firstPrompt_->show();
   valueEdit1_->show();
@@ -169,6 +173,7 @@ void ValueDialog::editOneValue(Action& action, const CommandInfo& info) {
   absoluteCheck_->setVisible(info.takesAbsolute());
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
+  fitPrompts();
   showIcon(action);
   if (runModal()) {
     action.value1 = editedValue(valueEdit1_, action.value1, fromQtText);
@@ -177,8 +182,8 @@ void ValueDialog::editOneValue(Action& action, const CommandInfo& info) {
 }
 
 void ValueDialog::editTwoValues(Action& action, const CommandInfo& info) {
-  firstPrompt_->setText(info.prompt1);
-  secondPrompt_->setText(info.prompt2);
+  firstPrompt_->setText(translatedText("ValuePrompt", info.prompt1));
+  secondPrompt_->setText(translatedText("ValuePrompt", info.prompt2));
   absoluteCheck_->setVisible(info.takesAbsolute());
   valueEdit1_->setText(toQt(action.value1));
   valueEdit2_->setText(toQt(action.value2));
@@ -188,6 +193,7 @@ void ValueDialog::editTwoValues(Action& action, const CommandInfo& info) {
   valueEdit2_->show();
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->hide();
+  fitPrompts();
   showIcon(action);
   if (runModal()) {
     action.value1 = editedValue(valueEdit1_, action.value1, fromQtText);
@@ -197,9 +203,9 @@ void ValueDialog::editTwoValues(Action& action, const CommandInfo& info) {
 }
 
 void ValueDialog::editFileValue(Action& action, const CommandInfo& info) {
-  firstPrompt_->setText(info.prompt1);
+  firstPrompt_->setText(translatedText("ValuePrompt", info.prompt1));
   absoluteCheck_->setVisible(info.takesAbsolute());
-  filter_ = info.fileFilter;
+  filter_ = translated("FileFilter", info.fileFilter);
   valueEdit1_->setText(toQt(action.value1));
   firstPrompt_->show();
   valueEdit1_->show();
@@ -207,6 +213,7 @@ void ValueDialog::editFileValue(Action& action, const CommandInfo& info) {
   valueEdit2_->hide();
   absoluteCheck_->setChecked(action.absolute == 1);
   fileNameBtn_->show();
+  fitPrompts();
   showIcon(action);
   if (runModal()) {
     // File names stay in the file system's own encoding.
@@ -222,6 +229,38 @@ void ValueDialog::onFileNameClicked() {
   valueEdit1_->setText(info.fileName());
   // The bare name is looked up in the current folder when the action runs.
   QDir::setCurrent(info.absolutePath());
+}
+
+void ValueDialog::retranslateUi() {
+  setWindowTitle(QCoreApplication::translate("ValueDialog", "Supply a value"));
+  absoluteCheck_->setText(QCoreApplication::translate("ValueDialog", "Absolute"));
+  okBtn_->setText(QCoreApplication::translate("ValueDialog", "OK"));
+  cancelBtn_->setText(QCoreApplication::translate("ValueDialog", "Cancel"));
+}
+
+void ValueDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
+
+void ValueDialog::fitPrompts() {
+  constexpr int kFirstRoom = 129;
+  constexpr int kSecondRoom = 137;
+  const QFontMetrics metrics(font());
+  int extra = 0;
+  if (firstPrompt_->isVisibleTo(this))
+    extra = std::max(extra, metrics.horizontalAdvance(firstPrompt_->text()) - kFirstRoom);
+  if (secondPrompt_->isVisibleTo(this))
+    extra = std::max(extra, metrics.horizontalAdvance(secondPrompt_->text()) - kSecondRoom);
+  const int delta = extra - promptExtra_;
+  if (delta == 0) return;
+  promptExtra_ = extra;
+  setFixedSize(width() + delta, height());
+  firstPrompt_->resize(firstPrompt_->width() + delta, firstPrompt_->height());
+  secondPrompt_->resize(secondPrompt_->width() + delta, secondPrompt_->height());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{valueEdit1_, valueEdit2_, absoluteCheck_, fileNameBtn_, cancelBtn_})
+    w->move(w->x() + delta, w->y());
 }
 
 void ValueDialog::showIcon(const Action& action) { iconBox_->setPixmap(&commandIcon(action.code)); }

@@ -53,13 +53,20 @@ class ValueDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The dialog's own words in the current language.
+  void retranslateUi();
   void editOneValue(Action& action, const CommandInfo& info);
   void editTwoValues(Action& action, const CommandInfo& info);
   void editFileValue(Action& action, const CommandInfo& info);
   void editColorValue(Action& action);
   void showIcon(const Action& action);
+  // Widens the dialog to the right by what the shown prompts need beyond
+  // their room, so that a longer language's prompt is never cut off; the
+  // English prompts fit the dialog's own size.
+  void fitPrompts();
   bool runModal();
 
   PictureBox* iconBox_;
@@ -72,6 +79,7 @@ class ValueDialog : public QDialog {
   QPushButton* okBtn_;
   QPushButton* cancelBtn_;
   std::string filter_;
+  int promptExtra_ = 0;
   ColorChooser chooseColor_;
   FileChooser chooseFile_;
 };

@@ -46,32 +46,43 @@ struct Words {
 };
 
 constexpr Words kWords{
-    "Variables",
-    "Name",
-    "Value",
-    "Built-in variables (%1)",
-    "Your variables (%1)",
-    "Turtle at %1, %2, facing %3\u00b0 (%4), size %5%, color %6",
-    {"right", "up and right", "up", "up and left", "left", "down and left", "down", "down and right"},
-    {{{kColorRed, "red"},
-      {kColorBlue, "blue"},
-      {kColorGreen, "green"},
-      {kColorYellow, "yellow"},
-      {kColorWhite, "white"},
-      {kColorBlack, "black"},
-      {16776960, "light blue"},
-      {8388736, "purple"}}},
-    "a mix of red %1, green %2, blue %3",
-    "number %1",
-    "No key pressed yet",
-    "Last key: %1",
-    {{{' ', "space"}, {'\r', "Enter"}, {'\n', "Enter"}, {'\t', "Tab"}, {'\b', "Backspace"}, {'\x1b', "Esc"}}},
-    "key number %1",
-    "Mouse at %1, %2, %3",
-    {"no button pressed", "left button pressed", "right button pressed", "both buttons pressed"},
+    QT_TRANSLATE_NOOP("VariablesWindow", "Variables"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Name"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Value"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Built-in variables (%1)"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Your variables (%1)"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Turtle at %1, %2, facing %3\u00b0 (%4), size %5%, color %6"),
+    {QT_TRANSLATE_NOOP("VariablesWindow", "right"), QT_TRANSLATE_NOOP("VariablesWindow", "up and right"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "up"), QT_TRANSLATE_NOOP("VariablesWindow", "up and left"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "left"), QT_TRANSLATE_NOOP("VariablesWindow", "down and left"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "down"), QT_TRANSLATE_NOOP("VariablesWindow", "down and right")},
+    {{{kColorRed, QT_TRANSLATE_NOOP("VariablesWindow", "red")},
+      {kColorBlue, QT_TRANSLATE_NOOP("VariablesWindow", "blue")},
+      {kColorGreen, QT_TRANSLATE_NOOP("VariablesWindow", "green")},
+      {kColorYellow, QT_TRANSLATE_NOOP("VariablesWindow", "yellow")},
+      {kColorWhite, QT_TRANSLATE_NOOP("VariablesWindow", "white")},
+      {kColorBlack, QT_TRANSLATE_NOOP("VariablesWindow", "black")},
+      {16776960, QT_TRANSLATE_NOOP("VariablesWindow", "light blue")},
+      {8388736, QT_TRANSLATE_NOOP("VariablesWindow", "purple")}}},
+    QT_TRANSLATE_NOOP("VariablesWindow", "a mix of red %1, green %2, blue %3"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "number %1"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "No key pressed yet"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Last key: %1"),
+    {{{' ', QT_TRANSLATE_NOOP("VariablesWindow", "space")},
+      {'\r', QT_TRANSLATE_NOOP("VariablesWindow", "Enter")},
+      {'\n', QT_TRANSLATE_NOOP("VariablesWindow", "Enter")},
+      {'\t', QT_TRANSLATE_NOOP("VariablesWindow", "Tab")},
+      {'\b', QT_TRANSLATE_NOOP("VariablesWindow", "Backspace")},
+      {'\x1b', QT_TRANSLATE_NOOP("VariablesWindow", "Esc")}}},
+    QT_TRANSLATE_NOOP("VariablesWindow", "key number %1"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Mouse at %1, %2, %3"),
+    {QT_TRANSLATE_NOOP("VariablesWindow", "no button pressed"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "left button pressed"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "right button pressed"),
+     QT_TRANSLATE_NOOP("VariablesWindow", "both buttons pressed")},
 };
 
-QString say(const char* text) { return QString::fromUtf8(text); }
+QString say(const char* text) { return translatedText("VariablesWindow", text); }
 
 // A number as a child reads it: at most two decimals, no exponent for the
 // sizes a picture has.
@@ -380,6 +391,16 @@ void VariablesWindow::refreshWords() {
       {describeTurtle(valueOf("x"), valueOf("y"), valueOf("angle"), valueOf("size"), valueOf("color")),
        describeKey(rs.lastKey),
        describeMouse(valueOf("xmouse"), valueOf("ymouse"), rs.leftButtonDown, rs.rightButtonDown)});
+}
+
+void VariablesWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  setWindowTitle(say(kWords.title));
+  tree_->setHeaderLabels({say(kWords.nameHeader), say(kWords.valueHeader)});
+  builtins_->setText(0, say(kWords.builtinSection).arg(builtins_->childCount()));
+  own_->setText(0, say(kWords.programSection).arg(own_->childCount()));
+  refreshWords();
 }
 
 QString VariablesWindow::turtleWords() const { return words_->lines()[0]; }

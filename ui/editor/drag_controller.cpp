@@ -13,7 +13,8 @@
 
 namespace tuvik::ui {
 
-const char* const kProcedureFullMessage = "This procedure is full: it holds 28 actions.";
+const char* const kProcedureFullMessage =
+    QT_TRANSLATE_NOOP("Messages", "This procedure is full: it holds 28 actions.");
 
 DragController::DragController(Editor& editor, std::function<QWidget*(QPoint)> targetAt)
     : editor_(editor), targetAt_(std::move(targetAt)) {}
@@ -137,7 +138,7 @@ void DragController::trashDrop() {
   if (source_.procedure != 0) {
     editor_.remove(source_.procedure, source_.position);
   } else {
-    host().showMessage("Impossible Drag");
+    host().showMessage(QT_TRANSLATE_NOOP("Messages", "Impossible Drag"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/editor/editor.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -90,7 +91,7 @@ void Editor::record(const QString& text, const Program& after, std::initializer_
 bool Editor::insert(int n, int index, const Action& action) {
   Program after = program_;
   if (!insertInto(after.procedure(n), index, action)) return false;
-  record(tr("Insert"), after, {n});
+  record(QCoreApplication::translate("Editor", "Insert"), after, {n});
   return true;
 }
 
@@ -98,7 +99,7 @@ void Editor::remove(int n, int p) {
   if (p > program_.procedure(n).actionCount || p < 1) return;
   Program after = program_;
   deleteFrom(after.procedure(n), p);
-  record(tr("Delete"), after, {n});
+  record(QCoreApplication::translate("Editor", "Delete"), after, {n});
 }
 
 bool Editor::moveAction(int s, int p, int n, int index, bool copy) {
@@ -108,7 +109,8 @@ bool Editor::moveAction(int s, int p, int n, int index, bool copy) {
   // place back; inserting right behind it and deleting p + 1 removes the
   // copy again, so the order stays.
   if (!copy) deleteFrom(after.procedure(s), n == s && index <= p ? p + 1 : p);
-  record(copy ? tr("Copy") : tr("Move"), after, {n, s});
+  record(copy ? QCoreApplication::translate("Editor", "Copy") : QCoreApplication::translate("Editor", "Move"),
+         after, {n, s});
   return true;
 }
 
@@ -117,13 +119,13 @@ void Editor::actionEdited(int n, int /*p*/) {
   // program as the history last left it.
   const Program after = program_;
   program_.procedure(n) = recorded_.procedure(n);
-  record(tr("Change Values"), after, {n});
+  record(QCoreApplication::translate("Editor", "Change Values"), after, {n});
 }
 
 void Editor::changeAction(int n, int p, const Action& action) {
   Program after = program_;
   after.procedure(n).action(p) = action;
-  record(tr("Change Values"), after, {n});
+  record(QCoreApplication::translate("Editor", "Change Values"), after, {n});
 }
 
 void Editor::clear() {
@@ -133,7 +135,8 @@ void Editor::clear() {
     // Nothing to take back: only the strips are drawn afresh.
     restoreProgram(after, {});
   } else {
-    history_->push(new ProgramReplacement(*this, tr("New"), {program_, fileName_}, {after, {}}));
+    history_->push(new ProgramReplacement(*this, QCoreApplication::translate("Editor", "New"),
+                                          {program_, fileName_}, {after, {}}));
   }
   history_->setClean();
 }
@@ -141,7 +144,8 @@ void Editor::clear() {
 bool Editor::load(const std::string& fileName) {
   Program loaded = program_;
   if (!loadProgramKeeping(fileName, loaded)) return false;
-  history_->push(new ProgramReplacement(*this, tr("Load"), {program_, fileName_}, {loaded, fileName}));
+  history_->push(new ProgramReplacement(*this, QCoreApplication::translate("Editor", "Load"),
+                                        {program_, fileName_}, {loaded, fileName}));
   history_->setClean();
   return true;
 }

@@ -21,7 +21,9 @@ void enterFolderOf(const QString& file) { QDir::setCurrent(QFileInfo(file).absol
 
 FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor) {
   chooseOpen_ = [this, dialogParent](const QString&) -> std::optional<QString> {
-    QFileDialog dialog(dialogParent, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(
+        dialogParent, QString(), dialogFolder(),
+        translatedText("FileDialogs", QT_TRANSLATE_NOOP("FileDialogs", "Tuvik Files (*.tvk)")));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("tvk");  // a name typed without ".tvk" still finds the program
@@ -31,7 +33,9 @@ FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor
     return dialog.selectedFiles().first();
   };
   chooseSave_ = [this, dialogParent](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(dialogParent, QString(), dialogFolder(), "Tuvik Files (*.tvk)");
+    QFileDialog dialog(
+        dialogParent, QString(), dialogFolder(),
+        translatedText("FileDialogs", QT_TRANSLATE_NOOP("FileDialogs", "Tuvik Files (*.tvk)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tvk");
     if (!offered.isEmpty()) dialog.selectFile(offered);
@@ -39,10 +43,13 @@ FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor
     return dialog.selectedFiles().first();
   };
   chooseSaveImage_ = [dialogParent](const QString& offered) -> std::optional<QString> {
-    QFileDialog dialog(dialogParent, QString(), QString(), "Bitmap files (*.bmp);;PNG files (*.png)");
+    const QString bitmaps =
+        translatedText("FileDialogs", QT_TRANSLATE_NOOP("FileDialogs", "Bitmap files (*.bmp)"));
+    const QString pngs = translatedText("FileDialogs", QT_TRANSLATE_NOOP("FileDialogs", "PNG files (*.png)"));
+    QFileDialog dialog(dialogParent, QString(), QString(), bitmaps + QStringLiteral(";;") + pngs);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const bool png = offered.endsWith(".png", Qt::CaseInsensitive);
-    if (png) dialog.selectNameFilter("PNG files (*.png)");
+    if (png) dialog.selectNameFilter(pngs);
     dialog.setDefaultSuffix(png ? "png" : "bmp");
     // A name typed without an extension gets the one of the type chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -57,7 +64,8 @@ FileDialogs::FileDialogs(QWidget* dialogParent, Editor& editor) : editor_(editor
 QString FileDialogs::dialogFolder() const { return tuvik::ui::dialogFolder(toQt(editor_.fileName())); }
 
 bool FileDialogs::askToSave() {
-  switch (host().askYesNoCancel("Program has changed. Do you want to save it?")) {
+  switch (
+      host().askYesNoCancel(QT_TRANSLATE_NOOP("Messages", "Program has changed. Do you want to save it?"))) {
     case Host::Answer::Yes:
       // Only a save that took place lets the command go on: a cancelled
       // save dialog or a failed save abandons it like Cancel.

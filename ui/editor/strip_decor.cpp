@@ -74,7 +74,7 @@ void paintSwatch(QPainter& painter, int position, QColor color) {
 QString actionToolTip(const Action& action) {
   const CommandInfo* info = findCommand(action.code);
   const QString line = toQt(actionListingLine(action).text);
-  return info != nullptr ? toQt(info->hint) + QLatin1Char('\n') + line : line;
+  return info != nullptr ? translatedText("CommandHint", info->hint) + QLatin1Char('\n') + line : line;
 }
 
 QRect cellFrameRect(int position) { return {cellLeft(position) - 1, 0, kCellWidth + 2, kStripHeight}; }

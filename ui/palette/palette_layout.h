@@ -2,6 +2,7 @@
 // The controls of the three palette pages, made from the spots of the
 // command table.
 
+#include <QtGlobal>
 #include <array>
 #include <span>
 
@@ -14,7 +15,9 @@ struct PaletteCell {
 };
 
 // Pages in tab order: Easy, Normal, Advanced.
-inline constexpr std::array<const char*, 3> kPageTitles{"Easy", "Normal", "Advanced"};
+inline constexpr std::array<const char*, 3> kPageTitles{QT_TRANSLATE_NOOP("PalettePage", "Easy"),
+                                                        QT_TRANSLATE_NOOP("PalettePage", "Normal"),
+                                                        QT_TRANSLATE_NOOP("PalettePage", "Advanced")};
 // The cells of page 0 .. 2, top to bottom and left to right.
 std::span<const PaletteCell> paletteCells(int page);
 

@@ -5,6 +5,7 @@
 
 #include "ui/palette/icons.h"
 #include "ui/window/geometry.h"
+#include "ui/window/text.h"
 #include "ui/window/window_parts.h"
 #include "ui/window/zoom.h"
 
@@ -16,7 +17,7 @@ QToolButton* makeButton(QFrame* bar, const char* name, const char* hint, int lef
                         bool checkable) {
   auto* button = new QToolButton(bar);
   button->setObjectName(name);
-  button->setToolTip(hint);
+  setTranslatedToolTip(button, "ButtonBar", hint);
   button->setGeometry(buttonRect(left));
   button->setIcon(buttonGlyph(glyph));
   button->setIconSize(kGlyphSize);
@@ -29,25 +30,42 @@ QToolButton* makeButton(QFrame* bar, const char* name, const char* hint, int lef
 }  // namespace
 
 ButtonBar::ButtonBar(QFrame* bar, QObject* groupOwner) {
-  newBtn = makeButton(bar, "NewBtn", "New Program", kNewBtnLeft, Glyph::New, false);
-  loadBtn = makeButton(bar, "LoadBtn", "Load Program", kLoadBtnLeft, Glyph::Load, false);
-  saveBtn = makeButton(bar, "SaveBtn", "Save Program", kSaveBtnLeft, Glyph::Save, false);
-  printBtn = makeButton(bar, "PrintBtn", "Print Program", kPrintBtnLeft, Glyph::Print, false);
-  cursorBtn = makeButton(bar, "CursorBtn", "Show Cursor", kCursorBtnLeft, Glyph::Cursor, true);
-  screenBtn = makeButton(bar, "ScreenBtn", "Full Screen", kScreenBtnLeft, Glyph::FullScreen, true);
-  slowBtn = makeButton(bar, "SlowBtn", "Run Slow", kSlowBtnLeft, Glyph::RunSlow, true);
-  fastBtn = makeButton(bar, "FastBtn", "Run Fast", kFastBtnLeft, Glyph::RunFast, true);
-  stepBtn = makeButton(bar, "StepBtn", "Single Step", kStepBtnLeft, Glyph::Step, false);
-  pauseBtn = makeButton(bar, "PauseBtn", "Pause", kPauseBtnLeft, Glyph::Pause, true);
-  stopBtn = makeButton(bar, "StopBtn", "Stop", kStopBtnLeft, Glyph::Stop, true);
-  saveImgBtn =
-      makeButton(bar, "SaveImgBtn", "Save Picture to a File", kSaveImgBtnLeft, Glyph::SavePicture, false);
-  helpBtn = makeButton(bar, "HelpBtn", "Help", kHelpBtnLeft, Glyph::Guide, false);
-  infoBtn = makeButton(bar, "InfoBtn", "Info", kInfoBtnLeft, Glyph::Info, false);
-  quitBtn = makeButton(bar, "QuitBtn", "Quit", kQuitBtnLeft, Glyph::Quit, false);
-  undoBtn = makeButton(bar, "UndoBtn", "Undo", kUndoBtnLeft, Glyph::Undo, false);
-  redoBtn = makeButton(bar, "RedoBtn", "Redo", kRedoBtnLeft, Glyph::Redo, false);
-  variablesBtn = makeButton(bar, "VariablesBtn", "Variables", kVariablesBtnLeft, Glyph::Variables, false);
+  newBtn = makeButton(bar, "NewBtn", QT_TRANSLATE_NOOP("ButtonBar", "New Program"), kNewBtnLeft, Glyph::New,
+                      false);
+  loadBtn = makeButton(bar, "LoadBtn", QT_TRANSLATE_NOOP("ButtonBar", "Load Program"), kLoadBtnLeft,
+                       Glyph::Load, false);
+  saveBtn = makeButton(bar, "SaveBtn", QT_TRANSLATE_NOOP("ButtonBar", "Save Program"), kSaveBtnLeft,
+                       Glyph::Save, false);
+  printBtn = makeButton(bar, "PrintBtn", QT_TRANSLATE_NOOP("ButtonBar", "Print Program"), kPrintBtnLeft,
+                        Glyph::Print, false);
+  cursorBtn = makeButton(bar, "CursorBtn", QT_TRANSLATE_NOOP("ButtonBar", "Show Cursor"), kCursorBtnLeft,
+                         Glyph::Cursor, true);
+  screenBtn = makeButton(bar, "ScreenBtn", QT_TRANSLATE_NOOP("ButtonBar", "Full Screen"), kScreenBtnLeft,
+                         Glyph::FullScreen, true);
+  slowBtn = makeButton(bar, "SlowBtn", QT_TRANSLATE_NOOP("ButtonBar", "Run Slow"), kSlowBtnLeft,
+                       Glyph::RunSlow, true);
+  fastBtn = makeButton(bar, "FastBtn", QT_TRANSLATE_NOOP("ButtonBar", "Run Fast"), kFastBtnLeft,
+                       Glyph::RunFast, true);
+  stepBtn = makeButton(bar, "StepBtn", QT_TRANSLATE_NOOP("ButtonBar", "Single Step"), kStepBtnLeft,
+                       Glyph::Step, false);
+  pauseBtn =
+      makeButton(bar, "PauseBtn", QT_TRANSLATE_NOOP("ButtonBar", "Pause"), kPauseBtnLeft, Glyph::Pause, true);
+  stopBtn =
+      makeButton(bar, "StopBtn", QT_TRANSLATE_NOOP("ButtonBar", "Stop"), kStopBtnLeft, Glyph::Stop, true);
+  saveImgBtn = makeButton(bar, "SaveImgBtn", QT_TRANSLATE_NOOP("ButtonBar", "Save Picture to a File"),
+                          kSaveImgBtnLeft, Glyph::SavePicture, false);
+  helpBtn =
+      makeButton(bar, "HelpBtn", QT_TRANSLATE_NOOP("ButtonBar", "Help"), kHelpBtnLeft, Glyph::Guide, false);
+  infoBtn =
+      makeButton(bar, "InfoBtn", QT_TRANSLATE_NOOP("ButtonBar", "Info"), kInfoBtnLeft, Glyph::Info, false);
+  quitBtn =
+      makeButton(bar, "QuitBtn", QT_TRANSLATE_NOOP("ButtonBar", "Quit"), kQuitBtnLeft, Glyph::Quit, false);
+  undoBtn =
+      makeButton(bar, "UndoBtn", QT_TRANSLATE_NOOP("ButtonBar", "Undo"), kUndoBtnLeft, Glyph::Undo, false);
+  redoBtn =
+      makeButton(bar, "RedoBtn", QT_TRANSLATE_NOOP("ButtonBar", "Redo"), kRedoBtnLeft, Glyph::Redo, false);
+  variablesBtn = makeButton(bar, "VariablesBtn", QT_TRANSLATE_NOOP("ButtonBar", "Variables"),
+                            kVariablesBtnLeft, Glyph::Variables, false);
 
   runGroup = new QButtonGroup(groupOwner);
   runGroup->setExclusive(true);

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "base/host.h"
 #include "base/run_state.h"
@@ -23,10 +25,14 @@
 #include "ui/dialogs/value_dialog.h"
 #include "ui/dialogs/variables_window.h"
 #include "ui/editor/editor_views.h"
+#include "ui/editor/key_editor.h"
 #include "ui/editor/picture_box.h"
+#include "ui/palette/palette_layout.h"
 #include "ui/run/run_controls.h"
 #include "ui/run/run_marks.h"
+#include "ui/window/accessible_views.h"
 #include "ui/window/geometry.h"
+#include "ui/window/keyboard_focus.h"
 #include "ui/window/text.h"
 #include "ui/window/window_caption.h"
 #include "ui/window/window_parts.h"
@@ -58,7 +64,7 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   if (screenWidth < 0) screenWidth = screen != nullptr ? screen->geometry().width() : kMinimumScreenWidth;
   if (!screenWideEnough(screenWidth)) {
     refused_ = true;
-    host().showMessage("Screen size is too small. 800x600 is the minimum.");
+    host().showMessage(QT_TRANSLATE_NOOP("Messages", "Screen size is too small. 800x600 is the minimum."));
     return;
   }
   if (screen != nullptr) move(screen->geometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
@@ -66,7 +72,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   makePanel(this, "Panel6", kPanel6Rect);
   buildButtonBar();
   palettePanel_ = makePanel(this, "Panel5", kPalettePanelRect);
-  wirePalette(buildPalette(palettePanel_));
+  const PaletteParts paletteParts = buildPalette(palettePanel_);
+  wirePalette(paletteParts);
   smallPanel_ = makePanel(this, "SmallPanel", kSmallPanelRect);
   smallImage_ = new LivePicture(smallPanel_, "SmallImage", kSmallImageRect);
   smallView_ = pictureImage(PictureId::Small);
@@ -120,6 +127,7 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   updateCaption();
   updateHistoryButtons();
   shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
+  buildKeyboard(paletteParts.icons);
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
@@ -165,6 +173,70 @@ void MainWindow::buildButtonBar() {
   connectButton(buttons_.variablesBtn, &MainWindow::onVariablesClicked);
 }
 
+void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
+  installAccessibleViews();
+  announcer_ = new Announcer(this);
+  keyEditor_ = new KeyEditor(*editor_, this);
+  keyEditor_->setValueAsker([this](Action& action) {
+    return valueForm_ == nullptr || reportingErrors([&] { valueForm_->editActionValues(action); });
+  });
+  FocusParts parts;
+  for (QToolButton* button : findChild<QFrame*>("Panel6")->findChildren<QToolButton*>())
+    parts.bar.push_back(button);
+  std::sort(parts.bar.begin(), parts.bar.end(),
+            [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  parts.pages = palettePanel_->findChild<QTabWidget*>();
+  parts.icons = icons;
+  parts.procedureButtons = procedureButtons_;
+  parts.strips = strips_;
+  parts.pictures = {smallImage_, largeImage_};
+  focus_ = new KeyboardFocus(this, std::move(parts), *keyEditor_, [this](int n) { showProcedure(n); });
+
+  // Keys beside the bar's: the procedure Run starts, Single Step and Pause.
+  static const char* const kProcedureButtonNames[kProcedureCount] = {"Proc1Btn", "Proc2Btn", "Proc3Btn",
+                                                                     "Proc4Btn", "Proc5Btn", "Proc6Btn"};
+  for (int n = 1; n <= kProcedureCount; ++n)
+    shortcuts_.push_back({QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + n - 1)),
+                          kProcedureButtonNames[n - 1], ShortcutTime::Idle, [this, n] { showProcedure(n); }});
+  shortcuts_.push_back(
+      {QKeyCombination(Qt::Key_F7), "StepBtn", ShortcutTime::Always, [this] { buttons_.stepBtn->click(); }});
+  shortcuts_.push_back({QKeyCombination(Qt::Key_F9), "PauseBtn", ShortcutTime::Running,
+                        [this] { buttons_.pauseBtn->click(); }});
+  nameControls();
+}
+
+void MainWindow::nameControls() {
+  // The bar's buttons are named by their tooltips, and told with their keys.
+  for (QToolButton* button : findChild<QFrame*>("Panel6")->findChildren<QToolButton*>()) {
+    button->setAccessibleName(button->toolTip());
+    QStringList keys;
+    for (const Shortcut& row : shortcuts_)
+      if (button->objectName() == QLatin1String(row.what))
+        keys << QKeySequence(row.keys).toString(QKeySequence::NativeText);
+    button->setAccessibleDescription(keys.isEmpty() ? button->toolTip()
+                                                    : tr("%1 (%2)").arg(button->toolTip(), keys.join(", ")));
+  }
+  if (auto* trash = findChild<QWidget*>("TrashBtn")) {
+    trash->setAccessibleName(tr("Trash"));
+    trash->setAccessibleDescription(tr("Takes away an action dropped on it; Delete does so on a strip"));
+  }
+  palettePanel_->findChild<QTabWidget*>()->setAccessibleName(tr("Command pages"));
+}
+
+QString MainWindow::spokenAction(int n, int p) const {
+  if (n < 1 || n > kProcedureCount) return {};
+  const Procedure& proc = editor_->procedure(n);
+  if (p < 1 || p > proc.actionCount) return {};
+  return accessibleActionName(toQt(actionListingLine(proc.action(p)).text), p, proc.actionCount, n);
+}
+
+void MainWindow::announceRunError(const QString& text) {
+  if (announcer_ == nullptr) return;
+  const RunMarks::Place place = runMarks_->errorPlace();
+  const QString where = spokenAction(place.procedure, place.position);
+  announcer_->announce(where.isEmpty() ? tr("Error: %1").arg(text) : tr("Error: %1 At %2").arg(text, where));
+}
+
 void MainWindow::wirePalette(const PaletteParts& parts) {
   DragController* drag = drag_.get();
   for (PaletteIcon* icon : parts.icons) {
@@ -180,6 +252,7 @@ void MainWindow::wirePalette(const PaletteParts& parts) {
 void MainWindow::wireProcedures(const ProcedureParts& parts) {
   DragController* drag = drag_.get();
   border_ = parts.borders;
+  procedureButtons_ = parts.buttons;
   strips_ = parts.strips;
   stepMarker_ = parts.stepMarker;
   for (ProcedureButton* button : parts.buttons)
@@ -266,6 +339,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       // Only keys that type a character count (Delete types none here).
       const QByteArray typed = ke->text().toLatin1();
       if (!typed.isEmpty() && typed.at(0) != '\x7f') onKeyPress(typed.at(0));
+      // Halfway through a drag the program under it must stay as it is.
+      if (focus_ != nullptr && drag_->idle() && focus_->handleKey(*ke)) return true;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -381,8 +456,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::onSlowClicked() { run_->run(true); }
 void MainWindow::onFastClicked() { run_->run(false); }
 void MainWindow::onStepClicked() { run_->step(); }
-void MainWindow::onStopClicked() { run_->stop(); }
-void MainWindow::onPauseClicked() { run_->pause(); }
+void MainWindow::onStopClicked() {
+  const bool wasRunning = run_->inRun();
+  run_->stop();
+  if (wasRunning && announcer_ != nullptr) announcer_->announce(tr("Stopped"));
+}
+
+void MainWindow::onPauseClicked() {
+  run_->pause();
+  if (announcer_ == nullptr || !buttons_.pauseBtn->isChecked()) return;
+  const RunMarks::Place place = runMarks_->stepPlace();
+  const QString next = spokenAction(place.procedure, place.position);
+  announcer_->announce(next.isEmpty() ? tr("Paused") : tr("Paused before %1").arg(next));
+}
 
 void MainWindow::onCursorClicked() {
   setCursorVisible(buttons_.cursorBtn->isChecked());
@@ -418,12 +504,16 @@ void MainWindow::onVariablesClicked() {
 
 void MainWindow::runStarted() {
   run_->started();
+  if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
+  if (announcer_ != nullptr) announcer_->announce(tr("Run started"));
   updateHistoryButtons();
   runMarks_->runStarted();
 }
 
 void MainWindow::runEnded() {
   run_->ended();
+  if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
+  if (announcer_ != nullptr) announcer_->announce(tr("Run ended"));
   updateHistoryButtons();
   runMarks_->runEnded();
 }
@@ -457,6 +547,7 @@ void MainWindow::setZoom(int percent) {
   for (int n = 1; n <= kProcedureCount; ++n)
     strips_[static_cast<size_t>(n - 1)]->redraw(editor_->procedure(n));
   keepOnScreen(*this);
+  if (focus_ != nullptr) focus_->reframe();
   Q_EMIT zoomChanged(percent);
 }
 
@@ -479,6 +570,13 @@ void MainWindow::rememberZoomAcrossStarts(QSize available) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateToolTips(this);
+    if (auto* pages = findChild<QTabWidget*>(QStringLiteral("CommandPages")))
+      for (int page = 0; page < pages->count() && page < kPaletteCount; ++page)
+        pages->setTabText(page, translatedText("PalettePage", kPageTitles[static_cast<size_t>(page)]));
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
   // The window keeps a fixed size: maximizing picks the largest zoom that
   // fits the screen and centres the window there.

@@ -30,8 +30,12 @@ class QToolButton;
 namespace tuvik::ui {
 
 class GuideWindow;
+class Announcer;
+class KeyEditor;
+class KeyboardFocus;
 class LivePicture;
 class PictureBox;
+class ProcedureButton;
 class RunControls;
 class RunMarks;
 class StripView;
@@ -113,6 +117,13 @@ class MainWindow : public QWidget {
   void onHelpClicked();
   void showGuide(int code);
   GuideWindow* guideWindow() const { return guideWindow_; }
+  // The strips' current place and the keys that edit there.
+  KeyEditor& keyEditor() { return *keyEditor_; }
+  KeyboardFocus& keyboardFocus() { return *focus_; }
+  // Speaks run events to screen readers.
+  Announcer& announcer() { return *announcer_; }
+  // A box is about to show this error of the run.
+  void announceRunError(const QString& text);
   // The command of the palette icon or strip action at a point of the
   // screen; 0 when there is none.
   int commandAt(QPoint global) const;
@@ -156,6 +167,11 @@ class MainWindow : public QWidget {
   void wirePalette(const PaletteParts& parts);
   void wireProcedures(const ProcedureParts& parts);
   void connectButton(QToolButton* button, void (MainWindow::*handler)());
+  void buildKeyboard(const std::vector<PaletteIcon*>& icons);
+  // Accessible names and descriptions in the window's language.
+  void nameControls();
+  // The listing line of action p of procedure n, for what is spoken.
+  QString spokenAction(int n, int p) const;
   // A key of the shortcut table: acted on when it may, and kept from the
   // running program either way. False for any other key.
   bool handleShortcut(const QKeyEvent& event);
@@ -165,6 +181,9 @@ class MainWindow : public QWidget {
   QWidget* targetAt(QPoint global) const;
 
   Editor* editor_ = nullptr;
+  KeyEditor* keyEditor_ = nullptr;
+  KeyboardFocus* focus_ = nullptr;
+  Announcer* announcer_ = nullptr;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;
@@ -176,6 +195,7 @@ class MainWindow : public QWidget {
 
   ButtonBar buttons_;
   std::array<StripView*, 6> strips_{};
+  std::array<ProcedureButton*, 6> procedureButtons_{};
   std::array<QWidget*, 6> border_{};
   PictureBox* stepMarker_ = nullptr;
   std::unique_ptr<RunMarks> runMarks_;

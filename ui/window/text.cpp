@@ -1,6 +1,10 @@
 #include "ui/window/text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+#include <QWidget>
+
+#include "base/translation.h"
 
 namespace tuvik::ui {
 
@@ -18,6 +22,49 @@ std::string fromQtText(const QString& text) {
     if (c.unicode() > 0xFF) return fromQt(text);
   const QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+namespace {
+
+constexpr const char* kToolTipContext = "tuvikToolTipContext";
+constexpr const char* kToolTipText = "tuvikToolTipText";
+
+void applyToolTip(QWidget* widget) {
+  const QByteArray context = widget->property(kToolTipContext).toByteArray();
+  const QByteArray text = widget->property(kToolTipText).toByteArray();
+  widget->setToolTip(translatedText(context.constData(), text.constData()));
+}
+
+}  // namespace
+
+QString translatedText(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+void setTranslatedToolTip(QWidget* widget, const char* context, const char* text) {
+  widget->setProperty(kToolTipContext, QByteArray(context));
+  widget->setProperty(kToolTipText, QByteArray(text));
+  applyToolTip(widget);
+}
+
+void retranslateToolTips(QWidget* root) {
+  if (root->property(kToolTipText).isValid()) applyToolTip(root);
+  for (QWidget* child : root->findChildren<QWidget*>())
+    if (child->property(kToolTipText).isValid()) applyToolTip(child);
+}
+
+QString translatedMessage(const std::string& text) {
+  if (currentLanguage() == "en") return toQt(text);
+  constexpr const char* kContext = "Messages";
+  const std::string whole = translated(kContext, text.c_str());
+  if (whole != text) return toQt(whole);
+  for (size_t end = text.rfind(' '); end != std::string::npos && end > 0; end = text.rfind(' ', end - 1)) {
+    // "Cannot open file NAME" is kept as "Cannot open file" and the rest.
+    const std::string lead = text.substr(0, end);
+    const std::string words = translated(kContext, lead.c_str());
+    if (words != lead) return toQt(words + text.substr(end));
+  }
+  return toQt(text);
 }
 
 }  // namespace tuvik::ui

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+class QWidget;
+
 namespace tuvik::ui {
 
 QString toQt(const std::string& bytes);
@@ -14,5 +16,19 @@ std::string fromQt(const QString& text);
 // per character, as the picture and the typed keys read them, when every
 // character has such a byte; otherwise UTF-8 so that nothing is lost.
 std::string fromQtText(const QString& text);
+
+// A message of the core or the window for a box, in the current language:
+// the whole text when the catalogue has it, otherwise its longest leading
+// words that it has (a file name or value follows them).
+QString translatedMessage(const std::string& text);
+
+// `text` of `context` (a table's context, such as "CommandHint") in the
+// current language.
+QString translatedText(const char* context, const char* text);
+// Gives `widget` the tooltip `text` of `context` and remembers both, so that
+// retranslateToolTips() can give it again in another language.
+void setTranslatedToolTip(QWidget* widget, const char* context, const char* text);
+// Every remembered tooltip of `root` and its children, in the current language.
+void retranslateToolTips(QWidget* root);
 
 }  // namespace tuvik::ui

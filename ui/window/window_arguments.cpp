@@ -65,7 +65,8 @@ WindowArguments readWindowArguments(const QStringList& arguments, bool qtOptions
     a.exitStatus = 0;
     a.out = std::string("tuvik ") + kVersion + "\n";
   } else if (!qtOptionsLeft) {
-    // Names after the first are passed over, as they always were.
+    // The first file is the program; any further ones are ignored, as
+    // they always were.
     a.file = parser.positionalArguments().value(0);
   }
   return a;

@@ -54,23 +54,27 @@ void WindowHost::pointAtRunError() {
 void WindowHost::showMessage(const std::string& text) {
   pointAtRunError();
   flushScreen();
-  QMessageBox box(QMessageBox::NoIcon, "Tuvik", toQt(text), QMessageBox::Ok, boxParent(mainWindow_));
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tuvik"), translatedMessage(text), QMessageBox::Ok,
+                  boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 void WindowHost::showError(const std::string& text) {
   pointAtRunError();
+  if (mainWindow_ != nullptr) mainWindow_->announceRunError(toQt(text));
   flushScreen();
-  QMessageBox box(QMessageBox::Critical, "Error", toQt(text), QMessageBox::Ok, boxParent(mainWindow_));
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("WindowHost", "Error"),
+                  translatedMessage(text), QMessageBox::Ok, boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 Host::Answer WindowHost::askYesNoCancel(const std::string& text) {
   flushScreen();
-  QMessageBox box(QMessageBox::Warning, "Warning", toQt(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, boxParent(mainWindow_));
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WindowHost", "Warning"),
+                  translatedMessage(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  boxParent(mainWindow_));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);

@@ -9,6 +9,7 @@
 #include "ui/palette/icons.h"
 #include "ui/palette/palette_layout.h"
 #include "ui/window/geometry.h"
+#include "ui/window/text.h"
 #include "ui/window/window_parts.h"
 
 namespace tuvik::ui {
@@ -44,10 +45,11 @@ PaletteParts buildPalette(QFrame* palettePanel) {
                 : QStringLiteral("task%1_%2").arg(cell.code).arg(kSheets[static_cast<size_t>(page)]);
       auto* icon =
           new PaletteIcon(panel, name, QRect(cell.left, cell.top, kButtonSize, kButtonSize), cell.code);
-      if (const CommandInfo* info = findCommand(cell.code)) icon->setToolTip(info->hint);
+      if (const CommandInfo* info = findCommand(cell.code))
+        setTranslatedToolTip(icon, "CommandHint", info->hint);
       parts.icons.push_back(icon);
     }
-    parts.pages->addTab(sheet, kPageTitles[static_cast<size_t>(page)]);
+    parts.pages->addTab(sheet, translatedText("PalettePage", kPageTitles[static_cast<size_t>(page)]));
   }
   parts.pages->setCurrentIndex(1);
   return parts;

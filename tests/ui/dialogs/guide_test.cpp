@@ -334,7 +334,7 @@ class GuideTest : public tuvik::uitest::WindowTest {
     for (auto* label : info.findChildren<QLabel*>())
       if (label->text().contains("F1")) lines << label->text();
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(info.size(), QSize(290, 145));
+    QCOMPARE(info.size(), QSize(290, 177));
   }
 };
 

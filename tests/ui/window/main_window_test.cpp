@@ -454,7 +454,7 @@ class MainFormTest : public tuvik::uitest::WindowTest {
   void infoForm() {
     tuvik::ui::InfoDialog info;
     QCOMPARE(info.windowTitle(), QString("Tuvik"));
-    QCOMPARE(info.size(), QSize(290, 145));
+    QCOMPARE(info.size(), QSize(290, 177));
     const std::tuple<const char*, QRect, const char*> rows[] = {
         {"Label1", {96, 24, 169, 25}, "Tuvik"},
         {"Label3", {95, 48, 170, 17}, "version 2.0"},

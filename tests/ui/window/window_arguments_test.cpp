@@ -1,6 +1,6 @@
 // The window's own arguments: --help and --version before any display,
 // options only before the file name, `--`, and one clear error for an
-// unknown option.
+// unknown option; a second file is ignored.
 
 #include "ui/window/window_arguments.h"
 
@@ -43,9 +43,9 @@ void WindowArgumentsTest::readsArguments_data() {
                            << "";
   QTest::newRow("help before a file") << QStringList{"--help", "a.tvk"} << 0 << help << ""
                                       << "";
-  QTest::newRow("help after a file is a file") << QStringList{"a.tvk", "--help"} << -1 << ""
-                                               << ""
-                                               << "a.tvk";
+  QTest::newRow("help after a file is a file, and ignored") << QStringList{"a.tvk", "--help"} << -1 << ""
+                                                            << ""
+                                                            << "a.tvk";
   QTest::newRow("dash dash before a dash file") << QStringList{"--", "-x.tvk"} << -1 << ""
                                                 << ""
                                                 << "-x.tvk";
@@ -56,9 +56,9 @@ void WindowArgumentsTest::readsArguments_data() {
                                   << "tuvik: unknown option --fast\n" + usage << "";
   QTest::newRow("dash file without dash dash") << QStringList{"-x.tvk"} << 2 << ""
                                                << "tuvik: unknown option -x.tvk\n" + usage << "";
-  QTest::newRow("a second file is passed over") << QStringList{"a.tvk", "b.tvk"} << -1 << ""
-                                                << ""
-                                                << "a.tvk";
+  QTest::newRow("a second file is ignored") << QStringList{"a.tvk", "b.tvk"} << -1 << ""
+                                            << ""
+                                            << "a.tvk";
   QTest::newRow("value given to help") << QStringList{"--help=x"} << 2 << ""
                                        << "tuvik: Unexpected value after '--help'.\n" + usage << "";
 }
