@@ -251,7 +251,9 @@ TEST(CliList, EveryExampleInEveryLanguage) {
       for (size_t i = 0; i < shown.size(); ++i) {
         if (englishLines[i].find_first_not_of('\t') == std::string::npos) continue;
         EXPECT_NE(shown[i], englishLines[i]) << program << " " << language.code << " line " << i;
-        if (englishLines[i].rfind("\tPROCEDURE ", 0) == 0) EXPECT_EQ(shown[i].rfind(language.heading, 0), 0u);
+        if (englishLines[i].rfind("\tPROCEDURE ", 0) == 0) {
+          EXPECT_EQ(shown[i].rfind(language.heading, 0), 0u);
+        }
       }
     }
   }
