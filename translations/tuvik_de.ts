@@ -940,6 +940,14 @@
         <source>Getting started</source>
         <translation>Los geht&apos;s</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
+        <translation>F5 lässt schnell laufen, F7 macht einen einzelnen Schritt und F9 hält einen Lauf an. Alt+1 bis Alt+6 wählen den Streifen, mit dem der Lauf anfängt. Tab und F6 gehen von einem Teil des Fensters zum nächsten, die Pfeiltasten bewegen sich darin, und Enter legt ein Bild auf einen Streifen.</translation>
+    </message>
 </context>
 <context>
     <name>GuideText</name>

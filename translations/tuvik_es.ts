@@ -940,6 +940,14 @@
         <source>Getting started</source>
         <translation>Para empezar</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
+        <translation>F5 ejecuta rápido, F7 da un solo paso y F9 pone en pausa. Alt+1 a Alt+6 eligen la tira con la que empieza. Tab y F6 pasan de una parte de la ventana a la siguiente, las flechas se mueven dentro de ella, y Intro pone un icono en una tira.</translation>
+    </message>
 </context>
 <context>
     <name>GuideText</name>

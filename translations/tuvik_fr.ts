@@ -940,6 +940,14 @@
         <source>Getting started</source>
         <translation>Pour commencer</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
+        <translation>F5 lance vite, F7 fait un seul pas et F9 met une exécution en pause. Alt+1 à Alt+6 choisissent la bande qui commence. Tab et F6 passent d&apos;une partie de la fenêtre à la suivante, les flèches se déplacent dedans, et Entrée pose une icône sur une bande.</translation>
+    </message>
 </context>
 <context>
     <name>GuideText</name>

@@ -437,7 +437,7 @@ static_assert(coversEveryCommandOnce(kTexts, [](const GuideText& t) { return t.c
 // keeps them in the catalogues.
 [[maybe_unused]] constexpr const char* kExampleWords[] = {QT_TRANSLATE_NOOP("GuideExample", "Hello!")};
 
-constexpr std::array<GuideSection, 9> kStart{{
+constexpr std::array<GuideSection, 10> kStart{{
     {QT_TRANSLATE_NOOP("GuideStart", "The turtle"),
      QT_TRANSLATE_NOOP("GuideStart",
                        "A program tells a turtle what to draw. The turtle starts in the middle of the "
@@ -496,6 +496,12 @@ constexpr std::array<GuideSection, 9> kStart{{
                        "word in the search "
                        "box to "
                        "find a command. Every example picture here was drawn by its own little program.")},
+    // The keys of the window for those who do not use the mouse.
+    {QT_TRANSLATE_NOOP("GuideStart", "Keys"),
+     QT_TRANSLATE_NOOP("GuideStart",
+                       "F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the "
+                       "strip that Run starts with. Tab and F6 go from one part of the window to the next, "
+                       "the arrow keys move inside it, and Enter puts an icon onto a strip.")},
 }};
 
 }  // namespace

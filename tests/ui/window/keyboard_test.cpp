@@ -4,10 +4,12 @@
 // focus frame that stays away until a key moves the focus and then follows
 // the zoom.
 
+#include <QKeySequence>
 #include <QTabWidget>
 #include <QTest>
 
 #include "model/command_table.h"
+#include "ui/dialogs/guide_text.h"
 #include "ui/editor/key_editor.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/keyboard_focus.h"
@@ -134,6 +136,38 @@ class KeyboardTest : public tuvik::uitest::WindowTest {
     QCOMPARE(form_->currentProcedure(), 4);
     press(Qt::Key_1, Qt::AltModifier);
     QCOMPARE(form_->currentProcedure(), 1);
+  }
+
+  // Each key beside the bar is in the window's table for its button, and
+  // the guide's first page tells it, so the two cannot drift apart.
+  void guideTellsTheKeysBesideTheBar_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("single step") << "F7"
+                                 << "StepBtn";
+    QTest::newRow("pause") << "F9"
+                           << "PauseBtn";
+    QTest::newRow("run fast") << "F5"
+                              << "FastBtn";
+    QTest::newRow("first procedure") << "Alt+1"
+                                     << "Proc1Btn";
+    QTest::newRow("last procedure") << "Alt+6"
+                                    << "Proc6Btn";
+  }
+  void guideTellsTheKeysBesideTheBar() {
+    QFETCH(QString, keys);
+    QFETCH(QString, button);
+    const QKeyCombination pressed = QKeySequence::fromString(keys, QKeySequence::PortableText)[0];
+    QStringList found;
+    for (const tuvik::ui::Shortcut& row : form_->shortcuts())
+      if (row.keys == pressed) found << QString::fromLatin1(row.what);
+    QCOMPARE(found, QStringList{button});
+    QString page;
+    for (const tuvik::ui::GuideSection& section : tuvik::ui::gettingStarted())
+      page += QString::fromUtf8(section.title) + QLatin1Char(' ') + QString::fromUtf8(section.words) +
+              QLatin1Char(' ');
+    QVERIFY2(page.contains(keys + QLatin1Char(' ')) || page.contains(keys + QLatin1Char(',')),
+             qPrintable(keys + QStringLiteral(" is not on the guide's first page")));
   }
 
   void frameWaitsForAKeyAndFollowsTheZoom() {
