@@ -1398,6 +1398,14 @@
         <source>Proc %1</source>
         <translation>Ablauf %1</translation>
     </message>
+    <message>
+        <source>Commands and pages</source>
+        <translation>Befehle und Seiten</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Seite der Anleitung</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>

@@ -1398,6 +1398,14 @@
         <source>Proc %1</source>
         <translation>Proc. %1</translation>
     </message>
+    <message>
+        <source>Commands and pages</source>
+        <translation>Órdenes y páginas</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Página de la guía</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>

@@ -42,8 +42,7 @@ int paletteGroup(int left) { return left < 100 ? 0 : left < 212 ? 1 : 2; }
 // that write words), else the one example.
 QString exampleResource(int code, const char* suffix) {
   const QString language = QString::fromStdString(currentLanguage());
-  QString translated =
-      QStringLiteral(":/guide/%1/%2.%3").arg(language).arg(code).arg(QLatin1String(suffix));
+  QString translated = QStringLiteral(":/guide/%1/%2.%3").arg(language).arg(code).arg(QLatin1String(suffix));
   if (language != QLatin1String("en") && QFile::exists(translated)) return translated;
   return QStringLiteral(":/guide/%1.%2").arg(code).arg(QLatin1String(suffix));
 }
@@ -240,6 +239,10 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void GuideWindow::retranslateUi() {
   search_->setPlaceholderText(QCoreApplication::translate("GuideWindow", "Search"));
+  // A screen reader names the three parts Tab goes through.
+  search_->setAccessibleName(search_->placeholderText());
+  list_->setAccessibleName(QCoreApplication::translate("GuideWindow", "Commands and pages"));
+  page_->setAccessibleName(QCoreApplication::translate("GuideWindow", "Guide page"));
   startItem_->setText(0, startWords(kGettingStartedTitle));
   const std::vector<GuideGroup>& groups = guideGroups();
   for (int i = 1; i < list_->topLevelItemCount(); ++i) {

@@ -266,6 +266,40 @@ class GuideTest : public tuvik::uitest::WindowTest {
     form_->runEnded();
   }
 
+  // From the keyboard alone: Tab goes search, list, page; the arrows walk
+  // the list and the page follows; Esc puts the guide away from each part.
+  void guideByKeys_data() {
+    QTest::addColumn<QString>("part");
+    QTest::newRow("search") << "GuideSearch";
+    QTest::newRow("list") << "GuideList";
+    QTest::newRow("page") << "GuidePage";
+  }
+  void guideByKeys() {
+    QFETCH(QString, part);
+    form_->showGuide(0);
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(QTest::qWaitForWindowActive(guide));
+    auto* search = guide->findChild<QLineEdit*>("GuideSearch");
+    auto* list = guide->findChild<QTreeWidget*>("GuideList");
+    auto* page = guide->findChild<QTextBrowser*>("GuidePage");
+    for (QWidget* w : std::initializer_list<QWidget*>{search, list, page})
+      QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    guide->activateWindow();
+    search->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    QTest::keyClick(search, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(guide->currentCode() > 0);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page);
+    QWidget* from = guide->findChild<QWidget*>(part);
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Escape);
+    QVERIFY(!guide->isVisible());
+  }
+
   void escPutsTheGuideAway() {
     form_->showGuide(cmd::DrawCircle);
     GuideWindow* guide = form_->guideWindow();
