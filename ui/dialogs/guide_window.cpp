@@ -261,6 +261,8 @@ void GuideWindow::retranslateUi() {
   }
   if (current_ > 0) {
     showCommand(current_);
+  } else if (!messagePage_.isEmpty()) {
+    showErrorPage(messagePageIndex_, pageMessage_);
   } else {
     showStart();
   }
@@ -368,13 +370,16 @@ void GuideWindow::showErrorPage(size_t index, const QString& message) {
   const ErrorPage& page = errorPages()[index];
   current_ = 0;
   messagePage_ = QString::fromLatin1(page.key);
+  messagePageIndex_ = index;
+  pageMessage_ = message;
   const QString title = qApp->translate("ErrorPages", page.title);
   QString html = QStringLiteral("<p><span style=\"font-size:20pt; font-weight:bold\">%1</span></p>")
                      .arg(title.toHtmlEscaped());
-  // The box's own words, so the child sees this page is about them.
+  // The box's own words, so the child sees this page is about them; the
+  // message comes in English, as the page is found by it.
   if (!message.isEmpty())
     html += QStringLiteral("<p style=\"font-size:14pt; color:#a00000; white-space:pre-wrap\">%1</p>")
-                .arg(message.toHtmlEscaped());
+                .arg(translatedMessage(message.toStdString()).toHtmlEscaped());
   html += QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
               .arg(QCoreApplication::translate("GuideWindow", "What happened").toHtmlEscaped(),
                    qApp->translate("ErrorPages", page.happened).toHtmlEscaped());
@@ -382,7 +387,7 @@ void GuideWindow::showErrorPage(size_t index, const QString& message) {
               .arg(QCoreApplication::translate("GuideWindow", "What to try").toHtmlEscaped(),
                    qApp->translate("ErrorPages", page.toTry).toHtmlEscaped());
   page_->setHtml(html);
-  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(title));
+  setWindowTitle(QCoreApplication::translate("GuideWindow", "Tuvik: Guide - %1").arg(title));
   selectErrorPage(index);
 }
 

@@ -693,6 +693,8 @@ void MainWindow::changeEvent(QEvent* event) {
     if (auto* pages = findChild<QTabWidget*>(QStringLiteral("CommandPages")))
       for (int page = 0; page < pages->count() && page < kPaletteCount; ++page)
         pages->setTabText(page, translatedText("PalettePage", kPageTitles[static_cast<size_t>(page)]));
+    // The names screen readers hear are made from the tooltips just changed.
+    nameControls();
     return;
   }
   if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;
