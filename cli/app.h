@@ -25,4 +25,8 @@ inline constexpr const char* kStoppedByTimeout = "tuvik-cli run: stopped by the 
 inline constexpr const char* kDoesNotRespond =
     "tuvik-cli run: the program does not respond to the timeout; ended";
 
+// The exit status of a sealed run that the timeout ended, whatever the
+// program printed.
+inline constexpr int kTimedOutStatus = 3;
+
 }  // namespace tuvik::cli

@@ -4,10 +4,13 @@
 // that shows every program: its picture, its listing and what it said, or
 // why it failed.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "cli/gallery_parts.h"
 #include "cli/process_pool.h"
 #include "cli/subcommands.h"
+#include "cli/terminal_text.h"
 #include "draw/gui_parts.h"
 #include "listing/listing.h"
 #include "model/program.h"
@@ -36,6 +40,9 @@ namespace tuvik::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Each run's bound: far above what a class's program draws with.
+constexpr uint64_t kChildMemoryBytes = uint64_t{2} << 30;
 
 const char* const kTimeoutWanted = "--timeout wants a number of seconds";
 const char* const kJobsWanted = "--jobs wants a number from 1 to 256";
@@ -63,6 +70,19 @@ std::string readAll(const fs::path& path) {
   return s.str();
 }
 
+// The signal that asked the gallery to stop; 0 while none did.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStop(int signal) { stopSignal = signal; }
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 // Messages of the program's own run, each without its line end.
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -79,13 +99,15 @@ class Progress {
   void finished(const std::string& name, const char* word) {
     ++done_;
     if (bar_) {
-      bar(name);
+      bar(escapeControls(name, true));
       if (done_ == total_) std::fprintf(stderr, "\n");
     } else {
       std::fprintf(stderr, "%zu/%zu %s: %s\n", done_, total_, name.c_str(), word);
     }
     std::fflush(stderr);
   }
+  // Whether the bar stands on a line that is not yet ended.
+  bool drawn() const { return bar_ && done_ < total_; }
 
  private:
   // Redrawn in place: the bar, the count, the program that just finished.
@@ -101,19 +123,11 @@ class Progress {
   bool bar_;
 };
 
-// What the child's status and stderr say about how it ended, and the
-// picture it left.
-void classify(GalleryProgram& program, const ChildEnd& end, const fs::path& errorFile,
-              const fs::path& pictureFile) {
-  program.messages.clear();
-  bool timedOut = end.killed;
-  for (const std::string& line : lines(readAll(errorFile))) {
-    if (line == kStoppedByTimeout || line == kDoesNotRespond)
-      timedOut = true;
-    else
-      program.messages.push_back(line);
-  }
-  if (timedOut)
+// How the child ended, by its status alone, what it said and the picture
+// it left.
+void classify(GalleryProgram& program, const ChildEnd& end, const fs::path& pictureFile) {
+  program.messages = lines(end.output);
+  if (end.killed || end.exitStatus == kTimedOutStatus)
     program.outcome = Outcome::TimedOut;
   else if (end.exitStatus == 0)
     program.outcome = Outcome::Finished;
@@ -206,14 +220,19 @@ int gallery(int argc, char** argv) {
   }
   const fs::path work = pattern;
   auto pictureFile = [&](size_t i) { return work / (std::to_string(i) + ".png"); };
-  auto errorFile = [&](size_t i) { return work / (std::to_string(i) + ".err"); };
+  // A run that keeps the processor busy past its timeout, or grows past
+  // what a classroom machine can give every child at once, is ended.
+  const auto cpuSeconds = static_cast<unsigned>(std::ceil(std::strtod(timeout.c_str(), nullptr))) + 10;
   std::vector<ChildCommand> children;
   for (size_t i = 0; i < programs.size(); ++i) {
-    children.push_back({{self, "run", "--timeout", timeout, "--report-timeout", "--in-program-folder",
-                         "--picture", pictureFile(i).string(), "--", programs[i].name},
-                        errorFile(i).string(),
-                        // A gallery is made in silence and without a screen.
-                        {{"SDL_AUDIODRIVER", "dummy"}, {"QT_QPA_PLATFORM", "offscreen"}}});
+    children.push_back(
+        {{self, "run", "--timeout", timeout, "--sealed", "--picture", pictureFile(i).string(), "--",
+          programs[i].name},
+         // A gallery is made in silence and without a screen; each
+         // run's private folder is made in the gallery's own.
+         {{"SDL_AUDIODRIVER", "dummy"}, {"QT_QPA_PLATFORM", "offscreen"}, {"TMPDIR", work.string()}},
+         cpuSeconds,
+         kChildMemoryBytes});
   }
 
   // A program that never lets the timeout in is ended by its own runner a
@@ -221,14 +240,27 @@ int gallery(int argc, char** argv) {
   const auto hardLimit = std::chrono::duration_cast<ProcessPool::Clock::duration>(
       std::chrono::duration<double>(std::strtod(timeout.c_str(), nullptr) + 15));
   Progress progress(programs.size());
-  ProcessPool(jobs, hardLimit).run(children, [&](size_t i, const ChildEnd& end) {
-    classify(programs[i], end, errorFile(i), pictureFile(i));
+  std::vector<bool> ran(programs.size());
+  catchStopSignals();
+  const auto ended = [&](size_t i, const ChildEnd& end) {
+    classify(programs[i], end, pictureFile(i));
+    ran[i] = true;
     progress.finished(programs[i].name, outcomeRow(programs[i].outcome).word);
-  });
-
-  for (GalleryProgram& program : programs) list(program);
+  };
+  const bool whole = ProcessPool(jobs, hardLimit).run(children, ended, &stopSignal);
   fs::remove_all(work, error);
-  return parts->write(programs, timeout, page, sheet);
+
+  // Stopped: the page shows the programs that had finished, and says so.
+  std::vector<GalleryProgram> shown;
+  for (size_t i = 0; i < programs.size(); ++i)
+    if (ran[i]) shown.push_back(std::move(programs[i]));
+  for (GalleryProgram& program : shown) list(program);
+  const int written = parts->write(shown, timeout, page, sheet, !whole);
+  if (whole) return written;
+  if (progress.drawn()) std::fprintf(stderr, "\n");
+  std::fprintf(stderr, "tuvik-cli gallery: stopped; the page shows the %zu of %zu programs that finished\n",
+               shown.size(), programs.size());
+  return 128 + stopSignal;
 }
 
 }  // namespace tuvik::cli

@@ -30,10 +30,12 @@ class GalleryParts {
   // before the runs start.
   virtual void prepareFonts() = 0;
   // Writes the page to `pageFile` and, unless `sheetFile` is empty, the
-  // contact sheet. Returns 0, or 1 after telling stderr which file could
-  // not be written.
+  // contact sheet, each replacing only a regular file or taking a new name
+  // and leaving the old file whole on failure. `unfinished`: the gallery
+  // was stopped and `programs` are those that finished, as the page says.
+  // Returns 0, or 1 after telling stderr which file could not be written.
   virtual int write(const std::vector<GalleryProgram>& programs, const std::string& timeout,
-                    const std::string& pageFile, const std::string& sheetFile) = 0;
+                    const std::string& pageFile, const std::string& sheetFile, bool unfinished) = 0;
 };
 
 // The entry point of libtuvik_gui.so that hands out its parts, a

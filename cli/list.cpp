@@ -11,6 +11,7 @@
 #include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
+#include "cli/terminal_text.h"
 #include "listing/listing.h"
 #include "model/program_file.h"
 #include "vars/real6.h"
@@ -24,7 +25,7 @@ bool readProgramFile(const char* fileName, Program& program) {
   try {
     ok = loadProgram(fileName, program);
   } catch (const RunError& e) {
-    std::fprintf(stderr, "Error: %s\n", e.what());
+    std::fprintf(stderr, "Error: %s\n", forTerminal(2, e.what()).c_str());
   }
   setHost(previous);
   return ok;
@@ -44,7 +45,8 @@ int list(int argc, char** argv) {
   Program program;
   if (!readProgramFile(reader.files().front().c_str(), program)) return 2;
   for (const ListingLine& line : buildListing(program)) {
-    const std::string out = std::string(static_cast<size_t>(line.indent), '\t') + line.text + "\n";
+    const std::string out =
+        std::string(static_cast<size_t>(line.indent), '\t') + forTerminal(1, line.text) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
   return 0;

@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "       tuvik-cli list FILE\n"
     "       tuvik-cli convert IN OUT\n"
     "       tuvik-cli run [options] PROGRAM.tvk\n"
-    "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n";
+    "       tuvik-cli gallery [--timeout S] [--jobs N] [--sheet OUT.png] OUT.html PROGRAM.tvk...\n"
+    "       tuvik-cli thumbnail [--size N] IN.tvk OUT.png\n";
 
 void usage() { std::fputs(kUsage, stderr); }
 

@@ -20,10 +20,12 @@
 #include "base/host.h"
 #include "base/run_error.h"
 #include "base/run_state.h"
+#include "base/sealed_run.h"
 #include "cli/app.h"
 #include "cli/argument_reader.h"
 #include "cli/stderr_host.h"
 #include "cli/subcommands.h"
+#include "cli/terminal_text.h"
 #include "draw/gui_parts.h"
 #include "draw/picture.h"
 #include "interp/engine.h"
@@ -155,6 +157,9 @@ struct RunOptions {
   bool variables = false;
   bool inProgramFolder = false;
   bool reportTimeout = false;
+  // The gallery's runs: a private copy of the program's folder, and the
+  // timeout told by the exit status alone.
+  bool sealed = false;
   std::string file;
 };
 
@@ -180,7 +185,11 @@ SubcommandSpec runSpec() {
            {"picture", "OUT", "write the picture to OUT as Save Picture does", kPictureWanted},
            {"variables", nullptr, "print every variable as NAME=VALUE after the run", nullptr},
            {"in-program-folder", nullptr, "find pictures, sounds and programs beside the program", nullptr},
-           {"report-timeout", nullptr, "say on stderr when the timeout ended the run", nullptr}}};
+           {"report-timeout", nullptr, "say on stderr when the timeout ended the run", nullptr},
+           {"sealed", nullptr,
+            "run in a private copy of the program's folder, reading nothing outside it; "
+            "exit status 3 when the timeout ended the run",
+            nullptr}}};
 }
 
 // Reads the arguments into `o`; the exit status when they are wrong or
@@ -214,6 +223,7 @@ std::optional<int> readOptions(int argc, char** argv, RunOptions& o) {
   o.variables = reader.isSet("variables");
   o.inProgramFolder = reader.isSet("in-program-folder");
   o.reportTimeout = reader.isSet("report-timeout");
+  o.sealed = reader.isSet("sealed");
   const std::vector<std::string>& files = reader.files();
   if (files.empty()) return reader.fail("no program file");
   if (files.size() > 1) return reader.fail("only one program file");
@@ -223,7 +233,7 @@ std::optional<int> readOptions(int argc, char** argv, RunOptions& o) {
 
 // The timeout counts from the start: loading the program is part of the
 // run.
-void startTimeout(RunHost& runHost, double timeout) {
+void startTimeout(RunHost& runHost, double timeout, bool sealed) {
   const auto start = std::chrono::steady_clock::now();
   runHost.setDeadline(start + std::chrono::microseconds(static_cast<long long>(timeout * 1e6)));
   // A program that keeps "frozen" above 0 never lets the timeout in, and
@@ -231,11 +241,12 @@ void startTimeout(RunHost& runHost, double timeout) {
   // then end the process.
   const auto grace =
       std::chrono::microseconds(static_cast<long long>(timeout * 1e6)) + std::chrono::milliseconds(500);
-  std::thread([grace, start] {
+  std::thread([grace, start, sealed] {
     while (std::chrono::steady_clock::now() - start < grace) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       if (runOver.load()) return;
     }
+    if (sealed) _exit(kTimedOutStatus);
     std::fprintf(stderr, "%s\n", kDoesNotRespond);
     std::fflush(stderr);
     _exit(1);
@@ -257,6 +268,29 @@ bool enterProgramFolder(RunOptions& o) {
   return true;
 }
 
+// The sealed run's folder: a private copy of the readable files beside the
+// program, which it may change at will; nothing outside it is found.
+// Empty after telling stderr why not.
+std::string enterSealedFolder(RunOptions& o) {
+  std::error_code error;
+  if (!o.picture.empty()) o.picture = std::filesystem::absolute(o.picture, error).string();
+  const std::filesystem::path file = std::filesystem::absolute(o.file, error);
+  std::string folder = makePrivateFolder("tuvik-sealed-");
+  bool entered = !folder.empty() && copyReadableFiles(file.parent_path().string(), folder);
+  if (entered) {
+    std::filesystem::current_path(folder, error);
+    entered = !error;
+  }
+  if (!entered) {
+    std::fprintf(stderr, "tuvik-cli run: cannot make a private folder for the run\n");
+    if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    return {};
+  }
+  o.file = file.filename().string();
+  seal().on = true;
+  return folder;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -267,7 +301,7 @@ int run(int argc, char** argv) {
   // is still being loaded.
   std::signal(SIGINT, onInterrupt);
   RunHost runHost;
-  if (o.timeout > 0) startTimeout(runHost, o.timeout);
+  if (o.timeout > 0) startTimeout(runHost, o.timeout, o.sealed);
 
   const LazyHeadlessApplication app;
   resetWorld(&runHost);
@@ -279,10 +313,16 @@ int run(int argc, char** argv) {
   try {
     if (!loadProgram(o.file, program)) return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Error: %s\n", e.what());
+    std::fprintf(stderr, "Error: %s\n", forTerminal(2, e.what()).c_str());
     return 2;
   }
-  if (o.inProgramFolder && !enterProgramFolder(o)) return 2;
+  std::string sealedFolder;
+  if (o.sealed) {
+    sealedFolder = enterSealedFolder(o);
+    if (sealedFolder.empty()) return 2;
+  } else if (o.inProgramFolder && !enterProgramFolder(o)) {
+    return 2;
+  }
 
   if (o.seeded) fixRandomSeed(o.seed);
   selectPicture(o.large ? PictureId::Large : PictureId::Small);
@@ -290,12 +330,13 @@ int run(int argc, char** argv) {
   try {
     runProgram(program, o.procedure);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Error: %s\n", e.what());
+    std::fprintf(stderr, "Error: %s\n", forTerminal(2, e.what()).c_str());
     status = 1;
   }
   runOver.store(true);
   std::signal(SIGINT, SIG_DFL);
   if (o.reportTimeout && runHost.timedOut()) std::fprintf(stderr, "%s\n", kStoppedByTimeout);
+  if (o.sealed && runHost.timedOut()) status = kTimedOutStatus;
 
   if (!o.picture.empty() && !writePicture(o.picture)) {
     std::fprintf(stderr, "tuvik-cli run: cannot write the picture to %s\n", o.picture.c_str());
@@ -307,6 +348,11 @@ int run(int argc, char** argv) {
   }
   std::fflush(stdout);
   std::fflush(stderr);
+  if (!sealedFolder.empty()) {
+    std::error_code error;
+    std::filesystem::current_path("/", error);
+    std::filesystem::remove_all(sealedFolder, error);
+  }
   // Everything the run makes is written and flushed; tearing down the
   // world, the application and the libraries would only cost time. With a
   // sound device open the normal way out is kept, so the device is closed;

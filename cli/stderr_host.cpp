@@ -2,14 +2,20 @@
 
 #include <cstdio>
 
+#include "cli/terminal_text.h"
+
 namespace tuvik::cli {
 
-void StderrHost::showMessage(const std::string& text) { std::fprintf(stderr, "Tuvik: %s\n", text.c_str()); }
+void StderrHost::showMessage(const std::string& text) {
+  std::fprintf(stderr, "Tuvik: %s\n", forTerminal(2, text).c_str());
+}
 
-void StderrHost::showError(const std::string& text) { std::fprintf(stderr, "Error: %s\n", text.c_str()); }
+void StderrHost::showError(const std::string& text) {
+  std::fprintf(stderr, "Error: %s\n", forTerminal(2, text).c_str());
+}
 
 Host::Answer StderrHost::askYesNoCancel(const std::string& text) {
-  std::fprintf(stderr, "Tuvik: %s\n", text.c_str());
+  std::fprintf(stderr, "Tuvik: %s\n", forTerminal(2, text).c_str());
   return Answer::No;
 }
 

@@ -4,7 +4,8 @@ namespace tuvik::cli {
 
 const std::vector<Subcommand>& subcommands() {
   static const std::vector<Subcommand> table = {
-      {"eval", eval}, {"list", list}, {"convert", convert}, {"run", run}, {"gallery", gallery},
+      {"eval", eval}, {"list", list},       {"convert", convert},
+      {"run", run},   {"gallery", gallery}, {"thumbnail", thumbnail},
   };
   return table;
 }

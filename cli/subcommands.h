@@ -18,6 +18,7 @@ int list(int argc, char** argv);
 int convert(int argc, char** argv);
 int run(int argc, char** argv);
 int gallery(int argc, char** argv);
+int thumbnail(int argc, char** argv);
 
 const std::vector<Subcommand>& subcommands();
 

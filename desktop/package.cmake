@@ -36,5 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # drawn in the Liberation fonts; these are named by hand.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, libwmf-0.2-7, libemf2svg1, fonts-liberation")
+# Qt's own words (Yes, No, Cancel, the file dialog) in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_scripts.cmake)
 include(CPack)

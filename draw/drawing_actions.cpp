@@ -14,6 +14,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "base/sealed_run.h"
 #include "draw/canvas.h"
 #include "draw/cursor.h"
 #include "draw/gui_parts.h"
@@ -87,7 +88,7 @@ bool pictureFileExists(const std::string& name) {
 
 void loadImage(const Action& action, const TurtleState& t, Canvas& c) {
   const std::string& name = action.value1;
-  if (!pictureFileExists(name)) {
+  if (!mayReadFile(name) || !pictureFileExists(name)) {
     host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find image file:")) + " " + name);
     return;
   }
@@ -362,6 +363,7 @@ void runCommand(const Action& action, TurtleState& t, Canvas& c) {
     case cmd::LoadImage:
       return loadImage(action, t, c);
     case cmd::SaveImage:
+      if (!seal().savesPictures) return;
       return guiParts().saveImageFile(c.bitmap(), action.value1);
     case cmd::Text:
     case cmd::RotatedText:

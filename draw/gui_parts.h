@@ -41,6 +41,10 @@ class GuiParts {
   // writes it (savePictureFile: the format by the name, the old file
   // replaced safely); raises RunError when it cannot be written.
   virtual void savePicture(Bitmap& bitmap, const std::string& path) = 0;
+  // A file manager's thumbnail: the picture scaled smoothly to fit a
+  // square of `size` pixels, keeping its shape, written as a PNG whatever
+  // the name, replaced safely; raises RunError when it cannot be written.
+  virtual void saveThumbnail(Bitmap& bitmap, const std::string& path, int size) = 0;
 
   // Ends the headless GUI application made on first need, if one was.
   virtual void endHeadlessApplication() = 0;

@@ -13,6 +13,7 @@
 
 #include "base/host.h"
 #include "base/run_state.h"
+#include "base/sealed_run.h"
 #include "draw/cursor.h"
 #include "draw/drawing_actions.h"
 #include "draw/picture.h"
@@ -545,6 +546,8 @@ class Runner {
       host().showMessage(QT_TRANSLATE_NOOP("Messages", "Too many nested programs."));
       return true;
     }
+    // A thumbnail draws what the program itself draws, nothing more.
+    if (!seal().callsPrograms) return true;
     ProgramLevel& next = e.level(e.programLevel + 1);
     if (!loadProgram(fileName, next.program)) return true;
     next.prepare();

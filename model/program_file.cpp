@@ -17,6 +17,7 @@
 
 #include "base/host.h"
 #include "base/safe_file.h"
+#include "base/sealed_run.h"
 #include "model/command_table.h"
 #include "vars/expression.h"
 #include "vars/real6.h"
@@ -282,7 +283,7 @@ void writeLine(std::string& out, const std::string& line) {
 }  // namespace
 
 bool loadProgram(const std::string& fileName, Program& program) {
-  if (!isExistingFile(fileName)) {
+  if (!mayReadFile(fileName) || !isExistingFile(fileName)) {
     host().showMessage(kCannotFind + fileName);
     return false;
   }

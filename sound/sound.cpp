@@ -12,6 +12,7 @@
 #include "base/host.h"
 #include "base/run_error.h"
 #include "base/safe_file.h"
+#include "base/sealed_run.h"
 #include "sound/sound_library.h"
 
 namespace tuvik {
@@ -255,11 +256,12 @@ std::string soundExtension(const std::string& fileName) {
 }
 
 void playSound(const std::string& fileName) {
-  if (!fileExists(fileName)) {
+  if (!mayReadFile(fileName) || !fileExists(fileName)) {
     host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find sound file:")) + " " +
                        fileName);
     return;
   }
+  if (!seal().playsSounds) return;
   if (soundExtension(fileName) == ".mid") {
     playMidi(fileName);
   } else {

@@ -137,15 +137,18 @@ std::string cardHtml(const GalleryProgram& program, const QImage& picture, const
 }  // namespace
 
 std::string galleryPage(const std::vector<GalleryProgram>& programs, const std::vector<QImage>& pictures,
-                        const std::string& timeout) {
+                        const std::string& timeout, bool unfinished) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>Tuvik gallery</title>\n<style>" +
       std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n<h1>Tuvik gallery</h1>\n<p>" +
       escapeHtml(summary(programs, timeout)) + " \xC2\xB7 " +
-      escapeHtml(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) +
-      "</p>\n</header>\n<main class=\"grid\">\n";
+      escapeHtml(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) + "</p>\n" +
+      (unfinished
+           ? "<p class=\"unfinished\">Unfinished: the gallery was stopped before every program had run.</p>\n"
+           : "") +
+      "</header>\n<main class=\"grid\">\n";
   for (size_t i = 0; i < programs.size(); ++i) html += cardHtml(programs[i], pictures[i], timeout);
   html += "</main>\n</body>\n</html>\n";
   return html;

@@ -11,7 +11,8 @@ namespace tuvik::cli {
 
 // `pictures[i]` is the picture of `programs[i]`, decoded; null when its run
 // left none. `timeout` is the seconds as given on the command line.
+// `unfinished`: the gallery was stopped before every program had run.
 std::string galleryPage(const std::vector<GalleryProgram>& programs, const std::vector<QImage>& pictures,
-                        const std::string& timeout);
+                        const std::string& timeout, bool unfinished);
 
 }  // namespace tuvik::cli

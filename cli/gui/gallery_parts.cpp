@@ -4,11 +4,14 @@
 #include "cli/gallery_parts.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
+#include "base/safe_file.h"
 #include "cli/gui/contact_sheet.h"
 #include "cli/gui/gallery_page.h"
 #include "draw/gui/gui_drawing.h"
@@ -24,10 +27,17 @@ QImage decodePicture(const std::string& png) {
 }
 
 bool writeFile(const std::string& name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  return static_cast<bool>(out);
+  return replaceFileSafely(name, [&](int fd) { return writeFully(fd, bytes.data(), bytes.size()); }) == 0;
+}
+
+bool writePng(const std::string& name, const QImage& image) {
+  return replaceFileSafely(name, [&](int fd) {
+           QFile file;
+           if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return EIO;
+           const bool written = QImageWriter(&file, "PNG").write(image) && file.flush();
+           file.close();
+           return written ? 0 : EIO;
+         }) == 0;
 }
 
 class Parts final : public GalleryParts {
@@ -35,17 +45,16 @@ class Parts final : public GalleryParts {
   void prepareFonts() override { needGuiApplication(); }
 
   int write(const std::vector<GalleryProgram>& programs, const std::string& timeout,
-            const std::string& pageFile, const std::string& sheetFile) override {
+            const std::string& pageFile, const std::string& sheetFile, bool unfinished) override {
     std::vector<QImage> pictures;
     pictures.reserve(programs.size());
     for (const GalleryProgram& program : programs) pictures.push_back(decodePicture(program.png));
     int result = 0;
-    if (!writeFile(pageFile, galleryPage(programs, pictures, timeout))) {
+    if (!writeFile(pageFile, galleryPage(programs, pictures, timeout, unfinished))) {
       std::fprintf(stderr, "tuvik-cli gallery: cannot write %s\n", pageFile.c_str());
       result = 1;
     }
-    if (!sheetFile.empty() &&
-        !contactSheet(programs, pictures).save(QString::fromLocal8Bit(sheetFile.c_str()), "PNG")) {
+    if (!sheetFile.empty() && !writePng(sheetFile, contactSheet(programs, pictures))) {
       std::fprintf(stderr, "tuvik-cli gallery: cannot write %s\n", sheetFile.c_str());
       result = 1;
     }

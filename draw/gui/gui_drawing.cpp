@@ -122,6 +122,11 @@ class Parts final : public GuiParts {
     savePictureFile(imageOf(bitmap), path);
   }
 
+  void saveThumbnail(Bitmap& bitmap, const std::string& path, int size) override {
+    savePictureFile(imageOf(bitmap).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation), path,
+                    "png");
+  }
+
   void endHeadlessApplication() override {
     fontCache = FontCache{};
     headlessApplication.reset();

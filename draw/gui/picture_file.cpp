@@ -260,8 +260,8 @@ static bool isPngName(const std::string& path) {
   return base.size() >= 4 && lower(base.substr(base.size() - 4)) == ".png";
 }
 
-void savePictureFile(const QImage& image, const std::string& path) {
-  const char* format = isPngName(path) ? "png" : "bmp";
+void savePictureFile(const QImage& image, const std::string& path, const char* format) {
+  if (!format) format = isPngName(path) ? "png" : "bmp";
   const int error = replaceFileSafely(path, [&](int fd) {
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return EIO;

@@ -41,8 +41,9 @@ class PictureFile {
 // regular file safely: a temporary file in the same folder, flushed and
 // renamed over the name. A link, pipe, device or folder at `path`, a
 // read-only file or a failed write raises RunError "Cannot create file
-// PATH" and leaves what was there unchanged.
-void savePictureFile(const QImage& image, const std::string& path);
+// PATH" and leaves what was there unchanged. `format`, when given, is
+// used whatever the name.
+void savePictureFile(const QImage& image, const std::string& path, const char* format = nullptr);
 
 // "Save Image to File": as savePictureFile for a bare name in the current
 // folder; a name with a folder part, "." or ".." raises RunError "Cannot

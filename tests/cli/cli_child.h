@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/program.h"
@@ -50,9 +51,10 @@ struct CliResult {
 // Runs tuvik-cli with `args` (the subcommand first) in `dir`; with
 // interruptAfterMs > 0 sends SIGINT (Ctrl-C) that many milliseconds after
 // the start. `meanwhile`, when given, is called with the process id while
-// it runs.
+// it runs. `environment` is set for it last.
 inline CliResult runCliIn(const fs::path& dir, const std::vector<std::string>& args, int interruptAfterMs = 0,
-                          const std::function<void(pid_t)>& meanwhile = {}) {
+                          const std::function<void(pid_t)>& meanwhile = {},
+                          const std::vector<std::pair<std::string, std::string>>& environment = {}) {
   const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
   std::vector<std::string> all = {cliPath()};
   all.insert(all.end(), args.begin(), args.end());
@@ -68,6 +70,7 @@ inline CliResult runCliIn(const fs::path& dir, const std::vector<std::string>& a
     dup2(o, 1);
     dup2(e, 2);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     execv(argv[0], argv.data());
     _exit(127);
   }

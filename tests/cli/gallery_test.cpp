@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +77,11 @@ int painted(const QImage& image) {
   return painted;
 }
 
+ino_t inodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 class CliGallery : public CliFolderTest {};
 
 // The examples (run from another folder, so each must find its files beside
@@ -98,6 +104,7 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   programs.insert(programs.end(),
                   {"broken.tvk", "endless.tvk", "a<b>.tvk", "notaprogram.tvk", "missing.tvk"});
 
+  const ino_t wordsBefore = inodeOf(dir_ / "examples" / "words.bmp");
   std::vector<std::string> args = {"--timeout", "1", "--jobs", "2", "--sheet", "sheet.png", "class.html"};
   args.insert(args.end(), programs.begin(), programs.end());
   const CliResult r = gallery(dir_, args);
@@ -166,8 +173,10 @@ TEST_F(CliGallery, ShowsEveryProgramAndHowItEnded) {
   EXPECT_GE(cells, static_cast<int>(programs.size()));
   EXPECT_GT(painted(sheet), 10000);
 
-  // Pictures that the programs save land beside them, not where the gallery started.
-  EXPECT_TRUE(fs::exists(dir_ / "examples" / "words.bmp"));
+  // Pictures that the programs save stay in their private copies: the
+  // file beside the program is not replaced, nor one written where the
+  // gallery started.
+  EXPECT_EQ(inodeOf(dir_ / "examples" / "words.bmp"), wordsBefore);
   EXPECT_FALSE(fs::exists(dir_ / "words.bmp"));
 }
 

@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 for file in bin/tuvik bin/tuvik-cli lib/tuvik/libtuvik_gui.so \
   share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-  share/mime/packages/$app_id.xml share/icons/hicolor/scalable/apps/$app_id.svg \
+  share/mime/packages/$app_id.xml share/thumbnailers/$app_id.thumbnailer share/icons/hicolor/scalable/apps/$app_id.svg \
   share/icons/hicolor/256x256/apps/$app_id.png share/man/man1/tuvik.1.gz share/man/man1/tuvik-cli.1.gz \
   share/tuvik/screenshots/flower.png share/doc/tuvik/copyright share/doc/tuvik/changelog.gz \
   share/tuvik/examples/flower.tvk share/tuvik/examples/smile.bmp share/tuvik/examples/guide/201.tvk; do

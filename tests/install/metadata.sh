@@ -27,6 +27,12 @@ metainfo() { xmllint --xpath "$1" "$desktop/$app_id.metainfo.xml"; }
 [ "$(dpkg-parsechangelog -l "$desktop/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's newest entry is not $version"
 
+# The thumbnailer hooks tuvik-cli's thumbnail into file managers for the
+# program type.
+thumbnailer=$desktop/$app_id.thumbnailer
+grep -qx "MimeType=$mime_type;" "$thumbnailer" || fail "thumbnailer MimeType"
+grep -qx 'Exec=tuvik-cli thumbnail --size %s %i %o' "$thumbnailer" || fail "thumbnailer Exec"
+
 # Each screenshot is a picture of the window that the build made.
 shots=$(metainfo '//screenshot/image/text()' | sed 's|.*/||')
 [ -n "$shots" ] || fail "no screenshots"
