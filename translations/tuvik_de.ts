@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>Enter or Space puts this command at the place on the strips</source>
+        <translation>Eingabe oder Leertaste setzt diesen Befehl an die Stelle auf den Streifen</translation>
+    </message>
+    <message>
+        <source>Procedure %1</source>
+        <translation>Ablauf %1</translation>
+    </message>
+    <message>
+        <source>Chooses the procedure Run starts (Alt+%1)</source>
+        <translation>Wählt den Ablauf, den Start ausführt (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The turtle is at %1, %2, heading %3 degrees, drawing in %4</source>
+        <translation>Die Schildkröte ist bei %1, %2, schaut nach %3 Grad und malt in %4</translation>
+    </message>
+    <message>
+        <source>%1 actions; arrows move, Delete takes away, Ctrl with arrows moves, Enter sets values</source>
+        <translation>%1 Befehle; Pfeile gehen weiter, Entf nimmt weg, Strg mit Pfeilen verschiebt, Eingabe setzt Werte</translation>
+    </message>
+    <message>
+        <source>%1, action %2 of %3, procedure %4</source>
+        <translation>%1, Befehl %2 von %3, Ablauf %4</translation>
+    </message>
+</context>
+<context>
     <name>ButtonBar</name>
     <message>
         <source>New Program</source>
@@ -822,6 +877,297 @@
     </message>
 </context>
 <context>
+    <name>ErrorPages</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Geteilt durch null</translation>
+    </message>
+    <message>
+        <source>The action in the red frame tried to divide a number by 0. Nobody can share things among 0 friends, and a computer cannot either.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Zahl durch 0 teilen. Niemand kann Dinge unter 0 Freunden aufteilen, und ein Computer kann es auch nicht.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Find the / sign and the number or variable after it. Make sure it can never be 0, for example by adding 1 to it, or check it with an If before you divide.</source>
+        <translation>Schau dir die Werte des Befehls im roten Rahmen an. Such das Zeichen / und die Zahl oder Variable dahinter. Sorge dafür, dass sie nie 0 ist, zum Beispiel indem du 1 dazuzählst, oder prüfe sie mit einem Wenn, bevor du teilst.</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+    <message>
+        <source>A number in the action in the red frame grew too big for the computer to keep. This happens when a number is multiplied again and again.</source>
+        <translation>Eine Zahl im Befehl im roten Rahmen wurde zu groß für den Computer. Das passiert, wenn eine Zahl immer wieder malgenommen wird.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Use smaller numbers, or stop the repeat before the number grows so much.</source>
+        <translation>Schau dir die Werte des Befehls im roten Rahmen an. Nimm kleinere Zahlen, oder beende die Wiederholung, bevor die Zahl so groß wird.</translation>
+    </message>
+    <message>
+        <source>A sum that has no answer</source>
+        <translation>Eine Rechnung ohne Ergebnis</translation>
+    </message>
+    <message>
+        <source>The action in the red frame asked for a sum that has no answer, like 0 divided by 0, or a number far too big to be turned into a whole number.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Rechnung, die kein Ergebnis hat, wie 0 geteilt durch 0, oder eine Zahl, die viel zu groß für eine ganze Zahl ist.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Check that you never divide by 0 and that the numbers stay small enough.</source>
+        <translation>Schau dir die Werte des Befehls im roten Rahmen an. Prüfe, dass du nie durch 0 teilst und dass die Zahlen klein genug bleiben.</translation>
+    </message>
+    <message>
+        <source>Too deep</source>
+        <translation>Zu tief</translation>
+    </message>
+    <message>
+        <source>The program went deeper and deeper into itself until the computer ran out of room to remember its way back.</source>
+        <translation>Das Programm ging immer tiefer in sich selbst hinein, bis der Computer keinen Platz mehr hatte, sich den Rückweg zu merken.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or two procedures that call each other. Make sure there is a way for them to stop.</source>
+        <translation>Such einen Ablauf, der sich selbst aufruft, oder zwei Abläufe, die sich gegenseitig aufrufen. Sorge dafür, dass sie aufhören können.</translation>
+    </message>
+    <message>
+        <source>A value the computer cannot read</source>
+        <translation>Ein Wert, den der Computer nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>A value of the action in the red frame is written in a way the computer cannot read. The message shows the value and the place where reading went wrong: position 1 is the first letter, position 2 the second, and so on.</source>
+        <translation>Ein Wert des Befehls im roten Rahmen ist so geschrieben, dass der Computer ihn nicht lesen kann. Die Meldung zeigt den Wert und die Stelle, an der das Lesen schiefging: Stelle 1 ist das erste Zeichen, Stelle 2 das zweite und so weiter.</translation>
+    </message>
+    <message>
+        <source>Open the action in the red frame with a double click and count to the position in the message. Look for two signs in a row like +*, a bracket that is missing, or a letter where a number should be.</source>
+        <translation>Öffne den Befehl im roten Rahmen mit einem Doppelklick und zähle bis zu der Stelle aus der Meldung. Such zwei Zeichen hintereinander wie +*, eine fehlende Klammer oder einen Buchstaben, wo eine Zahl stehen sollte.</translation>
+    </message>
+    <message>
+        <source>A variable that does not exist</source>
+        <translation>Eine Variable, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>The action in the red frame uses a variable that has never been given a value. The computer does not know it, so it uses 0 instead.</source>
+        <translation>Der Befehl im roten Rahmen benutzt eine Variable, die noch nie einen Wert bekommen hat. Der Computer kennt sie nicht und nimmt deshalb 0.</translation>
+    </message>
+    <message>
+        <source>Check how the variable is spelt: every letter counts. Give it a value with a set-variable action before the action in the red frame uses it.</source>
+        <translation>Prüfe, wie die Variable geschrieben ist: Jeder Buchstabe zählt. Gib ihr mit einem Befehl „Variable setzen“ einen Wert, bevor der Befehl im roten Rahmen sie benutzt.</translation>
+    </message>
+    <message>
+        <source>Too many variables</source>
+        <translation>Zu viele Variablen</translation>
+    </message>
+    <message>
+        <source>The program made so many different variables that there is no room for another one. The action in the red frame wanted a new one.</source>
+        <translation>Das Programm hat so viele verschiedene Variablen gemacht, dass kein Platz für noch eine ist. Der Befehl im roten Rahmen wollte eine neue.</translation>
+    </message>
+    <message>
+        <source>Press Stop (or Esc) to end the run. Use the same variables again instead of making a new name every time, for example x and y instead of x1, x2, x3 and so on.</source>
+        <translation>Drück Stopp (oder Esc), um das Programm zu beenden. Benutze dieselben Variablen wieder, statt jedes Mal einen neuen Namen zu machen, zum Beispiel x und y statt x1, x2, x3 und so weiter.</translation>
+    </message>
+    <message>
+        <source>Procedures inside procedures</source>
+        <translation>Abläufe in Abläufen</translation>
+    </message>
+    <message>
+        <source>Procedures called other procedures so many times, one inside the other, that the computer had to stop going deeper.</source>
+        <translation>Abläufe haben so oft andere Abläufe aufgerufen, einen im anderen, dass der Computer nicht tiefer gehen konnte.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or procedures that call each other round in a circle, and give them a way to stop.</source>
+        <translation>Such einen Ablauf, der sich selbst aufruft, oder Abläufe, die sich im Kreis aufrufen, und gib ihnen eine Möglichkeit aufzuhören.</translation>
+    </message>
+    <message>
+        <source>Programs inside programs</source>
+        <translation>Programme in Programmen</translation>
+    </message>
+    <message>
+        <source>A program ran another program file, which ran another, and so on, more times than the computer allows.</source>
+        <translation>Ein Programm hat eine andere Programmdatei gestartet, die wieder eine andere gestartet hat, und so weiter, öfter als der Computer erlaubt.</translation>
+    </message>
+    <message>
+        <source>Look at the program files that the action in the red frame runs. Make sure they do not run each other round in a circle.</source>
+        <translation>Schau dir die Programmdateien an, die der Befehl im roten Rahmen startet. Sorge dafür, dass sie sich nicht im Kreis starten.</translation>
+    </message>
+    <message>
+        <source>Picture file not found</source>
+        <translation>Bilddatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to load a picture file, but there is no file with that name. The program goes on without it.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Bilddatei laden, aber es gibt keine Datei mit diesem Namen. Das Programm läuft ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the picture file in the same folder as your program.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls: Jeder Buchstabe zählt. Leg die Bilddatei in denselben Ordner wie dein Programm.</translation>
+    </message>
+    <message>
+        <source>Sound file not found</source>
+        <translation>Tondatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to play a sound file, but there is no file with that name.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Tondatei abspielen, aber es gibt keine Datei mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the sound file in the same folder as your program.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls: Jeder Buchstabe zählt. Leg die Tondatei in denselben Ordner wie dein Programm.</translation>
+    </message>
+    <message>
+        <source>Program file not found</source>
+        <translation>Programmdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but there is no file with that name.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine andere Programmdatei starten, aber es gibt keine Datei mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the other program in the same folder as your program.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls: Jeder Buchstabe zählt. Leg das andere Programm in denselben Ordner wie dein Programm.</translation>
+    </message>
+    <message>
+        <source>Program file broken</source>
+        <translation>Programmdatei kaputt</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but the file could not be read. It may be damaged, or it may not be a program.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine andere Programmdatei starten, aber die Datei ließ sich nicht lesen. Vielleicht ist sie kaputt, oder sie ist gar kein Programm.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik to see whether it still works, and save it again.</source>
+        <translation>Öffne diese Programmdatei in Tuvik, um zu sehen, ob sie noch geht, und speichere sie neu.</translation>
+    </message>
+    <message>
+        <source>Not a program file</source>
+        <translation>Keine Programmdatei</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run a file that is not a Tuvik program.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Datei starten, die kein Tuvik-Programm ist.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. A program file ends in .tvk.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls. Eine Programmdatei endet auf .tvk.</translation>
+    </message>
+    <message>
+        <source>A number that cannot be read</source>
+        <translation>Eine Zahl, die man nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>A number in a program file could not be read, so the file cannot be run.</source>
+        <translation>Eine Zahl in einer Programmdatei ließ sich nicht lesen, deshalb kann die Datei nicht starten.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik and save it again, or choose another file.</source>
+        <translation>Öffne diese Programmdatei in Tuvik und speichere sie neu, oder wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The action in the red frame needs a whole number like 3 or 120, but its value is something else.</source>
+        <translation>Der Befehl im roten Rahmen braucht eine ganze Zahl wie 3 oder 120, aber sein Wert ist etwas anderes.</translation>
+    </message>
+    <message>
+        <source>Open the action with a double click and type a whole number, without letters, spaces or a decimal point.</source>
+        <translation>Öffne den Befehl mit einem Doppelklick und tippe eine ganze Zahl, ohne Buchstaben, Leerzeichen oder Dezimalpunkt.</translation>
+    </message>
+    <message>
+        <source>Too many saved turtles</source>
+        <translation>Zu viele gemerkte Schildkröten</translation>
+    </message>
+    <message>
+        <source>The program saved the turtle&apos;s state under so many different names that there is no room for another one.</source>
+        <translation>Das Programm hat sich die Schildkröte unter so vielen verschiedenen Namen gemerkt, dass kein Platz für noch einen ist.</translation>
+    </message>
+    <message>
+        <source>Use the same few names again when you save and restore the turtle.</source>
+        <translation>Benutze immer wieder dieselben wenigen Namen, wenn du dir die Schildkröte merkst und sie zurückholst.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of picture</source>
+        <translation>Unbekannte Bildart</translation>
+    </message>
+    <message>
+        <source>The action in the red frame was given a file name whose ending is not a kind of picture Tuvik knows.</source>
+        <translation>Der Befehl im roten Rahmen hat einen Dateinamen bekommen, dessen Endung keine Bildart ist, die Tuvik kennt.</translation>
+    </message>
+    <message>
+        <source>Use a name that ends in .bmp, .png, .jpg or another picture ending.</source>
+        <translation>Nimm einen Namen, der auf .bmp, .png, .jpg oder eine andere Bildendung endet.</translation>
+    </message>
+    <message>
+        <source>Picture file broken</source>
+        <translation>Bilddatei kaputt</translation>
+    </message>
+    <message>
+        <source>The picture file of the action in the red frame could not be read. It may be damaged or far too big.</source>
+        <translation>Die Bilddatei des Befehls im roten Rahmen ließ sich nicht lesen. Vielleicht ist sie kaputt oder viel zu groß.</translation>
+    </message>
+    <message>
+        <source>Open the picture in a drawing program and save it again, or choose another picture.</source>
+        <translation>Öffne das Bild in einem Malprogramm und speichere es neu, oder wähle ein anderes Bild.</translation>
+    </message>
+    <message>
+        <source>Icon file broken</source>
+        <translation>Symboldatei kaputt</translation>
+    </message>
+    <message>
+        <source>The icon file of the action in the red frame could not be read.</source>
+        <translation>Die Symboldatei des Befehls im roten Rahmen ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Choose another icon file.</source>
+        <translation>Wähle eine andere Symboldatei.</translation>
+    </message>
+    <message>
+        <source>Drawing file broken</source>
+        <translation>Zeichnungsdatei kaputt</translation>
+    </message>
+    <message>
+        <source>The drawing file of the action in the red frame could not be read.</source>
+        <translation>Die Zeichnungsdatei des Befehls im roten Rahmen ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Choose another drawing file.</source>
+        <translation>Wähle eine andere Zeichnungsdatei.</translation>
+    </message>
+    <message>
+        <source>File cannot be opened</source>
+        <translation>Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to read a file, but it could not be opened.</source>
+        <translation>Der Befehl im roten Rahmen wollte eine Datei lesen, aber sie ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values, and ask a grown-up whether you may read that file.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls und frag einen Erwachsenen, ob du diese Datei lesen darfst.</translation>
+    </message>
+    <message>
+        <source>File cannot be saved</source>
+        <translation>Datei lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to save a picture, but the file could not be made there.</source>
+        <translation>Der Befehl im roten Rahmen wollte ein Bild speichern, aber die Datei ließ sich dort nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. Save into your own folder, and ask a grown-up if the disk may be full.</source>
+        <translation>Prüfe den Dateinamen in den Werten des Befehls. Speichere in deinen eigenen Ordner, und frag einen Erwachsenen, ob die Festplatte voll sein kann.</translation>
+    </message>
+    <message>
+        <source>Music file broken</source>
+        <translation>Musikdatei kaputt</translation>
+    </message>
+    <message>
+        <source>The music file of the action in the red frame could not be played.</source>
+        <translation>Die Musikdatei des Befehls im roten Rahmen ließ sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>Choose another music file, one that ends in .mid.</source>
+        <translation>Wähle eine andere Musikdatei, eine, die auf .mid endet.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Tuvik Files (*.tvk)</source>
@@ -1406,6 +1752,18 @@
         <source>Guide page</source>
         <translation>Seite der Anleitung</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Wenn etwas schiefgeht</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Was ist passiert</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Was du tun kannst</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1455,6 +1813,53 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Mülleimer</translation>
+    </message>
+    <message>
+        <source>Takes away an action dropped on it; Delete does so on a strip</source>
+        <translation>Nimmt einen Befehl weg, der darauf fallen gelassen wird; auf einem Streifen macht das Entf</translation>
+    </message>
+    <message>
+        <source>Command pages</source>
+        <translation>Befehlsseiten</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 At %2</source>
+        <translation>Fehler: %1 Bei %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused before %1</source>
+        <translation>Pausiert vor %1</translation>
+    </message>
+    <message>
+        <source>Run started</source>
+        <translation>Programm gestartet</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Programm beendet</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1930,21 @@
     <message>
         <source>Advanced</source>
         <translation>Profi</translation>
+    </message>
+</context>
+<context>
+    <name>RunBox</name>
+    <message>
+        <source>What does this mean?</source>
+        <translation>Was bedeutet das?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>In procedure %1, action %2: %3</source>
+        <translation>In Ablauf %1, Befehl %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2182,10 @@
     <message>
         <source>both buttons pressed</source>
         <translation>beide Tasten gedrückt</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Genaue Werte</translation>
     </message>
 </context>
 <context>

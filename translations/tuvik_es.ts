@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>Enter or Space puts this command at the place on the strips</source>
+        <translation>Intro o Espacio pone esta acción en el sitio elegido de las tiras</translation>
+    </message>
+    <message>
+        <source>Procedure %1</source>
+        <translation>Procedimiento %1</translation>
+    </message>
+    <message>
+        <source>Chooses the procedure Run starts (Alt+%1)</source>
+        <translation>Elige el procedimiento que empieza al ejecutar (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>The turtle is at %1, %2, heading %3 degrees, drawing in %4</source>
+        <translation>La tortuga está en %1, %2, mira hacia %3 grados y dibuja en %4</translation>
+    </message>
+    <message>
+        <source>%1 actions; arrows move, Delete takes away, Ctrl with arrows moves, Enter sets values</source>
+        <translation>%1 acciones; las flechas avanzan, Supr quita, Ctrl con flechas mueve, Intro pone los valores</translation>
+    </message>
+    <message>
+        <source>%1, action %2 of %3, procedure %4</source>
+        <translation>%1, acción %2 de %3, procedimiento %4</translation>
+    </message>
+</context>
+<context>
     <name>ButtonBar</name>
     <message>
         <source>New Program</source>
@@ -822,6 +877,297 @@
     </message>
 </context>
 <context>
+    <name>ErrorPages</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>División entre cero</translation>
+    </message>
+    <message>
+        <source>The action in the red frame tried to divide a number by 0. Nobody can share things among 0 friends, and a computer cannot either.</source>
+        <translation>La acción del marco rojo quiso dividir un número entre 0. Nadie puede repartir cosas entre 0 amigos, y un ordenador tampoco.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Find the / sign and the number or variable after it. Make sure it can never be 0, for example by adding 1 to it, or check it with an If before you divide.</source>
+        <translation>Mira los valores de la acción del marco rojo. Busca el signo / y el número o la variable que va detrás. Haz que nunca pueda ser 0, por ejemplo sumándole 1, o compruébalo con un Si antes de dividir.</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+    <message>
+        <source>A number in the action in the red frame grew too big for the computer to keep. This happens when a number is multiplied again and again.</source>
+        <translation>Un número de la acción del marco rojo se hizo demasiado grande para el ordenador. Pasa cuando un número se multiplica una y otra vez.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Use smaller numbers, or stop the repeat before the number grows so much.</source>
+        <translation>Mira los valores de la acción del marco rojo. Usa números más pequeños, o para la repetición antes de que el número crezca tanto.</translation>
+    </message>
+    <message>
+        <source>A sum that has no answer</source>
+        <translation>Una cuenta sin respuesta</translation>
+    </message>
+    <message>
+        <source>The action in the red frame asked for a sum that has no answer, like 0 divided by 0, or a number far too big to be turned into a whole number.</source>
+        <translation>La acción del marco rojo pidió una cuenta que no tiene respuesta, como 0 entre 0, o un número demasiado grande para ser un número entero.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Check that you never divide by 0 and that the numbers stay small enough.</source>
+        <translation>Mira los valores de la acción del marco rojo. Comprueba que nunca divides entre 0 y que los números siguen siendo pequeños.</translation>
+    </message>
+    <message>
+        <source>Too deep</source>
+        <translation>Demasiado hondo</translation>
+    </message>
+    <message>
+        <source>The program went deeper and deeper into itself until the computer ran out of room to remember its way back.</source>
+        <translation>El programa entró cada vez más hondo en sí mismo, hasta que el ordenador no tuvo sitio para recordar el camino de vuelta.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or two procedures that call each other. Make sure there is a way for them to stop.</source>
+        <translation>Busca un procedimiento que se llama a sí mismo, o dos procedimientos que se llaman el uno al otro. Haz que puedan parar.</translation>
+    </message>
+    <message>
+        <source>A value the computer cannot read</source>
+        <translation>Un valor que el ordenador no sabe leer</translation>
+    </message>
+    <message>
+        <source>A value of the action in the red frame is written in a way the computer cannot read. The message shows the value and the place where reading went wrong: position 1 is the first letter, position 2 the second, and so on.</source>
+        <translation>Un valor de la acción del marco rojo está escrito de una forma que el ordenador no sabe leer. El mensaje muestra el valor y la posición donde la lectura falló: la posición 1 es la primera letra, la posición 2 la segunda, y así sucesivamente.</translation>
+    </message>
+    <message>
+        <source>Open the action in the red frame with a double click and count to the position in the message. Look for two signs in a row like +*, a bracket that is missing, or a letter where a number should be.</source>
+        <translation>Abre la acción del marco rojo con un doble clic y cuenta hasta la posición del mensaje. Busca dos signos seguidos como +*, un paréntesis que falta, o una letra donde debería haber un número.</translation>
+    </message>
+    <message>
+        <source>A variable that does not exist</source>
+        <translation>Una variable que no existe</translation>
+    </message>
+    <message>
+        <source>The action in the red frame uses a variable that has never been given a value. The computer does not know it, so it uses 0 instead.</source>
+        <translation>La acción del marco rojo usa una variable que nunca ha recibido un valor. El ordenador no la conoce, así que usa 0 en su lugar.</translation>
+    </message>
+    <message>
+        <source>Check how the variable is spelt: every letter counts. Give it a value with a set-variable action before the action in the red frame uses it.</source>
+        <translation>Comprueba cómo está escrita la variable: cada letra cuenta. Dale un valor con una acción «Poner una variable» antes de que la acción del marco rojo la use.</translation>
+    </message>
+    <message>
+        <source>Too many variables</source>
+        <translation>Demasiadas variables</translation>
+    </message>
+    <message>
+        <source>The program made so many different variables that there is no room for another one. The action in the red frame wanted a new one.</source>
+        <translation>El programa creó tantas variables distintas que no hay sitio para otra. La acción del marco rojo quería una nueva.</translation>
+    </message>
+    <message>
+        <source>Press Stop (or Esc) to end the run. Use the same variables again instead of making a new name every time, for example x and y instead of x1, x2, x3 and so on.</source>
+        <translation>Pulsa Parar (o Esc) para terminar. Usa otra vez las mismas variables en lugar de inventar un nombre nuevo cada vez, por ejemplo x e y en lugar de x1, x2, x3 y así sucesivamente.</translation>
+    </message>
+    <message>
+        <source>Procedures inside procedures</source>
+        <translation>Procedimientos dentro de procedimientos</translation>
+    </message>
+    <message>
+        <source>Procedures called other procedures so many times, one inside the other, that the computer had to stop going deeper.</source>
+        <translation>Unos procedimientos llamaron a otros tantas veces, uno dentro de otro, que el ordenador tuvo que dejar de entrar más hondo.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or procedures that call each other round in a circle, and give them a way to stop.</source>
+        <translation>Busca un procedimiento que se llama a sí mismo, o procedimientos que se llaman en círculo, y dales una forma de parar.</translation>
+    </message>
+    <message>
+        <source>Programs inside programs</source>
+        <translation>Programas dentro de programas</translation>
+    </message>
+    <message>
+        <source>A program ran another program file, which ran another, and so on, more times than the computer allows.</source>
+        <translation>Un programa abrió otro archivo de programa, que abrió otro, y así sucesivamente, más veces de las que el ordenador permite.</translation>
+    </message>
+    <message>
+        <source>Look at the program files that the action in the red frame runs. Make sure they do not run each other round in a circle.</source>
+        <translation>Mira los archivos de programa que abre la acción del marco rojo. Haz que no se abran unos a otros en círculo.</translation>
+    </message>
+    <message>
+        <source>Picture file not found</source>
+        <translation>No se encuentra el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to load a picture file, but there is no file with that name. The program goes on without it.</source>
+        <translation>La acción del marco rojo quería cargar un archivo de imagen, pero no hay ningún archivo con ese nombre. El programa sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the picture file in the same folder as your program.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción: cada letra cuenta. Pon el archivo de imagen en la misma carpeta que tu programa.</translation>
+    </message>
+    <message>
+        <source>Sound file not found</source>
+        <translation>No se encuentra el archivo de sonido</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to play a sound file, but there is no file with that name.</source>
+        <translation>La acción del marco rojo quería tocar un archivo de sonido, pero no hay ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the sound file in the same folder as your program.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción: cada letra cuenta. Pon el archivo de sonido en la misma carpeta que tu programa.</translation>
+    </message>
+    <message>
+        <source>Program file not found</source>
+        <translation>No se encuentra el archivo de programa</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but there is no file with that name.</source>
+        <translation>La acción del marco rojo quería abrir otro archivo de programa, pero no hay ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the other program in the same folder as your program.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción: cada letra cuenta. Pon el otro programa en la misma carpeta que tu programa.</translation>
+    </message>
+    <message>
+        <source>Program file broken</source>
+        <translation>Archivo de programa estropeado</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but the file could not be read. It may be damaged, or it may not be a program.</source>
+        <translation>La acción del marco rojo quería abrir otro archivo de programa, pero no se pudo leer. Quizá está estropeado, o quizá no es un programa.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik to see whether it still works, and save it again.</source>
+        <translation>Abre ese archivo de programa en Tuvik para ver si todavía funciona, y guárdalo otra vez.</translation>
+    </message>
+    <message>
+        <source>Not a program file</source>
+        <translation>No es un archivo de programa</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run a file that is not a Tuvik program.</source>
+        <translation>La acción del marco rojo quería abrir un archivo que no es un programa de Tuvik.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. A program file ends in .tvk.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción. Un archivo de programa termina en .tvk.</translation>
+    </message>
+    <message>
+        <source>A number that cannot be read</source>
+        <translation>Un número que no se puede leer</translation>
+    </message>
+    <message>
+        <source>A number in a program file could not be read, so the file cannot be run.</source>
+        <translation>No se pudo leer un número de un archivo de programa, así que el archivo no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik and save it again, or choose another file.</source>
+        <translation>Abre ese archivo de programa en Tuvik y guárdalo otra vez, o elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>No es un número entero</translation>
+    </message>
+    <message>
+        <source>The action in the red frame needs a whole number like 3 or 120, but its value is something else.</source>
+        <translation>La acción del marco rojo necesita un número entero como 3 o 120, pero su valor es otra cosa.</translation>
+    </message>
+    <message>
+        <source>Open the action with a double click and type a whole number, without letters, spaces or a decimal point.</source>
+        <translation>Abre la acción con un doble clic y escribe un número entero, sin letras, espacios ni punto decimal.</translation>
+    </message>
+    <message>
+        <source>Too many saved turtles</source>
+        <translation>Demasiadas tortugas recordadas</translation>
+    </message>
+    <message>
+        <source>The program saved the turtle&apos;s state under so many different names that there is no room for another one.</source>
+        <translation>El programa recordó la tortuga con tantos nombres distintos que no hay sitio para otro.</translation>
+    </message>
+    <message>
+        <source>Use the same few names again when you save and restore the turtle.</source>
+        <translation>Usa otra vez los mismos pocos nombres cuando recuerdas la tortuga y cuando vuelves a ella.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of picture</source>
+        <translation>Tipo de imagen desconocido</translation>
+    </message>
+    <message>
+        <source>The action in the red frame was given a file name whose ending is not a kind of picture Tuvik knows.</source>
+        <translation>La acción del marco rojo recibió un nombre de archivo cuyo final no es un tipo de imagen que Tuvik conozca.</translation>
+    </message>
+    <message>
+        <source>Use a name that ends in .bmp, .png, .jpg or another picture ending.</source>
+        <translation>Usa un nombre que termine en .bmp, .png, .jpg u otro final de imagen.</translation>
+    </message>
+    <message>
+        <source>Picture file broken</source>
+        <translation>Archivo de imagen estropeado</translation>
+    </message>
+    <message>
+        <source>The picture file of the action in the red frame could not be read. It may be damaged or far too big.</source>
+        <translation>No se pudo leer el archivo de imagen de la acción del marco rojo. Quizá está estropeado o es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Open the picture in a drawing program and save it again, or choose another picture.</source>
+        <translation>Abre la imagen en un programa de dibujo y guárdala otra vez, o elige otra imagen.</translation>
+    </message>
+    <message>
+        <source>Icon file broken</source>
+        <translation>Archivo de icono estropeado</translation>
+    </message>
+    <message>
+        <source>The icon file of the action in the red frame could not be read.</source>
+        <translation>No se pudo leer el archivo de icono de la acción del marco rojo.</translation>
+    </message>
+    <message>
+        <source>Choose another icon file.</source>
+        <translation>Elige otro archivo de icono.</translation>
+    </message>
+    <message>
+        <source>Drawing file broken</source>
+        <translation>Archivo de dibujo estropeado</translation>
+    </message>
+    <message>
+        <source>The drawing file of the action in the red frame could not be read.</source>
+        <translation>No se pudo leer el archivo de dibujo de la acción del marco rojo.</translation>
+    </message>
+    <message>
+        <source>Choose another drawing file.</source>
+        <translation>Elige otro archivo de dibujo.</translation>
+    </message>
+    <message>
+        <source>File cannot be opened</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to read a file, but it could not be opened.</source>
+        <translation>La acción del marco rojo quería leer un archivo, pero no se pudo abrir.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values, and ask a grown-up whether you may read that file.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción, y pregunta a un adulto si puedes leer ese archivo.</translation>
+    </message>
+    <message>
+        <source>File cannot be saved</source>
+        <translation>No se puede guardar el archivo</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to save a picture, but the file could not be made there.</source>
+        <translation>La acción del marco rojo quería guardar una imagen, pero no se pudo crear el archivo ahí.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. Save into your own folder, and ask a grown-up if the disk may be full.</source>
+        <translation>Comprueba el nombre del archivo en los valores de la acción. Guarda en tu propia carpeta, y pregunta a un adulto si el disco puede estar lleno.</translation>
+    </message>
+    <message>
+        <source>Music file broken</source>
+        <translation>Archivo de música estropeado</translation>
+    </message>
+    <message>
+        <source>The music file of the action in the red frame could not be played.</source>
+        <translation>No se pudo tocar el archivo de música de la acción del marco rojo.</translation>
+    </message>
+    <message>
+        <source>Choose another music file, one that ends in .mid.</source>
+        <translation>Elige otro archivo de música, uno que termine en .mid.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Tuvik Files (*.tvk)</source>
@@ -1406,6 +1752,18 @@
         <source>Guide page</source>
         <translation>Página de la guía</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Cuando algo sale mal</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Qué ha pasado</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Qué puedes probar</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1455,6 +1813,53 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Takes away an action dropped on it; Delete does so on a strip</source>
+        <translation>Quita una acción que se suelta encima; en una tira lo hace Supr</translation>
+    </message>
+    <message>
+        <source>Command pages</source>
+        <translation>Páginas de acciones</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 At %2</source>
+        <translation>Error: %1 En %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused before %1</source>
+        <translation>En pausa antes de %1</translation>
+    </message>
+    <message>
+        <source>Run started</source>
+        <translation>Programa empezado</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Programa terminado</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1930,21 @@
     <message>
         <source>Advanced</source>
         <translation>Avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>RunBox</name>
+    <message>
+        <source>What does this mean?</source>
+        <translation>¿Qué quiere decir esto?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>In procedure %1, action %2: %3</source>
+        <translation>En el procedimiento %1, acción %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2182,10 @@
     <message>
         <source>both buttons pressed</source>
         <translation>los dos botones pulsados</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Valores exactos</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>Enter or Space puts this command at the place on the strips</source>
+        <translation>Entrée ou Espace met cette action à la place choisie sur les bandes</translation>
+    </message>
+    <message>
+        <source>Procedure %1</source>
+        <translation>Procédure %1</translation>
+    </message>
+    <message>
+        <source>Chooses the procedure Run starts (Alt+%1)</source>
+        <translation>Choisit la procédure que Lancer démarre (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>The turtle is at %1, %2, heading %3 degrees, drawing in %4</source>
+        <translation>La tortue est à %1, %2, tournée vers %3 degrés, et dessine en %4</translation>
+    </message>
+    <message>
+        <source>%1 actions; arrows move, Delete takes away, Ctrl with arrows moves, Enter sets values</source>
+        <translation>%1 actions ; les flèches avancent, Suppr enlève, Ctrl avec les flèches déplace, Entrée donne les valeurs</translation>
+    </message>
+    <message>
+        <source>%1, action %2 of %3, procedure %4</source>
+        <translation>%1, action %2 sur %3, procédure %4</translation>
+    </message>
+</context>
+<context>
     <name>ButtonBar</name>
     <message>
         <source>New Program</source>
@@ -822,6 +877,297 @@
     </message>
 </context>
 <context>
+    <name>ErrorPages</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>The action in the red frame tried to divide a number by 0. Nobody can share things among 0 friends, and a computer cannot either.</source>
+        <translation>L&apos;action dans le cadre rouge a voulu diviser un nombre par 0. Personne ne peut partager des choses entre 0 amis, et un ordinateur non plus.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Find the / sign and the number or variable after it. Make sure it can never be 0, for example by adding 1 to it, or check it with an If before you divide.</source>
+        <translation>Regarde les valeurs de l&apos;action dans le cadre rouge. Trouve le signe / et le nombre ou la variable qui le suit. Fais en sorte qu&apos;il ne soit jamais 0, par exemple en lui ajoutant 1, ou vérifie-le avec un Si avant de diviser.</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+    <message>
+        <source>A number in the action in the red frame grew too big for the computer to keep. This happens when a number is multiplied again and again.</source>
+        <translation>Un nombre de l&apos;action dans le cadre rouge est devenu trop grand pour l&apos;ordinateur. Cela arrive quand on multiplie un nombre encore et encore.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Use smaller numbers, or stop the repeat before the number grows so much.</source>
+        <translation>Regarde les valeurs de l&apos;action dans le cadre rouge. Prends des nombres plus petits, ou arrête la répétition avant que le nombre ne grandisse autant.</translation>
+    </message>
+    <message>
+        <source>A sum that has no answer</source>
+        <translation>Un calcul sans réponse</translation>
+    </message>
+    <message>
+        <source>The action in the red frame asked for a sum that has no answer, like 0 divided by 0, or a number far too big to be turned into a whole number.</source>
+        <translation>L&apos;action dans le cadre rouge a demandé un calcul qui n&apos;a pas de réponse, comme 0 divisé par 0, ou un nombre bien trop grand pour devenir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Look at the values of the action in the red frame. Check that you never divide by 0 and that the numbers stay small enough.</source>
+        <translation>Regarde les valeurs de l&apos;action dans le cadre rouge. Vérifie que tu ne divises jamais par 0 et que les nombres restent assez petits.</translation>
+    </message>
+    <message>
+        <source>Too deep</source>
+        <translation>Trop profond</translation>
+    </message>
+    <message>
+        <source>The program went deeper and deeper into itself until the computer ran out of room to remember its way back.</source>
+        <translation>Le programme est allé de plus en plus profond en lui-même, jusqu&apos;à ce que l&apos;ordinateur n&apos;ait plus de place pour retenir le chemin du retour.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or two procedures that call each other. Make sure there is a way for them to stop.</source>
+        <translation>Cherche une procédure qui s&apos;appelle elle-même, ou deux procédures qui s&apos;appellent l&apos;une l&apos;autre. Fais en sorte qu&apos;elles puissent s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>A value the computer cannot read</source>
+        <translation>Une valeur que l&apos;ordinateur ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>A value of the action in the red frame is written in a way the computer cannot read. The message shows the value and the place where reading went wrong: position 1 is the first letter, position 2 the second, and so on.</source>
+        <translation>Une valeur de l&apos;action dans le cadre rouge est écrite d&apos;une façon que l&apos;ordinateur ne sait pas lire. Le message montre la valeur et la position où la lecture s&apos;est mal passée : la position 1 est la première lettre, la position 2 la deuxième, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Open the action in the red frame with a double click and count to the position in the message. Look for two signs in a row like +*, a bracket that is missing, or a letter where a number should be.</source>
+        <translation>Ouvre l&apos;action dans le cadre rouge avec un double clic et compte jusqu&apos;à la position du message. Cherche deux signes à la suite comme +*, une parenthèse qui manque, ou une lettre à la place d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>A variable that does not exist</source>
+        <translation>Une variable qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The action in the red frame uses a variable that has never been given a value. The computer does not know it, so it uses 0 instead.</source>
+        <translation>L&apos;action dans le cadre rouge utilise une variable qui n&apos;a jamais reçu de valeur. L&apos;ordinateur ne la connaît pas, alors il prend 0 à la place.</translation>
+    </message>
+    <message>
+        <source>Check how the variable is spelt: every letter counts. Give it a value with a set-variable action before the action in the red frame uses it.</source>
+        <translation>Vérifie comment la variable est écrite : chaque lettre compte. Donne-lui une valeur avec une action « Donner une valeur » avant que l&apos;action dans le cadre rouge l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Too many variables</source>
+        <translation>Trop de variables</translation>
+    </message>
+    <message>
+        <source>The program made so many different variables that there is no room for another one. The action in the red frame wanted a new one.</source>
+        <translation>Le programme a créé tellement de variables différentes qu&apos;il n&apos;y a plus de place pour une autre. L&apos;action dans le cadre rouge en voulait une nouvelle.</translation>
+    </message>
+    <message>
+        <source>Press Stop (or Esc) to end the run. Use the same variables again instead of making a new name every time, for example x and y instead of x1, x2, x3 and so on.</source>
+        <translation>Appuie sur Arrêter (ou Échap) pour finir. Utilise de nouveau les mêmes variables au lieu d&apos;inventer un nouveau nom à chaque fois, par exemple x et y au lieu de x1, x2, x3 et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Procedures inside procedures</source>
+        <translation>Des procédures dans des procédures</translation>
+    </message>
+    <message>
+        <source>Procedures called other procedures so many times, one inside the other, that the computer had to stop going deeper.</source>
+        <translation>Des procédures ont appelé d&apos;autres procédures tant de fois, l&apos;une dans l&apos;autre, que l&apos;ordinateur a dû arrêter d&apos;aller plus profond.</translation>
+    </message>
+    <message>
+        <source>Look for a procedure that calls itself, or procedures that call each other round in a circle, and give them a way to stop.</source>
+        <translation>Cherche une procédure qui s&apos;appelle elle-même, ou des procédures qui s&apos;appellent en rond, et donne-leur un moyen de s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Programs inside programs</source>
+        <translation>Des programmes dans des programmes</translation>
+    </message>
+    <message>
+        <source>A program ran another program file, which ran another, and so on, more times than the computer allows.</source>
+        <translation>Un programme a lancé un autre fichier de programme, qui en a lancé un autre, et ainsi de suite, plus de fois que l&apos;ordinateur ne le permet.</translation>
+    </message>
+    <message>
+        <source>Look at the program files that the action in the red frame runs. Make sure they do not run each other round in a circle.</source>
+        <translation>Regarde les fichiers de programme que l&apos;action dans le cadre rouge lance. Fais en sorte qu&apos;ils ne se lancent pas en rond.</translation>
+    </message>
+    <message>
+        <source>Picture file not found</source>
+        <translation>Fichier image introuvable</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to load a picture file, but there is no file with that name. The program goes on without it.</source>
+        <translation>L&apos;action dans le cadre rouge voulait charger un fichier image, mais il n&apos;y a pas de fichier avec ce nom. Le programme continue sans lui.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the picture file in the same folder as your program.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action : chaque lettre compte. Mets le fichier image dans le même dossier que ton programme.</translation>
+    </message>
+    <message>
+        <source>Sound file not found</source>
+        <translation>Fichier son introuvable</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to play a sound file, but there is no file with that name.</source>
+        <translation>L&apos;action dans le cadre rouge voulait jouer un fichier son, mais il n&apos;y a pas de fichier avec ce nom.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the sound file in the same folder as your program.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action : chaque lettre compte. Mets le fichier son dans le même dossier que ton programme.</translation>
+    </message>
+    <message>
+        <source>Program file not found</source>
+        <translation>Fichier de programme introuvable</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but there is no file with that name.</source>
+        <translation>L&apos;action dans le cadre rouge voulait lancer un autre fichier de programme, mais il n&apos;y a pas de fichier avec ce nom.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values: every letter counts. Put the other program in the same folder as your program.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action : chaque lettre compte. Mets l&apos;autre programme dans le même dossier que ton programme.</translation>
+    </message>
+    <message>
+        <source>Program file broken</source>
+        <translation>Fichier de programme abîmé</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run another program file, but the file could not be read. It may be damaged, or it may not be a program.</source>
+        <translation>L&apos;action dans le cadre rouge voulait lancer un autre fichier de programme, mais le fichier n&apos;a pas pu être lu. Il est peut-être abîmé, ou ce n&apos;est peut-être pas un programme.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik to see whether it still works, and save it again.</source>
+        <translation>Ouvre ce fichier de programme dans Tuvik pour voir s&apos;il marche encore, et enregistre-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Not a program file</source>
+        <translation>Pas un fichier de programme</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to run a file that is not a Tuvik program.</source>
+        <translation>L&apos;action dans le cadre rouge voulait lancer un fichier qui n&apos;est pas un programme Tuvik.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. A program file ends in .tvk.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action. Un fichier de programme se termine par .tvk.</translation>
+    </message>
+    <message>
+        <source>A number that cannot be read</source>
+        <translation>Un nombre illisible</translation>
+    </message>
+    <message>
+        <source>A number in a program file could not be read, so the file cannot be run.</source>
+        <translation>Un nombre d&apos;un fichier de programme n&apos;a pas pu être lu, alors le fichier ne peut pas être lancé.</translation>
+    </message>
+    <message>
+        <source>Open that program file in Tuvik and save it again, or choose another file.</source>
+        <translation>Ouvre ce fichier de programme dans Tuvik et enregistre-le de nouveau, ou choisis un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>The action in the red frame needs a whole number like 3 or 120, but its value is something else.</source>
+        <translation>L&apos;action dans le cadre rouge a besoin d&apos;un nombre entier comme 3 ou 120, mais sa valeur est autre chose.</translation>
+    </message>
+    <message>
+        <source>Open the action with a double click and type a whole number, without letters, spaces or a decimal point.</source>
+        <translation>Ouvre l&apos;action avec un double clic et tape un nombre entier, sans lettres, sans espaces et sans point décimal.</translation>
+    </message>
+    <message>
+        <source>Too many saved turtles</source>
+        <translation>Trop de tortues retenues</translation>
+    </message>
+    <message>
+        <source>The program saved the turtle&apos;s state under so many different names that there is no room for another one.</source>
+        <translation>Le programme a retenu la tortue sous tellement de noms différents qu&apos;il n&apos;y a plus de place pour un autre.</translation>
+    </message>
+    <message>
+        <source>Use the same few names again when you save and restore the turtle.</source>
+        <translation>Utilise de nouveau les mêmes quelques noms quand tu retiens la tortue et quand tu reviens à elle.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of picture</source>
+        <translation>Sorte d&apos;image inconnue</translation>
+    </message>
+    <message>
+        <source>The action in the red frame was given a file name whose ending is not a kind of picture Tuvik knows.</source>
+        <translation>L&apos;action dans le cadre rouge a reçu un nom de fichier dont la fin n&apos;est pas une sorte d&apos;image que Tuvik connaît.</translation>
+    </message>
+    <message>
+        <source>Use a name that ends in .bmp, .png, .jpg or another picture ending.</source>
+        <translation>Prends un nom qui se termine par .bmp, .png, .jpg ou une autre fin d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Picture file broken</source>
+        <translation>Fichier image abîmé</translation>
+    </message>
+    <message>
+        <source>The picture file of the action in the red frame could not be read. It may be damaged or far too big.</source>
+        <translation>Le fichier image de l&apos;action dans le cadre rouge n&apos;a pas pu être lu. Il est peut-être abîmé ou bien trop grand.</translation>
+    </message>
+    <message>
+        <source>Open the picture in a drawing program and save it again, or choose another picture.</source>
+        <translation>Ouvre l&apos;image dans un programme de dessin et enregistre-la de nouveau, ou choisis une autre image.</translation>
+    </message>
+    <message>
+        <source>Icon file broken</source>
+        <translation>Fichier d&apos;icône abîmé</translation>
+    </message>
+    <message>
+        <source>The icon file of the action in the red frame could not be read.</source>
+        <translation>Le fichier d&apos;icône de l&apos;action dans le cadre rouge n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose another icon file.</source>
+        <translation>Choisis un autre fichier d&apos;icône.</translation>
+    </message>
+    <message>
+        <source>Drawing file broken</source>
+        <translation>Fichier de dessin abîmé</translation>
+    </message>
+    <message>
+        <source>The drawing file of the action in the red frame could not be read.</source>
+        <translation>Le fichier de dessin de l&apos;action dans le cadre rouge n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose another drawing file.</source>
+        <translation>Choisis un autre fichier de dessin.</translation>
+    </message>
+    <message>
+        <source>File cannot be opened</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to read a file, but it could not be opened.</source>
+        <translation>L&apos;action dans le cadre rouge voulait lire un fichier, mais il n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values, and ask a grown-up whether you may read that file.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action, et demande à un adulte si tu as le droit de lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>File cannot be saved</source>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>The action in the red frame wanted to save a picture, but the file could not be made there.</source>
+        <translation>L&apos;action dans le cadre rouge voulait enregistrer une image, mais le fichier n&apos;a pas pu être créé à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Check the file name in the action&apos;s values. Save into your own folder, and ask a grown-up if the disk may be full.</source>
+        <translation>Vérifie le nom du fichier dans les valeurs de l&apos;action. Enregistre dans ton propre dossier, et demande à un adulte si le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>Music file broken</source>
+        <translation>Fichier de musique abîmé</translation>
+    </message>
+    <message>
+        <source>The music file of the action in the red frame could not be played.</source>
+        <translation>Le fichier de musique de l&apos;action dans le cadre rouge n&apos;a pas pu être joué.</translation>
+    </message>
+    <message>
+        <source>Choose another music file, one that ends in .mid.</source>
+        <translation>Choisis un autre fichier de musique, un qui se termine par .mid.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Tuvik Files (*.tvk)</source>
@@ -1406,6 +1752,18 @@
         <source>Guide page</source>
         <translation>Page du guide</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Quand quelque chose ne marche pas</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Ce qui s&apos;est passé</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Ce que tu peux essayer</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1455,6 +1813,53 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Poubelle</translation>
+    </message>
+    <message>
+        <source>Takes away an action dropped on it; Delete does so on a strip</source>
+        <translation>Enlève une action lâchée dessus ; sur une bande, Suppr fait pareil</translation>
+    </message>
+    <message>
+        <source>Command pages</source>
+        <translation>Pages d&apos;actions</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 At %2</source>
+        <translation>Erreur : %1 À %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused before %1</source>
+        <translation>En pause avant %1</translation>
+    </message>
+    <message>
+        <source>Run started</source>
+        <translation>Programme lancé</translation>
+    </message>
+    <message>
+        <source>Run ended</source>
+        <translation>Programme terminé</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1930,21 @@
     <message>
         <source>Advanced</source>
         <translation>Avancé</translation>
+    </message>
+</context>
+<context>
+    <name>RunBox</name>
+    <message>
+        <source>What does this mean?</source>
+        <translation>Qu&apos;est-ce que ça veut dire ?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>In procedure %1, action %2: %3</source>
+        <translation>Dans la procédure %1, action %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +2182,10 @@
     <message>
         <source>both buttons pressed</source>
         <translation>deux boutons appuyés</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Valeurs exactes</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,8 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
       item->setData(0, kCodeRole, code);
     }
   }
-  auto* troubles = new QTreeWidgetItem(list_, QStringList(tr("When something goes wrong")));
+  auto* troubles = new QTreeWidgetItem(
+      list_, QStringList(QCoreApplication::translate("GuideWindow", "When something goes wrong")));
   troubles->setFlags(Qt::ItemIsEnabled);
   troubles->setFont(0, bold);
   troubles->setData(0, kCodeRole, -1);
@@ -247,13 +248,25 @@ void GuideWindow::retranslateUi() {
   const std::vector<GuideGroup>& groups = guideGroups();
   for (int i = 1; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* heading = list_->topLevelItem(i);
-    if (static_cast<size_t>(i - 1) < groups.size())
-      heading->setText(0, translatedText("PalettePage", groups[static_cast<size_t>(i - 1)].page));
+    if (static_cast<size_t>(i - 1) >= groups.size()) {
+      // The last heading holds the pages about run messages, not commands.
+      heading->setText(0, QCoreApplication::translate("GuideWindow", "When something goes wrong"));
+      for (int j = 0; j < heading->childCount(); ++j) {
+        const int page = heading->child(j)->data(0, kErrorPageRole).toInt();
+        if (page > 0)
+          heading->child(j)->setText(
+              0, translatedText("ErrorPages", errorPages()[static_cast<size_t>(page - 1)].title));
+      }
+      continue;
+    }
+    heading->setText(0, translatedText("PalettePage", groups[static_cast<size_t>(i - 1)].page));
     for (int j = 0; j < heading->childCount(); ++j)
       heading->child(j)->setText(0, commandName(heading->child(j)->data(0, kCodeRole).toInt()));
   }
   if (current_ > 0) {
     showCommand(current_);
+  } else if (!messagePage_.isEmpty()) {
+    showErrorPage(messagePageIndex_, pageMessage_);
   } else {
     showStart();
   }
@@ -361,21 +374,24 @@ void GuideWindow::showErrorPage(size_t index, const QString& message) {
   const ErrorPage& page = errorPages()[index];
   current_ = 0;
   messagePage_ = QString::fromLatin1(page.key);
+  messagePageIndex_ = index;
+  pageMessage_ = message;
   const QString title = qApp->translate("ErrorPages", page.title);
   QString html = QStringLiteral("<p><span style=\"font-size:20pt; font-weight:bold\">%1</span></p>")
                      .arg(title.toHtmlEscaped());
-  // The box's own words, so the child sees this page is about them.
+  // The box's own words, so the child sees this page is about them; the
+  // message comes in English, as the page is found by it.
   if (!message.isEmpty())
     html += QStringLiteral("<p style=\"font-size:14pt; color:#a00000; white-space:pre-wrap\">%1</p>")
-                .arg(message.toHtmlEscaped());
+                .arg(translatedMessage(message.toStdString()).toHtmlEscaped());
   html += QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
-              .arg(tr("What happened").toHtmlEscaped(),
+              .arg(QCoreApplication::translate("GuideWindow", "What happened").toHtmlEscaped(),
                    qApp->translate("ErrorPages", page.happened).toHtmlEscaped());
-  html +=
-      QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
-          .arg(tr("What to try").toHtmlEscaped(), qApp->translate("ErrorPages", page.toTry).toHtmlEscaped());
+  html += QStringLiteral("<h3>%1</h3><p style=\"font-size:14pt\">%2</p>")
+              .arg(QCoreApplication::translate("GuideWindow", "What to try").toHtmlEscaped(),
+                   qApp->translate("ErrorPages", page.toTry).toHtmlEscaped());
   page_->setHtml(html);
-  setWindowTitle(QStringLiteral("Tuvik: Guide - %1").arg(title));
+  setWindowTitle(QCoreApplication::translate("GuideWindow", "Tuvik: Guide - %1").arg(title));
   selectErrorPage(index);
 }
 

@@ -73,6 +73,8 @@ class GuideWindow : public QWidget {
   QTreeWidgetItem* startItem_ = nullptr;
   int current_ = 0;
   QString messagePage_;
+  size_t messagePageIndex_ = 0;
+  QString pageMessage_;  // the message shown on that page, in English
 };
 
 }  // namespace tuvik::ui

@@ -1,5 +1,6 @@
 #include "ui/dialogs/variables_window.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -304,7 +305,7 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   layout->addWidget(tree_, 1);
   // The rows show values rounded for reading; the exact ones, to copy, are
   // one click away.
-  auto* exact = new QPushButton(tr("Exact values"), this);
+  auto* exact = new QPushButton(QCoreApplication::translate("VariablesWindow", "Exact values"), this);
   exact->setObjectName("ExactValuesBtn");
   exact->setFocusPolicy(Qt::NoFocus);
   connect(exact, &QPushButton::clicked, this, &VariablesWindow::showExactValues);
@@ -353,7 +354,7 @@ void VariablesWindow::showExactValues() {
   if (exactView_ == nullptr) {
     exactView_ = new QWidget(this, Qt::Tool);
     exactView_->setObjectName("ExactValues");
-    exactView_->setWindowTitle(tr("Exact values"));
+    exactView_->setWindowTitle(QCoreApplication::translate("VariablesWindow", "Exact values"));
     auto* view = new QPlainTextEdit(exactView_);
     view->setObjectName("ExactValuesText");
     view->setReadOnly(true);
@@ -474,6 +475,9 @@ void VariablesWindow::changeEvent(QEvent* event) {
   tree_->setHeaderLabels({say(kWords.nameHeader), say(kWords.valueHeader)});
   builtins_->setText(0, say(kWords.builtinSection).arg(builtins_->childCount()));
   own_->setText(0, say(kWords.programSection).arg(own_->childCount()));
+  const QString exact = QCoreApplication::translate("VariablesWindow", "Exact values");
+  if (auto* button = findChild<QPushButton*>("ExactValuesBtn")) button->setText(exact);
+  if (exactView_ != nullptr) exactView_->setWindowTitle(exact);
   refreshWords();
 }
 

@@ -21,7 +21,9 @@ namespace tuvik::ui {
 
 namespace {
 
-QString trAccess(const char* text) { return QCoreApplication::translate("tuvik::ui::Accessible", text); }
+// Every caller marks its text with QT_TRANSLATE_NOOP("Accessible", ...) so
+// that lupdate finds it.
+QString trAccess(const char* text) { return translatedText("Accessible", text); }
 
 MainWindow* mainWindowOf(const QWidget* widget) {
   return widget == nullptr ? nullptr : qobject_cast<MainWindow*>(widget->window());
@@ -30,17 +32,17 @@ MainWindow* mainWindowOf(const QWidget* widget) {
 QString colorName(int32_t color) {
   switch (color) {
     case kColorRed:
-      return trAccess("red");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "red"));
     case kColorBlue:
-      return trAccess("blue");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "blue"));
     case kColorGreen:
-      return trAccess("green");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "green"));
     case kColorYellow:
-      return trAccess("yellow");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "yellow"));
     case kColorWhite:
-      return trAccess("white");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "white"));
     case kColorBlack:
-      return trAccess("black");
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "black"));
     default:
       // Stored as blue, green, red from the high byte down.
       return QStringLiteral("#%1%2%3")
@@ -66,9 +68,10 @@ class AccessiblePaletteIcon : public QAccessibleWidget {
     const auto* icon = static_cast<const PaletteIcon*>(object());
     const CommandInfo* info = findCommand(icon->tag());
     if (t == QAccessible::Name)
-      return info == nullptr ? QString() : QCoreApplication::translate("tuvik::CommandTable", info->hint);
+      return info == nullptr ? QString() : translatedText("CommandHint", info->hint);
     if (t == QAccessible::Description)
-      return trAccess("Enter or Space puts this command at the place on the strips");
+      return trAccess(
+          QT_TRANSLATE_NOOP("Accessible", "Enter or Space puts this command at the place on the strips"));
     return QAccessibleWidget::text(t);
   }
 };
@@ -79,8 +82,9 @@ class AccessibleProcedureButton : public QAccessibleWidget {
       : QAccessibleWidget(button, QAccessible::Button) {}
   QString text(QAccessible::Text t) const override {
     const int n = static_cast<const ProcedureButton*>(object())->tag();
-    if (t == QAccessible::Name) return trAccess("Procedure %1").arg(n);
-    if (t == QAccessible::Description) return trAccess("Chooses the procedure Run starts (Alt+%1)").arg(n);
+    if (t == QAccessible::Name) return trAccess(QT_TRANSLATE_NOOP("Accessible", "Procedure %1")).arg(n);
+    if (t == QAccessible::Description)
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "Chooses the procedure Run starts (Alt+%1)")).arg(n);
     return QAccessibleWidget::text(t);
   }
 };
@@ -89,10 +93,11 @@ class AccessiblePicture : public QAccessibleWidget {
  public:
   explicit AccessiblePicture(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return trAccess("Picture");
+    if (t == QAccessible::Name) return trAccess(QT_TRANSLATE_NOOP("Accessible", "Picture"));
     if (t == QAccessible::Description) {
       const TurtleState& state = turtle();
-      return trAccess("The turtle is at %1, %2, heading %3 degrees, drawing in %4")
+      return trAccess(QT_TRANSLATE_NOOP("Accessible",
+                                        "The turtle is at %1, %2, heading %3 degrees, drawing in %4"))
           .arg(roundedText(state.x), roundedText(state.y), headingText(state.angle), colorName(state.color));
     }
     return QAccessibleWidget::text(t);
@@ -163,9 +168,13 @@ class AccessibleStrip : public QAccessibleWidget {
     for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return trAccess("Procedure %1").arg(strip()->procedure());
+    if (t == QAccessible::Name)
+      return trAccess(QT_TRANSLATE_NOOP("Accessible", "Procedure %1")).arg(strip()->procedure());
     if (t == QAccessible::Description)
-      return trAccess("%1 actions; arrows move, Delete takes away, Ctrl with arrows moves, Enter sets values")
+      return trAccess(
+                 QT_TRANSLATE_NOOP(
+                     "Accessible",
+                     "%1 actions; arrows move, Delete takes away, Ctrl with arrows moves, Enter sets values"))
           .arg(count());
     return QAccessibleWidget::text(t);
   }
@@ -240,7 +249,11 @@ void installAccessibleViews() {
 }
 
 QString accessibleActionName(const QString& line, int position, int count, int procedure) {
-  return trAccess("%1, action %2 of %3, procedure %4").arg(line).arg(position).arg(count).arg(procedure);
+  return trAccess(QT_TRANSLATE_NOOP("Accessible", "%1, action %2 of %3, procedure %4"))
+      .arg(line)
+      .arg(position)
+      .arg(count)
+      .arg(procedure);
 }
 
 void announcePlace(StripView* strip, int position) {

@@ -240,14 +240,18 @@ void MainWindow::nameControls() {
     for (const Shortcut& row : shortcuts_)
       if (button->objectName() == QLatin1String(row.what))
         keys << QKeySequence(row.keys).toString(QKeySequence::NativeText);
-    button->setAccessibleDescription(keys.isEmpty() ? button->toolTip()
-                                                    : tr("%1 (%2)").arg(button->toolTip(), keys.join(", ")));
+    button->setAccessibleDescription(
+        keys.isEmpty()
+            ? button->toolTip()
+            : QCoreApplication::translate("MainWindow", "%1 (%2)").arg(button->toolTip(), keys.join(", ")));
   }
   if (auto* trash = findChild<QWidget*>("TrashBtn")) {
-    trash->setAccessibleName(tr("Trash"));
-    trash->setAccessibleDescription(tr("Takes away an action dropped on it; Delete does so on a strip"));
+    trash->setAccessibleName(QCoreApplication::translate("MainWindow", "Trash"));
+    trash->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindow", "Takes away an action dropped on it; Delete does so on a strip"));
   }
-  palettePanel_->findChild<QTabWidget*>()->setAccessibleName(tr("Command pages"));
+  palettePanel_->findChild<QTabWidget*>()->setAccessibleName(
+      QCoreApplication::translate("MainWindow", "Command pages"));
 }
 
 QString MainWindow::spokenAction(int n, int p) const {
@@ -261,7 +265,9 @@ void MainWindow::announceRunError(const QString& text) {
   if (announcer_ == nullptr) return;
   const RunMarks::Place place = runMarks_->errorPlace();
   const QString where = spokenAction(place.procedure, place.position);
-  announcer_->announce(where.isEmpty() ? tr("Error: %1").arg(text) : tr("Error: %1 At %2").arg(text, where));
+  announcer_->announce(where.isEmpty()
+                           ? QCoreApplication::translate("MainWindow", "Error: %1").arg(text)
+                           : QCoreApplication::translate("MainWindow", "Error: %1 At %2").arg(text, where));
 }
 
 void MainWindow::wirePalette(const PaletteParts& parts) {
@@ -543,7 +549,8 @@ void MainWindow::onStepClicked() { run_->step(); }
 void MainWindow::onStopClicked() {
   const bool wasRunning = run_->inRun();
   run_->stop();
-  if (wasRunning && announcer_ != nullptr) announcer_->announce(tr("Stopped"));
+  if (wasRunning && announcer_ != nullptr)
+    announcer_->announce(QCoreApplication::translate("MainWindow", "Stopped"));
 }
 
 void MainWindow::onPauseClicked() {
@@ -551,7 +558,9 @@ void MainWindow::onPauseClicked() {
   if (announcer_ == nullptr || !buttons_.pauseBtn->isChecked()) return;
   const RunMarks::Place place = runMarks_->stepPlace();
   const QString next = spokenAction(place.procedure, place.position);
-  announcer_->announce(next.isEmpty() ? tr("Paused") : tr("Paused before %1").arg(next));
+  announcer_->announce(next.isEmpty()
+                           ? QCoreApplication::translate("MainWindow", "Paused")
+                           : QCoreApplication::translate("MainWindow", "Paused before %1").arg(next));
 }
 
 void MainWindow::onCursorClicked() {
@@ -585,7 +594,7 @@ void MainWindow::onVariablesClicked() {
 void MainWindow::runStarted() {
   run_->started();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
-  if (announcer_ != nullptr) announcer_->announce(tr("Run started"));
+  if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run started"));
   updateHistoryButtons();
   runMarks_->runStarted();
 }
@@ -593,7 +602,7 @@ void MainWindow::runStarted() {
 void MainWindow::runEnded() {
   run_->ended();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
-  if (announcer_ != nullptr) announcer_->announce(tr("Run ended"));
+  if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run ended"));
   updateHistoryButtons();
   runMarks_->runEnded();
 }
@@ -684,6 +693,8 @@ void MainWindow::changeEvent(QEvent* event) {
     if (auto* pages = findChild<QTabWidget*>(QStringLiteral("CommandPages")))
       for (int page = 0; page < pages->count() && page < kPaletteCount; ++page)
         pages->setTabText(page, translatedText("PalettePage", kPageTitles[static_cast<size_t>(page)]));
+    // The names screen readers hear are made from the tooltips just changed.
+    nameControls();
     return;
   }
   if (event->type() != QEvent::WindowStateChange || !windowState().testFlag(Qt::WindowMaximized)) return;

@@ -6,6 +6,7 @@
 #include "ui/window/language.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -34,6 +35,7 @@
 #include "ui/dialogs/variables_window.h"
 #include "ui/palette/palette_layout.h"
 #include "ui/ui_test_support.h"
+#include "ui/window/run_box.h"
 #include "ui/window/text.h"
 
 namespace cmd = tuvik::cmd;
@@ -139,6 +141,16 @@ QString clippedText(QWidget* w) {
       if (metrics.horizontalAdvance(box->itemText(i)) + 28 > box->width()) return box->itemText(i);
   }
   return {};
+}
+
+// What a screen reader hears of `root` and everything inside it: the names
+// and descriptions of the accessibility tree, made up ones included.
+void addAccessibleTexts(QAccessibleInterface* iface, const QString& where, QList<ShownText>& texts,
+                        int depth = 0) {
+  if (iface == nullptr || !iface->isValid() || depth > 12) return;
+  for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+    if (const QString text = iface->text(t); !text.isEmpty()) texts.append({where, text});
+  for (int i = 0; i < iface->childCount(); ++i) addAccessibleTexts(iface->child(i), where, texts, depth + 1);
 }
 
 QStringList clippedTexts(QWidget* root) {
@@ -264,7 +276,10 @@ class LanguageTest : public tuvik::uitest::WindowTest {
   // English every text is as before, byte for byte.
   void windowChangesAtOnceAndKeepsTheProgram() {
     fill(1, {cmd::DrawLine, cmd::RotateLeft90, cmd::DrawLine});
-    const QList<ShownText> english = shownTexts(form_.get());
+    form_->showGuide(cmd::Repeat2);
+    form_->onVariablesClicked();
+    const QList<ShownText> english =
+        shownTexts(form_.get()) + shownTexts(form_->guideWindow()) + shownTexts(form_->variablesWindow());
     const Catalogue german = translatedTexts("de");
     QVERIFY(!german.isEmpty());
 
@@ -283,12 +298,46 @@ class LanguageTest : public tuvik::uitest::WindowTest {
     }
     QCOMPARE(tuvik::uitest::codesOf(form_->program().procedure(1)),
              (QList<int>{cmd::DrawLine, cmd::RotateLeft90, cmd::DrawLine}));
+    // Texts made once when the window opened follow too: what a screen
+    // reader hears, the guide's pages about run messages, the exact values.
+    QCOMPARE(child("TrashBtn")->accessibleName(), QString("Mülleimer"));
+    auto* guideList = form_->guideWindow()->findChild<QTreeWidget*>("GuideList");
+    QVERIFY(guideList != nullptr);
+    QTreeWidgetItem* troubles = guideList->topLevelItem(guideList->topLevelItemCount() - 1);
+    QCOMPARE(troubles->text(0), QString("Wenn etwas schiefgeht"));
+    QVERIFY(troubles->childCount() > 0);
+    QCOMPARE(troubles->child(0)->text(0), QString("Geteilt durch null"));
+    QCOMPARE(form_->variablesWindow()->findChild<QAbstractButton*>("ExactValuesBtn")->text(),
+             QString("Genaue Werte"));
 
     tuvik::useLanguage("en");
     QCoreApplication::processEvents();
-    const QList<ShownText> again = shownTexts(form_.get());
+    const QList<ShownText> again =
+        shownTexts(form_.get()) + shownTexts(form_->guideWindow()) + shownTexts(form_->variablesWindow());
     QCOMPARE(again.size(), english.size());
     for (qsizetype i = 0; i < english.size(); ++i) QCOMPARE(again[i].text, english[i].text);
+  }
+
+  // A run message's page in the guide stays on that message when the
+  // language changes, and shows the message in the language too.
+  void guideMessagePageFollowsTheLanguage() {
+    const QString message = QStringLiteral("Cannot find sound file: chime.wav");
+    tuvik::useLanguage("de");
+    QCoreApplication::processEvents();
+    form_->showGuide(cmd::Repeat2);
+    tuvik::ui::GuideWindow* guide = form_->guideWindow();
+    QVERIFY(guide->showMessageHelp(message));
+    const auto pageText = [guide] { return guide->findChild<QTextEdit*>("GuidePage")->toPlainText(); };
+    QVERIFY2(pageText().contains(QStringLiteral("Tondatei nicht gefunden")), qPrintable(pageText()));
+    QVERIFY2(pageText().contains(tuvik::ui::translatedMessage(message.toStdString())),
+             qPrintable(pageText()));
+    QVERIFY(!pageText().contains(message));
+
+    tuvik::useLanguage("en");
+    QCoreApplication::processEvents();
+    QCOMPARE(guide->currentMessagePage(), QString("sound-missing"));
+    QVERIFY2(pageText().contains(QStringLiteral("Sound file not found")), qPrintable(pageText()));
+    QVERIFY2(pageText().contains(message), qPrintable(pageText()));
   }
 
   void infoBoxChoosesAndRemembers() {
@@ -466,6 +515,7 @@ class LanguageTest : public tuvik::uitest::WindowTest {
       values.editActionValues(action);
     }
 
+    QStringList englishLeft;
     QList<ShownText> texts = valueTexts;
     QStringList clipped = checkClipping ? valueClipped : QStringList();
     for (QWidget* window : windows) {
@@ -474,11 +524,26 @@ class LanguageTest : public tuvik::uitest::WindowTest {
       texts << shownTexts(window);
       if (checkClipping) clipped << clippedTexts(window);
     }
-    // The guide on its first page too.
+    // A run's message box with its place line, help and Stop buttons.
+    const std::unique_ptr<QMessageBox> runBox = tuvik::ui::makeRunBox(
+        QMessageBox::Warning, QStringLiteral("Tuvik"), QStringLiteral("x"),
+        {tuvik::ui::actionPlaceLine(2, 3, QStringLiteral("x")), true, true}, form_.get());
+    runBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(runBox.get()));
+    texts << shownTexts(runBox.get());
+    if (checkClipping) clipped << clippedTexts(runBox.get());
+    const QString placeLine = tuvik::ui::actionPlaceLine(2, 3, QStringLiteral("x"));
+    if (placeLine.startsWith(QStringLiteral("In procedure ")))
+      englishLeft << QStringLiteral("run box: ") + placeLine;
+    runBox->hide();
+    // The guide on a run message's page, and on its first page.
+    QVERIFY(form_->guideWindow()->showMessageHelp(QStringLiteral("Cannot find sound file: chime.wav")));
+    texts << shownTexts(form_->guideWindow());
     form_->guideWindow()->showStart();
     texts << shownTexts(form_->guideWindow());
+    addAccessibleTexts(QAccessible::queryAccessibleInterface(form_.get()), QStringLiteral("screen reader"),
+                       texts);
 
-    QStringList englishLeft;
     for (const ShownText& shown : texts) {
       if (english.contains(shown.text)) englishLeft << shown.where + ": " + shown.text;
       // A whole sentence of English inside a longer text (the guide's pages).
