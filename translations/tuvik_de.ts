@@ -1390,6 +1390,22 @@
         <source>Proc %1</source>
         <translation>Ablauf %1</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Wenn etwas schiefgeht</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Was ist passiert</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Was du probieren kannst</translation>
+    </message>
+    <message>
+        <source>No command matches &quot;%1&quot;.</source>
+        <translation>Kein Befehl passt zu &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>

@@ -1390,6 +1390,22 @@
         <source>Proc %1</source>
         <translation>Proc. %1</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Cuando algo sale mal</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Qué ha pasado</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Qué puedes probar</translation>
+    </message>
+    <message>
+        <source>No command matches &quot;%1&quot;.</source>
+        <translation>Ningún comando coincide con &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>

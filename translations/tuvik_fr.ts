@@ -1390,6 +1390,22 @@
         <source>Proc %1</source>
         <translation>Proc. %1</translation>
     </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Quand quelque chose ne va pas</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Ce qui s'est passé</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <translation>Ce que tu peux essayer</translation>
+    </message>
+    <message>
+        <source>No command matches &quot;%1&quot;.</source>
+        <translation>Aucune commande ne correspond à &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
