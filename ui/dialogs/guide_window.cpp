@@ -435,8 +435,7 @@ void GuideWindow::applyFilter(const QString& text) {
   std::vector<std::pair<int, QTreeWidgetItem*>> ranked;
   std::vector<bool> hidden;
   bool anyCommand = false;
-  for (size_t i = 0; i < commandItems_.size(); ++i) {
-    QTreeWidgetItem* item = commandItems_[i];
+  for (QTreeWidgetItem* item : commandItems_) {
     const int code = item->data(0, kCodeRole).toInt();
     const GuideText* words = findGuideText(code);
     const QString name = commandName(code);
