@@ -1764,6 +1764,10 @@
         <source>What to try</source>
         <translation>Qué puedes probar</translation>
     </message>
+    <message>
+        <source>No command matches &quot;%1&quot;.</source>
+        <translation>Ningún comando coincide con &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -2197,6 +2201,33 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteColor</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
     </message>
 </context>
 </TS>

@@ -1764,6 +1764,10 @@
         <source>What to try</source>
         <translation>Ce que tu peux essayer</translation>
     </message>
+    <message>
+        <source>No command matches &quot;%1&quot;.</source>
+        <translation>Aucune commande ne correspond à &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -2197,6 +2201,33 @@
     <message>
         <source>Warning</source>
         <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteColor</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
     </message>
 </context>
 </TS>

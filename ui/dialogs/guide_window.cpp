@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSet>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/translation.h"
 #include "listing/listing.h"
@@ -167,6 +170,10 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   search_ = new QLineEdit(this);
   search_->setObjectName("GuideSearch");
   search_->setClearButtonEnabled(true);
+  noMatch_ = new QLabel(this);
+  noMatch_->setObjectName("GuideNoMatch");
+  noMatch_->setWordWrap(true);
+  noMatch_->hide();
 
   list_ = new QTreeWidget(this);
   list_->setObjectName("GuideList");
@@ -188,6 +195,8 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
       auto* item = new QTreeWidgetItem(heading);
       item->setIcon(0, listIcon(code));
       item->setData(0, kCodeRole, code);
+      commandItems_.push_back(item);
+      commandHeadings_.push_back(heading);
     }
   }
   auto* troubles = new QTreeWidgetItem(
@@ -212,12 +221,14 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* left = new QVBoxLayout;
   left->addWidget(search_);
+  left->addWidget(noMatch_);
   left->addWidget(list_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 0);
   layout->addWidget(page_, 1);
   list_->setFixedWidth(240);
   search_->setFixedWidth(240);
+  noMatch_->setFixedWidth(240);
 
   connect(search_, &QLineEdit::textChanged, this, &GuideWindow::applyFilter);
   connect(search_, &QLineEdit::returnPressed, this, [this] {
@@ -424,35 +435,78 @@ void GuideWindow::applyFilter(const QString& text) {
   const auto matches = [&wanted](const QString& words) {
     return wanted.isEmpty() || words.contains(wanted, Qt::CaseInsensitive);
   };
+  // Moving items must not look like the child picking one.
+  const QSignalBlocker blocker(list_);
   QString start = startWords(kGettingStartedTitle);
   for (const GuideSection& section : gettingStarted())
     start += QLatin1Char(' ') + startWords(section.title) + QLatin1Char(' ') + startWords(section.words);
   startItem_->setHidden(!matches(start));
+
+  // The command entries leave their page groups while a search runs: one
+  // list ranked by name match first, then the palette's own order.
+  for (QTreeWidgetItem* item : commandItems_) {
+    if (QTreeWidgetItem* parent = item->parent(); parent != nullptr) {
+      parent->removeChild(item);
+    } else if (const int at = list_->indexOfTopLevelItem(item); at >= 0) {
+      list_->takeTopLevelItem(at);
+    }
+  }
+  std::vector<std::pair<int, QTreeWidgetItem*>> ranked;
+  std::vector<bool> hidden;
+  bool anyCommand = false;
+  for (QTreeWidgetItem* item : commandItems_) {
+    const int code = item->data(0, kCodeRole).toInt();
+    const GuideText* words = findGuideText(code);
+    const QString name = commandName(code);
+    const bool shown =
+        matches(name + QLatin1Char(' ') +
+                (words != nullptr ? guideWords(words->words) + QLatin1Char(' ') + guideWords(words->values)
+                                  : QString()));
+    hidden.push_back(!shown);
+    anyCommand = anyCommand || shown;
+    const bool named = !wanted.isEmpty() && name.contains(wanted, Qt::CaseInsensitive);
+    ranked.emplace_back(named ? 0 : 1, item);
+  }
+  const std::vector<GuideGroup>& groups = guideGroups();
+  if (wanted.isEmpty()) {
+    for (size_t i = 0; i < commandItems_.size(); ++i) commandHeadings_[i]->addChild(commandItems_[i]);
+  } else {
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, QTreeWidgetItem*>::first);
+    int at = list_->indexOfTopLevelItem(startItem_) + 1;
+    for (const auto& entry : ranked) list_->insertTopLevelItem(at++, entry.second);
+  }
+  // Only an item in the list can be hidden.
+  for (size_t i = 0; i < commandItems_.size(); ++i) commandItems_[i]->setHidden(hidden[i]);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    QTreeWidgetItem* heading =
+        list_->topLevelItem(list_->indexOfTopLevelItem(startItem_) + 1 +
+                            (wanted.isEmpty() ? 0 : static_cast<int>(ranked.size())) + static_cast<int>(i));
+    bool any = false;
+    for (int j = 0; j < heading->childCount(); ++j) any = any || !heading->child(j)->isHidden();
+    heading->setHidden(!any);
+  }
+
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* heading = list_->topLevelItem(i);
-    if (heading == startItem_) continue;
-    bool any = false;
+    bool anyPage = false;
+    bool isPages = false;
     for (int j = 0; j < heading->childCount(); ++j) {
       QTreeWidgetItem* item = heading->child(j);
       if (const int page = item->data(0, kErrorPageRole).toInt(); page > 0) {
+        isPages = true;
         const ErrorPage& about = errorPages()[static_cast<size_t>(page - 1)];
         const bool shown = matches(qApp->translate("ErrorPages", about.title) + QLatin1Char(' ') +
                                    qApp->translate("ErrorPages", about.happened));
         item->setHidden(!shown);
-        any = any || shown;
-        continue;
+        anyPage = anyPage || shown;
       }
-      const int code = item->data(0, kCodeRole).toInt();
-      const GuideText* words = findGuideText(code);
-      const bool shown =
-          matches(commandName(code) + QLatin1Char(' ') +
-                  (words != nullptr ? guideWords(words->words) + QLatin1Char(' ') + guideWords(words->values)
-                                    : QString()));
-      item->setHidden(!shown);
-      any = any || shown;
     }
-    heading->setHidden(!any);
+    if (isPages) heading->setHidden(!anyPage);
   }
+  list_->expandAll();
+  if (current_ > 0) select(current_);
+  noMatch_->setText(QCoreApplication::translate("GuideWindow", "No command matches \"%1\".").arg(wanted));
+  noMatch_->setVisible(!wanted.isEmpty() && !anyCommand);
 }
 
 QList<int> GuideWindow::listedCodes() const {

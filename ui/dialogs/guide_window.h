@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 class QTreeWidget;
@@ -49,7 +50,8 @@ class GuideWindow : public QWidget {
   QString currentMessagePage() const { return messagePage_; }
 
   // Keeps in the list only the entries whose name, words or values hold `text`
-  // (any case); an empty text lists everything.
+  // (any case); an empty text lists everything. Entries whose name holds the
+  // text come first, then those that hold it only in their words.
   void setSearchText(const QString& text);
   // The commands the list shows now, in its order.
   QList<int> listedCodes() const;
@@ -68,9 +70,14 @@ class GuideWindow : public QWidget {
   void selectErrorPage(size_t index);
 
   QLineEdit* search_ = nullptr;
+  QLabel* noMatch_ = nullptr;
   QTreeWidget* list_ = nullptr;
   QTextBrowser* page_ = nullptr;
   QTreeWidgetItem* startItem_ = nullptr;
+  // Every command entry in the palette's order, and the page group it
+  // belongs under when no search runs.
+  std::vector<QTreeWidgetItem*> commandItems_;
+  std::vector<QTreeWidgetItem*> commandHeadings_;
   int current_ = 0;
   QString messagePage_;
   size_t messagePageIndex_ = 0;

@@ -73,7 +73,22 @@ void paintSwatch(QPainter& painter, int position, QColor color) {
 
 QString actionToolTip(const Action& action) {
   const CommandInfo* info = findCommand(action.code);
-  const QString line = toQt(actionListingLine(action).text);
+  QString line = toQt(actionListingLine(action).text);
+  // A colour number that is one of the palette's colours gets its name, so a
+  // child reads 65280 as green.
+  if (info != nullptr && info->editor == ValueEditor::Color) {
+    try {
+      const int32_t color = parseIntegerText(action.value1);
+      const auto named = std::ranges::find(kPaletteColors, color, &PaletteColor::color);
+      const QString value = toQt(action.value1);
+      // Right after the number, also where the line goes on after it.
+      if (const qsizetype at = line.lastIndexOf(value); named != kPaletteColors.end() && at >= 0)
+        line.insert(at + value.size(),
+                    QStringLiteral(" (%1)").arg(translatedText("PaletteColor", named->name)));
+    } catch (const std::exception&) {
+      // An expression or a number still being typed: no colour to name.
+    }
+  }
   return info != nullptr ? translatedText("CommandHint", info->hint) + QLatin1Char('\n') + line : line;
 }
 

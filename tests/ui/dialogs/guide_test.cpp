@@ -344,6 +344,65 @@ class GuideTest : public tuvik::uitest::WindowTest {
     QCOMPARE(sorted(guide.listedCodes()), allCodes());
   }
 
+  void searchListsNameMatchesFirst_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("othersToo");  // whether entries match by their words only
+    QTest::newRow("circle") << "circle" << true;
+    QTest::newRow("any case") << "CIRCLE" << true;
+    QTest::newRow("colour") << "colo" << true;
+    QTest::newRow("repeat") << "repeat" << true;
+  }
+  void searchListsNameMatchesFirst() {
+    QFETCH(QString, text);
+    QFETCH(bool, othersToo);
+    GuideWindow guide;
+    guide.showCommand(cmd::DrawSquare);
+    guide.setSearchText(text);
+    const QList<int> codes = guide.listedCodes();
+    int named = 0;
+    bool wordsSeen = false;
+    for (int code : codes) {
+      const bool byName = holds(QString::fromLatin1(findCommand(code)->hint), text);
+      if (byName) {
+        QVERIFY2(!wordsSeen, qPrintable(QString::fromLatin1(findCommand(code)->hint)));
+        ++named;
+      }
+      wordsSeen = wordsSeen || !byName;
+    }
+    QVERIFY(named > 0);
+    QCOMPARE(wordsSeen, othersToo);
+    // A search only reorders: the page shown stays, and an empty search
+    // gives back the palette's order.
+    QCOMPARE(guide.currentCode(), int{cmd::DrawSquare});
+    guide.setSearchText(QString());
+    QList<int> grouped;
+    for (const tuvik::ui::GuideGroup& group : tuvik::ui::guideGroups())
+      for (int code : group.codes) grouped << code;
+    QCOMPARE(guide.listedCodes(), grouped);
+  }
+
+  void searchWithoutHitSaysSo_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no hit") << "zzzz" << true;
+    QTest::newRow("no hit, blanks around") << "  qqxq " << true;
+    QTest::newRow("a hit") << "circle" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void searchWithoutHitSaysSo() {
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    GuideWindow guide;
+    guide.show();
+    guide.setSearchText(text);
+    auto* label = guide.findChild<QLabel*>("GuideNoMatch");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->isVisible(), shown);
+    if (shown) QCOMPARE(label->text(), QStringLiteral("No command matches \"%1\".").arg(text.trimmed()));
+    guide.setSearchText(QString());
+    QVERIFY(!label->isVisible());
+  }
+
   void guideLeavesTheChildsWorkAlone() {
     tuvik::setVariable("steps", tuvik::Real6::from(7));
     QImage picture = tuvik::pictureImage(tuvik::currentPicture());

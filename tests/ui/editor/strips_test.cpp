@@ -253,7 +253,15 @@ class StripsTest : public tuvik::uitest::WindowTest {
   void toolTips_data() {
     QTest::addColumn<Row>("action");
     QTest::addColumn<QString>("text");
-    QTest::newRow("colour") << Row{cmd::ChangeColor, "255"} << "Change Color\nset color to 255";
+    QTest::newRow("palette red") << Row{cmd::ChangeColor, "255"} << "Change Color\nset color to 255 (red)";
+    QTest::newRow("palette green") << Row{cmd::ChangeColor, "65280"}
+                                   << "Change Color\nset color to 65280 (green)";
+    QTest::newRow("palette black") << Row{cmd::ChangeColor, "0"} << "Change Color\nset color to 0 (black)";
+    QTest::newRow("check palette yellow")
+        << Row{cmd::CheckColor, "65535"} << "Check for a Color\nif color at cursor is 65535 (yellow) then";
+    QTest::newRow("no palette colour")
+        << Row{cmd::ChangeColor, "8388736"} << "Change Color\nset color to 8388736";
+    QTest::newRow("colour expression") << Row{cmd::ChangeColor, "red"} << "Change Color\nset color to red";
     QTest::newRow("place, absolute") << Row{cmd::MoveToPlace, "10", "x*2", 1}
                                      << "Move to a Place\nmove absolutely to (10 , x*2)";
     QTest::newRow("place, relative") << Row{cmd::LineToPlace, "5", "0"}
