@@ -1922,6 +1922,33 @@
     </message>
 </context>
 <context>
+    <name>PaletteColor</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+</context>
+<context>
     <name>PalettePage</name>
     <message>
         <source>Easy</source>
@@ -2201,33 +2228,6 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
-    </message>
-</context>
-<context>
-    <name>PaletteColor</name>
-    <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>white</source>
-        <translation>blanco</translation>
-    </message>
-    <message>
-        <source>black</source>
-        <translation>negro</translation>
     </message>
 </context>
 </TS>

@@ -1922,6 +1922,33 @@
     </message>
 </context>
 <context>
+    <name>PaletteColor</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+</context>
+<context>
     <name>PalettePage</name>
     <message>
         <source>Easy</source>
@@ -2201,33 +2228,6 @@
     <message>
         <source>Warning</source>
         <translation>Attention</translation>
-    </message>
-</context>
-<context>
-    <name>PaletteColor</name>
-    <message>
-        <source>red</source>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>white</source>
-        <translation>blanc</translation>
-    </message>
-    <message>
-        <source>black</source>
-        <translation>noir</translation>
     </message>
 </context>
 </TS>
