@@ -95,7 +95,7 @@ class AccessibilityTest : public tuvik::uitest::WindowTest {
     form_->loadIntoEditor(TUVIK_EXAMPLES "/house.tvk");
     const tuvik::Procedure& proc = form_->program().procedure(1);
     QVERIFY(proc.actionCount > 2);
-    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(strip_(1));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(stripWidget(1));
     QCOMPARE(strip->role(), QAccessible::List);
     QCOMPARE(strip->text(QAccessible::Name), QString("Procedure 1"));
     QCOMPARE(strip->childCount(), proc.actionCount);
@@ -119,7 +119,7 @@ class AccessibilityTest : public tuvik::uitest::WindowTest {
     press(Qt::Key_Right);
     const QString turn =
         tuvik::ui::toQt(tuvik::actionListingLine(form_->program().procedure(1).action(2)).text);
-    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(strip_(1));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(stripWidget(1));
     QCOMPARE(strip->focusChild(), strip->child(1));
     QCOMPARE(strip->focusChild()->text(QAccessible::Name),
              QString("%1, action 2 of 2, procedure 1").arg(turn));
@@ -150,7 +150,7 @@ class AccessibilityTest : public tuvik::uitest::WindowTest {
   }
 
  private:
-  QWidget* strip_(int n) { return child(QString("ProcImg%1").arg(n)); }
+  QWidget* stripWidget(int n) { return child(QString("ProcImg%1").arg(n)); }
 };
 
 QTEST_MAIN(AccessibilityTest)
