@@ -179,23 +179,26 @@ INSTANTIATE_TEST_SUITE_P(Cli, HostileGallery, ::testing::ValuesIn(kGalleryCases)
 TEST_F(CliFolderTest, GalleryRunsAreBounded) {
   write("endless.tvk", program({act(cmd::RotateRight6), act(cmd::CallProcedure1)}));
   std::string limits;
-  const CliResult r = testing::runCliIn(dir_, {"gallery", "--timeout", "3", "page.html", "endless.tvk"}, 0,
-                                        [&](pid_t gallery) {
-                                          for (int i = 0; i < 200 && limits.empty(); ++i) {
-                                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                            for (const auto& e : fs::directory_iterator("/proc")) {
-                                              std::string stat;
-                                              std::getline(std::ifstream(e.path() / "stat"), stat);
-                                              const size_t close = stat.rfind(')');
-                                              if (close == std::string::npos) continue;
-                                              std::istringstream rest(stat.substr(close + 1));
-                                              char state = 0;
-                                              pid_t ppid = 0;
-                                              if (rest >> state >> ppid && ppid == gallery)
-                                                limits = readAll(e.path() / "limits");
-                                            }
-                                          }
-                                        });
+  const CliResult r = testing::runCliIn(
+      dir_, {"gallery", "--timeout", "3", "page.html", "endless.tvk"}, 0, [&](pid_t gallery) {
+        for (int i = 0; i < 200 && limits.empty(); ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          for (const auto& e : fs::directory_iterator("/proc")) {
+            std::string stat;
+            std::getline(std::ifstream(e.path() / "stat"), stat);
+            const size_t close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(stat.substr(close + 1));
+            char state = 0;
+            pid_t ppid = 0;
+            // Only once the child runs the program: between
+            // fork and exec its bounds are still being set.
+            if (rest >> state >> ppid && ppid == gallery &&
+                readAll(e.path() / "cmdline").find("--sealed") != std::string::npos)
+              limits = readAll(e.path() / "limits");
+          }
+        }
+      });
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(limits.find("Max cpu time              13                   14"), std::string::npos) << limits;
   EXPECT_NE(limits.find("Max address space         2147483648           2147483648"), std::string::npos)
