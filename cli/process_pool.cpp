@@ -65,7 +65,10 @@ pid_t start(const ChildCommand& command, int& output) {
     for (const auto& [name, value] : command.environment) setenv(name.c_str(), value.c_str(), 1);
     // SIGXCPU at the soft bound, SIGKILL a second later.
     if (command.cpuSeconds) limit(RLIMIT_CPU, command.cpuSeconds, command.cpuSeconds + 1);
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer reserves terabytes of shadow memory up front.
     if (command.memoryBytes) limit(RLIMIT_AS, command.memoryBytes, command.memoryBytes);
+#endif
     execv(argv[0], argv.data());
     _exit(127);
   }

@@ -104,7 +104,10 @@ void limitTheRun(const std::string& folder) {
   sigemptyset(&action.sa_mask);
   sigaction(SIGXCPU, &action, nullptr);
   limit(RLIMIT_CPU, kProcessorSeconds, kProcessorSeconds + 2);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer reserves terabytes of shadow memory up front.
   limit(RLIMIT_AS, kMemoryBytes, kMemoryBytes);
+#endif
   const auto start = Clock::now();
   std::thread([start, folder] {
     Clock::time_point stopAsked{};

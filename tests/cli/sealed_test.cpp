@@ -201,8 +201,10 @@ TEST_F(CliFolderTest, GalleryRunsAreBounded) {
       });
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(limits.find("Max cpu time              13                   14"), std::string::npos) << limits;
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_NE(limits.find("Max address space         2147483648           2147483648"), std::string::npos)
       << limits;
+#endif
 }
 
 // SIGTERM or Ctrl-C: the runs end at once, the temporary folder goes and
@@ -440,7 +442,9 @@ TEST_P(ThumbnailSeal, WritesOnlyTheThumbnail) {
   EXPECT_EQ(painted(thumb) > 0, c.drawn == 1) << painted(thumb);
   if (c.status == 0 && !limits.empty()) {
     EXPECT_NE(limits.find("Max cpu time              1                    3"), std::string::npos) << limits;
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_NE(limits.find("Max address space         1073741824           1073741824"), std::string::npos);
+#endif
   }
 }
 

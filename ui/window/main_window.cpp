@@ -150,18 +150,21 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   buildKeyboard(paletteParts.icons);
   // A control the keys reach is scrolled into view, and the focus frame
   // follows the sheet as it scrolls.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { revealControl(now); });
+  followers_.push_back(connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget*, QWidget* now) { revealControl(now); }));
   for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
+    followers_.push_back(connect(bar, &QScrollBar::valueChanged, this, [this] {
       if (focus_ != nullptr) focus_->reframe();
-    });
+    }));
 
   // Typed keys and Esc reach a running program whichever control has the
   // focus.
   qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  for (const QMetaObject::Connection& c : followers_) disconnect(c);
+}
 
 void MainWindow::setDialogs(InfoDialog* info, ValueDialog* value, ListingWindow* print) {
   infoForm_ = info;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/program.h"
 #include "ui/editor/drag_controller.h"
@@ -201,6 +202,9 @@ class MainWindow : public QWidget {
   Editor* editor_ = nullptr;
   KeyEditor* keyEditor_ = nullptr;
   KeyboardFocus* focus_ = nullptr;
+  // Ended with the window, before its widgets go and move the focus or the
+  // scroll bars.
+  std::vector<QMetaObject::Connection> followers_;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
