@@ -112,7 +112,13 @@ class EditorTest : public QObject {
       editor.changeAction(1, p, a);
       states.push_back(fingerprint(editor.program()));
       const long grown = residentMegabytes() - startMegabytes;
+#ifndef __SANITIZE_ADDRESS__
+      // The address sanitizer keeps freed memory in quarantine, so only a
+      // plain build measures what the history holds.
       QVERIFY2(grown < 256, qPrintable(QString("%1 MB more after %2 edits").arg(grown).arg(e + 1)));
+#else
+      Q_UNUSED(grown);
+#endif
     }
     const int kept = editor.history().count();
     QVERIFY(kept >= 2);
