@@ -7,7 +7,7 @@ namespace tuvik::cli {
 
 namespace {
 
-const OptionSpec kHelpOption = {"help", nullptr, "show this help and exit", nullptr};
+const OptionForm kHelpOption = {"help", nullptr, "show this help and exit", nullptr};
 
 bool looksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
@@ -20,13 +20,13 @@ std::string optionName(const std::string& argument) {
 
 }  // namespace
 
-ArgumentReader::ArgumentReader(SubcommandSpec spec) : spec_(std::move(spec)) {
+ArgumentReader::ArgumentReader(SubcommandForm form) : form_(std::move(form)) {
   // Files are told apart from options before the parser sees them; what it
   // gets is options, then `--`, then files.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   parser_.addOption(QCommandLineOption(QStringList{"h", kHelpOption.name}));
-  for (const OptionSpec& option : spec_.options) {
+  for (const OptionForm& option : form_.options) {
     const QString name = QString::fromUtf8(option.name);
     parser_.addOption(option.valueName ? QCommandLineOption(name, QString::fromUtf8(option.description),
                                                             QString::fromUtf8(option.valueName))
@@ -34,12 +34,12 @@ ArgumentReader::ArgumentReader(SubcommandSpec spec) : spec_(std::move(spec)) {
   }
 }
 
-const OptionSpec* ArgumentReader::find(const std::string& argument) const {
+const OptionForm* ArgumentReader::find(const std::string& argument) const {
   const std::string name = optionName(argument);
   if (name == "h" || name == kHelpOption.name) return &kHelpOption;
-  const auto it = std::find_if(spec_.options.begin(), spec_.options.end(),
-                               [&](const OptionSpec& o) { return name == o.name; });
-  return it == spec_.options.end() ? nullptr : &*it;
+  const auto it = std::find_if(form_.options.begin(), form_.options.end(),
+                               [&](const OptionForm& o) { return name == o.name; });
+  return it == form_.options.end() ? nullptr : &*it;
 }
 
 std::optional<int> ArgumentReader::read(int argc, char** argv) {
@@ -52,9 +52,9 @@ std::optional<int> ArgumentReader::read(int argc, char** argv) {
       break;
     }
     if (!looksLikeOption(argument)) break;
-    const OptionSpec* option = find(argument);
+    const OptionForm* option = find(argument);
     if (!option) {
-      if (spec_.unknownOptionIsFile) break;
+      if (form_.unknownOptionIsFile) break;
       return fail("unknown option " + argument);
     }
     forParser << QString::fromLocal8Bit(argv[i]);
@@ -86,18 +86,18 @@ std::string ArgumentReader::value(const char* name) const {
 }
 
 int ArgumentReader::fail(const std::string& problem) const {
-  std::fprintf(stderr, "tuvik-cli %s: %s\n", spec_.name, problem.c_str());
+  std::fprintf(stderr, "tuvik-cli %s: %s\n", form_.name, problem.c_str());
   return failWithUsage();
 }
 
 int ArgumentReader::failWithUsage() const {
-  std::fputs(spec_.usage, stderr);
+  std::fputs(form_.usage, stderr);
   return 2;
 }
 
 std::string ArgumentReader::helpText() const {
   std::vector<std::pair<std::string, std::string>> rows;
-  for (const OptionSpec& option : spec_.options) {
+  for (const OptionForm& option : form_.options) {
     std::string left = std::string("--") + option.name;
     if (option.valueName) left += std::string(" ") + option.valueName;
     rows.emplace_back(left, option.description);
@@ -105,8 +105,8 @@ std::string ArgumentReader::helpText() const {
   rows.emplace_back("-h, --help", kHelpOption.description);
   size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.first.size());
-  std::string text = std::string("Usage: tuvik-cli ") + spec_.name + " " + spec_.syntax + "\n" +
-                     spec_.summary + "\nOptions:\n";
+  std::string text = std::string("Usage: tuvik-cli ") + form_.name + " " + form_.syntax + "\n" +
+                     form_.summary + "\nOptions:\n";
   for (const auto& row : rows)
     text += "  " + row.first + std::string(width - row.first.size() + 2, ' ') + row.second + "\n";
   text += "\nOptions come before the first file name; -- ends them.\n";

@@ -15,7 +15,7 @@ namespace tuvik::cli {
 // One option: its name without dashes, the name of its value (null for a
 // switch), its line in --help, and the problem an error names when the
 // value is missing.
-struct OptionSpec {
+struct OptionForm {
   const char* name;
   const char* valueName;
   const char* description;
@@ -23,12 +23,12 @@ struct OptionSpec {
 };
 
 // What --help and the errors of one subcommand say about it.
-struct SubcommandSpec {
+struct SubcommandForm {
   const char* name;     // "run"
   const char* syntax;   // "[options] PROGRAM.tvk", for --help
   const char* summary;  // one or more lines for --help, each ending in "\n"
   const char* usage;    // the lines printed after an error, each ending in "\n"
-  std::vector<OptionSpec> options;
+  std::vector<OptionForm> options;
   // An argument that is no known option ends the options and is a file
   // (for a text that may start with a dash, such as "-2+3"); else it is an
   // unknown option.
@@ -37,7 +37,7 @@ struct SubcommandSpec {
 
 class ArgumentReader {
  public:
-  explicit ArgumentReader(SubcommandSpec spec);
+  explicit ArgumentReader(SubcommandForm form);
 
   // Reads the arguments that follow the subcommand's name. Empty when the
   // subcommand should go on; else its exit status: 0 after --help, 2 after
@@ -58,9 +58,9 @@ class ArgumentReader {
   std::string helpText() const;
 
  private:
-  const OptionSpec* find(const std::string& argument) const;
+  const OptionForm* find(const std::string& argument) const;
 
-  SubcommandSpec spec_;
+  SubcommandForm form_;
   QCommandLineParser parser_;
   std::vector<std::string> files_;
   // Values as given, byte for byte: a file name need not be valid text.

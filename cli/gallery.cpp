@@ -49,7 +49,7 @@ const char* const kJobsWanted = "--jobs wants a number from 1 to 256";
 const char* const kSheetWanted = "--sheet wants a file name";
 const char* const kLanguageWanted = "--language wants en, de, fr or es";
 
-SubcommandSpec gallerySpec() {
+SubcommandForm galleryForm() {
   return {"gallery",
           "[options] OUT.html PROGRAM.tvk...",
           "Runs every program, each in its own folder and process, and writes one page that\n"
@@ -169,7 +169,7 @@ GalleryParts* galleryParts() {
 }  // namespace
 
 int gallery(int argc, char** argv) {
-  ArgumentReader reader(gallerySpec());
+  ArgumentReader reader(galleryForm());
   if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
   std::string timeout = "10";
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());

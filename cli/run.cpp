@@ -173,7 +173,7 @@ const char* const kSeedWanted = "--seed wants a whole number";
 const char* const kTimeoutWanted = "--timeout wants a number of seconds";
 const char* const kPictureWanted = "--picture wants a file name";
 
-SubcommandSpec runSpec() {
+SubcommandForm runForm() {
   return {"run",
           "[options] PROGRAM.tvk",
           "Runs a program without a window, as Run Fast would, and writes what it drew.\n",
@@ -195,7 +195,7 @@ SubcommandSpec runSpec() {
 // Reads the arguments into `o`; the exit status when they are wrong or
 // --help answered.
 std::optional<int> readOptions(int argc, char** argv, RunOptions& o) {
-  ArgumentReader reader(runSpec());
+  ArgumentReader reader(runForm());
   if (const std::optional<int> answered = reader.read(argc, argv)) return answered;
   char* end = nullptr;
   if (reader.isSet("procedure")) {

@@ -83,7 +83,7 @@ class ThumbnailHost : public SilentHost {
 
 const char* const kSizeWanted = "--size wants a number from 1 to 1024";
 
-SubcommandSpec thumbnailSpec() {
+SubcommandForm thumbnailForm() {
   return {"thumbnail",
           "[options] IN.tvk OUT.png",
           "Draws a program's picture, small, for a file manager, in a sealed run.\n",
@@ -127,7 +127,7 @@ void limitTheRun(const std::string& folder) {
 }  // namespace
 
 int thumbnail(int argc, char** argv) {
-  ArgumentReader reader(thumbnailSpec());
+  ArgumentReader reader(thumbnailForm());
   if (const std::optional<int> answered = reader.read(argc, argv)) return *answered;
   int size = kDefaultSize;
   if (reader.isSet("size")) {
