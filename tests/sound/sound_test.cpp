@@ -151,7 +151,11 @@ struct WaveCase {
 
 std::string craftedWave(const WaveCase& c) {
   const uint32_t frame = c.channels * (c.bits / 8u);
-  std::string samples(256, '\0');
+  // A wave that plays holds a second of sound: the mixer takes about 46 ms
+  // at each pass, and a shorter wave could be used up by a pass between the
+  // play and the check. Those that get the tone hold 256 bytes, against
+  // which their headers are crafted.
+  std::string samples(c.defaultTone ? 256 : size_t{c.rate} * frame, '\0');
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>((i * 37) & 0x7F);
   std::string s(44, '\0');
   auto put16 = [&s](size_t at, uint32_t v) {
