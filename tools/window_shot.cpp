@@ -9,7 +9,12 @@
 // a run that ended with an error of that action; "edited" adds two actions
 // and undoes one, so that both Undo and Redo are enabled; "variables" runs
 // the program fast to its end and takes the Variables window instead;
-// "box=TEXT" (after "failed N P") takes the error box that reports TEXT.
+// "box=TEXT" (after "failed N P") takes the error box that reports TEXT;
+// "drag N P T X" takes the window halfway through a drag of action P of
+// strip N to x = X (100% pixels) of strip T, or to the trash for T = 0;
+// "desktop" takes the whole screen with the window and the extra windows
+// open on it where they stand (with "variables": that window open after
+// the run).
 //        tuvik_window_shot OUT.png --guide [CODE [SEARCH]] takes the guide
 // window at a command's entry, with a search text; --info the info box.
 // For a high-density picture, give the offscreen screen a device-pixel
@@ -19,7 +24,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -33,6 +41,42 @@
 #include "ui/dialogs/variables_window.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_host.h"
+#include "ui/window/zoom.h"
+
+namespace {
+
+// The screen with every visible window on it, as the desktop shows them.
+QImage desktopShot(const QWidget& main) {
+  const QRect screen = main.screen()->geometry();
+  QImage shot(screen.size(), QImage::Format_RGB32);
+  shot.fill(QColor(60, 90, 120));
+  QPainter painter(&shot);
+  // The main window first: the others stand over it.
+  QWidgetList windows{const_cast<QWidget*>(&main)};
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &main && w->isVisible()) windows << w;
+  for (QWidget* w : windows) painter.drawPixmap(w->geometry().topLeft() - screen.topLeft(), w->grab());
+  return shot;
+}
+
+// Presses on action p of strip n of `form` and moves to `to` (100% pixels)
+// of `target`, without letting go.
+void dragHalfway(QWidget& form, int n, int p, QWidget* target, QPoint to) {
+  auto* strip = form.findChild<QWidget*>(QStringLiteral("ProcImg%1").arg(n));
+  if (strip == nullptr || target == nullptr) return;
+  const double zoom = tuvik::ui::zoomOf(&form);
+  const QPointF from(zoom * (24 * (p - 1) + 12), zoom * 12);
+  const auto send = [strip](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, strip->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(strip, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  const QPointF end = strip->mapFromGlobal(target->mapToGlobal(QPointF(to) * zoom));
+  for (int step = 1; step <= 4; ++step)
+    send(QEvent::MouseMove, from + (end - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -73,6 +117,8 @@ int main(int argc, char** argv) {
   form.setDialogs(nullptr, &valueForm, nullptr);
   int valueCode = 0;
   bool variables = false;
+  bool desktop = false;
+  QList<int> drag;
   QString boxText;
   form.show();
   for (int i = 0; i < options.size(); ++i) {
@@ -109,6 +155,11 @@ int main(int argc, char** argv) {
       boxText = option.mid(4);
     } else if (option == "variables") {
       variables = true;
+    } else if (option == "desktop") {
+      desktop = true;
+    } else if (option == "drag" && i + 4 < options.size()) {
+      for (int k = 1; k <= 4; ++k) drag << options.value(i + k).toInt();
+      i += 4;
     } else {
       std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
       return 2;
@@ -118,9 +169,18 @@ int main(int argc, char** argv) {
     form.onVariablesClicked();
     form.findChild<QToolButton*>("FastBtn")->click();
     QApplication::processEvents();
+    if (desktop) return desktopShot(form).save(out) ? 0 : 1;
     return form.variablesWindow()->grab().save(out) ? 0 : 1;
   }
   QApplication::processEvents();
+  if (drag.size() == 4) {
+    const QString target =
+        drag[2] == 0 ? QStringLiteral("TrashBtn") : QStringLiteral("ProcImg%1").arg(drag[2]);
+    dragHalfway(form, drag[0], drag[1], form.findChild<QWidget*>(target),
+                drag[2] == 0 ? QPoint(28, 100) : QPoint(drag[3], 13));
+    QApplication::processEvents();
+  }
+  if (desktop) return desktopShot(form).save(out) ? 0 : 1;
   if (!boxText.isEmpty()) {
     bool saved = false;
     QTimer::singleShot(200, [&] {

@@ -160,6 +160,23 @@ inline void drag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
   QTest::mouseRelease(from, button, modifiers, end);
 }
 
+// A drag held halfway: presses on `from` at `fromPos` and moves in steps to
+// `toPos` on `to` with the button still down. Returns that point in
+// `from`'s pixels, where later moves and the release go.
+inline QPoint holdDrag(QWidget* from, QPoint fromPos, QWidget* to, QPoint toPos,
+                       Qt::KeyboardModifiers modifiers = {}) {
+  const QPoint end = from->mapFromGlobal(to->mapToGlobal(toPos));
+  QTest::mousePress(from, Qt::LeftButton, modifiers, fromPos);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(from, fromPos + (end - fromPos) * step / 4);
+  return end;
+}
+// Moves a held drag on to `toPos` on `to`; returns it in `from`'s pixels.
+inline QPoint moveHeldDrag(QWidget* from, QWidget* to, QPoint toPos) {
+  const QPoint at = from->mapFromGlobal(to->mapToGlobal(toPos));
+  QTest::mouseMove(from, at);
+  return at;
+}
+
 // True when cell `position` (1-based) of a strip picture shows the icon of
 // `code`: its 22 x 22 square, at 2 + 24 * (position - 1), 2, equals the
 // icon drawn over the strip's grey.

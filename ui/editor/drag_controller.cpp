@@ -23,7 +23,7 @@ DragController::~DragController() {
   if (cursorOverridden_) QApplication::restoreOverrideCursor();
 }
 
-void DragController::setTargets(const std::array<StripView*, 6>& strips, QWidget* trash) {
+void DragController::setTargets(const std::array<StripView*, 6>& strips, TrashView* trash) {
   strips_ = strips;
   trash_ = trash;
 }
@@ -63,7 +63,7 @@ void DragController::onPointerMoved(QPoint global, Qt::MouseButtons buttons) {
       (global - start_).manhattanLength() >= QApplication::startDragDistance()) {
     state_ = State::Dragging;
   }
-  if (state_ == State::Dragging) updateDragCursor(global);
+  if (state_ == State::Dragging) follow(global);
 }
 
 void DragController::onPointerReleased(QPoint global) {
@@ -71,10 +71,28 @@ void DragController::onPointerReleased(QPoint global) {
   if (state_ != State::Idle) endDrag();
 }
 
-void DragController::updateDragCursor(QPoint global) {
+bool DragController::cancel() {
+  if (state_ == State::Idle) return false;
+  endDrag();
+  return true;
+}
+
+void DragController::follow(QPoint global) {
   QWidget* target = targetAt_(global);
   const bool onStrip = std::find(strips_.begin(), strips_.end(), target) != strips_.end();
-  const bool accepted = (onStrip && target->isEnabled()) || (target == trash_ && trashAccepts());
+  const bool onTrash = target != nullptr && target == trash_ && trashAccepts();
+  const bool accepted = (onStrip && target->isEnabled()) || onTrash;
+  // The caret stands where stripDrop would put the action: the gap of the
+  // drop's insertion index, behind the last action when the index lies
+  // beyond it; none on a full strip, which takes nothing.
+  for (StripView* strip : strips_) {
+    if (strip == nullptr) continue;
+    const int n = strip->procedure();
+    const bool lands = strip == target && strip->isEnabled() && !editor_.isFull(n);
+    strip->setDropCaret(lands ? std::min(strip->insertionIndexAt(global), editor_.procedure(n).actionCount)
+                              : StripView::kNoDropCaret);
+  }
+  if (trash_ != nullptr) trash_->setLit(onTrash);
   const Qt::CursorShape shape =
       !accepted
           ? Qt::ForbiddenCursor
@@ -88,8 +106,10 @@ void DragController::updateDragCursor(QPoint global) {
 }
 
 void DragController::finishDrag(QPoint global) {
-  // The drop may open the value dialog; the drag cursor must not stay on it.
+  // The drop may open the value dialog; the drag cursor must not stay on it,
+  // nor the caret and the lit trash behind it.
   restoreDragCursor();
+  clearDropMarks();
   QWidget* target = targetAt_(global);
   for (StripView* strip : strips_) {
     if (target == strip && strip->isEnabled()) {
@@ -107,6 +127,13 @@ void DragController::endDrag() {
   source_ = {};
   copyOnDrop_ = false;
   restoreDragCursor();
+  clearDropMarks();
+}
+
+void DragController::clearDropMarks() {
+  for (StripView* strip : strips_)
+    if (strip != nullptr) strip->setDropCaret(StripView::kNoDropCaret);
+  if (trash_ != nullptr) trash_->setLit(false);
 }
 
 void DragController::restoreDragCursor() {

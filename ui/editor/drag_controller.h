@@ -2,7 +2,9 @@
 // The drag of the main window: the palette icons and the strips report the
 // mouse; a drag becomes real once the pointer has moved the desktop's
 // threshold with the button held, and drops on whatever lies under the
-// pointer at the release.
+// pointer at the release. While it is dragged, a caret in a strip shows the
+// gap a drop there lands in, and the trash lights up where a drop would
+// take the action away; Esc cancels the drag.
 
 #include <QPoint>
 #include <QWidget>
@@ -13,6 +15,7 @@ namespace tuvik::ui {
 
 class Editor;
 class StripView;
+class TrashView;
 class ValueDialog;
 
 // Shown when something is dropped on a procedure that cannot take more.
@@ -34,7 +37,7 @@ class DragController {
   DragController& operator=(const DragController&) = delete;
 
   // Where drops land; set once the window has made them.
-  void setTargets(const std::array<StripView*, 6>& strips, QWidget* trash);
+  void setTargets(const std::array<StripView*, 6>& strips, TrashView* trash);
   // Asks for the values of a command dropped from the palette or
   // right-clicked; none asked while null.
   void setValueDialog(ValueDialog* dialog) { valueDialog_ = dialog; }
@@ -44,6 +47,8 @@ class DragController {
   void onActionRightClicked(int n, int p);
   void onPointerMoved(QPoint global, Qt::MouseButtons buttons);
   void onPointerReleased(QPoint global);
+  // Ends a drag, pending or under way, without a drop; false when none was.
+  bool cancel();
 
   // No button is held over an icon or an action.
   bool idle() const { return state_ == State::Idle; }
@@ -54,7 +59,9 @@ class DragController {
   enum class State { Idle, Pending, Dragging };
 
   void beginPending(int paletteCode, QPoint global);
-  void updateDragCursor(QPoint global);
+  // The cursor, the caret and the trash for the pointer at `global`.
+  void follow(QPoint global);
+  void clearDropMarks();
   void finishDrag(QPoint global);
   void endDrag();
   void restoreDragCursor();
@@ -65,7 +72,7 @@ class DragController {
   Editor& editor_;
   std::function<QWidget*(QPoint)> targetAt_;
   std::array<StripView*, 6> strips_{};
-  QWidget* trash_ = nullptr;
+  TrashView* trash_ = nullptr;
   ValueDialog* valueDialog_ = nullptr;
 
   State state_ = State::Idle;

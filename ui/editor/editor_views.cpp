@@ -20,6 +20,10 @@ namespace tuvik::ui {
 
 namespace {
 const QColor kStripGray(128, 128, 128);
+// The lit trash: a warm glow inside an orange edge.
+const QColor kTrashLitGlow(255, 236, 150);
+const QColor kTrashLitEdge(255, 140, 0);
+constexpr int kTrashLitEdgeWidth = 3;
 
 // Paints `paint` into a pixmap at the widget's density and shows it greyed
 // like the palette's tabs while the widget is disabled.
@@ -138,13 +142,22 @@ bool StripView::event(QEvent* event) {
 
 void StripView::paintEvent(QPaintEvent* event) {
   DragSourceView::paintEvent(event);
-  if (stepFrame_ == 0 && errorFrame_ == 0) return;
+  if (stepFrame_ == 0 && errorFrame_ == 0 && dropCaret_ == kNoDropCaret) return;
   QPainter painter(this);
   const double zoom = zoomOf(this);
   painter.scale(zoom, zoom);
   if (stepFrame_ != 0) paintCellFrame(painter, stepFrame_, kStepFrameColor);
   // The error wins where both mark one cell.
   if (errorFrame_ != 0) paintCellFrame(painter, errorFrame_, kErrorFrameColor);
+  // The caret is what the child looks at while dragging: over everything.
+  if (dropCaret_ != kNoDropCaret) paintDropCaret(painter, dropCaret_);
+}
+
+void StripView::setDropCaret(int gap) {
+  if (gap < 0 || gap > kMaxActions) gap = kNoDropCaret;
+  if (gap == dropCaret_) return;
+  dropCaret_ = gap;
+  update();
 }
 
 void StripView::setStepFrame(int position) {
@@ -201,6 +214,35 @@ void StripView::pressed(QPoint local, QPoint global, Qt::MouseButton button,
   } else {
     Q_EMIT actionPressed(procedure(), p, modifiers, global);
   }
+}
+
+TrashView::TrashView(QWidget* parent, const QString& name, QRect place) : PictureBox(parent, name, place) {
+  setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
+  setCentered(true);
+}
+
+void TrashView::setLit(bool lit) {
+  if (lit == lit_) return;
+  lit_ = lit;
+  update();
+}
+
+void TrashView::paintEvent(QPaintEvent* event) {
+  if (lit_) {
+    QPainter painter(this);
+    const double zoom = zoomOf(this);
+    // Drawn at 100% and scaled, so the edge thickens with the zoom as the
+    // strips' frames do.
+    painter.scale(zoom, zoom);
+    // Inside the panel's frame and the separator beside the trash.
+    const QRect r =
+        QRect(QPoint(0, 0), QSize(qRound(width() / zoom), qRound(height() / zoom))).adjusted(1, 1, -1, -1);
+    painter.fillRect(r, kTrashLitEdge);
+    painter.fillRect(
+        r.adjusted(kTrashLitEdgeWidth, kTrashLitEdgeWidth, -kTrashLitEdgeWidth, -kTrashLitEdgeWidth),
+        kTrashLitGlow);
+  }
+  PictureBox::paintEvent(event);
 }
 
 ProcedureButton::ProcedureButton(QWidget* parent, const QString& name, QRect place, int procedure)

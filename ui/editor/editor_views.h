@@ -73,7 +73,8 @@ class BandRowView : public QWidget {
 // command icon at its cell, with the bands of its repeats and conditions
 // and the swatches of its colour actions. Redrawn only from the procedure
 // record, and after the window's zoom changed. A frame can mark the cell a
-// run is at and the cell it failed at.
+// run is at and the cell it failed at; during a drag a caret marks the gap
+// the dragged action would land in.
 class StripView : public DragSourceView {
   Q_OBJECT
  public:
@@ -96,6 +97,11 @@ class StripView : public DragSourceView {
   void setErrorFrame(int position);
   int stepFrame() const { return stepFrame_; }
   int errorFrame() const { return errorFrame_; }
+  // The caret in gap `gap` (0 .. the action count, see dropCaretRect);
+  // kNoDropCaret for none.
+  static constexpr int kNoDropCaret = -1;
+  void setDropCaret(int gap);
+  int dropCaret() const { return dropCaret_; }
 
  Q_SIGNALS:
   // A button other than the right one pressed on action `position`.
@@ -120,6 +126,23 @@ class StripView : public DragSourceView {
   BandRowView* bandRow_ = nullptr;
   int stepFrame_ = 0;
   int errorFrame_ = 0;
+  int dropCaret_ = kNoDropCaret;
+};
+
+// The trash: its picture centred in the control. It lights up while a
+// strip action dragged over it would be taken away on a drop.
+class TrashView : public PictureBox {
+  Q_OBJECT
+ public:
+  TrashView(QWidget* parent, const QString& name, QRect place);
+  void setLit(bool lit);
+  bool isLit() const { return lit_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool lit_ = false;
 };
 
 // Procedure button n: a left click released over it selects procedure n.

@@ -102,4 +102,25 @@ void paintCellFrame(QPainter& painter, int position, QColor color) {
   painter.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), color);
 }
 
+QRect dropCaretRect(int gap) {
+  // The gap's two grey columns are the last of cell `gap` and the first of
+  // the next; the caret is centred on them.
+  constexpr int kHalfWidth = 6;
+  const int left = std::max(0, kCellWidth * gap + 1 - kHalfWidth);
+  return {left, 0, 2 * kHalfWidth, kStripHeight};
+}
+
+void paintDropCaret(QPainter& painter, int gap) {
+  const QRect r = dropCaretRect(gap);
+  const int middle = r.left() + r.width() / 2;
+  // The edge: an upright bar six wide and the two bars across, four high.
+  const QRect stem(middle - 3, r.top(), 6, r.height());
+  const QRect top(r.left(), r.top(), r.width(), 4);
+  const QRect bottom(r.left(), r.bottom() - 3, r.width(), 4);
+  for (const QRect& part : {stem, top, bottom}) painter.fillRect(part, kDropCaretEdge);
+  // The insides after all edges, so the bars meet without an edge between them.
+  for (const QRect& part : {stem, top, bottom})
+    painter.fillRect(part.adjusted(1, 1, -1, -1), kDropCaretColor);
+}
+
 }  // namespace tuvik::ui

@@ -2,7 +2,8 @@
 // What a strip shows besides the command icons, drawn from the procedure
 // record alone: a band under the actions each repeat or condition governs,
 // a swatch of the colour a colour action holds, an action's tooltip, and
-// the frame around the cell a run is at or failed at.
+// the frame around the cell a run is at or failed at, and the caret that
+// shows where a dragged action will land.
 
 #include <QColor>
 #include <QPainter>
@@ -28,6 +29,9 @@ inline constexpr QColor kRepeatBandColor{255, 140, 0};
 inline constexpr QColor kConditionBandColor{0, 200, 0};
 inline constexpr QColor kStepFrameColor{0, 80, 255};
 inline constexpr QColor kErrorFrameColor{255, 0, 0};
+// Yellow edged in black: seen on the grey strip and on every icon colour.
+inline constexpr QColor kDropCaretColor{255, 220, 0};
+inline constexpr QColor kDropCaretEdge{0, 0, 0};
 
 QColor bandColor(ScopeKind kind);
 // The strip rows (from the strip's top) of a scope's band.
@@ -59,5 +63,13 @@ QString actionToolTip(const Action& action);
 // and along the strip's top and bottom rows, clear of the icon itself.
 QRect cellFrameRect(int position);
 void paintCellFrame(QPainter& painter, int position, QColor color);
+
+// The caret in gap `gap` of a strip: in front of action gap + 1, behind the
+// last action when gap is the action count. An upright bar over the two
+// grey columns between the icons, with a bar across at the strip's top and
+// bottom; kept whole inside the strip, so the first gap's stands a little
+// to the right.
+QRect dropCaretRect(int gap);
+void paintDropCaret(QPainter& painter, int gap);
 
 }  // namespace tuvik::ui

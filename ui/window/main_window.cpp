@@ -388,6 +388,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool beside =
         widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
     if ((ours || beside) && keys_.firstSight(*ke)) {
+      // Esc lets go of a dragged action, and does nothing else then.
+      if (ke->key() == Qt::Key_Escape && drag_->cancel()) return true;
       if (handleShortcut(*ke)) return true;
       if (!ours) return QWidget::eventFilter(watched, event);
       onKeyDown(ke->key());

@@ -57,9 +57,7 @@ PaletteParts buildPalette(QFrame* palettePanel) {
 
 ProcedureParts buildProcedures(QFrame* proceduresPanel) {
   ProcedureParts parts;
-  parts.trash = new PictureBox(proceduresPanel, "TrashBtn", kTrashRect);
-  parts.trash->setPicture([](int, double zoom) -> const QPixmap& { return trashPicture(zoom); });
-  parts.trash->setCentered(true);
+  parts.trash = new TrashView(proceduresPanel, "TrashBtn", kTrashRect);
   new BevelLine(proceduresPanel, "Bevel8", QRect(kTrashWidth - 1, 0, 9, kProceduresPanelHeight), false);
   for (int n = 1; n <= kProcedureCount; ++n) {
     const auto i = static_cast<size_t>(n - 1);

@@ -15,6 +15,7 @@ class PaletteIcon;
 class PictureBox;
 class ProcedureButton;
 class StripView;
+class TrashView;
 
 struct PaletteParts {
   QTabWidget* pages = nullptr;
@@ -25,7 +26,7 @@ struct PaletteParts {
 PaletteParts buildPalette(QFrame* panel);
 
 struct ProcedureParts {
-  PictureBox* trash = nullptr;
+  TrashView* trash = nullptr;
   std::array<QWidget*, 6> borders{};
   std::array<ProcedureButton*, 6> buttons{};
   std::array<StripView*, 6> strips{};

@@ -1,6 +1,8 @@
 // Editing the program in the strips: drops from the palette, moves and
-// copies along and between strips, the trash, the limit of 28 actions,
-// right-click editing, loading into the editor and the save question.
+// copies along and between strips, the trash, the caret and the lit trash
+// that show where a drag would land, Esc that cancels it, the limit of 28
+// actions, right-click editing, loading into the editor and the save
+// question.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "model/command_table.h"
 #include "model/program_file.h"
 #include "ui/dialogs/value_dialog.h"
+#include "ui/editor/editor_views.h"
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
 #include "ui/ui_test_support.h"
@@ -31,6 +34,8 @@ using tuvik::Action;
 using tuvik::Host;
 using tuvik::ui::MainWindow;
 using tuvik::ui::PictureBox;
+using tuvik::ui::StripView;
+using tuvik::ui::TrashView;
 namespace cmd = tuvik::cmd;
 
 namespace {
@@ -50,6 +55,19 @@ class EditingTest : public tuvik::uitest::WindowTest {
   std::unique_ptr<tuvik::ui::ValueDialog> valueForm_;
 
   PictureBox* trashButton() { return form_->findChild<PictureBox*>("TrashBtn"); }
+  TrashView* trashView() { return form_->findChild<TrashView*>("TrashBtn"); }
+  StripView* stripView(int n) { return form_->findChild<StripView*>(QString("ProcImg%1").arg(n)); }
+  // The gap each strip's caret stands in, StripView::kNoDropCaret for none.
+  QList<int> carets() {
+    QList<int> gaps;
+    for (int n = 1; n <= 6; ++n) gaps << stripView(n)->dropCaret();
+    return gaps;
+  }
+  static QList<int> caretOnly(int n, int gap) {
+    QList<int> gaps(6, StripView::kNoDropCaret);
+    if (n >= 1) gaps[n - 1] = gap;
+    return gaps;
+  }
 
  private Q_SLOTS:
   void initTestCase() { startFolder_ = QDir::currentPath(); }
@@ -195,6 +213,128 @@ class EditingTest : public tuvik::uitest::WindowTest {
     QTest::mouseRelease(source, Qt::LeftButton, mods,
                         source->mapFromGlobal(target->mapToGlobal(QPoint(5, 5))));
     QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // While a drag is held over a strip, its caret stands in the gap the
+  // drop then fills; a full strip shows none. After the drop nothing is left.
+  void caretShowsWhereTheDropLands_data() {
+    QTest::addColumn<int>("source");  // 0: the palette's Move; else a strip, negative with Ctrl
+    QTest::addColumn<int>("from");    // the action of that strip
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("gap");  // kNoDropCaret for none
+    QTest::addColumn<QList<int>>("order");
+    const int none = StripView::kNoDropCaret;
+    const QList<int> full(28, 6);
+    QTest::newRow("palette at x=0") << 0 << 0 << 1 << 0 << 0 << QList<int>{cmd::Move, 1, 2, 3};
+    QTest::newRow("palette at x=11") << 0 << 0 << 1 << 11 << 0 << QList<int>{cmd::Move, 1, 2, 3};
+    QTest::newRow("palette at x=12") << 0 << 0 << 1 << 12 << 1 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("palette at x=35") << 0 << 0 << 1 << 35 << 1 << QList<int>{1, cmd::Move, 2, 3};
+    QTest::newRow("palette at x=36") << 0 << 0 << 1 << 36 << 2 << QList<int>{1, 2, cmd::Move, 3};
+    QTest::newRow("palette at x=60") << 0 << 0 << 1 << 60 << 3 << QList<int>{1, 2, 3, cmd::Move};
+    QTest::newRow("palette far right: behind the last")
+        << 0 << 0 << 1 << 600 << 3 << QList<int>{1, 2, 3, cmd::Move};
+    QTest::newRow("palette on an empty strip") << 0 << 0 << 3 << 200 << 0 << QList<int>{cmd::Move};
+    QTest::newRow("palette on a full strip") << 0 << 0 << 6 << 100 << none << full;
+    QTest::newRow("move along the strip") << 2 << 2 << 2 << 90 << 4 << QList<int>{5, 7, 8, 6, 9};
+    QTest::newRow("move behind itself") << 2 << 2 << 2 << 46 << 2 << QList<int>{5, 6, 7, 8, 9};
+    QTest::newRow("ctrl copy along the strip") << -2 << 4 << 2 << 3 << 0 << QList<int>{8, 5, 6, 7, 8, 9};
+    QTest::newRow("move to strip 1") << 2 << 5 << 1 << 40 << 2 << QList<int>{1, 2, 9, 3};
+    QTest::newRow("move onto a full strip") << 2 << 1 << 6 << 40 << none << full;
+  }
+  void caretShowsWhereTheDropLands() {
+    QFETCH(int, source);
+    QFETCH(int, from);
+    QFETCH(int, target);
+    QFETCH(int, x);
+    QFETCH(int, gap);
+    QFETCH(QList<int>, order);
+    fill(1, {1, 2, 3});
+    fill(2, {5, 6, 7, 8, 9});
+    fill(6, QList<int>(28, 6));
+    QWidget* start = source == 0 ? static_cast<QWidget*>(paletteIcon(cmd::Move)) : strip(std::abs(source));
+    const QPoint fromPos = source == 0 ? QPoint(12, 12) : cell(from);
+    const Qt::KeyboardModifiers mods = source < 0 ? Qt::ControlModifier : Qt::NoModifier;
+    QCOMPARE(carets(), caretOnly(0, 0));
+    const QPoint end = tuvik::uitest::holdDrag(start, fromPos, strip(target), {x, 13}, mods);
+    QCOMPARE(carets(), caretOnly(target, gap));
+    QVERIFY(!trashView()->isLit());
+    QTest::mouseRelease(start, Qt::LeftButton, mods, end);
+    QCOMPARE(codes(form_->program().procedure(target)), order);
+    // A new action lands in the gap the caret stood in.
+    if (source == 0 && gap != StripView::kNoDropCaret) QCOMPARE(order.indexOf(cmd::Move), gap);
+    QCOMPARE(carets(), caretOnly(0, 0));
+  }
+
+  // The trash lights up while a strip action is over it, for a drop that
+  // takes it away; a palette icon, which the trash refuses, lights nothing.
+  void trashLightsForStripActions_data() {
+    QTest::addColumn<int>("source");  // 0: the palette; else strip 5, negative with Ctrl
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("lit");
+    QTest::newRow("strip action over the trash") << 5 << "TrashBtn" << true;
+    QTest::newRow("ctrl strip action over the trash") << -5 << "TrashBtn" << true;
+    QTest::newRow("palette icon over the trash") << 0 << "TrashBtn" << false;
+    QTest::newRow("strip action over the picture") << 5 << "SmallImage" << false;
+    QTest::newRow("strip action over a procedure button") << 5 << "Proc3Btn" << false;
+  }
+  void trashLightsForStripActions() {
+    QFETCH(int, source);
+    QFETCH(QString, over);
+    QFETCH(bool, lit);
+    fill(5, {1, 2, 3});
+    QWidget* start = source == 0 ? static_cast<QWidget*>(paletteIcon(cmd::DrawSquare)) : strip(5);
+    const QPoint fromPos = source == 0 ? QPoint(12, 12) : cell(2);
+    const Qt::KeyboardModifiers mods = source < 0 ? Qt::ControlModifier : Qt::NoModifier;
+    // Over a strip first: the caret goes once the pointer leaves it.
+    tuvik::uitest::holdDrag(start, fromPos, strip(1), {30, 13}, mods);
+    QCOMPARE(carets(), caretOnly(1, 0));
+    QVERIFY(!trashView()->isLit());
+    const QPoint end = tuvik::uitest::moveHeldDrag(start, child(over), {10, 10});
+    QCOMPARE(trashView()->isLit(), lit);
+    QCOMPARE(carets(), caretOnly(0, 0));
+    QTest::mouseRelease(start, Qt::LeftButton, mods, end);
+    QVERIFY(!trashView()->isLit());
+    QCOMPARE(codes(form_->program().procedure(5)).size(), lit ? 2 : 3);
+  }
+
+  // Esc lets go of a drag: no caret, no lit trash, no drag cursor, and the
+  // release that follows drops nothing; the window looks as before it.
+  void escCancelsTheDrag_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("ctrl");
+    QTest::newRow("over a strip") << "ProcImg1" << false;
+    QTest::newRow("ctrl, over a strip") << "ProcImg1" << true;
+    QTest::newRow("over the trash") << "TrashBtn" << false;
+  }
+  void escCancelsTheDrag() {
+    QFETCH(QString, over);
+    QFETCH(bool, ctrl);
+    fill(1, {1, 2, 3});
+    fill(4, {4, 5});
+    const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    const QImage before = form_->grab().toImage();
+    const QPoint end = tuvik::uitest::holdDrag(strip(4), cell(1), child(over), {40, 13}, mods);
+    QVERIFY(carets() != caretOnly(0, 0) || trashView()->isLit());
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    QVERIFY(form_->grab().toImage() != before);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QCOMPARE(carets(), caretOnly(0, 0));
+    QVERIFY(!trashView()->isLit());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(form_->dragSource(), MainWindow::DragSource{});
+    // Moving on with the button still down drags nothing any more.
+    QTest::mouseMove(strip(4), end + QPoint(5, 0));
+    QCOMPARE(carets(), caretOnly(0, 0));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QTest::mouseRelease(strip(4), Qt::LeftButton, mods, end + QPoint(5, 0));
+    QCOMPARE(codes(form_->program().procedure(1)), (QList<int>{1, 2, 3}));
+    QCOMPARE(codes(form_->program().procedure(4)), (QList<int>{4, 5}));
+    QVERIFY(!form_->changed());
+    QCOMPARE(form_->grab().toImage(), before);
+    // Without a drag, Esc is what it was: nothing to stop, nothing changes.
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QVERIFY(host_->messages().empty());
   }
 
   void threshold() {

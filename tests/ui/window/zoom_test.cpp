@@ -1,7 +1,8 @@
 // The zoomed main window: sizes and places at every step, the pictures
 // enlarged pixel by pixel, the mouse over the picture in picture pixels,
-// editing by drag and drop and right-click, the zoom keys, the way back to
-// 100%, maximizing, and the zoom kept from one start to the next.
+// editing by drag and drop and right-click, the caret and the lit trash of
+// a drag, the zoom keys, the way back to 100%, maximizing, and the zoom kept
+// from one start to the next.
 
 #include "ui/window/zoom.h"
 
@@ -18,7 +19,9 @@
 #include "draw/picture.h"
 #include "model/command_table.h"
 #include "ui/dialogs/value_dialog.h"
+#include "ui/editor/editor_views.h"
 #include "ui/editor/picture_box.h"
+#include "ui/editor/strip_decor.h"
 #include "ui/palette/icons.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/geometry.h"
@@ -294,6 +297,71 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     tuvik::uitest::drag(strip, QPoint(2 * (24 * at - 12), 26), child("TrashBtn"), QPoint(57, 200));
     QCOMPARE(codesOf(form_->program().procedure(1)), (QList<int>{1, 2, 3}));
     QVERIFY(host_->messages().empty());
+  }
+
+  // The caret and the lit trash are drawn at the zoom, over exactly their
+  // zoomed places: every other pixel is as at rest, and so is the whole
+  // window once Esc has let go of the drag.
+  void dragMarksFollowTheZoom_data() {
+    QTest::addColumn<int>("zoom");
+    for (const int step : {100, 175, 200, 300}) QTest::addRow("%d%%", step) << step;
+  }
+  void dragMarksFollowTheZoom() {
+    QFETCH(int, zoom);
+    const double z = zoom / 100.0;
+    form_->setZoom(zoom);
+    fill(1, {1, 2});
+    fill(3, {3});
+    QWidget* strip1 = child("ProcImg1");
+    QWidget* panel = child("Panel4");
+    const QImage stripAtRest = pixels(strip1->grab().toImage());
+    const QImage panelAtRest = pixels(panel->grab().toImage());
+    const QImage windowAtRest = pixels(form_->grab().toImage());
+    QWidget* from = child("ProcImg3");
+    const QPoint cell1(zoomed(12, z), zoomed(12, z));
+    // x = 60 asks for index 3, behind the last of the two actions: gap 2.
+    tuvik::uitest::holdDrag(from, cell1, strip1, {zoomed(60, z), zoomed(13, z)});
+    QCOMPARE(static_cast<tuvik::ui::StripView*>(strip1)->dropCaret(), 2);
+    const QImage withCaret = pixels(strip1->grab().toImage());
+    const QRect caret = zoomed(tuvik::ui::dropCaretRect(2), z);
+    const auto colorIn = [](const QImage& image, QRect logical, double at) {
+      QList<QColor> colors;
+      const QRect r = zoomed(logical, at);
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (!colors.contains(image.pixelColor(x, y))) colors << image.pixelColor(x, y);
+      return colors;
+    };
+    // Gap 2 is the grey columns 48 and 49; the caret's upright bar spans 46
+    // to 51, its inside 47 to 50, between the bars across (rows 0 to 3 and
+    // 22 to 25).
+    QCOMPARE(colorIn(withCaret, QRect(47, 4, 4, 18), z), QList<QColor>{tuvik::ui::kDropCaretColor});
+    QCOMPARE(colorIn(withCaret, QRect(46, 4, 1, 18), z), QList<QColor>{tuvik::ui::kDropCaretEdge});
+    QCOMPARE(colorIn(withCaret, QRect(44, 1, 10, 2), z), QList<QColor>{tuvik::ui::kDropCaretColor});
+    for (int y = 0; y < withCaret.height(); ++y)
+      for (int x = 0; x < withCaret.width(); ++x)
+        if (!caret.contains(x, y) && withCaret.pixel(x, y) != stripAtRest.pixel(x, y))
+          QFAIL(qPrintable(QString("pixel %1,%2 outside the caret changed").arg(x).arg(y)));
+
+    tuvik::uitest::moveHeldDrag(from, child("TrashBtn"), {zoomed(28, z), zoomed(100, z)});
+    QCOMPARE(static_cast<tuvik::ui::StripView*>(strip1)->dropCaret(), tuvik::ui::StripView::kNoDropCaret);
+    const QImage lit = pixels(panel->grab().toImage());
+    // Inside the panel's frame and left of the separator: x 1 to 55, y 1 to
+    // 199, with an edge three pixels wide.
+    const QRect glow(1, 1, tuvik::ui::kTrashWidth - 2, tuvik::ui::kProceduresPanelHeight - 2);
+    QCOMPARE(colorIn(lit, QRect(1, 1, 3, 60), z).size(), 1);
+    QCOMPARE(colorIn(lit, QRect(4, 4, 20, 20), z).size(), 1);
+    QVERIFY(colorIn(lit, QRect(1, 1, 3, 60), z) != colorIn(lit, QRect(4, 4, 20, 20), z));
+    QVERIFY(colorIn(lit, QRect(4, 4, 20, 20), z) != colorIn(panelAtRest, QRect(4, 4, 20, 20), z));
+    const QRect zoomedGlow = zoomed(glow, z);
+    for (int y = 0; y < lit.height(); ++y)
+      for (int x = 0; x < lit.width(); ++x)
+        if (!zoomedGlow.contains(x, y) && lit.pixel(x, y) != panelAtRest.pixel(x, y))
+          QFAIL(qPrintable(QString("pixel %1,%2 outside the lit trash changed").arg(x).arg(y)));
+
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QCOMPARE(pixels(form_->grab().toImage()), windowAtRest);
+    QVERIFY(!form_->changed());
   }
 
   void keysZoomWithoutReachingTheProgram_data() {
