@@ -1,6 +1,8 @@
 #!/bin/bash
 # F1 pressed on the real keyboard: over a strip action it opens the guide at
-# that command, and over no command at its first page.
+# that command, and over no command at its first page; pressed again where
+# it would show what the guide shows, it puts the guide away, also when the
+# guide has the focus.
 set -u
 tuvik="$1"
 . "$(dirname "$0")/common.bash"
@@ -46,6 +48,32 @@ title=$(guide_title)
 f1_over $(strip_point 1 $((CellWidth * 5 + 12)) 13)
 title=$(guide_title)
 [ "$title" = "Tuvik: Guide" ] || fail "over an empty cell the guide shows: '$title'"
+
+# guide_gone: true once no guide window is shown, within 5 s.
+guide_gone() {
+  for _ in $(seq 1 50); do
+    [ -z "$(xdotool search --onlyvisible --name '^Tuvik: Guide' 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Over no command again, with the first page shown: put away.
+f1_over $(strip_point 1 $((CellWidth * 5 + 12)) 13)
+guide_gone || fail "F1 again over an empty cell left the guide open"
+
+# Open at Much Larger; F1 again where the guide has the focus it took.
+f1_over $(strip_point 1 12 13)
+title=$(guide_title)
+[ "$title" = "Tuvik: Guide - Much Larger" ] || fail "over Much Larger the guide shows: '$title'"
+for _ in $(seq 1 50); do
+  focused=$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)
+  [ "$focused" = "$title" ] && break
+  sleep 0.1
+done
+[ "$focused" = "$title" ] || fail "the guide did not take the focus: '$focused' has it"
+xdotool key F1
+guide_gone || fail "F1 in the guide over the command it shows left it open"
 
 kill "$pid"
 wait "$pid" 2>/dev/null

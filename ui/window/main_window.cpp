@@ -143,8 +143,8 @@ MainWindow::MainWindow(const QStringList& arguments, int screenWidth)
   editor_->clearHistory();
   updateCaption();
   updateHistoryButtons();
-  shortcuts_ = buttons_.shortcuts([this] { showGuide(commandAt(QCursor::pos())); });
-  // F8 puts away the Variables window it opened.
+  shortcuts_ = buttons_.shortcuts([this] { toggleGuide(); });
+  // F8 puts away the Variables window it opened, as F1 does the guide.
   for (Shortcut& row : shortcuts_)
     if (row.keys == QKeyCombination(Qt::Key_F8)) row.act = [this] { toggleVariables(); };
   buildKeyboard(paletteParts.icons);
@@ -387,6 +387,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool ours = widget != nullptr && widget->window() == this;
     const bool beside =
         widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
+    const bool inGuide = widget != nullptr && guideWindow_ != nullptr && widget->window() == guideWindow_;
     if ((ours || beside) && keys_.firstSight(*ke)) {
       // Esc lets go of a dragged action, and does nothing else then.
       if (ke->key() == Qt::Key_Escape && drag_->cancel()) return true;
@@ -398,6 +399,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!typed.isEmpty() && typed.at(0) != '\x7f') onKeyPress(typed.at(0));
       // Halfway through a drag the program under it must stay as it is.
       if (focus_ != nullptr && drag_->idle() && focus_->handleKey(*ke)) return true;
+    } else if (inGuide && pressedKeys(*ke) == QKeyCombination(Qt::Key_F1) && keys_.firstSight(*ke)) {
+      // The guide takes the focus when F1 opens it; F1 there is F1 again.
+      toggleGuide();
+      return true;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -419,9 +424,13 @@ void MainWindow::onKeyDown(int key) {
   if (key != Qt::Key_Escape) return;
   if (!buttons_.stopBtn->isChecked()) {
     onStopClicked();
+  } else if (guideWindow_ != nullptr && guideWindow_->isVisible()) {
+    // With no run to stop, Esc puts an extra window away, one a press: the
+    // guide, looked at for a moment, before the Variables window, which
+    // follows the runs.
+    guideWindow_->close();
   } else if (variablesWindow_ != nullptr && variablesWindow_->isVisible()) {
-    // With no run to stop, Esc puts the Variables window away; it takes no
-    // keys of its own.
+    // The Variables window takes no keys of its own.
     variablesWindow_->close();
   }
 }
@@ -505,6 +514,23 @@ void MainWindow::toggleVariables() {
   }
 }
 
+void MainWindow::toggleGuide() {
+  const QPoint at = QCursor::pos();
+  const bool open = guideWindow_ != nullptr && guideWindow_->isVisible();
+  // Over the guide itself F1 points at what the guide shows; elsewhere at
+  // the command under the mouse, or at the first page over none.
+  if (open && guideWindow_->frameGeometry().contains(at)) {
+    guideWindow_->close();
+    return;
+  }
+  const int code = commandAt(at);
+  if (open && guideWindow_->currentCode() == code && guideWindow_->currentMessagePage().isEmpty()) {
+    guideWindow_->close();
+  } else {
+    showGuide(code);
+  }
+}
+
 void MainWindow::showGuide(int code) {
   if (guideWindow_ == nullptr) makeGuide();
   if (code > 0)
@@ -522,7 +548,7 @@ int MainWindow::commandAt(QPoint global) const {
   for (const StripView* strip : strips_) {
     if (target != strip) continue;
     const Procedure& proc = editor_->procedure(strip->procedure());
-    const int p = cellAt(strip->mapFromGlobal(global).x());
+    const int p = cellAt(unzoomed(strip->mapFromGlobal(QPointF(global)), zoomOf(strip)).x());
     return p >= 1 && p <= proc.actionCount ? proc.action(p).code : 0;
   }
   return 0;

@@ -181,6 +181,9 @@ class MainWindow : public QWidget {
   // placeBeside).
   void placeExtraWindow(QWidget& extra);
   void toggleVariables();
+  // F1: the guide at the command under the mouse, or put away when it
+  // already shows what F1 would show.
+  void toggleGuide();
 
   void buildButtonBar();
   void wirePalette(const PaletteParts& parts);

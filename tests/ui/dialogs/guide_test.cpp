@@ -1,6 +1,7 @@
 // The command guide: one entry per command with the picture its example
-// program really draws, F1 over the palette and the strips, the search, the
-// Help button, and a guide that leaves the child's work alone.
+// program really draws, F1 over the palette and the strips, F1 again that
+// puts it away, the search, the Help button, and a guide that leaves the
+// child's work alone.
 
 #include <QCursor>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "ui/dialogs/guide_text.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/variables_window.h"
 #include "ui/editor/picture_box.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/geometry.h"
@@ -234,6 +236,94 @@ class GuideTest : public tuvik::uitest::WindowTest {
     auto* strip = form_->findChild<QWidget*>("ProcImg2");
     pressF1Over(strip, QPoint(tuvik::ui::kCellWidth * (cell - 1) + 12, 13));
     QCOMPARE(form_->guideWindow()->currentCode(), code);
+  }
+
+  // F1 again: over another command it turns to that entry; where it would
+  // show what the guide already shows (the same command, the first page
+  // over no command, or the guide itself) it puts the guide away, from the
+  // window or from the guide, which has the focus after F1 opened it.
+  void f1AgainPutsTheGuideAway_data() {
+    QTest::addColumn<QString>("first");   // where the mouse is at the first F1
+    QTest::addColumn<QString>("second");  // and at the second
+    QTest::addColumn<bool>("inGuide");    // the second F1 pressed in the guide
+    QTest::addColumn<int>("code");        // shown after the second; -1: put away
+    const int away = -1;
+    QTest::newRow("same icon") << "icon 201"
+                               << "icon 201" << false << away;
+    QTest::newRow("same icon, in the guide") << "icon 201"
+                                             << "icon 201" << true << away;
+    QTest::newRow("another icon") << "icon 201"
+                                  << "icon 202" << false << 202;
+    QTest::newRow("another icon, in the guide") << "icon 201"
+                                                << "icon 202" << true << 202;
+    QTest::newRow("strip action, then its icon") << "cell 1"
+                                                 << "icon 201" << false << away;
+    QTest::newRow("strip action, then the next") << "cell 1"
+                                                 << "cell 2" << false << int{cmd::DrawCircle};
+    QTest::newRow("strip action, then behind the last") << "cell 2"
+                                                        << "cell 3" << false << 0;
+    QTest::newRow("no command twice") << "none"
+                                      << "none" << false << away;
+    QTest::newRow("no command twice, in the guide") << "none"
+                                                    << "none" << true << away;
+    QTest::newRow("icon, then no command: first page") << "icon 202"
+                                                       << "none" << false << 0;
+    QTest::newRow("no command, then an icon") << "none"
+                                              << "icon 202" << true << 202;
+    QTest::newRow("icon, then over the guide") << "icon 201"
+                                               << "guide" << true << away;
+    QTest::newRow("a message's page, then no command") << "message"
+                                                       << "none" << false << 0;
+  }
+  void f1AgainPutsTheGuideAway() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, inGuide);
+    QFETCH(int, code);
+    fill(2, {cmd::DrawSquare, cmd::DrawCircle});
+    const auto pointAt = [this](const QString& where) {
+      const QStringList words = where.split(' ');
+      QPoint at = child("Panel6")->mapToGlobal(QPoint(600, 20));
+      if (words[0] == "icon") at = shownIcon(1, words[1].toInt())->mapToGlobal(QPoint(12, 12));
+      if (words[0] == "cell")
+        at = child("ProcImg2")->mapToGlobal(QPoint(tuvik::ui::kCellWidth * (words[1].toInt() - 1) + 12, 13));
+      if (words[0] == "guide") at = form_->guideWindow()->geometry().center();
+      QCursor::setPos(at);
+    };
+    if (first == "message") {
+      QVERIFY(form_->showMessageHelp("Floating point division by zero"));
+    } else {
+      pointAt(first);
+      QTest::keyClick(form_.get(), Qt::Key_F1);
+    }
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(guide != nullptr && guide->isVisible());
+    pointAt(second);
+    QTest::keyClick(inGuide ? guide->findChild<QWidget*>("GuideList") : static_cast<QWidget*>(form_.get()),
+                    Qt::Key_F1);
+    QCOMPARE(guide->isVisible(), code >= 0);
+    if (code >= 0) {
+      QCOMPARE(guide->currentCode(), code);
+      return;
+    }
+    // Put away, the next F1 brings it back at what the mouse is over.
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QVERIFY(guide->isVisible());
+    if (second != "guide") QCOMPARE(guide->currentCode(), form_->commandAt(QCursor::pos()));
+  }
+
+  // Esc in the window with no run to stop puts the guide away too, and
+  // then the Variables window, one a press.
+  void escInTheWindowPutsTheExtraWindowsAway() {
+    form_->onVariablesClicked();
+    form_->showGuide(cmd::DrawCircle);
+    GuideWindow* guide = form_->guideWindow();
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QVERIFY(!guide->isVisible());
+    QWidget* variables = form_->variablesWindow();
+    QVERIFY(variables->isVisible());
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QVERIFY(!variables->isVisible());
   }
 
   void f1DuringARunIsNoTypedKey() {

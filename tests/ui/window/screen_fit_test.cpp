@@ -241,7 +241,7 @@ class ScreenFitTest : public tuvik::uitest::WindowTest {
     }
   }
 
-  // F8 puts away the Variables window it opened; Esc puts away either.
+  // F8 and F1 put away what they opened; Esc puts away either.
   void keysPutThemAway() {
     QVERIFY(showOn(screenSized(QSize(1600, 1000)), 100));
     const auto key = [](QWidget* to, int k) { QTest::keyClick(to, Qt::Key(k)); };
@@ -256,6 +256,10 @@ class ScreenFitTest : public tuvik::uitest::WindowTest {
     QVERIFY(!form_->variablesWindow()->isVisible());
     key(form_.get(), Qt::Key_F1);
     QVERIFY(form_->guideWindow() != nullptr && form_->guideWindow()->isVisible());
+    key(form_.get(), Qt::Key_F1);
+    QVERIFY(!form_->guideWindow()->isVisible());
+    key(form_.get(), Qt::Key_F1);
+    QVERIFY(form_->guideWindow()->isVisible());
     key(form_->guideWindow(), Qt::Key_Escape);
     QVERIFY(!form_->guideWindow()->isVisible());
   }

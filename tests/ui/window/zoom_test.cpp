@@ -6,6 +6,7 @@
 
 #include "ui/window/zoom.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include "draw/gui/gui_drawing.h"
 #include "draw/picture.h"
 #include "model/command_table.h"
+#include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/value_dialog.h"
 #include "ui/editor/editor_views.h"
 #include "ui/editor/picture_box.h"
@@ -362,6 +364,35 @@ class ZoomTest : public tuvik::uitest::WindowTest {
     QTest::keyClick(form_.get(), Qt::Key_Escape);
     QCOMPARE(pixels(form_->grab().toImage()), windowAtRest);
     QVERIFY(!form_->changed());
+  }
+
+  // F1 over a zoomed strip finds the action under the mouse in the strip's
+  // own pixels.
+  void f1OverAZoomedStrip_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("code");  // 0: the first page
+    for (const int step : {100, 200, 300}) {
+      QTest::addRow("%d%%, cell 1", step) << step << 1 << int{cmd::DrawSquare};
+      QTest::addRow("%d%%, cell 3", step) << step << 3 << int{cmd::Sleep};
+      QTest::addRow("%d%%, behind the last", step) << step << 4 << 0;
+    }
+  }
+  void f1OverAZoomedStrip() {
+    QFETCH(int, zoom);
+    QFETCH(int, cell);
+    QFETCH(int, code);
+    const double z = zoom / 100.0;
+    form_->setZoom(zoom);
+    fill(2, {cmd::DrawSquare, cmd::DrawCircle, cmd::Sleep});
+    // Another entry first, so that the one asked for is really chosen.
+    form_->showGuide(cmd::Move);
+    // The right edge of the cell's icon, where an unzoomed reading of the
+    // point would already be cells further on.
+    QCursor::setPos(child("ProcImg2")->mapToGlobal(QPoint(zoomed(24 * cell - 2, z), zoomed(13, z))));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QVERIFY(form_->guideWindow()->isVisible());
+    QCOMPARE(form_->guideWindow()->currentCode(), code);
   }
 
   void keysZoomWithoutReachingTheProgram_data() {
