@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "ui/editor/picture_box.h"
 #include "ui/palette/icons.h"
 #include "ui/window/text.h"
+#include "ui/window/zoom.h"
 #include "vars/integer_text.h"
 #include "vars/real6.h"
 
@@ -49,6 +51,17 @@ int32_t numberFromColor(const QColor& color) {
 }
 
 namespace {
+
+// The dialog's places at 100%, before a long prompt widens it.
+constexpr QSize kDialogSize{406, 129};
+constexpr QRect kFirstPromptRect{32, 12, 129, 17};
+constexpr QRect kSecondPromptRect{24, 44, 137, 17};
+constexpr QRect kValueEdit1Rect{168, 8, 201, 21};
+constexpr QRect kValueEdit2Rect{168, 40, 201, 21};
+constexpr QRect kAbsoluteCheckRect{168, 72, 185, 17};
+constexpr QRect kFileNameBtnRect{376, 8, 25, 25};
+constexpr QRect kOkBtnRect{8, 96, 75, 25};
+constexpr QRect kCancelBtnRect{296, 96, 75, 25};
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect place) {
   auto* label = new QLabel(parent);
@@ -79,7 +92,7 @@ std::string editedValue(const QLineEdit* edit, const std::string& original,
 ValueDialog::ValueDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("ValueForm");
-  setFixedSize(406, 129);
+  setFixedSize(kDialogSize);
   setModal(true);
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
@@ -87,25 +100,28 @@ ValueDialog::ValueDialog(QWidget* parent)
   setFont(f);
 
   iconBox_ = new PictureBox(this, "ActImg", QRect(8, 8, 25, 25));
-  firstPrompt_ = makeLabel(this, "MesgLbl1", QRect(32, 12, 129, 17));
-  secondPrompt_ = makeLabel(this, "MesgLbl2", QRect(24, 44, 137, 17));
-  valueEdit1_ = makeEdit(this, "ValueEdit1", QRect(168, 8, 201, 21));
-  valueEdit2_ = makeEdit(this, "ValueEdit2", QRect(168, 40, 201, 21));
+  firstPrompt_ = makeLabel(this, "MesgLbl1", kFirstPromptRect);
+  secondPrompt_ = makeLabel(this, "MesgLbl2", kSecondPromptRect);
+  valueEdit1_ = makeEdit(this, "ValueEdit1", kValueEdit1Rect);
+  valueEdit2_ = makeEdit(this, "ValueEdit2", kValueEdit2Rect);
   absoluteCheck_ = new QCheckBox(this);
   absoluteCheck_->setObjectName("AbsoluteCheck");
-  absoluteCheck_->setGeometry(168, 72, 185, 17);
+  absoluteCheck_->setGeometry(kAbsoluteCheckRect);
   fileNameBtn_ = new QPushButton("...", this);
   fileNameBtn_->setObjectName("FileNameBtn");
-  fileNameBtn_->setGeometry(376, 8, 25, 25);
+  fileNameBtn_->setGeometry(kFileNameBtnRect);
   fileNameBtn_->setAutoDefault(false);
   okBtn_ = new QPushButton(buttonGlyph(Glyph::Ok), QString(), this);
   okBtn_->setObjectName("BitBtn2");
-  okBtn_->setGeometry(8, 96, 75, 25);
+  okBtn_->setGeometry(kOkBtnRect);
   okBtn_->setDefault(true);
   cancelBtn_ = new QPushButton(buttonGlyph(Glyph::Cancel), QString(), this);
   cancelBtn_->setObjectName("BitBtn1");
-  cancelBtn_->setGeometry(296, 96, 75, 25);
+  cancelBtn_->setGeometry(kCancelBtnRect);
   cancelBtn_->setAutoDefault(false);
+  // Their pictures are painted anew at the window's zoom.
+  okBtn_->setProperty(kGlyphProperty, static_cast<int>(Glyph::Ok));
+  cancelBtn_->setProperty(kGlyphProperty, static_cast<int>(Glyph::Cancel));
 
   setTabOrder(valueEdit1_, valueEdit2_);
   setTabOrder(valueEdit2_, okBtn_);
@@ -244,26 +260,32 @@ void ValueDialog::changeEvent(QEvent* event) {
 }
 
 void ValueDialog::fitPrompts() {
-  constexpr int kFirstRoom = 129;
-  constexpr int kSecondRoom = 137;
+  // Measured in the zoomed font, counted in 100% pixels: the controls keep
+  // their zoomed places, moved right by what the prompts need.
+  const double zoom = zoomOf(this);
   const QFontMetrics metrics(font());
   int extra = 0;
-  if (firstPrompt_->isVisibleTo(this))
-    extra = std::max(extra, metrics.horizontalAdvance(firstPrompt_->text()) - kFirstRoom);
-  if (secondPrompt_->isVisibleTo(this))
-    extra = std::max(extra, metrics.horizontalAdvance(secondPrompt_->text()) - kSecondRoom);
-  const int delta = extra - promptExtra_;
-  if (delta == 0) return;
-  promptExtra_ = extra;
-  setFixedSize(width() + delta, height());
-  firstPrompt_->resize(firstPrompt_->width() + delta, firstPrompt_->height());
-  secondPrompt_->resize(secondPrompt_->width() + delta, secondPrompt_->height());
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{valueEdit1_, valueEdit2_, absoluteCheck_, fileNameBtn_, cancelBtn_})
-    w->move(w->x() + delta, w->y());
+  for (const auto& [prompt, room] : {std::pair{firstPrompt_, kFirstPromptRect.width()},
+                                     std::pair{secondPrompt_, kSecondPromptRect.width()}}) {
+    if (!prompt->isVisibleTo(this)) continue;
+    const int needed = static_cast<int>(std::ceil(metrics.horizontalAdvance(prompt->text()) / zoom));
+    extra = std::max(extra, needed - room);
+  }
+  setFixedSize(zoomed(kDialogSize + QSize(extra, 0), zoom));
+  placeZoomed(firstPrompt_, kFirstPromptRect.adjusted(0, 0, extra, 0));
+  placeZoomed(secondPrompt_, kSecondPromptRect.adjusted(0, 0, extra, 0));
+  const std::pair<QWidget*, QRect> moved[] = {{valueEdit1_, kValueEdit1Rect},
+                                              {valueEdit2_, kValueEdit2Rect},
+                                              {absoluteCheck_, kAbsoluteCheckRect},
+                                              {fileNameBtn_, kFileNameBtnRect},
+                                              {cancelBtn_, kCancelBtnRect}};
+  for (const auto& [widget, place] : moved) placeZoomed(widget, place.translated(extra, 0));
 }
 
-void ValueDialog::showIcon(const Action& action) { iconBox_->setPixmap(&commandIcon(action.code)); }
+void ValueDialog::showIcon(const Action& action) {
+  // Painted for the zoom, so that it is as sharp as the strips' icons.
+  iconBox_->setPixmap(&commandIcon(action.code, zoomOf(this)));
+}
 
 bool ValueDialog::runModal() { return exec() == QDialog::Accepted; }
 

@@ -65,7 +65,8 @@ class ValueDialog : public QDialog {
   void showIcon(const Action& action);
   // Widens the dialog to the right by what the shown prompts need beyond
   // their room, so that a longer language's prompt is never cut off; the
-  // English prompts fit the dialog's own size.
+  // English prompts fit the dialog's own size. Laid out afresh from the
+  // 100% places at the zoom in use.
   void fitPrompts();
   bool runModal();
 
@@ -79,7 +80,6 @@ class ValueDialog : public QDialog {
   QPushButton* okBtn_;
   QPushButton* cancelBtn_;
   std::string filter_;
-  int promptExtra_ = 0;
   ColorChooser chooseColor_;
   FileChooser chooseFile_;
 };

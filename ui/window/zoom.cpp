@@ -1,10 +1,15 @@
 #include "ui/window/zoom.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
@@ -50,6 +55,63 @@ void zoomFont(QWidget* w, double zoom) {
 
 void zoomChildren(QWidget* parent, double zoom);
 
+// The desktop style draws a check box's or radio button's indicator at one
+// size; this one makes it as large as the window's zoom, its lines as thick.
+class ZoomedIndicatorStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return zoomed(base, zoomOf(widget));
+      default:
+        return base;
+    }
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const double zoom = zoomOf(widget);
+    if (zoom == 1 || (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    // The indicator as at 100%, scaled up.
+    const QRect place = option->rect;
+    const QRect unscaled(0, 0, qRound(place.width() / zoom), qRound(place.height() / zoom));
+    painter->save();
+    painter->translate(place.topLeft());
+    painter->scale(zoom, zoom);
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+      QStyleOptionButton at100 = *button;
+      at100.rect = unscaled;
+      QProxyStyle::drawPrimitive(element, &at100, painter, widget);
+    } else {
+      QStyleOption at100 = *option;
+      at100.rect = unscaled;
+      QProxyStyle::drawPrimitive(element, &at100, painter, widget);
+    }
+    painter->restore();
+  }
+};
+
+// Gives a check box or radio button the style above, once; it lives as
+// long as the box's window.
+void zoomIndicator(QWidget* w) {
+  if (dynamic_cast<const ZoomedIndicatorStyle*>(w->style()) == nullptr) {
+    auto* style = new ZoomedIndicatorStyle;
+    style->setParent(w->window());
+    w->setStyle(style);
+  }
+  w->updateGeometry();
+  w->update();
+}
+
 void zoomControl(QWidget* w, double zoom) {
   if (auto* area = qobject_cast<QScrollArea*>(w)) {
     // The area itself is sized by its window; what it scrolls grows with the
@@ -72,6 +134,7 @@ void zoomControl(QWidget* w, double zoom) {
     const QVariant glyph = w->property(kGlyphProperty);
     if (glyph.isValid()) button->setIcon(buttonGlyph(static_cast<Glyph>(glyph.toInt()), zoom));
   }
+  if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) zoomIndicator(w);
   if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
     // The tab widget lays out its bar and pages itself; what stands on the
     // pages is ours.

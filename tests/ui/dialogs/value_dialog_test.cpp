@@ -1,5 +1,6 @@
 // The value dialog: its three layouts with their prompts, the Absolute box,
-// the file button with its filters, the colour dialog, OK and Cancel.
+// the file button with its filters, the colour dialog, OK and Cancel, and
+// the dialog at the window's zoom.
 
 #include "ui/dialogs/value_dialog.h"
 
@@ -10,10 +11,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "model/command_table.h"
+#include "ui/editor/picture_box.h"
+#include "ui/palette/icons.h"
 #include "ui/ui_test_support.h"
+#include "ui/window/zoom.h"
 #include "vars/real6.h"
 
 using tuvik::Action;
@@ -49,6 +56,34 @@ Seen look(QWidget* modal) {
   s.ticked = abs->isChecked();
   s.fileVisible = modal->findChild<QPushButton*>("FileNameBtn")->isVisible();
   return s;
+}
+
+// The smallest rectangle around the pixels of `image` that `wanted` picks.
+QRect boundsOf(const QImage& image, const std::function<bool(QColor)>& wanted) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (wanted(image.pixelColor(x, y))) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// What the child sees of the dialog's marks and pictures: the inside of the
+// Absolute box (its white), the green tick of OK, the red cross of Cancel.
+struct Marks {
+  QSize box, tick, cross;
+};
+
+Marks marksOf(QWidget* dialog) {
+  const auto grabbed = [dialog](const char* name) {
+    QImage image = dialog->findChild<QWidget*>(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+  };
+  const auto white = [](QColor c) { return c.red() == 255 && c.green() == 255 && c.blue() == 255; };
+  const auto green = [](QColor c) { return c.green() > 100 && c.red() < 90 && c.blue() < 90; };
+  const auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+  return {boundsOf(grabbed("AbsoluteCheck"), white).size(), boundsOf(grabbed("BitBtn2"), green).size(),
+          boundsOf(grabbed("BitBtn1"), red).size()};
 }
 
 Action makeAction(int code, const char* v1, const char* v2 = "", int absolute = 0) {
@@ -301,6 +336,81 @@ class ValueFormTest : public QObject {
     QCOMPARE(afterChoice, QString("picked file.bin"));
     QCOMPARE(action.value1, std::string("picked file.bin"));
     QCOMPARE(QDir(current).canonicalPath(), QDir(dir.filePath("sub folder")).canonicalPath());
+  }
+
+  // At a zoom the Absolute box's mark and the OK and Cancel pictures grow
+  // with the dialog, and the command's icon is painted for it.
+  void marksFollowTheZoom_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("200%") << 200;
+    QTest::newRow("300%") << 300;
+  }
+  void marksFollowTheZoom() {
+    QFETCH(int, zoom);
+    const double z = zoom / 100.0;
+    const auto open = [this](Marks& marks, const QPixmap*& icon) {
+      tuvik::uitest::onNextModal([&marks, &icon](QWidget* m) {
+        marks = marksOf(m);
+        icon = m->findChild<tuvik::ui::PictureBox*>("ActImg")->pixmap();
+        static_cast<QDialog*>(m)->reject();
+      });
+      Action action = makeAction(cmd::LoadImage, "a.bmp");
+      form_->editActionValues(action);
+    };
+    Marks at100, atZoom;
+    const QPixmap* icon100 = nullptr;
+    const QPixmap* iconZoomed = nullptr;
+    open(at100, icon100);
+    tuvik::ui::applyZoom(form_.get(), zoom);
+    open(atZoom, iconZoomed);
+    for (const auto& [name, small, large] :
+         {std::tuple{"box", at100.box, atZoom.box}, std::tuple{"tick", at100.tick, atZoom.tick},
+          std::tuple{"cross", at100.cross, atZoom.cross}}) {
+      const QString sizes = QString("%1: %2x%3 at 100%, %4x%5 zoomed")
+                                .arg(name)
+                                .arg(small.width())
+                                .arg(small.height())
+                                .arg(large.width())
+                                .arg(large.height());
+      QVERIFY2(small.width() >= 5 && small.height() >= 5, qPrintable(sizes));
+      // The 100% size times the zoom, give or take what the smoothing of
+      // small pictures takes from their edges.
+      const auto near = [z](int zoomedLength, int length) {
+        return std::abs(zoomedLength - length * z) <= 2 + 0.15 * length * z;
+      };
+      QVERIFY2(near(large.width(), small.width()), qPrintable(sizes));
+      QVERIFY2(near(large.height(), small.height()), qPrintable(sizes));
+    }
+    QCOMPARE(icon100, &tuvik::ui::commandIcon(cmd::LoadImage));
+    QCOMPARE(iconZoomed, &tuvik::ui::commandIcon(cmd::LoadImage, z));
+  }
+
+  // A prompt that needs more room widens the dialog at any zoom, by what
+  // it needs at that zoom; back at 100% every control is where it was.
+  void promptsFitAtEveryZoom() {
+    const auto open = [this](int code) {
+      QRect cancel, label;
+      int needed = 0;
+      QSize size;
+      tuvik::uitest::onNextModal([&](QWidget* m) {
+        cancel = m->findChild<QWidget*>("BitBtn1")->geometry();
+        auto* prompt = m->findChild<QLabel*>("MesgLbl2");
+        label = prompt->geometry();
+        needed = prompt->fontMetrics().horizontalAdvance(prompt->text());
+        size = m->size();
+        static_cast<QDialog*>(m)->reject();
+      });
+      Action action = makeAction(code, "1", "2");
+      form_->editActionValues(action);
+      QVERIFY2(label.width() >= needed, qPrintable(QString("%1 < %2").arg(label.width()).arg(needed)));
+      QVERIFY(cancel.right() < size.width());
+    };
+    for (const int zoom : {200, 300, 125, 100}) {
+      tuvik::ui::applyZoom(form_.get(), zoom);
+      open(cmd::SetVariable);
+      open(cmd::MoveToPlace);
+    }
+    form();
   }
 
   void nameFilters_data() {
