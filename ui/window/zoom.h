@@ -71,8 +71,9 @@ int zoomForKey(const QKeyEvent& event, int current);
 double zoomOf(const QWidget* widget);
 
 // Zooms `window` and everything in it to `percent`: places and sizes,
-// fonts, frame lines, button pictures and check box marks. The 100% places are remembered
-// the first time; a control moved later goes through placeZoomed.
+// fonts, frame lines, button pictures and check box marks. The 100% places
+// are remembered the first time; a control moved later goes through
+// placeZoomed.
 void applyZoom(QWidget* window, int percent);
 // The fonts of a window whose layout places its controls (the Variables
 // window, the guide) at `percent`: its own and those set on its controls.
