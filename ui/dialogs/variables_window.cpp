@@ -142,14 +142,8 @@ class VariablesWindow::WordsView : public QWidget {
       text.setTextFormat(Qt::PlainText);
       text.setPerformanceHint(QStaticText::AggressiveCaching);
     }
-    // Room for every sentence at its longest; the ones below a shorter
-    // turtle sentence move up and leave the room at the bottom.
-    const int row = fontMetrics().lineSpacing();
-    int height = 2 * kMargin;
-    for (const int rows : kMostRows) height += rows * row + row / 3;
-    setFixedHeight(height - row / 3);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    placeBands();
+    fitFont();
   }
 
   const std::array<QString, 3>& lines() const { return lines_; }
@@ -176,6 +170,11 @@ class VariablesWindow::WordsView : public QWidget {
     }
     placeBands();
   }
+  // The window's zoom changes the font: the rows grow with it.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitFont();
+  }
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
     p.fillRect(event->rect(), kPaper);
@@ -187,6 +186,18 @@ class VariablesWindow::WordsView : public QWidget {
   }
 
  private:
+  // Room for every sentence at its longest in the font in use; the ones
+  // below a shorter turtle sentence move up and leave the room at the
+  // bottom.
+  void fitFont() {
+    const int row = fontMetrics().lineSpacing();
+    int height = 2 * kMargin;
+    for (const int rows : kMostRows) height += rows * row + row / 3;
+    setFixedHeight(height - row / 3);
+    for (QStaticText& text : texts_) text.prepare(QTransform(), font());
+    placeBands();
+    update();
+  }
   // Text rows a sentence takes at the width it has, up to its most.
   int rowsOf(size_t i) const {
     const int row = fontMetrics().lineSpacing();

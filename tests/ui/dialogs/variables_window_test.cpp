@@ -1,7 +1,8 @@
 // The Variables window: its rows against the store and against the headless
 // runner's --variables, exact while paused and after single steps, live
 // refreshes bounded by the display frame, nothing done while it is closed,
-// the mark on changed values, the plain words, the button and F8.
+// the mark on changed values, the plain words at every zoom, the button and
+// F8.
 
 #include "ui/dialogs/variables_window.h"
 
@@ -350,6 +351,26 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
     w.refreshNow();
     QCOMPARE(w.programSection()->childCount(), 0);
     QCOMPARE(windowRows(w), storeRows());
+  }
+
+  // The sentences' box grows with the window's zoom, so that its rows in
+  // the zoomed font are never cut off, and is as before back at 100%.
+  void wordsFollowTheZoom() {
+    VariablesWindow* w = openVariables();
+    auto* words = w->findChild<QWidget*>("VariablesWords");
+    QVERIFY(words != nullptr);
+    const int atFull = words->height();
+    // The turtle's sentence may take three rows, the key's and mouse's one.
+    QVERIFY(atFull >= 5 * words->fontMetrics().lineSpacing());
+    for (const int zoom : {150, 200, 300}) {
+      form_->setZoom(zoom);
+      const int rows = 5 * words->fontMetrics().lineSpacing();
+      QVERIFY2(words->height() >= rows,
+               qPrintable(QString("%1%: %2 < %3").arg(zoom).arg(words->height()).arg(rows)));
+      QVERIFY(words->height() >= atFull * (zoom / 100.0) * 0.9);
+    }
+    form_->setZoom(100);
+    QCOMPARE(words->height(), atFull);
   }
 
   void turtleWords_data() {
