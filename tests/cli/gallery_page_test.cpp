@@ -50,8 +50,9 @@ struct Class {
 Class aClass() {
   const std::string png = readFile(kData + "square.png");
   const QImage picture = QImage::fromData(QByteArray(png.data(), static_cast<qsizetype>(png.size())), "PNG");
-  const std::vector<ListingLine> listing = buildListing(testing::makeProgram(
-      {act(cmd::Repeat2), act(cmd::DrawLine), act(cmd::Text, "Hi <b>"), act(cmd::IfRed), act(cmd::DrawCircle)}));
+  const std::vector<ListingLine> listing =
+      buildListing(testing::makeProgram({act(cmd::Repeat2), act(cmd::DrawLine), act(cmd::Text, "Hi <b>"),
+                                         act(cmd::IfRed), act(cmd::DrawCircle)}));
   const std::vector<ListingLine> one = buildListing(testing::makeProgram({act(cmd::DrawSquare)}));
   Class c;
   c.programs = {
@@ -59,7 +60,12 @@ Class aClass() {
       {"slow.tvk", Outcome::TimedOut, {}, png, true, one},
       {"broken.tvk", Outcome::Failed, {"Error: Floating point division by zero"}, png, true, listing},
       {"notaprogram.tvk", Outcome::Unreadable, {"Tuvik: Unknown file type."}, "", false, {}},
-      {"crash.tvk", Outcome::Crashed, {"Tuvik: Cannot find sound file: moo.wav", "Ended by signal 9"}, "", true, {}},
+      {"crash.tvk",
+       Outcome::Crashed,
+       {"Tuvik: Cannot find sound file: moo.wav", "Ended by signal 9"},
+       "",
+       true,
+       {}},
       {"a<b>&'\".tvk", Outcome::Finished, {}, "", true, one},
       {"exit.tvk", Outcome::Crashed, {"Exit status 5"}, png, true, one},
   };
@@ -70,7 +76,8 @@ Class aClass() {
 TEST(GalleryPage, EnglishIsThePageItAlwaysWas) {
   ASSERT_FALSE(readFile(kData + "square.png").empty());
   const Class c = aClass();
-  EXPECT_EQ(withoutTime(cli::galleryPage(c.programs, c.pictures, "2.5", false)), readFile(kData + "class_en.html"));
+  EXPECT_EQ(withoutTime(cli::galleryPage(c.programs, c.pictures, "2.5", false)),
+            readFile(kData + "class_en.html"));
   // Stopped early, with one program: the word for one, and the note.
   const std::vector<GalleryProgram> one(c.programs.begin() + 1, c.programs.begin() + 2);
   const std::vector<QImage> onePicture(c.pictures.begin() + 1, c.pictures.begin() + 2);
