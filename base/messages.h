@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,7 +17,8 @@
 
 namespace tuvik {
 
-inline constexpr const char* kProceduresTooDeep = QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep.");
+inline constexpr const char* kProceduresTooDeep =
+    QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep.");
 inline constexpr const char* kTooManyPrograms = QT_TRANSLATE_NOOP("Messages", "Too many nested programs.");
 inline constexpr const char* kTooManyEnvironments =
     QT_TRANSLATE_NOOP("Messages", "Error: Too many different saved environments.");
@@ -32,13 +34,15 @@ inline constexpr const char* kMetafileNotValid = QT_TRANSLATE_NOOP("Messages", "
 inline constexpr const char* kVariableMissing = QT_TRANSLATE_NOOP("Messages", "variable %1  does not exist.");
 inline constexpr const char* kTooManyVariables =
     QT_TRANSLATE_NOOP("Messages", "Cannot create variable %1. Too many variable.");
-inline constexpr const char* kNotAnInteger = QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value");
+inline constexpr const char* kNotAnInteger =
+    QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value");
 inline constexpr const char* kExpressionError =
     QT_TRANSLATE_NOOP("Messages", "Error in expression \"%1\" at position %2.");
 inline constexpr const char* kProgramMissing = QT_TRANSLATE_NOOP("Messages", "Cannot find program file: %1");
 inline constexpr const char* kImageMissing = QT_TRANSLATE_NOOP("Messages", "Cannot find image file: %1");
 inline constexpr const char* kSoundMissing = QT_TRANSLATE_NOOP("Messages", "Cannot find sound file: %1");
-inline constexpr const char* kMidiNotValid = QT_TRANSLATE_NOOP("Messages", "Cannot play %1: not a valid MIDI file");
+inline constexpr const char* kMidiNotValid =
+    QT_TRANSLATE_NOOP("Messages", "Cannot play %1: not a valid MIDI file");
 inline constexpr const char* kUnknownPictureExtension =
     QT_TRANSLATE_NOOP("Messages", "Unknown picture file extension (.%1)");
 inline constexpr const char* kCannotOpenFile = QT_TRANSLATE_NOOP("Messages", "Cannot open file %1");
@@ -46,8 +50,9 @@ inline constexpr const char* kCannotCreateFile = QT_TRANSLATE_NOOP("Messages", "
 
 // Every template, so that a message leads back to the one it came from.
 inline constexpr const char* kMessageTemplates[] = {
-    kVariableMissing, kTooManyVariables, kNotAnInteger, kExpressionError,         kProgramMissing, kImageMissing,
-    kSoundMissing,    kMidiNotValid,     kUnknownPictureExtension, kCannotOpenFile, kCannotCreateFile,
+    kVariableMissing,         kTooManyVariables, kNotAnInteger,     kExpressionError,
+    kProgramMissing,          kImageMissing,     kSoundMissing,     kMidiNotValid,
+    kUnknownPictureExtension, kCannotOpenFile,   kCannotCreateFile,
 };
 
 // `text` with each "%1" to "%9" replaced by that value: in one pass, so that
@@ -87,9 +92,10 @@ constexpr bool wellFormed(std::string_view text) {
 // No template's leading words begin another's: a message comes from one
 // template at most.
 constexpr bool leadsApart() {
-  for (const char* a : kMessageTemplates)
-    for (const char* b : kMessageTemplates)
-      if (a != b && lead(a).starts_with(lead(b))) return false;
+  constexpr size_t kCount = std::size(kMessageTemplates);
+  for (size_t a = 0; a < kCount; ++a)
+    for (size_t b = 0; b < kCount; ++b)
+      if (a != b && lead(kMessageTemplates[a]).starts_with(lead(kMessageTemplates[b]))) return false;
   return true;
 }
 

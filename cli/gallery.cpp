@@ -58,7 +58,7 @@ SubcommandForm galleryForm() {
           "PROGRAM.tvk...\n",
           {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
            {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
-           {"language", "CODE", "the listings in that language: de, fr or es (default: English)",
+           {"language", "CODE", "the page and its listings in that language: de, fr or es (default: English)",
             kLanguageWanted},
            {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
 }
@@ -137,10 +137,7 @@ void classify(GalleryProgram& program, const ChildEnd& end, const fs::path& pict
     program.outcome = Outcome::Unreadable;
   else
     program.outcome = Outcome::Crashed;
-  if (program.outcome == Outcome::Crashed)
-    program.messages.push_back(end.exitStatus >= 128
-                                   ? "Ended by signal " + std::to_string(end.exitStatus - 128)
-                                   : "Exit status " + std::to_string(end.exitStatus));
+  program.exitStatus = end.exitStatus;
   program.png = readAll(pictureFile);
 }
 
@@ -187,7 +184,8 @@ int gallery(int argc, char** argv) {
     if (text.empty() || *rest || n < 1 || n > 256) return reader.fail(kJobsWanted);
     jobs = static_cast<unsigned>(n);
   }
-  // The listings in that language; the runs' messages stay English.
+  // The page in that language; the runs' messages and the progress line
+  // stay English.
   if (reader.isSet("language") && !useLanguage(reader.value("language"))) return reader.fail(kLanguageWanted);
   if (reader.isSet("sheet")) {
     sheet = reader.value("sheet");

@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>nach der Zeitgrenze angehalten</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>lief nach %1 s noch</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>lief nach %1 s noch, angehalten</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>durch einen Fehler beendet</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>abgestürzt</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Liste (%n Befehl)</numerusform>
+            <numerusform>Liste (%n Befehle)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>Das Programm ist leer.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Beendet mit Status %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Tuvik-Galerie</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Nicht fertig: Die Galerie wurde angehalten, bevor alle Programme gelaufen sind.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>kein Bild</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>

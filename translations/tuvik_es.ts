@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>detenido por el límite de tiempo</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>seguía en marcha tras %1 s</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>seguía en marcha tras %1 s, detenido</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>terminado por un error</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>se bloqueó</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n programa</numerusform>
+            <numerusform>%n programas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Lista (%n acción)</numerusform>
+            <numerusform>Lista (%n acciones)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>El programa está vacío.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Terminado por la señal %1</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Código de salida %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>imagen de %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Galería de Tuvik</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Sin terminar: la galería se detuvo antes de que todos los programas se ejecutaran.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>sin imagen</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>

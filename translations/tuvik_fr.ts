@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>arrêté par la limite de temps</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>tournait encore après %1 s</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>tournait encore après %1 s, arrêté</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>planté</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n programme</numerusform>
+            <numerusform>%n programmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Liste (%n action)</numerusform>
+            <numerusform>Liste (%n actions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>Le programme est vide.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Arrêté par le signal %1</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Code de sortie %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>image de %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Galerie Tuvik</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Inachevée : la galerie a été arrêtée avant que tous les programmes aient tourné.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>pas d&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>

@@ -27,10 +27,12 @@ struct TemplateRow {
 };
 
 const TemplateRow kRows[] = {
-    {"VariableMissing", kVariableMissing, [](const Values& v) { return "variable " + v[0] + "  does not exist."; }},
+    {"VariableMissing", kVariableMissing,
+     [](const Values& v) { return "variable " + v[0] + "  does not exist."; }},
     {"TooManyVariables", kTooManyVariables,
      [](const Values& v) { return "Cannot create variable " + v[0] + ". Too many variable."; }},
-    {"NotAnInteger", kNotAnInteger, [](const Values& v) { return "'" + v[0] + "' is not a valid integer value"; }},
+    {"NotAnInteger", kNotAnInteger,
+     [](const Values& v) { return "'" + v[0] + "' is not a valid integer value"; }},
     {"ExpressionError", kExpressionError,
      [](const Values& v) { return "Error in expression \"" + v[0] + "\" at position " + v[1] + "."; }},
     {"ProgramMissing", kProgramMissing, [](const Values& v) { return "Cannot find program file: " + v[0]; }},
@@ -38,15 +40,19 @@ const TemplateRow kRows[] = {
      [](const Values& v) { return std::string("Cannot find image file:") + " " + v[0]; }},
     {"SoundMissing", kSoundMissing,
      [](const Values& v) { return std::string("Cannot find sound file:") + " " + v[0]; }},
-    {"MidiNotValid", kMidiNotValid, [](const Values& v) { return "Cannot play " + v[0] + ": not a valid MIDI file"; }},
+    {"MidiNotValid", kMidiNotValid,
+     [](const Values& v) { return "Cannot play " + v[0] + ": not a valid MIDI file"; }},
     {"UnknownPictureExtension", kUnknownPictureExtension,
      [](const Values& v) { return std::string("Unknown picture file extension") + " (." + v[0] + ")"; }},
-    {"CannotOpenFile", kCannotOpenFile, [](const Values& v) { return std::string("Cannot open file") + " " + v[0]; }},
+    {"CannotOpenFile", kCannotOpenFile,
+     [](const Values& v) { return std::string("Cannot open file") + " " + v[0]; }},
     {"CannotCreateFile", kCannotCreateFile,
      [](const Values& v) { return std::string("Cannot create file") + " " + v[0]; }},
 };
 
-bool hasSecondValue(const TemplateRow& row) { return std::string_view(row.text).find("%2") != std::string::npos; }
+bool hasSecondValue(const TemplateRow& row) {
+  return std::string_view(row.text).find("%2") != std::string::npos;
+}
 
 // Names a child or a file could give, made to confuse the way back.
 struct HostileName {
@@ -62,7 +68,10 @@ const HostileName kNames[] = {
     {"Latin1", [](const TemplateRow&) { return std::string("\xE9t\xE9"); }},
     // The template itself, and a whole message of it.
     {"OwnTemplate", [](const TemplateRow& row) { return std::string(row.text); }},
-    {"OwnMessage", [](const TemplateRow& row) { return row.written({"x", "3"}); }},
+    {"OwnMessage",
+     [](const TemplateRow& row) {
+       return row.written({"x", "3"});
+     }},
     // Every other template's words.
     {"OtherMessages",
      [](const TemplateRow& row) {
@@ -89,16 +98,19 @@ TEST_P(MessageTemplate, WritesTheSameBytesAndLeadsBackToItsValues) {
   EXPECT_EQ(parts->values, values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Base, MessageTemplate, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kNames)),
+INSTANTIATE_TEST_SUITE_P(Base, MessageTemplate,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kNames)),
                          [](const auto& row) {
-                           return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                           return std::string(std::get<0>(row.param).name) + "_" +
+                                  std::get<1>(row.param).name;
                          });
 
 TEST(MessageTemplates, TheTableHoldsEveryTemplate) {
   EXPECT_EQ(std::size(kRows), std::size(kMessageTemplates));
   for (const char* text : kMessageTemplates)
-    EXPECT_TRUE(std::any_of(std::begin(kRows), std::end(kRows), [text](const TemplateRow& r) { return r.text == text; }))
-        << text;
+    EXPECT_TRUE(std::any_of(std::begin(kRows), std::end(kRows), [text](const TemplateRow& r) {
+      return r.text == text;
+    })) << text;
 }
 
 // The expression's text may hold the words before the position, even a

@@ -60,7 +60,8 @@ Catalogue translatedTexts(const QString& code) {
     if (xml.name() == QLatin1String("name")) context = xml.readElementText();
     if (xml.name() == QLatin1String("source")) source = xml.readElementText();
     if (xml.name() == QLatin1String("translation")) {
-      const QString translation = xml.readElementText();
+      // A text about a count holds its forms one after the other.
+      const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
       if (translation != source) texts.insert({context, source}, translation);
     }
   }
