@@ -26,8 +26,8 @@ class Catalogue {
       // A text about a count has its forms in elements of their own.
       std::vector<std::string> forms;
       QString plain;
-      while (!xml.atEnd() &&
-             !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+      while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                               xml.name() == QLatin1String("translation"))) {
         if (xml.isCharacters()) plain += xml.text();
         if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
           forms.push_back(xml.readElementText().toStdString());
