@@ -50,17 +50,17 @@ const char* const kSheetWanted = "--sheet wants a file name";
 const char* const kLanguageWanted = "--language wants en, de, fr or es";
 
 SubcommandForm galleryForm() {
-  return {"gallery",
-          "[options] OUT.html PROGRAM.tvk...",
-          "Runs every program, each in its own folder and process, and writes one page that\n"
-          "shows each program's picture, listing and messages, or why it failed.\n",
-          "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
-          "PROGRAM.tvk...\n",
-          {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
-           {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
-           {"language", "CODE", "the page and its listings in that language: de, fr or es (default: English)",
-            kLanguageWanted},
-           {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
+  return {
+      "gallery",
+      "[options] OUT.html PROGRAM.tvk...",
+      "Runs every program, each in its own folder and process, and writes one page that\n"
+      "shows each program's picture, listing and messages, or why it failed.\n",
+      "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
+      "PROGRAM.tvk...\n",
+      {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
+       {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
+       {"language", "CODE", "the page in that language: de, fr or es (default: English)", kLanguageWanted},
+       {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
 }
 
 std::string readAll(const fs::path& path) {
