@@ -2,6 +2,7 @@
 // The error that ends a run and the texts of the arithmetic faults it
 // carries. Every core folder may raise it; the embedding program shows it.
 
+#include <QtGlobal>
 #include <stdexcept>
 
 namespace tuvik {
@@ -12,10 +13,12 @@ class RunError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kFloatOverflow = "Floating point overflow";
-inline constexpr const char* kFloatDivideByZero = "Floating point division by zero";
-inline constexpr const char* kFloatInvalid = "Invalid floating point operation";
+inline constexpr const char* kFloatOverflow = QT_TRANSLATE_NOOP("Messages", "Floating point overflow");
+inline constexpr const char* kFloatDivideByZero =
+    QT_TRANSLATE_NOOP("Messages", "Floating point division by zero");
+inline constexpr const char* kFloatInvalid =
+    QT_TRANSLATE_NOOP("Messages", "Invalid floating point operation");
 // Raised instead of running out of stack on absurdly deep nesting.
-inline constexpr const char* kStackOverflow = "Stack overflow";
+inline constexpr const char* kStackOverflow = QT_TRANSLATE_NOOP("Messages", "Stack overflow");
 
 }  // namespace tuvik

@@ -65,4 +65,14 @@ std::string translated(const char* context, const char* text) {
   return found.isEmpty() ? std::string(text) : found.toStdString();
 }
 
+std::string translatedCount(const char* context, const char* singular, const char* plural, int n) {
+  const Installed& state = installed();
+  const QString found = state.own ? state.own->translate(context, plural, nullptr, n) : QString();
+  std::string text = found.isEmpty() ? std::string(n == 1 ? singular : plural) : found.toStdString();
+  const std::string number = std::to_string(n);
+  for (size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
+    text.replace(at, 2, number);
+  return text;
+}
+
 }  // namespace tuvik

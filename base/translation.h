@@ -24,5 +24,9 @@ std::string currentLanguage();
 // `text` of `context` in the current language, as UTF-8; the text itself
 // when the catalogue has no translation or the language is English.
 std::string translated(const char* context, const char* text);
+// A text about `n` things, with n in place of its "%n": the catalogue's
+// form of `plural` for n (its languages say "one" differently), or in
+// English `singular` for 1 and `plural` otherwise.
+std::string translatedCount(const char* context, const char* singular, const char* plural, int n);
 
 }  // namespace tuvik

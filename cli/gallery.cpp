@@ -50,17 +50,17 @@ const char* const kSheetWanted = "--sheet wants a file name";
 const char* const kLanguageWanted = "--language wants en, de, fr or es";
 
 SubcommandForm galleryForm() {
-  return {"gallery",
-          "[options] OUT.html PROGRAM.tvk...",
-          "Runs every program, each in its own folder and process, and writes one page that\n"
-          "shows each program's picture, listing and messages, or why it failed.\n",
-          "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
-          "PROGRAM.tvk...\n",
-          {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
-           {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
-           {"language", "CODE", "the listings in that language: de, fr or es (default: English)",
-            kLanguageWanted},
-           {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
+  return {
+      "gallery",
+      "[options] OUT.html PROGRAM.tvk...",
+      "Runs every program, each in its own folder and process, and writes one page that\n"
+      "shows each program's picture, listing and messages, or why it failed.\n",
+      "usage: tuvik-cli gallery [--timeout SECONDS] [--jobs N] [--sheet OUT.png] OUT.html "
+      "PROGRAM.tvk...\n",
+      {{"timeout", "SECONDS", "stop each program after SECONDS (default 10)", kTimeoutWanted},
+       {"jobs", "N", "run N programs at a time (default: one per processor)", kJobsWanted},
+       {"language", "CODE", "the page in that language: de, fr or es (default: English)", kLanguageWanted},
+       {"sheet", "OUT.png", "also write a contact sheet of the pictures to OUT.png", kSheetWanted}}};
 }
 
 std::string readAll(const fs::path& path) {
@@ -137,10 +137,7 @@ void classify(GalleryProgram& program, const ChildEnd& end, const fs::path& pict
     program.outcome = Outcome::Unreadable;
   else
     program.outcome = Outcome::Crashed;
-  if (program.outcome == Outcome::Crashed)
-    program.messages.push_back(end.exitStatus >= 128
-                                   ? "Ended by signal " + std::to_string(end.exitStatus - 128)
-                                   : "Exit status " + std::to_string(end.exitStatus));
+  program.exitStatus = end.exitStatus;
   program.png = readAll(pictureFile);
 }
 
@@ -187,7 +184,8 @@ int gallery(int argc, char** argv) {
     if (text.empty() || *rest || n < 1 || n > 256) return reader.fail(kJobsWanted);
     jobs = static_cast<unsigned>(n);
   }
-  // The listings in that language; the runs' messages stay English.
+  // The page in that language; the runs' messages and the progress line
+  // stay English.
   if (reader.isSet("language") && !useLanguage(reader.value("language"))) return reader.fail(kLanguageWanted);
   if (reader.isSet("sheet")) {
     sheet = reader.value("sheet");

@@ -3,6 +3,7 @@
 // progress line, on the page's card and in its summary, and on the contact
 // sheet. One row per ending.
 
+#include <QtGlobal>
 #include <cstddef>
 #include <iterator>
 
@@ -10,7 +11,9 @@ namespace tuvik::cli {
 
 enum class Outcome { Finished, TimedOut, Failed, Unreadable, Crashed };
 
-// "%1" in a text stands for the timeout in seconds.
+// "%1" in a text stands for the timeout in seconds. The words are
+// translated through the "GalleryOutcome" context on the page and the
+// sheet; the progress line stays English, as scripts read it.
 struct OutcomeRow {
   Outcome outcome;
   const char* word;         // the progress line, and the sheet's caption
@@ -23,14 +26,21 @@ struct OutcomeRow {
 };
 
 inline constexpr OutcomeRow kOutcomes[] = {
-    {Outcome::Finished, "finished", "finished", "finished", "finished", 0xdfe3e8, false, 0},
-    {Outcome::TimedOut, "stopped by the timeout", "timeout", "still running after %1 s",
-     "still running after %1 s, stopped", 0xfb8c00, true, 0xe65100},
-    {Outcome::Failed, "ended by an error", "error", "ended by an error", "ended by an error", 0xe53935, true,
-     0xc62828},
-    {Outcome::Unreadable, "could not be read", "unreadable", "could not be read", "could not be read",
-     0xe53935, true, 0xc62828},
-    {Outcome::Crashed, "crashed", "crashed", "crashed", "crashed", 0xe53935, true, 0xc62828},
+    {Outcome::Finished, QT_TRANSLATE_NOOP("GalleryOutcome", "finished"), "finished",
+     QT_TRANSLATE_NOOP("GalleryOutcome", "finished"), QT_TRANSLATE_NOOP("GalleryOutcome", "finished"),
+     0xdfe3e8, false, 0},
+    {Outcome::TimedOut, QT_TRANSLATE_NOOP("GalleryOutcome", "stopped by the timeout"), "timeout",
+     QT_TRANSLATE_NOOP("GalleryOutcome", "still running after %1 s"),
+     QT_TRANSLATE_NOOP("GalleryOutcome", "still running after %1 s, stopped"), 0xfb8c00, true, 0xe65100},
+    {Outcome::Failed, QT_TRANSLATE_NOOP("GalleryOutcome", "ended by an error"), "error",
+     QT_TRANSLATE_NOOP("GalleryOutcome", "ended by an error"),
+     QT_TRANSLATE_NOOP("GalleryOutcome", "ended by an error"), 0xe53935, true, 0xc62828},
+    {Outcome::Unreadable, QT_TRANSLATE_NOOP("GalleryOutcome", "could not be read"), "unreadable",
+     QT_TRANSLATE_NOOP("GalleryOutcome", "could not be read"),
+     QT_TRANSLATE_NOOP("GalleryOutcome", "could not be read"), 0xe53935, true, 0xc62828},
+    {Outcome::Crashed, QT_TRANSLATE_NOOP("GalleryOutcome", "crashed"), "crashed",
+     QT_TRANSLATE_NOOP("GalleryOutcome", "crashed"), QT_TRANSLATE_NOOP("GalleryOutcome", "crashed"), 0xe53935,
+     true, 0xc62828},
 };
 
 // A row's place is its outcome's value; the page's summary counts in this

@@ -17,6 +17,7 @@ struct GalleryProgram {
   std::string name;  // as named on the command line
   Outcome outcome = Outcome::Finished;
   std::vector<std::string> messages;  // what the run said, a line each
+  int exitStatus = 0;                 // a crashed run's: 128 + its signal, or its own
   std::string png;                    // the picture the run wrote; empty when none
   bool listed = false;                // whether it could be read for its listing
   std::vector<ListingLine> listing;

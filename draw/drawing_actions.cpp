@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "base/messages.h"
 #include "base/run_state.h"
 #include "base/sealed_run.h"
 #include "draw/canvas.h"
@@ -89,7 +90,7 @@ bool pictureFileExists(const std::string& name) {
 void loadImage(const Action& action, const TurtleState& t, Canvas& c) {
   const std::string& name = action.value1;
   if (!mayReadFile(name) || !pictureFileExists(name)) {
-    host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find image file:")) + " " + name);
+    host().showMessage(fillMessage(kImageMissing, {name}));
     return;
   }
   const std::shared_ptr<const PictureFile> file = guiParts().loadPicture(name);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/host.h"
+#include "base/messages.h"
 
 namespace tuvik {
 
@@ -45,7 +46,7 @@ bool saveEnvironment(std::string_view name, const TurtleState& turtleState) {
   int slot = findEnvironment(name);
   if (slot == 0) {
     if (t.count == kMaxEnvironments) {
-      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Error: Too many different saved environments."));
+      host().showMessage(kTooManyEnvironments);
       return false;
     }
     slot = ++t.count;

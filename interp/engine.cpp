@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/messages.h"
 #include "base/run_state.h"
 #include "base/sealed_run.h"
 #include "draw/cursor.h"
@@ -354,7 +355,7 @@ class Runner {
     RunState& rs = rs_;
     rs.exitRequested = false;
     if (++engine().callDepth > kMaxCallDepth) {
-      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep."));
+      host().showMessage(kProceduresTooDeep);
       rs.running = false;
       if (programFile) --engine().programLevel;
       result = returnPos;
@@ -379,7 +380,7 @@ class Runner {
   // instead of eating the machine's memory.
   bool overflowing() {
     if (stack_.size() < kMaxFrames) return false;
-    host().showMessage(QT_TRANSLATE_NOOP("Messages", "Procedures are nested too deep."));
+    host().showMessage(kProceduresTooDeep);
     rs_.running = false;
     return true;
   }
@@ -543,7 +544,7 @@ class Runner {
     Engine& e = engine();
     result = position + 1;
     if (e.programLevel >= kMaxProgramLevel) {
-      host().showMessage(QT_TRANSLATE_NOOP("Messages", "Too many nested programs."));
+      host().showMessage(kTooManyPrograms);
       return true;
     }
     // A thumbnail draws what the program itself draws, nothing more.

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "base/host.h"
+#include "base/messages.h"
 #include "base/safe_file.h"
 #include "base/sealed_run.h"
 #include "model/command_table.h"
@@ -26,10 +27,6 @@ namespace tuvik {
 
 namespace {
 
-constexpr const char* kInvalidNumericInput = "Invalid numeric input";
-constexpr const char* kErrorReading = "Error readin file.";  // sic: the exact text users know
-constexpr const char* kUnknownFileType = "Unknown file type.";
-constexpr const char* kCannotFind = "Cannot find program file: ";
 constexpr char kEndOfFile = 26;  // Ctrl-Z ends a text file
 constexpr size_t kIntegerChars = 32;
 constexpr size_t kNumberChars = 64;
@@ -284,7 +281,7 @@ void writeLine(std::string& out, const std::string& line) {
 
 bool loadProgram(const std::string& fileName, Program& program) {
   if (!mayReadFile(fileName) || !isExistingFile(fileName)) {
-    host().showMessage(kCannotFind + fileName);
+    host().showMessage(fillMessage(kProgramMissing, {fileName}));
     return false;
   }
   std::string text;
@@ -294,7 +291,7 @@ bool loadProgram(const std::string& fileName, Program& program) {
       return false;
     }
     if (error == EINVAL) {  // replaced by a pipe or a device since the check
-      host().showMessage(kCannotFind + fileName);
+      host().showMessage(fillMessage(kProgramMissing, {fileName}));
       return false;
     }
     raiseOsError(error);

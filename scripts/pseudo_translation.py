@@ -31,7 +31,13 @@ def main(source_path, out_path):
         name = context.find("name").text
         for message in context.findall("message"):
             translation = message.find("translation")
-            translation.text = pseudo(name, message.find("source").text)
+            text = pseudo(name, message.find("source").text)
+            forms = translation.findall("numerusform")
+            # A text about a count has a form for each way of counting.
+            for form in forms:
+                form.text = text
+            if not forms:
+                translation.text = text
             translation.attrib.pop("type", None)
     tree.write(out_path, encoding="utf-8", xml_declaration=True)
 

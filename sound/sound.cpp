@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "base/safe_file.h"
 #include "base/sealed_run.h"
@@ -228,7 +229,7 @@ void playMidi(const std::string& fileName) {
     p.music = nullptr;
   }
   p.midiName.clear();
-  if (!isPlayableMidi(fileName)) throw RunError("Cannot play " + fileName + ": not a valid MIDI file");
+  if (!isPlayableMidi(fileName)) throw RunError(fillMessage(kMidiNotValid, {fileName}));
   if (!device) return;
   p.music = mix.loadMus(fileName.c_str());
   if (!p.music) throw RunError(mix.getError());
@@ -257,8 +258,7 @@ std::string soundExtension(const std::string& fileName) {
 
 void playSound(const std::string& fileName) {
   if (!mayReadFile(fileName) || !fileExists(fileName)) {
-    host().showMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot find sound file:")) + " " +
-                       fileName);
+    host().showMessage(fillMessage(kSoundMissing, {fileName}));
     return;
   }
   if (!seal().playsSounds) return;

@@ -15,6 +15,7 @@
 // "desktop" takes the whole screen with the window and the extra windows
 // open on it where they stand (with "variables": that window open after
 // the run).
+// "language=CODE" shows the window in that language (de, fr, es).
 //        tuvik_window_shot OUT.png --guide [CODE [SEARCH]] takes the guide
 // window at a command's entry, with a search text; --info the info box.
 // For a high-density picture, give the offscreen screen a device-pixel
@@ -34,6 +35,7 @@
 #include <cstdlib>
 
 #include "base/run_state.h"
+#include "base/translation.h"
 #include "model/command_table.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/info_dialog.h"
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (i == 2 && arg.endsWith(".tvk", Qt::CaseInsensitive)) {
       arguments << arg;
+    } else if (arg.startsWith("language=")) {
+      // Before the window is made, as a start in that language would be.
+      if (!tuvik::useLanguage(arg.mid(9).toStdString())) return 2;
     } else {
       options << arg;
     }

@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>nach der Zeitgrenze angehalten</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>lief nach %1 s noch</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>lief nach %1 s noch, angehalten</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>durch einen Fehler beendet</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>abgestürzt</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Liste (%n Befehl)</numerusform>
+            <numerusform>Liste (%n Befehle)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>Das Programm ist leer.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Beendet mit Status %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Tuvik-Galerie</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Nicht fertig: Die Galerie wurde angehalten, bevor alle Programme gelaufen sind.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>kein Bild</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>
@@ -1873,26 +1949,6 @@
         <translation>Fehler: Zu viele verschiedene gemerkte Orte.</translation>
     </message>
     <message>
-        <source>Cannot find image file:</source>
-        <translation>Bilddatei nicht gefunden:</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension</source>
-        <translation>Unbekannte Endung für eine Bilddatei</translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Kann diese Datei nicht öffnen:</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Kann diese Datei nicht anlegen:</translation>
-    </message>
-    <message>
-        <source>Cannot find sound file:</source>
-        <translation>Tondatei nicht gefunden:</translation>
-    </message>
-    <message>
         <source>Procedures are nested too deep.</source>
         <translation>Die Abläufe rufen sich zu tief ineinander auf.</translation>
     </message>
@@ -1919,6 +1975,90 @@
     <message>
         <source>Screen size is too small. 800x600 is the minimum.</source>
         <translation>Der Bildschirm ist zu klein. Er muss mindestens 800x600 groß sein.</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Eine Zahl ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Error readin file.</source>
+        <translation>Die Datei lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Unknown file type.</source>
+        <translation>Das ist keine Tuvik-Datei.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Die Bilddatei ist kaputt.</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Die Symboldatei ist kaputt.</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Die Zeichnungsdatei ist kaputt.</translation>
+    </message>
+    <message>
+        <source>variable %1  does not exist.</source>
+        <translation>Die Variable %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot create variable %1. Too many variable.</source>
+        <translation>Kein Platz für die Variable %1: Es gibt schon zu viele Variablen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Error in expression &quot;%1&quot; at position %2.</source>
+        <translation>Im Wert &quot;%1&quot; ist an Stelle %2 ein Fehler.</translation>
+    </message>
+    <message>
+        <source>Cannot find program file: %1</source>
+        <translation>Programmdatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find image file: %1</source>
+        <translation>Bilddatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find sound file: %1</source>
+        <translation>Tondatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: not a valid MIDI file</source>
+        <translation>%1 lässt sich nicht abspielen: Es ist keine richtige MIDI-Datei.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Unbekannte Endung für eine Bilddatei (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kann diese Datei nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kann diese Datei nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Die Zahl ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Durch null kann man nicht teilen.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Diese Rechnung hat kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Stack overflow</source>
+        <translation>Das Programm ist zu tief in sich hineingegangen.</translation>
     </message>
 </context>
 <context>

@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>detenido por el límite de tiempo</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>seguía en marcha tras %1 s</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>seguía en marcha tras %1 s, detenido</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>terminado por un error</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>se bloqueó</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n programa</numerusform>
+            <numerusform>%n programas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Lista (%n acción)</numerusform>
+            <numerusform>Lista (%n acciones)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>El programa está vacío.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Terminado por la señal %1</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Código de salida %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>imagen de %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Galería de Tuvik</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Sin terminar: la galería se detuvo antes de que todos los programas se ejecutaran.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>sin imagen</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>
@@ -1873,26 +1949,6 @@
         <translation>Error: demasiados sitios recordados distintos.</translation>
     </message>
     <message>
-        <source>Cannot find image file:</source>
-        <translation>No se encuentra el archivo de imagen:</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension</source>
-        <translation>Tipo de archivo de imagen desconocido</translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>No se puede abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>No se puede crear el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot find sound file:</source>
-        <translation>No se encuentra el archivo de sonido:</translation>
-    </message>
-    <message>
         <source>Procedures are nested too deep.</source>
         <translation>Los procedimientos se llaman unos dentro de otros demasiadas veces.</translation>
     </message>
@@ -1919,6 +1975,90 @@
     <message>
         <source>Screen size is too small. 800x600 is the minimum.</source>
         <translation>La pantalla es demasiado pequeña. Hace falta al menos 800x600.</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Hay un número que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Error readin file.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Unknown file type.</source>
+        <translation>No es un archivo de Tuvik.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>El archivo de imagen está estropeado.</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>El archivo de icono está estropeado.</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El archivo de dibujo está estropeado.</translation>
+    </message>
+    <message>
+        <source>variable %1  does not exist.</source>
+        <translation>La variable %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot create variable %1. Too many variable.</source>
+        <translation>No hay sitio para la variable %1: ya hay demasiadas variables.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Error in expression &quot;%1&quot; at position %2.</source>
+        <translation>Error en el valor &quot;%1&quot; en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find program file: %1</source>
+        <translation>No se encuentra el archivo de programa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find image file: %1</source>
+        <translation>No se encuentra el archivo de imagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find sound file: %1</source>
+        <translation>No se encuentra el archivo de sonido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: not a valid MIDI file</source>
+        <translation>No se puede tocar %1: no es un archivo MIDI de verdad.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Tipo de archivo de imagen desconocido (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>El número es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>No se puede dividir entre cero.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Esta cuenta no tiene respuesta.</translation>
+    </message>
+    <message>
+        <source>Stack overflow</source>
+        <translation>El programa ha ido demasiado hondo.</translation>
     </message>
 </context>
 <context>

@@ -1202,6 +1202,82 @@
     </message>
 </context>
 <context>
+    <name>GalleryOutcome</name>
+    <message>
+        <source>finished</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>stopped by the timeout</source>
+        <translation>arrêté par la limite de temps</translation>
+    </message>
+    <message>
+        <source>still running after %1 s</source>
+        <translation>tournait encore après %1 s</translation>
+    </message>
+    <message>
+        <source>still running after %1 s, stopped</source>
+        <translation>tournait encore après %1 s, arrêté</translation>
+    </message>
+    <message>
+        <source>ended by an error</source>
+        <translation>arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>planté</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n programme</numerusform>
+            <numerusform>%n programmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing (%n actions)</source>
+        <translation>
+            <numerusform>Liste (%n action)</numerusform>
+            <numerusform>Liste (%n actions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program is empty.</source>
+        <translation>Le programme est vide.</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Arrêté par le signal %1</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Code de sortie %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>image de %1</translation>
+    </message>
+    <message>
+        <source>Tuvik gallery</source>
+        <translation>Galerie Tuvik</translation>
+    </message>
+    <message>
+        <source>Unfinished: the gallery was stopped before every program had run.</source>
+        <translation>Inachevée : la galerie a été arrêtée avant que tous les programmes aient tourné.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>pas d&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>GuideExample</name>
     <message>
         <source>Hello!</source>
@@ -1873,26 +1949,6 @@
         <translation>Erreur : trop de places différentes retenues.</translation>
     </message>
     <message>
-        <source>Cannot find image file:</source>
-        <translation>Fichier image introuvable :</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension</source>
-        <translation>Type de fichier image inconnu</translation>
-    </message>
-    <message>
-        <source>Cannot open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
-        <source>Cannot create file</source>
-        <translation>Impossible de créer le fichier</translation>
-    </message>
-    <message>
-        <source>Cannot find sound file:</source>
-        <translation>Fichier son introuvable :</translation>
-    </message>
-    <message>
         <source>Procedures are nested too deep.</source>
         <translation>Les procédures s&apos;appellent trop de fois les unes dans les autres.</translation>
     </message>
@@ -1919,6 +1975,90 @@
     <message>
         <source>Screen size is too small. 800x600 is the minimum.</source>
         <translation>L&apos;écran est trop petit. Il faut au moins 800x600.</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Un nombre est illisible.</translation>
+    </message>
+    <message>
+        <source>Error readin file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>Unknown file type.</source>
+        <translation>Ce n&apos;est pas un fichier Tuvik.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Le fichier image est abîmé.</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Le fichier d&apos;icône est abîmé.</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Le fichier de dessin est abîmé.</translation>
+    </message>
+    <message>
+        <source>variable %1  does not exist.</source>
+        <translation>La variable %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot create variable %1. Too many variable.</source>
+        <translation>Pas de place pour la variable %1 : il y a déjà trop de variables.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Error in expression &quot;%1&quot; at position %2.</source>
+        <translation>Erreur dans la valeur &quot;%1&quot; à la position %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find program file: %1</source>
+        <translation>Fichier de programme introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot find image file: %1</source>
+        <translation>Fichier image introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot find sound file: %1</source>
+        <translation>Fichier son introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: not a valid MIDI file</source>
+        <translation>Impossible de jouer %1 : ce n&apos;est pas un vrai fichier MIDI.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Type de fichier image inconnu (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Le nombre est trop grand.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>On ne peut pas diviser par zéro.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ce calcul n&apos;a pas de réponse.</translation>
+    </message>
+    <message>
+        <source>Stack overflow</source>
+        <translation>Le programme est allé trop profond.</translation>
     </message>
 </context>
 <context>

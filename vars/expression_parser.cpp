@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/messages.h"
 #include "vars/compiled_expression.h"
 
 namespace tuvik {
@@ -213,9 +214,7 @@ class ExpressionParser {
     pos_ = text_.size();
     faulted_ = true;
   }
-  std::string boxText() const {
-    return "Error in expression \"" + std::string(text_) + "\" at position " + std::to_string(pos_ + 1) + ".";
-  }
+  std::string boxText() const { return fillMessage(kExpressionError, {text_, std::to_string(pos_ + 1)}); }
   // The faults are kept out of line: the frames of the recursion stay
   // small, and so does the stack of the deepest text.
   // The error box where the text breaks off; the factor counts as 0.

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "base/messages.h"
 #include "vars/real6.h"
 
 namespace tuvik {
 
 int32_t parseIntegerText(std::string_view text) {
-  const auto fail = [&]() -> int32_t {
-    throw RunError("'" + std::string(text) + "' is not a valid integer value");
-  };
+  const auto fail = [&]() -> int32_t { throw RunError(fillMessage(kNotAnInteger, {text})); };
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   if (i == text.size()) return fail();

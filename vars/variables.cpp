@@ -4,6 +4,7 @@
 
 #include "base/colors.h"
 #include "base/host.h"
+#include "base/messages.h"
 #include "vars/turtle_state.h"
 
 namespace tuvik {
@@ -91,7 +92,7 @@ Real6 getVariable(std::string_view name) {
   const Store& s = store();
   const int i = s.find(name);
   if (i >= 0) return s.slots[static_cast<size_t>(i)].value;
-  host().showError("variable " + std::string(name) + "  does not exist.");
+  host().showError(fillMessage(kVariableMissing, {name}));
   return Real6();
 }
 
@@ -104,7 +105,7 @@ void setVariable(std::string_view name, Real6 value) {
     return;
   }
   if (static_cast<int>(s.slots.size()) >= kMaxVariables) {
-    host().showError("Cannot create variable " + std::string(name) + ". Too many variable.");
+    host().showError(fillMessage(kTooManyVariables, {name}));
     return;
   }
   const int slot = static_cast<int>(s.slots.size());

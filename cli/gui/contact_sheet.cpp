@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translation.h"
+#include "cli/gui/gallery_page.h"
 #include "draw/gui/gui_drawing.h"
 
 namespace tuvik::cli {
@@ -44,7 +46,7 @@ QImage contactSheet(const std::vector<GalleryProgram>& programs, const std::vect
       painter.fillRect(frame, QColor(0xe4, 0xe4, 0xe4));
       painter.setFont(small);
       painter.setPen(QColor(0x6b, 0x77, 0x85));
-      painter.drawText(frame, Qt::AlignCenter, "no picture");
+      painter.drawText(frame, Qt::AlignCenter, QString::fromStdString(translated("GalleryPage", kNoPicture)));
     }
     painter.setPen(QColor(QRgb{row.frameColor}));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
@@ -57,7 +59,7 @@ QImage contactSheet(const std::vector<GalleryProgram>& programs, const std::vect
       painter.setFont(small);
       painter.setPen(QColor(QRgb{row.captionColor}));
       painter.drawText(QRect(x, y + cellHeight + 22, cellWidth, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-                       row.word);
+                       QString::fromStdString(translated("GalleryOutcome", row.word)));
     }
   }
   return sheet;

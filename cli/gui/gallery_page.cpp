@@ -5,11 +5,18 @@
 #include <array>
 #include <iterator>
 
+#include "base/messages.h"
+#include "base/translation.h"
 #include "draw/gui/gui_drawing.h"
 
 namespace tuvik::cli {
 
 namespace {
+
+// The page's own words; the outcomes' come from their table.
+constexpr const char* kContext = "GalleryPage";
+
+std::string words(const char* text) { return translated(kContext, text); }
 
 std::string escapeHtml(const std::string& text) {
   const QByteArray utf8 = decodeText(text).toUtf8();
@@ -38,20 +45,19 @@ std::string escapeHtml(const std::string& text) {
   return out;
 }
 
-// An outcome's text with the timeout in place of its "%1".
-std::string withTimeout(const char* text, const std::string& timeout) {
-  std::string out = text;
-  if (const size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, timeout);
-  return out;
+// An outcome's text in the page's language, the timeout in place of its "%1".
+std::string outcomeText(const char* text, const std::string& timeout) {
+  return fillMessage(translated("GalleryOutcome", text), {timeout});
 }
 
 std::string summary(const std::vector<GalleryProgram>& programs, const std::string& timeout) {
   std::array<int, std::size(kOutcomes)> counts{};
   for (const GalleryProgram& p : programs) ++counts[static_cast<size_t>(p.outcome)];
-  std::string out = std::to_string(programs.size()) + (programs.size() == 1 ? " program" : " programs");
+  std::string out = translatedCount(kContext, "%n program", QT_TRANSLATE_N_NOOP("GalleryPage", "%n programs"),
+                                    static_cast<int>(programs.size()));
   for (const OutcomeRow& row : kOutcomes) {
     const int n = counts[static_cast<size_t>(row.outcome)];
-    if (n) out += " \xC2\xB7 " + std::to_string(n) + " " + withTimeout(row.summaryText, timeout);
+    if (n) out += " \xC2\xB7 " + std::to_string(n) + " " + outcomeText(row.summaryText, timeout);
   }
   return out;
 }
@@ -95,9 +101,14 @@ summary { cursor: pointer; color: var(--soft); }
 std::string listingHtml(const std::vector<ListingLine>& listing) {
   size_t actions = 0;
   for (const ListingLine& line : listing) actions += line.indent >= 2;
-  std::string html = "<details><summary>Listing (" + std::to_string(actions) +
-                     (actions == 1 ? " action" : " actions") + ")</summary>\n<div class=\"listing\">";
-  if (listing.empty()) html += "<div class=\"empty\">The program is empty.</div>";
+  std::string html = "<details><summary>" +
+                     escapeHtml(translatedCount(kContext, "Listing (%n action)",
+                                                QT_TRANSLATE_N_NOOP("GalleryPage", "Listing (%n actions)"),
+                                                static_cast<int>(actions))) +
+                     "</summary>\n<div class=\"listing\">";
+  if (listing.empty())
+    html += "<div class=\"empty\">" +
+            escapeHtml(words(QT_TRANSLATE_NOOP("GalleryPage", "The program is empty."))) + "</div>";
   for (const ListingLine& line : listing) {
     const char* style = line.style == LineStyle::Bold     ? " class=\"bold\""
                         : line.style == LineStyle::Italic ? " class=\"italic\""
@@ -111,23 +122,35 @@ std::string listingHtml(const std::vector<ListingLine>& listing) {
   return html + "</div>\n</details>\n";
 }
 
+// How a crashed run ended, below what it said.
+std::string crashLine(int exitStatus) {
+  if (exitStatus >= 128)
+    return fillMessage(words(QT_TRANSLATE_NOOP("GalleryPage", "Ended by signal %1")),
+                       {std::to_string(exitStatus - 128)});
+  return fillMessage(words(QT_TRANSLATE_NOOP("GalleryPage", "Exit status %1")), {std::to_string(exitStatus)});
+}
+
 std::string cardHtml(const GalleryProgram& program, const QImage& picture, const std::string& timeout) {
   const OutcomeRow& row = outcomeRow(program.outcome);
   std::string html = "<section class=\"card " + std::string(row.cssClass) + "\">\n<div class=\"head\"><h2>" +
                      escapeHtml(program.name) + "</h2><span class=\"badge\">" +
-                     escapeHtml(withTimeout(row.cardText, timeout)) + "</span></div>\n";
+                     escapeHtml(outcomeText(row.cardText, timeout)) + "</span></div>\n";
   if (!picture.isNull()) {
     const QByteArray png(program.png.data(), static_cast<qsizetype>(program.png.size()));
-    html += "<div class=\"picture\"><img alt=\"picture of " + escapeHtml(program.name) + "\" width=\"" +
-            std::to_string(picture.width()) + "\" height=\"" + std::to_string(picture.height()) +
-            "\" src=\"data:image/png;base64," + png.toBase64().toStdString() + "\"></div>\n";
+    html += "<div class=\"picture\"><img alt=\"" +
+            fillMessage(escapeHtml(words(QT_TRANSLATE_NOOP("GalleryPage", "picture of %1"))),
+                        {escapeHtml(program.name)}) +
+            "\" width=\"" + std::to_string(picture.width()) + "\" height=\"" +
+            std::to_string(picture.height()) + "\" src=\"data:image/png;base64," +
+            png.toBase64().toStdString() + "\"></div>\n";
   } else {
-    html += "<div class=\"nopicture\">no picture</div>\n";
+    html += "<div class=\"nopicture\">" + escapeHtml(words(kNoPicture)) + "</div>\n";
   }
-  if (!program.messages.empty()) {
+  std::vector<std::string> lines = program.messages;
+  if (program.outcome == Outcome::Crashed) lines.push_back(crashLine(program.exitStatus));
+  if (!lines.empty()) {
     html += "<div class=\"messages\">";
-    for (size_t i = 0; i < program.messages.size(); ++i)
-      html += (i ? "\n" : "") + escapeHtml(program.messages[i]);
+    for (size_t i = 0; i < lines.size(); ++i) html += (i ? "\n" : "") + escapeHtml(lines[i]);
     html += "</div>\n";
   }
   if (program.listed) html += listingHtml(program.listing);
@@ -138,15 +161,20 @@ std::string cardHtml(const GalleryProgram& program, const QImage& picture, const
 
 std::string galleryPage(const std::vector<GalleryProgram>& programs, const std::vector<QImage>& pictures,
                         const std::string& timeout, bool unfinished) {
+  const std::string title = escapeHtml(words(QT_TRANSLATE_NOOP("GalleryPage", "Tuvik gallery")));
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<!DOCTYPE html>\n<html lang=\"" + escapeHtml(currentLanguage()) +
+      "\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Tuvik gallery</title>\n<style>" +
-      std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n<h1>Tuvik gallery</h1>\n<p>" +
-      escapeHtml(summary(programs, timeout)) + " \xC2\xB7 " +
+      "<title>" +
+      title + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n<h1>" +
+      title + "</h1>\n<p>" + escapeHtml(summary(programs, timeout)) + " \xC2\xB7 " +
       escapeHtml(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString()) + "</p>\n" +
       (unfinished
-           ? "<p class=\"unfinished\">Unfinished: the gallery was stopped before every program had run.</p>\n"
+           ? "<p class=\"unfinished\">" +
+                 escapeHtml(words(QT_TRANSLATE_NOOP(
+                     "GalleryPage", "Unfinished: the gallery was stopped before every program had run."))) +
+                 "</p>\n"
            : "") +
       "</header>\n<main class=\"grid\">\n";
   for (size_t i = 0; i < programs.size(); ++i) html += cardHtml(programs[i], pictures[i], timeout);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "base/messages.h"
 #include "base/safe_file.h"
 #include "draw/gui/gui_drawing.h"
 #include "draw/gui/metafile_library.h"
@@ -47,12 +48,12 @@ Kind kindOf(const std::string& lowerExtension) {
 const char* notValidMessage(Kind kind) {
   switch (kind) {
     case Kind::Icon:
-      return "Icon image is not valid";
+      return kIconNotValid;
     case Kind::Metafile:
     case Kind::EnhancedMetafile:
-      return "Metafile is not valid";
+      return kMetafileNotValid;
     default:
-      return "Bitmap image is not valid";
+      return kBitmapNotValid;
   }
 }
 
@@ -185,14 +186,12 @@ QImage renderSvg(QSvgRenderer& renderer, QSize size, const QRect& part) {
 PictureFile PictureFile::load(const std::string& name) {
   const std::string ext = extension(name);
   const Kind kind = kindOf(lower(ext));
-  if (kind == Kind::Unknown)
-    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Unknown picture file extension")) + " (." +
-                   ext + ")");
+  if (kind == Kind::Unknown) throw RunError(fillMessage(kUnknownPictureExtension, {ext}));
   const std::string notValid = notValidMessage(kind);
   std::string bytes;
   if (const int error = readFileBounded(name, kMaxPictureFileBytes, bytes)) {
     if (error == EFBIG) throw RunError(notValid);
-    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot open file")) + " " + name);
+    throw RunError(fillMessage(kCannotOpenFile, {name}));
   }
   limitDecoders();
   // A view of the bytes read, not a second copy of them.
@@ -272,13 +271,13 @@ void savePictureFile(const QImage& image, const std::string& path, const char* f
     file.close();
     return written ? 0 : (writeError ? writeError : EIO);
   });
-  if (error) throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " + path);
+  if (error) throw RunError(fillMessage(kCannotCreateFile, {path}));
 }
 
 void saveImageFile(const QImage& image, const std::string& name) {
   // The command writes into the current folder only.
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-    throw RunError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " + name);
+    throw RunError(fillMessage(kCannotCreateFile, {name}));
   savePictureFile(image, name);
 }
 

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue.h"
 #include "cli_child.h"
 #include "interp/program_builder.h"
 #include "model/command_table.h"
@@ -281,6 +282,55 @@ const OutcomeCase kOutcomeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, Outcomes, ::testing::ValuesIn(kOutcomeCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// --language gives the page in that language; the progress line, which
+// scripts read, and what the run said stay English.
+struct PageLanguage {
+  const char* name;
+  const char* code;   // nullptr: no --language
+  const char* title;  // known without the catalogue, in case it never loads
+};
+
+void PrintTo(const PageLanguage& c, std::ostream* out) { *out << c.name; }
+
+class GalleryLanguage : public CliGallery, public ::testing::WithParamInterface<PageLanguage> {};
+
+TEST_P(GalleryLanguage, WritesThePageInIt) {
+  const PageLanguage& c = GetParam();
+  write("broken.tvk", program({act(cmd::RepeatTimes, "1/0"), act(cmd::Move)}));
+  std::vector<std::string> args = {"--timeout", "30"};
+  if (c.code != nullptr) args.insert(args.end(), {"--language", c.code});
+  args.insert(args.end(), {"page.html", "broken.tvk"});
+  const CliResult r = gallery(dir_, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "1/1 broken.tvk: ended by an error\n");
+
+  const std::string html = readAll(dir_ / "page.html");
+  const testing::Catalogue words(c.code != nullptr ? c.code : "en");
+  const auto said = [&](const char* context, const char* english) {
+    return c.code != nullptr ? words.text(context, english) : std::string(english);
+  };
+  EXPECT_NE(html.find("<html lang=\"" + std::string(c.code != nullptr ? c.code : "en") + "\">"),
+            std::string::npos);
+  EXPECT_EQ(said("GalleryPage", "Tuvik gallery"), c.title);
+  EXPECT_NE(html.find("<h1>" + std::string(c.title) + "</h1>"), std::string::npos);
+  EXPECT_NE(html.find("<span class=\"badge\">" + said("GalleryOutcome", "ended by an error") + "</span>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<div class=\"messages\">Error: Floating point division by zero</div>"),
+            std::string::npos);
+}
+
+const PageLanguage kPageLanguages[] = {
+    {"None", nullptr, "Tuvik gallery"},
+    {"German", "de", "Tuvik-Galerie"},
+    {"French", "fr", "Galerie Tuvik"},
+    {"Spanish", "es",
+     "Galer\xC3\xAD"
+     "a de Tuvik"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, GalleryLanguage, ::testing::ValuesIn(kPageLanguages),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
   write("p.tvk", program({act(cmd::DrawSquare)}));
   const std::vector<std::vector<std::string>> cases = {
@@ -290,6 +340,7 @@ TEST_F(CliGallery, BadArgumentsGiveStatusTwo) {
       {"--jobs", "many", "out.html", "p.tvk"},
       {"--timeout", "-1", "out.html", "p.tvk"},
       {"--sheet"},
+      {"--language", "xx", "out.html", "p.tvk"},
       {"--fast", "out.html", "p.tvk"},
   };
   for (const auto& args : cases) {

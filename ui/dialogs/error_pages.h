@@ -1,8 +1,7 @@
 #pragma once
 // The guide's pages about the messages a run can show: for each message,
 // what happened and what to try, in words a young child can follow. A
-// message is recognised by how it begins and ends, since most carry a name
-// or a number in the middle.
+// message that carries a name or a number is recognised by its template.
 
 #include <span>
 #include <string_view>
@@ -10,11 +9,9 @@
 namespace tuvik::ui {
 
 struct ErrorPage {
-  const char* key;    // a short stable name of the page
-  const char* start;  // the message begins with this...
-  const char* end;    // ...and ends with this (may be empty)
-  bool exact;         // the message is `start` itself, nothing more
-  const char* title;  // the page's name in the guide's list
+  const char* key;      // a short stable name of the page
+  const char* message;  // the message's text, or its template (base/messages.h)
+  const char* title;    // the page's name in the guide's list
   const char* happened;
   const char* toTry;
 };

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "base/host.h"
+#include "base/messages.h"
 #include "ui/palette/icons.h"
 #include "ui/window/text.h"
 
@@ -144,8 +145,7 @@ void ListingWindow::onPrintClicked() {
     printer.setOutputFileName(*name);
     printOn(printer);
     if (printer.printerState() == QPrinter::Error)
-      host().showError(std::string(QT_TRANSLATE_NOOP("Messages", "Cannot create file")) + " " +
-                       fromQt(*name));
+      host().showError(fillMessage(kCannotCreateFile, {fromQt(*name)}));
   } else {
     return;  // declined: the window stays open with its listing
   }

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QWidget>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "base/messages.h"
 #include "base/translation.h"
 
 namespace tuvik::ui {
@@ -56,15 +60,14 @@ void retranslateToolTips(QWidget* root) {
 QString translatedMessage(const std::string& text) {
   if (currentLanguage() == "en") return toQt(text);
   constexpr const char* kContext = "Messages";
-  const std::string whole = translated(kContext, text.c_str());
-  if (whole != text) return toQt(whole);
-  for (size_t end = text.rfind(' '); end != std::string::npos && end > 0; end = text.rfind(' ', end - 1)) {
-    // "Cannot open file NAME" is kept as "Cannot open file" and the rest.
-    const std::string lead = text.substr(0, end);
-    const std::string words = translated(kContext, lead.c_str());
-    if (words != lead) return toQt(words + text.substr(end));
-  }
-  return toQt(text);
+  const std::optional<MessageParts> parts = messageParts(text);
+  if (!parts) return toQt(translated(kContext, text.c_str()));
+  // Each value as the box would show it alone, so that the words around it
+  // stay readable whatever bytes a name holds.
+  std::vector<std::string> shown;
+  for (const std::string& value : parts->values) shown.push_back(fromQt(toQt(value)));
+  const std::vector<std::string_view> values(shown.begin(), shown.end());
+  return toQt(fillMessage(translated(kContext, parts->text), values));
 }
 
 }  // namespace tuvik::ui

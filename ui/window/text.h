@@ -18,8 +18,9 @@ std::string fromQt(const QString& text);
 std::string fromQtText(const QString& text);
 
 // A message of the core or the window for a box, in the current language:
-// the whole text when the catalogue has it, otherwise its longest leading
-// words that it has (a file name or value follows them).
+// its template's words in the language with the same names and numbers in
+// their places, or the whole text as the catalogue has it; English when
+// the catalogue has neither.
 QString translatedMessage(const std::string& text);
 
 // `text` of `context` (a table's context, such as "CommandHint") in the

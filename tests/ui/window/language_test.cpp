@@ -25,9 +25,11 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include "base/messages.h"
 #include "base/translation.h"
 #include "listing/listing.h"
 #include "model/command_table.h"
+#include "ui/dialogs/error_pages.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/listing_window.h"
@@ -58,7 +60,8 @@ Catalogue translatedTexts(const QString& code) {
     if (xml.name() == QLatin1String("name")) context = xml.readElementText();
     if (xml.name() == QLatin1String("source")) source = xml.readElementText();
     if (xml.name() == QLatin1String("translation")) {
-      const QString translation = xml.readElementText();
+      // A text about a count holds its forms one after the other.
+      const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
       if (translation != source) texts.insert({context, source}, translation);
     }
   }
@@ -422,6 +425,16 @@ class LanguageTest : public tuvik::uitest::WindowTest {
                                               << "Tondatei nicht gefunden: chime.wav";
     QTest::newRow("unknown stays") << "Something else entirely"
                                    << "Something else entirely";
+    QTest::newRow("a name between two spaces") << "variable count  does not exist."
+                                               << "Die Variable count gibt es nicht.";
+    QTest::newRow("a name that looks like a template")
+        << "Cannot play %1.mid: not a valid MIDI file"
+        << "%1.mid lässt sich nicht abspielen: Es ist keine richtige "
+           "MIDI-Datei.";
+    QTest::newRow("a number after a text") << "Error in expression \"1+\" at position 3."
+                                           << "Im Wert \"1+\" ist an Stelle 3 ein Fehler.";
+    QTest::newRow("a whole fault") << "Floating point division by zero"
+                                   << "Durch null kann man nicht teilen.";
   }
   void messagesInTheLanguage() {
     QFETCH(QString, message);
@@ -430,6 +443,51 @@ class LanguageTest : public tuvik::uitest::WindowTest {
     QCOMPARE(tuvik::ui::translatedMessage(message.toStdString()), expected);
     tuvik::useLanguage("en");
     QCOMPARE(tuvik::ui::translatedMessage(message.toStdString()), message);
+  }
+
+  // Every message with a name or a number in it: its template's words as
+  // the catalogue has them, the name in its place whatever it holds, even
+  // "%1" or the template's own words; in English the message as the core
+  // wrote it.
+  void namedMessagesInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("templateText");
+    QTest::addColumn<QByteArray>("name");
+    for (const char* language : {"de", "fr", "es"})
+      for (const char* text : tuvik::kMessageTemplates) {
+        const std::pair<const char*, QByteArray> names[] = {
+            {"placeholders", "%1 and %2, 100%"},
+            {"quotes", "say \"hi\" 'there'"},
+            {"Latin-1", "\xE9t\xE9"},
+            {"own words", text},
+            {"other words", "Cannot open file x  does not exist."},
+        };
+        for (const auto& [kind, name] : names)
+          QTest::addRow("%s %s: %s", language, kind, text) << language << QByteArray(text) << name;
+      }
+  }
+  void namedMessagesInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, templateText);
+    QFETCH(QByteArray, name);
+    const QString translation =
+        translatedTexts(language).value({"Messages", QString::fromUtf8(templateText)});
+    QVERIFY2(!translation.isEmpty(), templateText.constData());
+    const bool numbered = templateText.contains("%2");
+    // The translation keeps each value once, the name above all.
+    QCOMPARE(translation.count(QStringLiteral("%1")), 1);
+    QCOMPARE(translation.count(QStringLiteral("%2")), numbered ? 1 : 0);
+    const std::string english = numbered
+                                    ? tuvik::fillMessage(templateText.constData(), {name.toStdString(), "12"})
+                                    : tuvik::fillMessage(templateText.constData(), {name.toStdString()});
+    const QString shownName = tuvik::ui::toQt(name.toStdString());
+    const QString expected =
+        numbered ? translation.arg(shownName, QStringLiteral("12")) : translation.arg(shownName);
+
+    QVERIFY(tuvik::useLanguage(language.toStdString()));
+    QCOMPARE(tuvik::ui::translatedMessage(english), expected);
+    QVERIFY(tuvik::useLanguage("en"));
+    QCOMPARE(tuvik::ui::translatedMessage(english), tuvik::ui::toQt(english));
   }
 
   void guideExamplesWriteTheLanguage_data() {
@@ -524,9 +582,20 @@ class LanguageTest : public tuvik::uitest::WindowTest {
       texts << shownTexts(window);
       if (checkClipping) clipped << clippedTexts(window);
     }
+    // Every message of a run speaks the language too, those with a name in
+    // them as well.
+    std::vector<const char*> messages(std::begin(tuvik::kMessageTemplates),
+                                      std::end(tuvik::kMessageTemplates));
+    for (const tuvik::ui::ErrorPage& page : tuvik::ui::errorPages()) messages.push_back(page.message);
+    for (const char* text : messages) {
+      const std::string message = tuvik::fillMessage(text, {"count", "3"});
+      if (tuvik::ui::translatedMessage(message) == tuvik::ui::toQt(message))
+        englishLeft << QStringLiteral("message: ") + tuvik::ui::toQt(message);
+    }
     // A run's message box with its place line, help and Stop buttons.
     const std::unique_ptr<QMessageBox> runBox = tuvik::ui::makeRunBox(
-        QMessageBox::Warning, QStringLiteral("Tuvik"), QStringLiteral("x"),
+        QMessageBox::Warning, QStringLiteral("Tuvik"),
+        tuvik::ui::translatedMessage(tuvik::fillMessage(tuvik::kTooManyVariables, {"count"})),
         {tuvik::ui::actionPlaceLine(2, 3, QStringLiteral("x")), true, true}, form_.get());
     runBox->show();
     QVERIFY(QTest::qWaitForWindowExposed(runBox.get()));
