@@ -87,11 +87,11 @@ void FocusFrame::frame(QRect place, double zoom) {
   update();
 }
 
-void FocusFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const int outer = std::max(2, qRound(2 * zoom_));
-  const int inner = std::max(1, qRound(zoom_));
-  const QRect r = rect();
+void paintFocusRing(QPainter& painter, QRect place, double zoom) {
+  const int outer = std::max(2, qRound(2 * zoom));
+  const int inner = std::max(1, qRound(zoom));
+  const QRect r = place;
+  painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(kFocusOuter);
   // Four bars rather than an outline, so the thickness is exact at every zoom.
@@ -105,6 +105,12 @@ void FocusFrame::paintEvent(QPaintEvent*) {
   painter.drawRect(QRect(in.left(), in.bottom() - inner + 1, in.width(), inner));
   painter.drawRect(QRect(in.left(), in.top(), inner, in.height()));
   painter.drawRect(QRect(in.right() - inner + 1, in.top(), inner, in.height()));
+  painter.restore();
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintFocusRing(painter, rect(), zoom_);
 }
 
 KeyboardFocus::KeyboardFocus(QWidget* window, FocusParts parts, KeyEditor& keys,
@@ -179,6 +185,18 @@ bool KeyboardFocus::enterArea(FocusArea area) {
   if (target == nullptr) return false;
   focusWidget(target);
   return true;
+}
+
+void KeyboardFocus::giveBack(QWidget* widget) {
+  if (widget == nullptr || widget->window() != window_ || !widget->isVisible() || !widget->isEnabled())
+    return;
+  last_[static_cast<size_t>(areaOf(widget))] = widget;
+  // Given to the window's focus child even while another window is active:
+  // it is where the keys go when this one is active again.
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* strip = qobject_cast<StripView*>(widget); strip != nullptr && strip->hasFocus())
+    announcePlace(strip, keys_.position());
+  reframe();
 }
 
 bool KeyboardFocus::moveWithin(FocusArea area, QWidget* from, Qt::Key arrow) {

@@ -232,6 +232,10 @@ void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
       {QKeyCombination(Qt::Key_F7), "StepBtn", ShortcutTime::Always, [this] { buttons_.stepBtn->click(); }});
   shortcuts_.push_back({QKeyCombination(Qt::Key_F9), "PauseBtn", ShortcutTime::Running,
                         [this] { buttons_.pauseBtn->click(); }});
+  // The Variables window takes no keys from a click; this key brings them
+  // there and back.
+  shortcuts_.push_back({QKeyCombination(Qt::ShiftModifier, Qt::Key_F8), "VariablesBtn", ShortcutTime::Always,
+                        [this] { moveKeysToVariables(); }});
   nameControls();
 }
 
@@ -389,6 +393,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         widget != nullptr && variablesWindow_ != nullptr && widget->window() == variablesWindow_;
     if ((ours || beside) && keys_.firstSight(*ke)) {
       if (handleShortcut(*ke)) return true;
+      // Esc stops a run there as here, and else puts the window away.
+      if (beside && ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier) {
+        onKeyDown(Qt::Key_Escape);
+        return true;
+      }
       if (!ours) return QWidget::eventFilter(watched, event);
       onKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
@@ -418,8 +427,8 @@ void MainWindow::onKeyDown(int key) {
   if (!buttons_.stopBtn->isChecked()) {
     onStopClicked();
   } else if (variablesWindow_ != nullptr && variablesWindow_->isVisible()) {
-    // With no run to stop, Esc puts the Variables window away; it takes no
-    // keys of its own.
+    // With no run to stop, Esc puts the Variables window away, from here
+    // or from inside it.
     variablesWindow_->close();
   }
 }
@@ -501,6 +510,15 @@ void MainWindow::toggleVariables() {
   } else {
     buttons_.variablesBtn->click();
   }
+}
+
+void MainWindow::moveKeysToVariables() {
+  if (variablesWindow_ != nullptr && variablesWindow_->hasKeys()) {
+    activateWindow();
+    return;
+  }
+  if (variablesWindow_ == nullptr || !variablesWindow_->isVisible()) onVariablesClicked();
+  variablesWindow_->takeKeys();
 }
 
 void MainWindow::showGuide(int code) {
@@ -595,6 +613,9 @@ void MainWindow::onVariablesClicked() {
 }
 
 void MainWindow::runStarted() {
+  // Taken before the run locks the strips and the palette, which sends the
+  // focus elsewhere.
+  focusBeforeRun_ = focusWidget();
   run_->started();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
   if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run started"));
@@ -605,6 +626,10 @@ void MainWindow::runStarted() {
 void MainWindow::runEnded() {
   run_->ended();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
+  // The keys go on where they were; the place is spoken before the end, so
+  // the end is not cut short.
+  if (focus_ != nullptr) focus_->giveBack(focusBeforeRun_);
+  focusBeforeRun_ = nullptr;
   if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run ended"));
   updateHistoryButtons();
   runMarks_->runEnded();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -181,6 +182,9 @@ class MainWindow : public QWidget {
   // placeBeside).
   void placeExtraWindow(QWidget& extra);
   void toggleVariables();
+  // Shift+F8: the keys into the Variables window (opened if need be), or
+  // back from it.
+  void moveKeysToVariables();
 
   void buildButtonBar();
   void wirePalette(const PaletteParts& parts);
@@ -206,6 +210,8 @@ class MainWindow : public QWidget {
   // scroll bars.
   std::vector<QMetaObject::Connection> followers_;
   Announcer* announcer_ = nullptr;
+  // The control that had the keys when the run began.
+  QPointer<QWidget> focusBeforeRun_;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;
