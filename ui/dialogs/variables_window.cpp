@@ -627,10 +627,15 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   connect(idleTimer_, &QTimer::timeout, this, [this] {
     if (!runState().running) refreshLive();
   });
-  // The keys went elsewhere (the main window, a click there): clicks here
-  // leave them where they are again.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-    if (takesKeys_ && now != nullptr && !hasKeys()) letKeysGo();
+    if (now == nullptr) return;
+    // The keys went elsewhere (the main window, a click there): clicks here
+    // leave them where they are again.
+    if (takesKeys_ && !hasKeys()) letKeysGo();
+    // Made active without a key asking (a desktop that gives new windows
+    // the keys whatever they say): the keys go back at once.
+    if (!takesKeys_ && now == windowHandle() && parentWidget() != nullptr)
+      if (QWindow* main = parentWidget()->window()->windowHandle()) main->requestActivate();
   });
 }
 
@@ -676,14 +681,15 @@ void VariablesWindow::takeKeys() {
   if (!isVisible()) refreshNow();
   show();
   raise();
-  QWidget* part = focusWidget();
-  if (part == nullptr || !isAncestorOf(part)) part = tree_;
+  QWidget* part = lastPart_.isNull() ? tree_ : lastPart_.data();
   takesKeys_ = true;
   const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
   // Told to the desktop alone: made anew, the window would flicker.
   overrideWindowFlags(flags);
   if (QWindow* handle = windowHandle()) handle->setFlags(flags);
-  activateWindow();
+  // Not activateWindow(): a window beside its main one counts as active
+  // already while the main one is.
+  if (QWindow* handle = windowHandle()) handle->requestActivate();
   part->setFocus(Qt::TabFocusReason);
 }
 
@@ -694,6 +700,7 @@ bool VariablesWindow::hasKeys() const {
 }
 
 void VariablesWindow::letKeysGo() {
+  if (QWidget* part = focusWidget(); part != nullptr && isAncestorOf(part)) lastPart_ = part;
   takesKeys_ = false;
   const Qt::WindowFlags flags = windowFlags() | Qt::WindowDoesNotAcceptFocus;
   overrideWindowFlags(flags);
@@ -736,6 +743,8 @@ void VariablesWindow::showExactValues() {
   exactView_->show();
   exactView_->raise();
   if (!byKeys) return;
+  // Put away, the view gives the keys back to the button.
+  lastPart_ = exactButton_;
   exactView_->activateWindow();
   view->setFocus(Qt::TabFocusReason);
 }

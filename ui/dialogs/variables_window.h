@@ -8,6 +8,7 @@
 // the sentences to the list to the exact values, each with a name and a
 // description for screen readers.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -135,6 +136,8 @@ class VariablesWindow : public QWidget {
   QWidget* exactView_ = nullptr;
   // Set while a key has let the window take the keys.
   bool takesKeys_ = false;
+  // The part the keys were in when they last left.
+  QPointer<QWidget> lastPart_;
 };
 
 }  // namespace tuvik::ui
