@@ -237,6 +237,19 @@ class VariablesList : public QTreeWidget {
     // The keys land on a row, never nowhere.
     if (!currentIndex().isValid() && topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
     QTreeWidget::focusInEvent(event);
+    // The row is told after the toolkit has told of the list itself, so a
+    // screen reader ends on the row.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus()) return;
+          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+          if (QAccessibleInterface* cell = list != nullptr ? list->focusChild() : nullptr) {
+            QAccessibleEvent focused(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+          }
+        },
+        Qt::QueuedConnection);
   }
 };
 
@@ -370,7 +383,14 @@ class VariablesWords : public QWidget {
   void focusInEvent(QFocusEvent* event) override {
     QWidget::focusInEvent(event);
     update(focusBand(static_cast<size_t>(current_)));
-    speakCurrent();
+    // After the toolkit has told of the list itself, so a screen reader
+    // ends on the sentence.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (hasFocus()) speakCurrent();
+        },
+        Qt::QueuedConnection);
   }
   void focusOutEvent(QFocusEvent* event) override {
     QWidget::focusOutEvent(event);
@@ -498,6 +518,9 @@ class AccessibleWords : public QAccessibleWidget {
 QAccessibleInterface* makeAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("tuvik::ui::VariablesWords"))
     return new AccessibleWords(static_cast<VariablesWords*>(object));
+  // A window of its own, not a part of the main one.
+  if (className == QLatin1String("tuvik::ui::VariablesWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
 

@@ -91,6 +91,8 @@ class KeyboardFocus : public QObject {
   bool moveWithin(FocusArea area, QWidget* from, Qt::Key arrow);
   void focusWidget(QWidget* widget);
   void showFrame();
+  // Tells screen readers the place on `strip`, which has the focus.
+  void speakPlace(StripView* strip);
 
   QWidget* window_;
   FocusParts parts_;
@@ -99,6 +101,8 @@ class KeyboardFocus : public QObject {
   FocusFrame* frame_;
   std::array<QWidget*, kFocusAreaCount> last_{};
   bool frameShown_ = false;
+  // Whether the place was spoken since a strip last got the focus.
+  bool placeSpoken_ = false;
 };
 
 }  // namespace tuvik::ui
