@@ -156,6 +156,8 @@ class KeyboardTest : public tuvik::uitest::WindowTest {
                                      << "Proc1Btn";
     QTest::newRow("last procedure") << "Alt+6"
                                     << "Proc6Btn";
+    QTest::newRow("keys to the variables") << "Shift+F8"
+                                           << "VariablesBtn";
   }
   void guideTellsTheKeysBesideTheBar() {
     QFETCH(QString, keys);
