@@ -216,6 +216,7 @@ class VariablesList : public QTreeWidget {
     }
     item->setExpanded(!item->isExpanded());
     // The group's name tells whether it is folded: say it again.
+    if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
       if (QAccessibleInterface* cell = list->focusChild()) {
         QAccessibleEvent renamed(cell, QAccessible::NameChanged);
@@ -242,7 +243,7 @@ class VariablesList : public QTreeWidget {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (!hasFocus()) return;
+          if (!hasFocus() || !QAccessible::isActive()) return;
           QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
           if (QAccessibleInterface* cell = list != nullptr ? list->focusChild() : nullptr) {
             QAccessibleEvent focused(cell, QAccessible::Focus);
