@@ -1367,8 +1367,8 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
-        <translation>F5 lässt schnell laufen, F7 macht einen einzelnen Schritt und F9 hält einen Lauf an. Alt+1 bis Alt+6 wählen den Streifen, mit dem der Lauf anfängt. Tab und F6 gehen von einem Teil des Fensters zum nächsten, die Pfeiltasten bewegen sich darin, und Enter legt ein Bild auf einen Streifen.</translation>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip. F8 shows the Variables window, and Shift+F8 takes the keys there and back again.</source>
+        <translation>F5 lässt schnell laufen, F7 macht einen einzelnen Schritt und F9 hält einen Lauf an. Alt+1 bis Alt+6 wählen den Streifen, mit dem der Lauf anfängt. Tab und F6 gehen von einem Teil des Fensters zum nächsten, die Pfeiltasten bewegen sich darin, und Enter legt ein Bild auf einen Streifen. F8 zeigt das Fenster mit den Variablen, und Umschalt+F8 bringt die Tasten dorthin und wieder zurück.</translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1843,18 @@
     <message>
         <source>No command matches &quot;%1&quot;.</source>
         <translation>Kein Befehl passt zu &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Type a word to find the commands that have it; Tab goes on to the list</source>
+        <translation>Tippe ein Wort, um die Befehle zu finden, in denen es vorkommt; Tab geht weiter zur Liste</translation>
+    </message>
+    <message>
+        <source>Up and Down go from page to page; the page beside shows the one you are on</source>
+        <translation>Hoch und Runter gehen von Seite zu Seite; daneben steht die Seite, auf der du bist</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the page line by line; Esc puts the guide away</source>
+        <translation>Mit den Pfeiltasten liest du die Seite Zeile für Zeile; Esc legt die Anleitung weg</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2369,58 @@
     <message>
         <source>Exact values</source>
         <translation>Genaue Werte</translation>
+    </message>
+    <message>
+        <source>Turtle, key and mouse</source>
+        <translation>Schildkröte, Taste und Maus</translation>
+    </message>
+    <message>
+        <source>Up and Down read the sentences one by one</source>
+        <translation>Hoch und Runter lesen die Sätze einen nach dem anderen</translation>
+    </message>
+    <message>
+        <source>Variables and their values</source>
+        <translation>Variablen und ihre Werte</translation>
+    </message>
+    <message>
+        <source>Up and Down go from variable to variable; Enter or Space folds and unfolds a group</source>
+        <translation>Hoch und Runter gehen von Variable zu Variable; Enter oder Leertaste klappt eine Gruppe zu und auf</translation>
+    </message>
+    <message>
+        <source>%1, folded</source>
+        <translation>%1, zugeklappt</translation>
+    </message>
+    <message>
+        <source>%1, unfolded</source>
+        <translation>%1, aufgeklappt</translation>
+    </message>
+    <message>
+        <source>Enter or Space folds and unfolds this group</source>
+        <translation>Enter oder Leertaste klappt diese Gruppe zu und auf</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about %2</source>
+        <translation>%1, ungefähr %2</translation>
+    </message>
+    <message>
+        <source>a variable without a name</source>
+        <translation>eine Variable ohne Namen</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>genau %1</translation>
+    </message>
+    <message>
+        <source>Shows every variable with its exact value, to copy</source>
+        <translation>Zeigt jede Variable mit ihrem genauen Wert, zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Every variable with its exact value, one on each line</source>
+        <translation>Jede Variable mit ihrem genauen Wert, eine in jeder Zeile</translation>
     </message>
 </context>
 <context>

@@ -1367,8 +1367,8 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
-        <translation>F5 ejecuta rápido, F7 da un solo paso y F9 pone en pausa. Alt+1 a Alt+6 eligen la tira con la que empieza. Tab y F6 pasan de una parte de la ventana a la siguiente, las flechas se mueven dentro de ella, y Intro pone un icono en una tira.</translation>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip. F8 shows the Variables window, and Shift+F8 takes the keys there and back again.</source>
+        <translation>F5 ejecuta rápido, F7 da un solo paso y F9 pone en pausa. Alt+1 a Alt+6 eligen la tira con la que empieza. Tab y F6 pasan de una parte de la ventana a la siguiente, las flechas se mueven dentro de ella, y Intro pone un icono en una tira. F8 muestra la ventana de las variables, y Mayús+F8 lleva las teclas allí y las trae de vuelta.</translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1843,18 @@
     <message>
         <source>No command matches &quot;%1&quot;.</source>
         <translation>Ningún comando coincide con &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Type a word to find the commands that have it; Tab goes on to the list</source>
+        <translation>Escribe una palabra para encontrar las órdenes que la tienen; Tab pasa a la lista</translation>
+    </message>
+    <message>
+        <source>Up and Down go from page to page; the page beside shows the one you are on</source>
+        <translation>Arriba y Abajo pasan de una página a otra; al lado se ve la página en la que estás</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the page line by line; Esc puts the guide away</source>
+        <translation>Las flechas leen la página línea a línea; Esc cierra la guía</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2369,58 @@
     <message>
         <source>Exact values</source>
         <translation>Valores exactos</translation>
+    </message>
+    <message>
+        <source>Turtle, key and mouse</source>
+        <translation>Tortuga, tecla y ratón</translation>
+    </message>
+    <message>
+        <source>Up and Down read the sentences one by one</source>
+        <translation>Arriba y Abajo leen las frases una a una</translation>
+    </message>
+    <message>
+        <source>Variables and their values</source>
+        <translation>Las variables y sus valores</translation>
+    </message>
+    <message>
+        <source>Up and Down go from variable to variable; Enter or Space folds and unfolds a group</source>
+        <translation>Arriba y Abajo pasan de una variable a otra; Intro o Espacio cierra y abre un grupo</translation>
+    </message>
+    <message>
+        <source>%1, folded</source>
+        <translation>%1, cerrado</translation>
+    </message>
+    <message>
+        <source>%1, unfolded</source>
+        <translation>%1, abierto</translation>
+    </message>
+    <message>
+        <source>Enter or Space folds and unfolds this group</source>
+        <translation>Intro o Espacio cierra y abre este grupo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about %2</source>
+        <translation>%1, más o menos %2</translation>
+    </message>
+    <message>
+        <source>a variable without a name</source>
+        <translation>una variable sin nombre</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exactamente %1</translation>
+    </message>
+    <message>
+        <source>Shows every variable with its exact value, to copy</source>
+        <translation>Muestra cada variable con su valor exacto, para copiarla</translation>
+    </message>
+    <message>
+        <source>Every variable with its exact value, one on each line</source>
+        <translation>Cada variable con su valor exacto, una en cada línea</translation>
     </message>
 </context>
 <context>

@@ -1367,8 +1367,8 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip.</source>
-        <translation>F5 lance vite, F7 fait un seul pas et F9 met une exécution en pause. Alt+1 à Alt+6 choisissent la bande qui commence. Tab et F6 passent d&apos;une partie de la fenêtre à la suivante, les flèches se déplacent dedans, et Entrée pose une icône sur une bande.</translation>
+        <source>F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the strip that Run starts with. Tab and F6 go from one part of the window to the next, the arrow keys move inside it, and Enter puts an icon onto a strip. F8 shows the Variables window, and Shift+F8 takes the keys there and back again.</source>
+        <translation>F5 lance vite, F7 fait un seul pas et F9 met une exécution en pause. Alt+1 à Alt+6 choisissent la bande qui commence. Tab et F6 passent d&apos;une partie de la fenêtre à la suivante, les flèches se déplacent dedans, et Entrée pose une icône sur une bande. F8 montre la fenêtre des variables, et Maj+F8 y emmène les touches puis les ramène.</translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1843,18 @@
     <message>
         <source>No command matches &quot;%1&quot;.</source>
         <translation>Aucune commande ne correspond à &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Type a word to find the commands that have it; Tab goes on to the list</source>
+        <translation>Tape un mot pour trouver les commandes qui le contiennent ; Tab passe à la liste</translation>
+    </message>
+    <message>
+        <source>Up and Down go from page to page; the page beside shows the one you are on</source>
+        <translation>Haut et Bas passent d&apos;une page à l&apos;autre ; à côté s&apos;affiche celle où tu es</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the page line by line; Esc puts the guide away</source>
+        <translation>Les flèches lisent la page ligne par ligne ; Échap range le guide</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2369,58 @@
     <message>
         <source>Exact values</source>
         <translation>Valeurs exactes</translation>
+    </message>
+    <message>
+        <source>Turtle, key and mouse</source>
+        <translation>Tortue, touche et souris</translation>
+    </message>
+    <message>
+        <source>Up and Down read the sentences one by one</source>
+        <translation>Haut et Bas lisent les phrases une par une</translation>
+    </message>
+    <message>
+        <source>Variables and their values</source>
+        <translation>Les variables et leurs valeurs</translation>
+    </message>
+    <message>
+        <source>Up and Down go from variable to variable; Enter or Space folds and unfolds a group</source>
+        <translation>Haut et Bas passent d&apos;une variable à l&apos;autre ; Entrée ou Espace ferme et ouvre un groupe</translation>
+    </message>
+    <message>
+        <source>%1, folded</source>
+        <translation>%1, fermé</translation>
+    </message>
+    <message>
+        <source>%1, unfolded</source>
+        <translation>%1, ouvert</translation>
+    </message>
+    <message>
+        <source>Enter or Space folds and unfolds this group</source>
+        <translation>Entrée ou Espace ferme et ouvre ce groupe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about %2</source>
+        <translation>%1, environ %2</translation>
+    </message>
+    <message>
+        <source>a variable without a name</source>
+        <translation>une variable sans nom</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exactement %1</translation>
+    </message>
+    <message>
+        <source>Shows every variable with its exact value, to copy</source>
+        <translation>Montre chaque variable avec sa valeur exacte, à copier</translation>
+    </message>
+    <message>
+        <source>Every variable with its exact value, one on each line</source>
+        <translation>Chaque variable avec sa valeur exacte, une par ligne</translation>
     </message>
 </context>
 <context>

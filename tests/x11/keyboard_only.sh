@@ -4,7 +4,8 @@
 # put together from the palette with the arrow keys and Enter, run with F5
 # and compared with the headless runner's picture; then an action is
 # deleted, the deletion undone, another moved with Ctrl+Right, and the file
-# Ctrl+S writes must hold exactly that program.
+# Ctrl+S writes must hold exactly that program. The run gives the keys back
+# to the icon that had them.
 set -u
 tuvik="$1"
 cli="$2"
@@ -92,9 +93,10 @@ done
 [ "$ok" = 1 ] || fail "the picture differs from the runner's in $n pixels"
 sleep 0.5
 
-# The run leaves the focus past the strips: Shift+F6 goes back to them.
-# Home, then to Draw Line, the third action.
-keys shift+F6 Home Right Right Delete
+# The run gives the keys back where they were, on the palette's End Block:
+# F6 twice goes on past the procedure buttons to the strips. Home, then to
+# Draw Line, the third action.
+keys F6 F6 Home Right Right Delete
 saved_as 1013 3001 116 3002 "after Delete"
 keys ctrl+z
 saved_as 1013 3001 102 116 3002 "after Delete and Ctrl+Z"

@@ -3,7 +3,9 @@
 # on a private D-Bus session with its own accessibility bus: every focusable
 # object and every button named, all 83 commands named across the palette
 # pages, and a loaded example's first procedure listed on its strip by the
-# listing's lines, in order.
+# listing's lines, in order. Then real keys (no pointer): the focus events
+# a screen reader hears on a strip, the end of a run announced, and the
+# Variables window read by its names (see screen_reader.py).
 set -u
 tuvik="$1"
 cli="$2"
@@ -29,6 +31,8 @@ trap 'kill "$bus" 2>/dev/null; rm -rf "$work"' EXIT
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_tuvik "$work/out" "$here/examples/house.tvk"
+sleep 0.5
+xdotool windowfocus --sync "$win" 2>/dev/null
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" check "$work/expect" || fail "the tree a screen reader reads"
 kill "$pid" 2>/dev/null
 echo PASS

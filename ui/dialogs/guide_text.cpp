@@ -501,7 +501,8 @@ constexpr std::array<GuideSection, 10> kStart{{
      QT_TRANSLATE_NOOP("GuideStart",
                        "F5 runs fast, F7 does a single step and F9 pauses a run. Alt+1 to Alt+6 choose the "
                        "strip that Run starts with. Tab and F6 go from one part of the window to the next, "
-                       "the arrow keys move inside it, and Enter puts an icon onto a strip.")},
+                       "the arrow keys move inside it, and Enter puts an icon onto a strip. F8 shows the "
+                       "Variables window, and Shift+F8 takes the keys there and back again.")},
 }};
 
 }  // namespace

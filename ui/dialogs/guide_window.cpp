@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -245,8 +246,31 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (code == 0 && current_ != 0) showStart();
     if (code > 0 && code != current_) showCommand(code);
   });
+  // The caret that lets keys (and a screen reader) walk the page's lines
+  // comes only with the keys: a click shows the page as it always has.
+  page_->installEventFilter(this);
   current_ = -1;
   retranslateUi();
+}
+
+bool GuideWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_ && event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    else if (reason == Qt::MouseFocusReason)
+      page_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void GuideWindow::describeSearch() {
+  // A screen reader hears of a search that finds nothing where the keys are.
+  search_->setAccessibleDescription(
+      noMatch_->isVisibleTo(this)
+          ? noMatch_->text()
+          : QCoreApplication::translate(
+                "GuideWindow", "Type a word to find the commands that have it; Tab goes on to the list"));
 }
 
 void GuideWindow::retranslateUi() {
@@ -254,7 +278,11 @@ void GuideWindow::retranslateUi() {
   // A screen reader names the three parts Tab goes through.
   search_->setAccessibleName(search_->placeholderText());
   list_->setAccessibleName(QCoreApplication::translate("GuideWindow", "Commands and pages"));
+  list_->setAccessibleDescription(QCoreApplication::translate(
+      "GuideWindow", "Up and Down go from page to page; the page beside shows the one you are on"));
   page_->setAccessibleName(QCoreApplication::translate("GuideWindow", "Guide page"));
+  page_->setAccessibleDescription(QCoreApplication::translate(
+      "GuideWindow", "The arrow keys read the page line by line; Esc puts the guide away"));
   startItem_->setText(0, startWords(kGettingStartedTitle));
   const std::vector<GuideGroup>& groups = guideGroups();
   for (int i = 1; i < list_->topLevelItemCount(); ++i) {
@@ -507,6 +535,7 @@ void GuideWindow::applyFilter(const QString& text) {
   if (current_ > 0) select(current_);
   noMatch_->setText(QCoreApplication::translate("GuideWindow", "No command matches \"%1\".").arg(wanted));
   noMatch_->setVisible(!wanted.isEmpty() && !anyCommand);
+  describeSearch();
 }
 
 QList<int> GuideWindow::listedCodes() const {

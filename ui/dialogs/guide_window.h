@@ -59,11 +59,14 @@ class GuideWindow : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The list, the search box and the page shown, in the current language.
   void retranslateUi();
   void applyFilter(const QString& text);
+  // The search field's description: what it is for, or that nothing matched.
+  void describeSearch();
   void select(int code);
   QString entryHtml(int code);
   void showErrorPage(size_t index, const QString& message);

@@ -1,17 +1,22 @@
 #include "ui/dialogs/variables_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStaticText>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -24,6 +29,7 @@
 #include "base/colors.h"
 #include "base/run_error.h"
 #include "base/run_state.h"
+#include "ui/window/keyboard_focus.h"
 #include "ui/window/text.h"
 #include "vars/variables.h"
 
@@ -49,6 +55,21 @@ struct Words {
   const char* keyNumber;               // a key without a picture of its own
   const char* mouse;                   // place, buttons
   std::array<const char*, 4> buttons;  // none, left, right, both
+  const char* exact;                   // the button and the view it opens
+  // What screen readers hear.
+  const char* sentencesName;
+  const char* sentencesHelp;
+  const char* listName;
+  const char* listHelp;
+  const char* folded;    // %1: the group
+  const char* unfolded;  // %1: the group
+  const char* groupHelp;
+  const char* row;         // %1: name, %2: value
+  const char* roundedRow;  // %1: name, %2: the value rounded
+  const char* noName;      // the empty name
+  const char* exactValue;  // %1: the exact value
+  const char* exactHelp;
+  const char* exactTextHelp;
 };
 
 constexpr Words kWords{
@@ -86,6 +107,21 @@ constexpr Words kWords{
      QT_TRANSLATE_NOOP("VariablesWindow", "left button pressed"),
      QT_TRANSLATE_NOOP("VariablesWindow", "right button pressed"),
      QT_TRANSLATE_NOOP("VariablesWindow", "both buttons pressed")},
+    QT_TRANSLATE_NOOP("VariablesWindow", "Exact values"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Turtle, key and mouse"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Up and Down read the sentences one by one"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Variables and their values"),
+    QT_TRANSLATE_NOOP("VariablesWindow",
+                      "Up and Down go from variable to variable; Enter or Space folds and unfolds a group"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "%1, folded"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "%1, unfolded"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Enter or Space folds and unfolds this group"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "%1, %2"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "%1, about %2"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "a variable without a name"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "exactly %1"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Shows every variable with its exact value, to copy"),
+    QT_TRANSLATE_NOOP("VariablesWindow", "Every variable with its exact value, one on each line"),
 };
 
 QString say(const char* text) { return translatedText("VariablesWindow", text); }
@@ -119,23 +155,151 @@ Extended valueOf(const char* name) {
   return v != nullptr ? v->value() : 0;
 }
 
-// The value column: rounded for reading, the exact value in the tooltip.
-void showValue(QTreeWidgetItem& item, const Real6& value) {
-  item.setText(1, shownValue(value));
-  item.setToolTip(1, QString::fromStdString(formatReal(value)));
-}
-
 const QColor kHighlight(255, 226, 90);
 const QColor kBuiltinText(120, 120, 120);
 
+// The focus mark's thickness follows the window's text, which the zoom sets.
+double ringZoom(const QWidget& widget) { return std::max(1.0, widget.font().pointSizeF() / 10.0); }
+
+// A row of the list: a group or a variable. What a screen reader says of
+// it is made when asked, so the live updates cost nothing more.
+class VariablesItem : public QTreeWidgetItem {
+ public:
+  explicit VariablesItem(QTreeWidget* list) : QTreeWidgetItem(list), group_(true) {}
+  explicit VariablesItem(QTreeWidgetItem* group) : QTreeWidgetItem(group) {}
+
+  // The value column: rounded for reading, the exact value in the tooltip.
+  void showValue(const std::string& name, const Real6& value) {
+    name_ = name;
+    value_ = value;
+    setText(1, shownValue(value));
+    setToolTip(1, QString::fromStdString(formatReal(value)));
+  }
+
+  QVariant data(int column, int role) const override {
+    if (role == Qt::AccessibleTextRole) {
+      if (!group_) return spokenRow(name_, value_);
+      if (childCount() == 0) return text(0);
+      return say(isExpanded() ? kWords.unfolded : kWords.folded).arg(text(0));
+    }
+    if (role == Qt::AccessibleDescriptionRole) {
+      if (group_) return childCount() > 0 ? say(kWords.groupHelp) : QString();
+      if (!readableValue(value_).rounded) return QString();
+      return say(kWords.exactValue).arg(QString::fromStdString(formatReal(value_)));
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+ private:
+  bool group_ = false;
+  std::string name_;
+  Real6 value_;
+};
+
 }  // namespace
+
+// The list of variables: the arrows walk it, Enter and Space fold a group,
+// and the row with the keys wears the focus mark.
+class VariablesList : public QTreeWidget {
+ public:
+  explicit VariablesList(QWidget* parent) : QTreeWidget(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool use =
+        event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
+    QTreeWidgetItem* item = currentItem();
+    if (!use || item == nullptr || item->childCount() == 0) {
+      QTreeWidget::keyPressEvent(event);
+      return;
+    }
+    item->setExpanded(!item->isExpanded());
+    // The group's name tells whether it is folded: say it again.
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
+      if (QAccessibleInterface* cell = list->focusChild()) {
+        QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+      }
+    }
+  }
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& options,
+               const QModelIndex& index) const override {
+    QTreeWidget::drawRow(painter, options, index);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || index.row() != current.row() ||
+        index.parent() != current.parent())
+      return;
+    paintFocusRing(*painter, QRect(0, options.rect.top(), viewport()->width(), options.rect.height()),
+                   ringZoom(*this));
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    // The keys land on a row, never nowhere.
+    if (!currentIndex().isValid() && topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
+    QTreeWidget::focusInEvent(event);
+    // The row is told after the toolkit has told of the list itself, so a
+    // screen reader ends on the row.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!hasFocus() || !QAccessible::isActive()) return;
+          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+          if (QAccessibleInterface* cell = list != nullptr ? list->focusChild() : nullptr) {
+            QAccessibleEvent focused(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+};
+
+// The button that opens the exact values, with the focus mark of the rest.
+class ExactValuesButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    paintFocusRing(painter, rect(), ringZoom(*this));
+  }
+};
+
+// The exact values, to read and copy; Esc puts them away.
+class ExactValuesView : public QWidget {
+ public:
+  ExactValuesView(QWidget* parent, std::function<void()> closed)
+      : QWidget(parent, Qt::Tool), closed_(std::move(closed)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+  void hideEvent(QHideEvent* event) override {
+    QWidget::hideEvent(event);
+    closed_();
+  }
+
+ private:
+  std::function<void()> closed_;
+};
 
 // The three sentences, each laid out once when it changes and only its own
 // band painted again: a label would lay the whole window out at every
-// change, many times a second during a run.
-class VariablesWindow::WordsView : public QWidget {
+// change, many times a second during a run. With the keys here, Up and
+// Down go from sentence to sentence, which a screen reader reads as the
+// items of a list.
+class VariablesWords : public QWidget {
+  Q_OBJECT
  public:
-  explicit WordsView(QWidget* parent) : QWidget(parent) {
+  explicit VariablesWords(QWidget* parent) : QWidget(parent) {
     setObjectName("VariablesWords");
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (QStaticText& text : texts_) {
@@ -146,8 +310,9 @@ class VariablesWindow::WordsView : public QWidget {
     fitFont();
   }
 
-  const std::array<QString, 3>& lines() const { return lines_; }
-  void setLines(const std::array<QString, 3>& lines) {
+  static constexpr int kSentences = 3;
+  const std::array<QString, kSentences>& lines() const { return lines_; }
+  void setLines(const std::array<QString, kSentences>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i] == lines_[i]) continue;
       lines_[i] = lines[i];
@@ -161,6 +326,10 @@ class VariablesWindow::WordsView : public QWidget {
       }
     }
   }
+  // The sentence the keys are on, 0 to 2.
+  int current() const { return current_; }
+  // Where sentence i stands, in the widget's pixels.
+  QRect band(int i) const { return bands_[static_cast<size_t>(i)]; }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
@@ -183,6 +352,49 @@ class VariablesWindow::WordsView : public QWidget {
     p.setPen(palette().color(QPalette::WindowText));
     for (size_t i = 0; i < bands_.size(); ++i)
       if (event->rect().intersects(bands_[i])) p.drawStaticText(bands_[i].topLeft(), texts_[i]);
+    if (hasFocus()) paintFocusRing(p, focusBand(static_cast<size_t>(current_)), ringZoom(*this));
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    int to = 0;
+    switch (event->modifiers() == Qt::NoModifier ? event->key() : 0) {
+      case Qt::Key_Up:
+        to = current_ - 1;
+        break;
+      case Qt::Key_Down:
+        to = current_ + 1;
+        break;
+      case Qt::Key_Home:
+        to = 0;
+        break;
+      case Qt::Key_End:
+        to = kSentences - 1;
+        break;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    to = std::clamp(to, 0, kSentences - 1);
+    if (to == current_) return;
+    update(focusBand(static_cast<size_t>(current_)));
+    current_ = to;
+    update(focusBand(static_cast<size_t>(current_)));
+    speakCurrent();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update(focusBand(static_cast<size_t>(current_)));
+    // After the toolkit has told of the list itself, so a screen reader
+    // ends on the sentence.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (hasFocus()) speakCurrent();
+        },
+        Qt::QueuedConnection);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update(focusBand(static_cast<size_t>(current_)));
   }
 
  private:
@@ -197,6 +409,17 @@ class VariablesWindow::WordsView : public QWidget {
     for (QStaticText& text : texts_) text.prepare(QTransform(), font());
     placeBands();
     update();
+  }
+  // A screen reader follows the keys from sentence to sentence.
+  void speakCurrent() {
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(current_);
+    QAccessible::updateAccessibility(&focused);
+  }
+  // A sentence's band with room for the focus mark around it.
+  QRect focusBand(size_t i) const {
+    const int grow = kMargin - 2;
+    return bands_[i].adjusted(-grow, -grow / 2, grow, grow / 2).intersected(rect());
   }
   // Text rows a sentence takes at the width it has, up to its most.
   int rowsOf(size_t i) const {
@@ -216,14 +439,104 @@ class VariablesWindow::WordsView : public QWidget {
 
   static constexpr int kMargin = 7;
   // The turtle's sentence may need three rows on a narrow window.
-  static constexpr std::array<int, 3> kMostRows{3, 1, 1};
-  std::array<int, 3> rows_{};
+  static constexpr std::array<int, kSentences> kMostRows{3, 1, 1};
+  std::array<int, kSentences> rows_{};
   static inline const QColor kPaper{255, 252, 235};
   static inline const QColor kEdge{190, 180, 140};
-  std::array<QString, 3> lines_;
-  std::array<QStaticText, 3> texts_;
-  std::array<QRect, 3> bands_;
+  std::array<QString, kSentences> lines_;
+  std::array<QStaticText, kSentences> texts_;
+  std::array<QRect, kSentences> bands_;
+  int current_ = 0;
 };
+
+namespace {
+
+// One sentence, as an item of the sentences' list.
+class AccessibleSentence : public QAccessibleInterface {
+ public:
+  AccessibleSentence(VariablesWords* words, int index) : words_(words), index_(index) {}
+  bool isValid() const override { return !words_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return parent() != nullptr ? parent()->window() : nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(words_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || words_.isNull()) return {};
+    return words_->lines()[static_cast<size_t>(index_)];
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.readOnly = true;
+    if (!words_.isNull() && words_->current() == index_) s.focused = words_->hasFocus();
+    return s;
+  }
+  QRect rect() const override {
+    if (words_.isNull()) return {};
+    const QRect band = words_->band(index_);
+    return QRect(words_->mapToGlobal(band.topLeft()), band.size());
+  }
+
+ private:
+  QPointer<VariablesWords> words_;
+  int index_;
+};
+
+class AccessibleWords : public QAccessibleWidget {
+ public:
+  explicit AccessibleWords(VariablesWords* words) : QAccessibleWidget(words, QAccessible::List) {}
+  ~AccessibleWords() override {
+    for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override { return VariablesWords::kSentences; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= VariablesWords::kSentences) return nullptr;
+    // Made once and kept: a screen reader holds on to them by id.
+    if (items_.empty())
+      for (int i = 0; i < VariablesWords::kSentences; ++i)
+        items_.push_back(QAccessible::registerAccessibleInterface(
+            new AccessibleSentence(static_cast<VariablesWords*>(widget()), i)));
+    return QAccessible::accessibleInterface(items_[static_cast<size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const auto* words = static_cast<const VariablesWords*>(widget());
+    return words->hasFocus() ? child(words->current()) : nullptr;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const auto* words = static_cast<const VariablesWords*>(widget());
+    const QPoint local = words->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < VariablesWords::kSentences; ++i)
+      if (words->band(i).contains(local)) return child(i);
+    return nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> items_;
+};
+
+QAccessibleInterface* makeAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("tuvik::ui::VariablesWords"))
+    return new AccessibleWords(static_cast<VariablesWords*>(object));
+  // A window of its own, not a part of the main one.
+  if (className == QLatin1String("tuvik::ui::VariablesWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+}  // namespace
 
 QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Extended color) {
   Extended turned = std::fmod(angle, 360.0L);
@@ -265,6 +578,12 @@ QString shownValue(Extended v) {
   return readable.rounded ? QStringLiteral("\u2248 ") + readable.text : readable.text;
 }
 
+QString spokenRow(const std::string& name, Extended v) {
+  const ReadableValue readable = readableValue(v);
+  const QString shownName = name.empty() ? say(kWords.noName) : toQt(name);
+  return say(readable.rounded ? kWords.roundedRow : kWords.row).arg(shownName, readable.text);
+}
+
 QString describeMouse(Extended x, Extended y, bool left, bool right) {
   return say(kWords.mouse)
       .arg(shortNumber(x), shortNumber(y), say(kWords.buttons[(left ? 1 : 0) + (right ? 2 : 0)]));
@@ -272,8 +591,14 @@ QString describeMouse(Extended x, Extended y, bool left, bool right) {
 
 VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
   setObjectName("VariablesWindow");
-  // Keys stay with the main window, where a running program reads them.
+  // Keys stay with the main window, where a running program reads them,
+  // until a key brings them here (takeKeys).
   setAttribute(Qt::WA_ShowWithoutActivating);
+  static const bool accessible = [] {
+    QAccessible::installFactory(makeAccessible);
+    return true;
+  }();
+  (void)accessible;
   setWindowTitle(say(kWords.title));
   QFont f(QStringLiteral("Liberation Sans"));
   f.setStyleHint(QFont::SansSerif);
@@ -286,22 +611,25 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   clock_ = [timer] { return timer->nsecsElapsed(); };
 
   auto* layout = new QVBoxLayout(this);
-  words_ = new WordsView(this);
+  words_ = new VariablesWords(this);
+  words_->setFocusPolicy(Qt::TabFocus);
   layout->addWidget(words_);
 
-  tree_ = new QTreeWidget(this);
+  tree_ = new VariablesList(this);
   tree_->setObjectName("VariablesTree");
   tree_->setColumnCount(2);
   tree_->setHeaderLabels({say(kWords.nameHeader), say(kWords.valueHeader)});
   tree_->setRootIsDecorated(true);
   tree_->setUniformRowHeights(true);
   tree_->setSelectionMode(QAbstractItemView::NoSelection);
-  tree_->setFocusPolicy(Qt::NoFocus);
+  // The arrows go from row to row (and fold), never to the value column.
+  tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tree_->setFocusPolicy(Qt::TabFocus);
   tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
   tree_->header()->resizeSection(0, 130);
   // Store order: the built-in variables fill the first slots.
-  builtins_ = new QTreeWidgetItem(tree_);
-  own_ = new QTreeWidgetItem(tree_);
+  builtins_ = new VariablesItem(tree_);
+  own_ = new VariablesItem(tree_);
   for (QTreeWidgetItem* section : {builtins_, own_}) {
     section->setFirstColumnSpanned(true);
     QFont bold = f;
@@ -316,11 +644,14 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   layout->addWidget(tree_, 1);
   // The rows show values rounded for reading; the exact ones, to copy, are
   // one click away.
-  auto* exact = new QPushButton(QCoreApplication::translate("VariablesWindow", "Exact values"), this);
-  exact->setObjectName("ExactValuesBtn");
-  exact->setFocusPolicy(Qt::NoFocus);
-  connect(exact, &QPushButton::clicked, this, &VariablesWindow::showExactValues);
-  layout->addWidget(exact, 0, Qt::AlignRight);
+  exactButton_ = new ExactValuesButton(say(kWords.exact), this);
+  exactButton_->setObjectName("ExactValuesBtn");
+  exactButton_->setFocusPolicy(Qt::TabFocus);
+  connect(exactButton_, &QPushButton::clicked, this, &VariablesWindow::showExactValues);
+  layout->addWidget(exactButton_, 0, Qt::AlignRight);
+  setTabOrder(words_, tree_);
+  setTabOrder(tree_, exactButton_);
+  nameParts();
 
   fadeTimer_ = new QTimer(this);
   fadeTimer_->setInterval(kHighlightMilliseconds / 8);
@@ -331,6 +662,24 @@ VariablesWindow::VariablesWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
   connect(idleTimer_, &QTimer::timeout, this, [this] {
     if (!runState().running) refreshLive();
   });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+    if (now == nullptr) return;
+    // The keys went elsewhere (the main window, a click there): clicks here
+    // leave them where they are again.
+    if (takesKeys_ && !hasKeys()) letKeysGo();
+    // Made active without a key asking (a desktop that gives new windows
+    // the keys whatever they say): the keys go back at once.
+    if (!takesKeys_ && now == windowHandle() && parentWidget() != nullptr)
+      if (QWindow* main = parentWidget()->window()->windowHandle()) main->requestActivate();
+  });
+}
+
+void VariablesWindow::nameParts() {
+  words_->setAccessibleName(say(kWords.sentencesName));
+  words_->setAccessibleDescription(say(kWords.sentencesHelp));
+  tree_->setAccessibleName(say(kWords.listName));
+  tree_->setAccessibleDescription(say(kWords.listHelp));
+  exactButton_->setAccessibleDescription(say(kWords.exactHelp));
 }
 
 void VariablesWindow::showEvent(QShowEvent* event) {
@@ -344,6 +693,11 @@ void VariablesWindow::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
+  // A push button outside a dialog leaves Enter alone; here it acts as Space.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && exactButton_->hasFocus()) {
+    exactButton_->click();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 
@@ -351,6 +705,41 @@ void VariablesWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   idleTimer_->stop();
   fadeTimer_->stop();
+  if (!takesKeys_) return;
+  // Put away with the keys in it: they go back to the main window, which
+  // no desktop would choose for a window that takes no keys.
+  letKeysGo();
+  if (QWidget* main = parentWidget()) main->activateWindow();
+}
+
+void VariablesWindow::takeKeys() {
+  if (!isVisible()) refreshNow();
+  show();
+  raise();
+  QWidget* part = lastPart_.isNull() ? tree_ : lastPart_.data();
+  takesKeys_ = true;
+  const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+  // Told to the desktop alone: made anew, the window would flicker.
+  overrideWindowFlags(flags);
+  if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+  // Not activateWindow(): a window beside its main one counts as active
+  // already while the main one is.
+  if (QWindow* handle = windowHandle()) handle->requestActivate();
+  part->setFocus(Qt::TabFocusReason);
+}
+
+bool VariablesWindow::hasKeys() const {
+  const QWindow* focused = QGuiApplication::focusWindow();
+  if (focused == nullptr) return false;
+  return focused == windowHandle() || (exactView_ != nullptr && focused == exactView_->windowHandle());
+}
+
+void VariablesWindow::letKeysGo() {
+  if (QWidget* part = focusWidget(); part != nullptr && isAncestorOf(part)) lastPart_ = part;
+  takesKeys_ = false;
+  const Qt::WindowFlags flags = windowFlags() | Qt::WindowDoesNotAcceptFocus;
+  overrideWindowFlags(flags);
+  if (QWindow* handle = windowHandle()) handle->setFlags(flags);
 }
 
 QString VariablesWindow::exactValues() const {
@@ -362,20 +751,37 @@ QString VariablesWindow::exactValues() const {
 }
 
 void VariablesWindow::showExactValues() {
+  const bool byKeys = takesKeys_ && hasKeys();
   if (exactView_ == nullptr) {
-    exactView_ = new QWidget(this, Qt::Tool);
+    exactView_ = new ExactValuesView(this, [this] {
+      // Put away after the keys went into it: back to the button.
+      if (takesKeys_ && isVisible()) takeKeys();
+    });
     exactView_->setObjectName("ExactValues");
-    exactView_->setWindowTitle(QCoreApplication::translate("VariablesWindow", "Exact values"));
+    exactView_->setWindowTitle(say(kWords.exact));
     auto* view = new QPlainTextEdit(exactView_);
     view->setObjectName("ExactValuesText");
     view->setReadOnly(true);
+    view->setTabChangesFocus(true);
+    view->setAccessibleName(say(kWords.exact));
+    view->setAccessibleDescription(say(kWords.exactTextHelp));
     auto* box = new QVBoxLayout(exactView_);
     box->addWidget(view);
     exactView_->resize(360, 420);
   }
-  exactView_->findChild<QPlainTextEdit*>("ExactValuesText")->setPlainText(exactValues());
+  auto* view = exactView_->findChild<QPlainTextEdit*>("ExactValuesText");
+  view->setPlainText(exactValues());
+  // From the keys, a cursor walks the lines (and a screen reader with it);
+  // the mouse selects as it always did.
+  view->setTextInteractionFlags(byKeys ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::TextSelectableByMouse);
   exactView_->show();
   exactView_->raise();
+  if (!byKeys) return;
+  // Put away, the view gives the keys back to the button.
+  lastPart_ = exactButton_;
+  exactView_->activateWindow();
+  view->setFocus(Qt::TabFocusReason);
 }
 
 bool VariablesWindow::isHighlighted(const QTreeWidgetItem* row) const {
@@ -425,7 +831,7 @@ void VariablesWindow::refreshNow() {
     if (slot == rows_.size()) {
       Row row;
       const bool builtin = slot < static_cast<size_t>(kBuiltinSlots);
-      row.item = new QTreeWidgetItem(builtin ? builtins_ : own_);
+      row.item = new VariablesItem(builtin ? builtins_ : own_);
       if (builtin) {
         row.item->setForeground(0, kBuiltinText);
         row.item->setForeground(1, kBuiltinText);
@@ -433,7 +839,7 @@ void VariablesWindow::refreshNow() {
       row.name = v.name;
       row.value = v.value;
       row.item->setText(0, toQt(v.name));
-      showValue(*row.item, v.value);
+      static_cast<VariablesItem*>(row.item)->showValue(v.name, v.value);
       rows_.push_back(row);
       if (!first) mark(rows_.back(), now);
       continue;
@@ -443,11 +849,11 @@ void VariablesWindow::refreshNow() {
       row.name = v.name;
       row.item->setText(0, toQt(v.name));
       row.value = v.value;
-      showValue(*row.item, v.value);
+      static_cast<VariablesItem*>(row.item)->showValue(v.name, v.value);
       mark(row, now);
     } else if (!(row.value == v.value)) {
       row.value = v.value;
-      showValue(*row.item, v.value);
+      static_cast<VariablesItem*>(row.item)->showValue(v.name, v.value);
       mark(row, now);
     }
   }
@@ -486,9 +892,14 @@ void VariablesWindow::changeEvent(QEvent* event) {
   tree_->setHeaderLabels({say(kWords.nameHeader), say(kWords.valueHeader)});
   builtins_->setText(0, say(kWords.builtinSection).arg(builtins_->childCount()));
   own_->setText(0, say(kWords.programSection).arg(own_->childCount()));
-  const QString exact = QCoreApplication::translate("VariablesWindow", "Exact values");
-  if (auto* button = findChild<QPushButton*>("ExactValuesBtn")) button->setText(exact);
-  if (exactView_ != nullptr) exactView_->setWindowTitle(exact);
+  exactButton_->setText(say(kWords.exact));
+  nameParts();
+  if (exactView_ != nullptr) {
+    exactView_->setWindowTitle(say(kWords.exact));
+    auto* view = exactView_->findChild<QPlainTextEdit*>("ExactValuesText");
+    view->setAccessibleName(say(kWords.exact));
+    view->setAccessibleDescription(say(kWords.exactTextHelp));
+  }
   refreshWords();
 }
 
@@ -497,3 +908,5 @@ QString VariablesWindow::keyWords() const { return words_->lines()[1]; }
 QString VariablesWindow::mouseWords() const { return words_->lines()[2]; }
 
 }  // namespace tuvik::ui
+
+#include "variables_window.moc"

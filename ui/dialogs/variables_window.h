@@ -3,7 +3,12 @@
 // built-in ones apart from the program's own, and the turtle, the last key
 // and the mouse told in plain words. It follows a run live, never more often
 // than once per display frame, and costs nothing while it is closed.
+// A click leaves the keys with the main window, where a running program
+// reads them; a key (see takeKeys) brings them here, where Tab goes from
+// the sentences to the list to the exact values, each with a name and a
+// description for screen readers.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,11 +17,15 @@
 
 #include "vars/real6.h"
 
+class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tuvik::ui {
+
+class VariablesList;
+class VariablesWords;
 
 // The sentences the window shows, made from the values a program sees.
 QString describeTurtle(Extended x, Extended y, Extended angle, Extended size, Extended color);
@@ -33,6 +42,9 @@ struct ReadableValue {
 ReadableValue readableValue(Extended v);
 // What a value's row shows: the readable value, marked when rounded.
 QString shownValue(Extended v);
+// What a screen reader says of a variable's row: its name and its value,
+// "about" the value when the row shows it rounded.
+QString spokenRow(const std::string& name, Extended v);
 
 class VariablesWindow : public QWidget {
   Q_OBJECT
@@ -76,9 +88,16 @@ class VariablesWindow : public QWidget {
   // Every variable with its exact value, one "name = value" line each, as
   // the exact values view shows them for copying.
   QString exactValues() const;
-  // Opens the view of exact values (made on first use).
+  // Opens the view of exact values (made on first use); with the keys
+  // here, they go on into it.
   void showExactValues();
   QWidget* exactValuesView() const { return exactView_; }
+
+  // Brings the keys into the window (shown if it was not), to the part
+  // they were in last, the list at first.
+  void takeKeys();
+  // Whether the keys are here (or in the exact values, opened from here).
+  bool hasKeys() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,20 +116,28 @@ class VariablesWindow : public QWidget {
   void mark(Row& row, qint64 now);
   void unmark(Row& row);
   void refreshWords();
+  // The names and descriptions screen readers hear, in the current language.
+  void nameParts();
+  // Clicks may no longer take the keys from the main window.
+  void letKeysGo();
 
   Clock clock_;
   qint64 lastRefresh_ = -1;  // -1: not yet
   int refreshCount_ = 0;
   int marked_ = 0;
   std::vector<Row> rows_;
-  class WordsView;
-  WordsView* words_ = nullptr;
-  QTreeWidget* tree_ = nullptr;
+  VariablesWords* words_ = nullptr;
+  VariablesList* tree_ = nullptr;
+  QPushButton* exactButton_ = nullptr;
   QTreeWidgetItem* builtins_ = nullptr;
   QTreeWidgetItem* own_ = nullptr;
   QTimer* fadeTimer_ = nullptr;
   QTimer* idleTimer_ = nullptr;
   QWidget* exactView_ = nullptr;
+  // Set while a key has let the window take the keys.
+  bool takesKeys_ = false;
+  // The part the keys were in when they last left.
+  QPointer<QWidget> lastPart_;
 };
 
 }  // namespace tuvik::ui

@@ -214,10 +214,12 @@ class AccessibleStrip : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> items_;
 };
 
+// A notification: the role screen readers speak when it shows, without
+// the focus moving to it.
 class AccessibleAnnouncer : public QAccessibleWidget {
  public:
   explicit AccessibleAnnouncer(Announcer* announcer)
-      : QAccessibleWidget(announcer, QAccessible::AlertMessage) {}
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return static_cast<const Announcer*>(object())->lastText();
     return QAccessibleWidget::text(t);
@@ -276,8 +278,13 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 void Announcer::announce(const QString& text) {
   text_ = text;
   setAccessibleName(text);
+  // The desktops' bridges differ in what they pass on: an alert reaches
+  // some, a notification shown again (with the text as its name) reaches
+  // the Linux bus, where the alert does not.
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
   Q_EMIT announced(text);
 }
 

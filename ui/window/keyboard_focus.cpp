@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -87,11 +88,11 @@ void FocusFrame::frame(QRect place, double zoom) {
   update();
 }
 
-void FocusFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const int outer = std::max(2, qRound(2 * zoom_));
-  const int inner = std::max(1, qRound(zoom_));
-  const QRect r = rect();
+void paintFocusRing(QPainter& painter, QRect place, double zoom) {
+  const int outer = std::max(2, qRound(2 * zoom));
+  const int inner = std::max(1, qRound(zoom));
+  const QRect r = place;
+  painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(kFocusOuter);
   // Four bars rather than an outline, so the thickness is exact at every zoom.
@@ -105,6 +106,12 @@ void FocusFrame::paintEvent(QPaintEvent*) {
   painter.drawRect(QRect(in.left(), in.bottom() - inner + 1, in.width(), inner));
   painter.drawRect(QRect(in.left(), in.top(), inner, in.height()));
   painter.drawRect(QRect(in.right() - inner + 1, in.top(), inner, in.height()));
+  painter.restore();
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintFocusRing(painter, rect(), zoom_);
 }
 
 KeyboardFocus::KeyboardFocus(QWidget* window, FocusParts parts, KeyEditor& keys,
@@ -123,15 +130,35 @@ KeyboardFocus::KeyboardFocus(QWidget* window, FocusParts parts, KeyEditor& keys,
   }
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now != nullptr && now->window() == window_) reframe();
+    auto* strip = qobject_cast<StripView*>(now);
+    if (strip == nullptr) return;
+    // A strip that gets the focus some other way than ours (the window made
+    // active again) has its place spoken too, after the toolkit told of
+    // the strip itself, so that a screen reader ends on the place.
+    placeSpoken_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, strip = QPointer<StripView>(strip)] {
+          if (!placeSpoken_ && strip != nullptr && strip->hasFocus()) speakPlace(strip);
+        },
+        Qt::QueuedConnection);
   });
   connect(&keys_, &KeyEditor::placeChanged, this, [this](int n, int) {
     QWidget* focused = QApplication::focusWidget();
-    if (areaOf(focused) == FocusArea::Strips && focused != parts_.strips[static_cast<size_t>(n - 1)])
-      focusWidget(parts_.strips[static_cast<size_t>(n - 1)]);
-    if (areaOf(QApplication::focusWidget()) == FocusArea::Strips)
-      announcePlace(parts_.strips[static_cast<size_t>(n - 1)], keys_.position());
+    StripView* strip = parts_.strips[static_cast<size_t>(n - 1)];
+    if (areaOf(focused) == FocusArea::Strips) {
+      if (focused != strip)
+        focusWidget(strip);
+      else
+        speakPlace(strip);
+    }
     reframe();
   });
+}
+
+void KeyboardFocus::speakPlace(StripView* strip) {
+  placeSpoken_ = true;
+  announcePlace(strip, keys_.position());
 }
 
 std::vector<QWidget*> KeyboardFocus::widgetsOf(FocusArea area) const {
@@ -164,7 +191,7 @@ FocusArea KeyboardFocus::areaOf(const QWidget* widget) const {
 void KeyboardFocus::focusWidget(QWidget* widget) {
   last_[static_cast<size_t>(areaOf(widget))] = widget;
   widget->setFocus(Qt::TabFocusReason);
-  if (auto* strip = qobject_cast<StripView*>(widget)) announcePlace(strip, keys_.position());
+  if (auto* strip = qobject_cast<StripView*>(widget)) speakPlace(strip);
 }
 
 bool KeyboardFocus::enterArea(FocusArea area) {
@@ -179,6 +206,19 @@ bool KeyboardFocus::enterArea(FocusArea area) {
   if (target == nullptr) return false;
   focusWidget(target);
   return true;
+}
+
+void KeyboardFocus::giveBack(QWidget* widget) {
+  if (widget == nullptr || widget->window() != window_ || !widget->isVisible() || !widget->isEnabled())
+    return;
+  last_[static_cast<size_t>(areaOf(widget))] = widget;
+  // Given to the window's focus child even while another window is active:
+  // it is where the keys go when this one is active again.
+  widget->setFocus(Qt::OtherFocusReason);
+  // Spoken now, before the run's end is: what comes after a focus is cut short.
+  if (auto* strip = qobject_cast<StripView*>(widget); strip != nullptr && strip->hasFocus())
+    speakPlace(strip);
+  reframe();
 }
 
 bool KeyboardFocus::moveWithin(FocusArea area, QWidget* from, Qt::Key arrow) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QPainter;
 class QTabWidget;
 
 namespace tuvik::ui {
@@ -34,6 +35,11 @@ int neighbourToward(const std::vector<QRect>& rects, int from, Qt::Key arrow);
 
 // The area after (step 1) or before (step -1) `area`, going round.
 FocusArea nextArea(FocusArea area, int step);
+
+// The focus mark, drawn just inside `place`: a dark ring with a white one
+// within, seen on grey, white and coloured ground alike. The zoom thickens
+// it. The extra windows draw it around their own parts.
+void paintFocusRing(QPainter& painter, QRect place, double zoom);
 
 // The visible frame around the keyboard's focus.
 class FocusFrame : public QWidget {
@@ -71,6 +77,9 @@ class KeyboardFocus : public QObject {
   // Gives the focus to the area's control last focused there, or its first
   // one that can take it; false when none can (all disabled).
   bool enterArea(FocusArea area);
+  // Gives the focus back to `widget` once it can take it again, as at the
+  // end of a run that locked it; on a strip the place is spoken again.
+  void giveBack(QWidget* widget);
   // The frame shows from the first key that moved the focus on.
   bool frameShown() const { return frameShown_; }
   FocusFrame* frame() const { return frame_; }
@@ -82,6 +91,8 @@ class KeyboardFocus : public QObject {
   bool moveWithin(FocusArea area, QWidget* from, Qt::Key arrow);
   void focusWidget(QWidget* widget);
   void showFrame();
+  // Tells screen readers the place on `strip`, which has the focus.
+  void speakPlace(StripView* strip);
 
   QWidget* window_;
   FocusParts parts_;
@@ -90,6 +101,8 @@ class KeyboardFocus : public QObject {
   FocusFrame* frame_;
   std::array<QWidget*, kFocusAreaCount> last_{};
   bool frameShown_ = false;
+  // Whether the place was spoken since a strip last got the focus.
+  bool placeSpoken_ = false;
 };
 
 }  // namespace tuvik::ui

@@ -232,6 +232,10 @@ void MainWindow::buildKeyboard(const std::vector<PaletteIcon*>& icons) {
       {QKeyCombination(Qt::Key_F7), "StepBtn", ShortcutTime::Always, [this] { buttons_.stepBtn->click(); }});
   shortcuts_.push_back({QKeyCombination(Qt::Key_F9), "PauseBtn", ShortcutTime::Running,
                         [this] { buttons_.pauseBtn->click(); }});
+  // The Variables window takes no keys from a click; this key brings them
+  // there and back.
+  shortcuts_.push_back({QKeyCombination(Qt::ShiftModifier, Qt::Key_F8), "VariablesBtn", ShortcutTime::Always,
+                        [this] { moveKeysToVariables(); }});
   nameControls();
 }
 
@@ -392,6 +396,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       // Esc lets go of a dragged action, and does nothing else then.
       if (ke->key() == Qt::Key_Escape && drag_->cancel()) return true;
       if (handleShortcut(*ke)) return true;
+      // Esc stops a run there as here, and else puts that window away (not
+      // the guide, which Esc in the main window puts away first).
+      if (beside && ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier) {
+        if (!buttons_.stopBtn->isChecked()) {
+          onStopClicked();
+        } else {
+          variablesWindow_->close();
+        }
+        return true;
+      }
       if (!ours) return QWidget::eventFilter(watched, event);
       onKeyDown(ke->key());
       // Only keys that type a character count (Delete types none here).
@@ -430,7 +444,6 @@ void MainWindow::onKeyDown(int key) {
     // follows the runs.
     guideWindow_->close();
   } else if (variablesWindow_ != nullptr && variablesWindow_->isVisible()) {
-    // The Variables window takes no keys of its own.
     variablesWindow_->close();
   }
 }
@@ -531,6 +544,15 @@ void MainWindow::toggleGuide() {
   }
 }
 
+void MainWindow::moveKeysToVariables() {
+  if (variablesWindow_ != nullptr && variablesWindow_->hasKeys()) {
+    activateWindow();
+    return;
+  }
+  if (variablesWindow_ == nullptr || !variablesWindow_->isVisible()) onVariablesClicked();
+  variablesWindow_->takeKeys();
+}
+
 void MainWindow::showGuide(int code) {
   if (guideWindow_ == nullptr) makeGuide();
   if (code > 0)
@@ -623,6 +645,9 @@ void MainWindow::onVariablesClicked() {
 }
 
 void MainWindow::runStarted() {
+  // Taken before the run locks the strips and the palette, which sends the
+  // focus elsewhere.
+  focusBeforeRun_ = focusWidget();
   run_->started();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(true);
   if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run started"));
@@ -633,6 +658,10 @@ void MainWindow::runStarted() {
 void MainWindow::runEnded() {
   run_->ended();
   if (keyEditor_ != nullptr) keyEditor_->setRunning(false);
+  // The keys go on where they were; the place is spoken before the end, so
+  // the end is not cut short.
+  if (focus_ != nullptr) focus_->giveBack(focusBeforeRun_);
+  focusBeforeRun_ = nullptr;
   if (announcer_ != nullptr) announcer_->announce(QCoreApplication::translate("MainWindow", "Run ended"));
   updateHistoryButtons();
   runMarks_->runEnded();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -184,6 +185,9 @@ class MainWindow : public QWidget {
   // F1: the guide at the command under the mouse, or put away when it
   // already shows what F1 would show.
   void toggleGuide();
+  // Shift+F8: the keys into the Variables window (opened if need be), or
+  // back from it.
+  void moveKeysToVariables();
 
   void buildButtonBar();
   void wirePalette(const PaletteParts& parts);
@@ -209,6 +213,8 @@ class MainWindow : public QWidget {
   // scroll bars.
   std::vector<QMetaObject::Connection> followers_;
   Announcer* announcer_ = nullptr;
+  // The control that had the keys when the run began.
+  QPointer<QWidget> focusBeforeRun_;
   std::unique_ptr<FileDialogs> files_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<RunControls> run_;

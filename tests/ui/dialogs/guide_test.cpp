@@ -489,8 +489,42 @@ class GuideTest : public tuvik::uitest::WindowTest {
     QVERIFY(label != nullptr);
     QCOMPARE(label->isVisible(), shown);
     if (shown) QCOMPARE(label->text(), QStringLiteral("No command matches \"%1\".").arg(text.trimmed()));
+    // A screen reader hears it where the keys are: in the search field.
+    auto* search = guide.findChild<QLineEdit*>("GuideSearch");
+    const QString help("Type a word to find the commands that have it; Tab goes on to the list");
+    QCOMPARE(search->accessibleDescription(), shown ? label->text() : help);
     guide.setSearchText(QString());
     QVERIFY(!label->isVisible());
+    QCOMPARE(search->accessibleDescription(), help);
+  }
+
+  // The page takes a caret that walks its lines when the keys bring the
+  // focus (a screen reader reads along), and none from a click, as before.
+  void pageCaretComesWithTheKeys() {
+    form_->showGuide(cmd::DrawCircle);
+    GuideWindow* guide = form_->guideWindow();
+    QVERIFY(QTest::qWaitForWindowActive(guide));
+    auto* list = guide->findChild<QTreeWidget*>("GuideList");
+    auto* page = guide->findChild<QTextBrowser*>("GuidePage");
+    for (QWidget* w : std::initializer_list<QWidget*>{list, page})
+      QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_COMPARE(QApplication::focusWidget(), page);
+    QVERIFY(!page->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page);
+    QVERIFY(page->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    // The caret moves down the lines.
+    const int before = page->textCursor().position();
+    QTest::keyClick(page, Qt::Key_Down);
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY(page->textCursor().position() > before);
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_COMPARE(QApplication::focusWidget(), page);
+    QVERIFY(!page->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
   }
 
   void guideLeavesTheChildsWorkAlone() {

@@ -2,12 +2,18 @@
 // runner's --variables, exact while paused and after single steps, live
 // refreshes bounded by the display frame, nothing done while it is closed,
 // the mark on changed values, the plain words at every zoom, the button and
-// F8.
+// F8; from the keyboard: Shift+F8 there and back, Tab through its parts, the
+// sentences and the list walked with arrows, a group folded with Enter and
+// Space, the exact values, the focus mark, and what a screen reader hears.
 
 #include "ui/dialogs/variables_window.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +26,7 @@
 #include "base/run_state.h"
 #include "model/command_table.h"
 #include "model/program_file.h"
+#include "ui/dialogs/guide_window.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/geometry.h"
 #include "ui/window/main_window.h"
@@ -112,6 +119,43 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
   VariablesWindow* openVariables() {
     buttonNamed("VariablesBtn")->click();
     return form_->variablesWindow();
+  }
+
+  // A key as the keyboard gives it: to the window that has the keys.
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+  }
+  static bool keysIn(const QWidget* window) {
+    return QGuiApplication::focusWindow() != nullptr &&
+           QGuiApplication::focusWindow() == window->windowHandle();
+  }
+  static QString focusedPart() {
+    const QWidget* w = QApplication::focusWidget();
+    return w == nullptr ? QString() : w->objectName();
+  }
+  // What a screen reader hears of the part with the keys, and of its
+  // current item where it has items.
+  static QString spokenFocus(QAccessible::Text t = QAccessible::Name) {
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    if (part == nullptr) return {};
+    if (QAccessibleInterface* item = part->focusChild()) return item->text(t);
+    return part->text(t);
+  }
+  // Shift+F8 from the main window: the keys go to the Variables window.
+  VariablesWindow* keysToVariables() {
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F8, Qt::ShiftModifier);
+    VariablesWindow* w = form_->variablesWindow();
+    if (w == nullptr || !QTest::qWaitFor([w] { return keysIn(w); }, 5000)) return nullptr;
+    return w;
+  }
+  // Pixels of the focus mark's dark ring in a picture of `part`.
+  static int focusMarkPixels(QWidget* part) {
+    const QImage shot = part->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) == QColor(0, 40, 160)) ++n;
+    return n;
   }
 
  private Q_SLOTS:
@@ -296,6 +340,223 @@ class VariablesWindowTest : public tuvik::uitest::WindowTest {
                   QVERIFY(tuvik::runState().running);
                   buttonNamed("StopBtn")->click();
                 }}));
+  }
+
+  // Opened by the mouse the window leaves the keys where they were;
+  // Shift+F8 brings them there, to the list, and back; Tab goes round
+  // its three parts; Esc puts it away with the keys going home.
+  void keysThereAndBack() {
+    VariablesWindow* opened = openVariables();
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QTRY_VERIFY(keysIn(form_.get()));
+    QVERIFY(!opened->hasKeys());
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w == opened);
+    QVERIFY(w->hasKeys());
+    QCOMPARE(focusedPart(), QString("VariablesTree"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedPart(), QString("ExactValuesBtn"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedPart(), QString("VariablesWords"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedPart(), QString("VariablesTree"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedPart(), QString("VariablesWords"));
+    // Back to the main window and in again, to the part left last.
+    press(Qt::Key_F8, Qt::ShiftModifier);
+    QTRY_VERIFY(keysIn(form_.get()));
+    QVERIFY(!w->hasKeys());
+    QVERIFY(w->isVisible());
+    QVERIFY(keysToVariables() == w);
+    QCOMPARE(focusedPart(), QString("VariablesWords"));
+    press(Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QTRY_VERIFY(keysIn(form_.get()));
+    // Shift+F8 opens it again when it is closed.
+    QVERIFY(keysToVariables() == w);
+    QVERIFY(w->isVisible());
+  }
+
+  // Esc with the keys in the Variables window does what it does in the
+  // main window: it stops a run, and without one puts the window away.
+  void escFromInside_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("guideOpen");
+    QTest::newRow("idle") << false << false;
+    QTest::newRow("idle, guide open") << false << true;
+    QTest::newRow("running") << true << false;
+  }
+  void escFromInside() {
+    QFETCH(bool, running);
+    QFETCH(bool, guideOpen);
+    QWidget* guide = nullptr;
+    if (guideOpen) {
+      buttonNamed("HelpBtn")->click();
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<tuvik::ui::GuideWindow*>(top) != nullptr && top->isVisible()) guide = top;
+      }
+      QVERIFY(guide != nullptr);
+    }
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w != nullptr);
+    if (!running) {
+      // The window with the keys goes, not the guide beside it.
+      press(Qt::Key_Escape);
+      QVERIFY(!w->isVisible());
+      if (guide != nullptr) {
+        QVERIFY(guide->isVisible());
+        guide->close();
+      }
+      return;
+    }
+    setProgram(counter("100000000"));
+    bool stopped = false;
+    QVERIFY(runWithTicks([this] { buttonNamed("FastBtn")->click(); }, {[w, &stopped] {
+                           QVERIFY(tuvik::runState().running);
+                           QVERIFY(w->hasKeys());
+                           press(Qt::Key_Escape);
+                           stopped = !tuvik::runState().running;
+                         }}));
+    QVERIFY(stopped);
+    QVERIFY(w->isVisible());
+  }
+
+  // The sentences are read one at a time with Up and Down, as the items
+  // of a list.
+  void sentencesByKeys() {
+    tuvik::runState().lastKey = 'q';
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w != nullptr);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedPart(), QString("VariablesWords"));
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QCOMPARE(words->role(), QAccessible::List);
+    QCOMPARE(words->text(QAccessible::Name), QString("Turtle, key and mouse"));
+    QCOMPARE(words->childCount(), 3);
+    QCOMPARE(spokenFocus(), w->turtleWords());
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), QString("Last key: q"));
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), w->mouseWords());
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), w->mouseWords());
+    QVERIFY(words->child(2)->state().focused);
+    QVERIFY(!words->child(0)->state().focused);
+    press(Qt::Key_Home);
+    QCOMPARE(spokenFocus(), w->turtleWords());
+    press(Qt::Key_Up);
+    QCOMPARE(spokenFocus(), w->turtleWords());
+  }
+
+  // The list from the keys: a group read with its count and whether it
+  // is folded, Enter and Space folding it, and each variable read as its
+  // name and value, a rounded one "about" its value with the exact one
+  // in its description.
+  void listByKeys() {
+    setProgram({newAction(cmd::SetVariable, "third", "1/3"), newAction(cmd::SetVariable, "two", "2")});
+    QVERIFY(run("FastBtn", {}));
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w != nullptr);
+    QCOMPARE(focusedPart(), QString("VariablesTree"));
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Variables and their values"));
+    QCOMPARE(spokenFocus(), QString("Built-in variables (26), folded"));
+    QCOMPARE(spokenFocus(QAccessible::Description), QString("Enter or Space folds and unfolds this group"));
+    press(Qt::Key_Return);
+    QVERIFY(w->builtinSection()->isExpanded());
+    QCOMPARE(spokenFocus(), QString("Built-in variables (26), unfolded"));
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), QString("x, 0"));
+    QCOMPARE(spokenFocus(QAccessible::Description), QString());
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    QVERIFY(!w->builtinSection()->isExpanded());
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), QString("Your variables (2), unfolded"));
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), QString("third, about 0.3333333333"));
+    QCOMPARE(spokenFocus(QAccessible::Description), QString("exactly 0.333333333333485"));
+    press(Qt::Key_Down);
+    QCOMPARE(spokenFocus(), QString("two, 2"));
+    // The arrows stay on the rows; Right on a variable goes nowhere else.
+    press(Qt::Key_Right);
+    QCOMPARE(spokenFocus(), QString("two, 2"));
+  }
+
+  void spokenRows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("whole") << "x" << 0.0 << "x, 0";
+    QTest::newRow("negative") << "X" << -2.5 << "X, -2.5";
+    QTest::newRow("rounded") << "pi" << 3.14159265358979 << "pi, about 3.141592654";
+    QTest::newRow("almost whole") << "n" << 3.00000000001 << "n, about 3";
+    QTest::newRow("large") << "big" << 1048576.0 << "big, 1048576";
+    QTest::newRow("no name") << "" << 5.0 << "a variable without a name, 5";
+  }
+  void spokenRows() {
+    QFETCH(QString, name);
+    QFETCH(double, value);
+    QFETCH(QString, spoken);
+    const tuvik::Real6 stored = tuvik::Real6::from(value);
+    QCOMPARE(tuvik::ui::spokenRow(tuvik::ui::fromQt(name), stored.value()), spoken);
+  }
+
+  // Enter on the button opens the exact values with the keys in them, and
+  // a cursor to walk the lines; Esc brings the keys back to the button. A
+  // click opens them as it always did, the keys staying where they were.
+  void exactValuesByKeys() {
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w != nullptr);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedPart(), QString("ExactValuesBtn"));
+    QCOMPARE(spokenFocus(QAccessible::Description),
+             QString("Shows every variable with its exact value, to copy"));
+    press(Qt::Key_Return);
+    QWidget* view = w->exactValuesView();
+    QVERIFY(view != nullptr && view->isVisible());
+    QTRY_VERIFY(keysIn(view));
+    QVERIFY(w->hasKeys());
+    QCOMPARE(focusedPart(), QString("ExactValuesText"));
+    auto* text = view->findChild<QPlainTextEdit*>("ExactValuesText");
+    QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(text->accessibleName(), QString("Exact values"));
+    QVERIFY(text->toPlainText().startsWith("x = 0\n"));
+    press(Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QTRY_VERIFY(keysIn(w));
+    QCOMPARE(focusedPart(), QString("ExactValuesBtn"));
+    // Space does it too.
+    press(Qt::Key_Space);
+    QTRY_VERIFY(keysIn(view));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(keysIn(w));
+    // Back in the main window, a click opens them without the keys.
+    press(Qt::Key_F8, Qt::ShiftModifier);
+    QTRY_VERIFY(keysIn(form_.get()));
+    w->findChild<QPushButton*>("ExactValuesBtn")->click();
+    QVERIFY(view->isVisible());
+    QVERIFY(!text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+  }
+
+  // The part with the keys wears the focus mark; opened by the mouse the
+  // window shows none, as before.
+  void focusMark() {
+    VariablesWindow* opened = openVariables();
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QTRY_VERIFY(keysIn(form_.get()));
+    for (const char* part : {"VariablesWords", "VariablesTree", "ExactValuesBtn"})
+      QVERIFY2(focusMarkPixels(opened->findChild<QWidget*>(part)) == 0, part);
+    VariablesWindow* w = keysToVariables();
+    QVERIFY(w != nullptr);
+    for (const char* part : {"VariablesTree", "ExactValuesBtn", "VariablesWords"}) {
+      QCOMPARE(focusedPart(), QString(part));
+      QVERIFY2(focusMarkPixels(QApplication::focusWidget()) > 40, part);
+      press(Qt::Key_Tab);
+    }
+    press(Qt::Key_F8, Qt::ShiftModifier);
+    QTRY_VERIFY(keysIn(form_.get()));
+    for (const char* part : {"VariablesWords", "VariablesTree", "ExactValuesBtn"})
+      QVERIFY2(focusMarkPixels(w->findChild<QWidget*>(part)) == 0, part);
   }
 
   // A changed or new value is marked until it has stood unchanged for a

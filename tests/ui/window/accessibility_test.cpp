@@ -145,8 +145,10 @@ class AccessibilityTest : public tuvik::uitest::WindowTest {
     QCOMPARE(spoken.size(), 2);
     QCOMPARE(spoken.at(0).at(0).toString(), QString("Run started"));
     QCOMPARE(spoken.at(1).at(0).toString(), QString("Run ended"));
-    // Screen readers read the announcer's name.
+    // Screen readers read the announcer's name, and speak a notification
+    // when it shows.
     QCOMPARE(nameOf(&form_->announcer()), QString("Run ended"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form_->announcer())->role(), QAccessible::Notification);
   }
 
  private:

@@ -1,16 +1,19 @@
 // The main window from the keyboard alone: Tab, Shift+Tab and F6 round the
 // areas, arrows within them, a program built from the palette with Enter
-// and changed on the strips with keys, the keys beside the bar's, and the
+// and changed on the strips with keys, the keys beside the bar's, the
 // focus frame that stays away until a key moves the focus and then follows
-// the zoom.
+// the zoom, and the focus back where it was when a run ends, stops or fails.
 
 #include <QKeySequence>
 #include <QTabWidget>
 #include <QTest>
 
+#include "base/run_state.h"
+#include "interp/program_builder.h"
 #include "model/command_table.h"
 #include "ui/dialogs/guide_text.h"
 #include "ui/editor/key_editor.h"
+#include "ui/editor/strip_decor.h"
 #include "ui/ui_test_support.h"
 #include "ui/window/keyboard_focus.h"
 
@@ -153,6 +156,8 @@ class KeyboardTest : public tuvik::uitest::WindowTest {
                                      << "Proc1Btn";
     QTest::newRow("last procedure") << "Alt+6"
                                     << "Proc6Btn";
+    QTest::newRow("keys to the variables") << "Shift+F8"
+                                           << "VariablesBtn";
   }
   void guideTellsTheKeysBesideTheBar() {
     QFETCH(QString, keys);
@@ -187,6 +192,69 @@ class KeyboardTest : public tuvik::uitest::WindowTest {
     QVERIFY(frame->width() > 2 * before.width() - 8);
     QVERIFY(frame->geometry().contains(QRect(focused->mapTo(form_.get(), QPoint(0, 0)), focused->size())));
     form_->setZoom(100);
+  }
+
+  // A run locks the strips, the palette and the file buttons, which sends
+  // the focus elsewhere; at its end, whichever way it ends, the keys are
+  // back where they were, on the strip at the same place.
+  void focusBackAfterARun_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("end");
+    for (const char* place : {"strip", "palette", "button"})
+      for (const char* end : {"ended", "stopped", "error"})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(place, end))) << QString(place) << QString(end);
+  }
+  void focusBackAfterARun() {
+    QFETCH(QString, place);
+    QFETCH(QString, end);
+    // The run must tell the window it starts and ends: the window's own host.
+    destroyWindow();
+    createWindow(true);
+    QVERIFY(showWindow());
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    using tuvik::testing::newAction;
+    std::vector<tuvik::Action> program{newAction(cmd::DrawLine), newAction(cmd::RotateLeft90)};
+    if (end == "stopped") program = {newAction(cmd::RepeatTimes, "100000000"), newAction(cmd::DrawLine)};
+    if (end == "error") program.push_back(newAction(cmd::SetVariable, "a", "1/0"));
+    for (const tuvik::Action& a : program)
+      form_->insertActionAt(1, form_->program().procedure(1).actionCount, a);
+    form_->setChanged(false);
+
+    if (place == "strip") {
+      QVERIFY(form_->keyboardFocus().enterArea(FocusArea::Strips));
+      press(Qt::Key_End);
+      press(Qt::Key_Left);
+    } else if (place == "palette") {
+      QVERIFY(form_->keyboardFocus().enterArea(FocusArea::Palette));
+      press(Qt::Key_Right);
+    } else {
+      QVERIFY(form_->keyboardFocus().enterArea(FocusArea::Bar));
+      press(Qt::Key_Right);
+      QCOMPARE(focusedName(), QString("LoadBtn"));
+    }
+    QWidget* before = QApplication::focusWidget();
+    const int position = form_->keyEditor().position();
+    bool movedAway = false;
+    std::vector<std::function<void()>> ticks;
+    if (end == "stopped")
+      ticks.emplace_back([this, before, &movedAway] {
+        QVERIFY(tuvik::runState().running);
+        movedAway = QApplication::focusWidget() != before;
+        press(Qt::Key_Escape);
+      });
+    QVERIFY(runWithTicks([this] { press(Qt::Key_F5); }, ticks));
+    QVERIFY(!tuvik::runState().running);
+    if (end == "stopped") QVERIFY(movedAway);
+    QCOMPARE(host_->errors().size(), size_t{end == "error" ? 1u : 0u});
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(form_->keyEditor().position(), position);
+    // The frame is around it again, not left where the run sent the focus.
+    const QRect frame = form_->keyboardFocus().frame()->geometry();
+    QVERIFY(form_->keyboardFocus().frame()->isVisible());
+    const QPoint middle =
+        place == "strip" ? tuvik::ui::cellFrameRect(position).center() : before->rect().center();
+    QVERIFY(frame.contains(before->mapTo(form_.get(), middle)));
   }
 
   void neighbours_data() {

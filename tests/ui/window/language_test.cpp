@@ -612,6 +612,8 @@ class LanguageTest : public tuvik::uitest::WindowTest {
     texts << shownTexts(form_->guideWindow());
     addAccessibleTexts(QAccessible::queryAccessibleInterface(form_.get()), QStringLiteral("screen reader"),
                        texts);
+    addAccessibleTexts(QAccessible::queryAccessibleInterface(form_->variablesWindow()),
+                       QStringLiteral("screen reader, Variables"), texts);
 
     for (const ShownText& shown : texts) {
       if (english.contains(shown.text)) englishLeft << shown.where + ": " + shown.text;
