@@ -237,6 +237,10 @@ QAccessibleInterface* makeAccessible(const QString& className, QObject* object) 
     return new AccessiblePicture(static_cast<QWidget*>(object));
   if (className == QLatin1String("tuvik::ui::Announcer"))
     return new AccessibleAnnouncer(static_cast<Announcer*>(object));
+  // A window (a frame to a screen reader, named by its caption), not a
+  // filler inside one.
+  if (className == QLatin1String("tuvik::ui::MainWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
 

@@ -74,6 +74,14 @@ class AccessibilityTest : public tuvik::uitest::WindowTest {
     QCOMPARE(nameOf(child("TrashBtn")), QString("Trash"));
   }
 
+  // The main window is a window to a screen reader, named by its caption.
+  void mainWindowIsAWindow() {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_.get());
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), form_->windowTitle());
+    QVERIFY(!form_->windowTitle().isEmpty());
+  }
+
   void everyCommandIsNamedOnThePages() {
     auto* pages = form_->findChild<QTabWidget*>();
     QVERIFY(pages != nullptr);
