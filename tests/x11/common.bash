@@ -25,6 +25,23 @@ button_point() {
   echo "$((x + $1 + ButtonSize / 2)) $((y + ButtonTop + ButtonSize / 2))"
 }
 
+# small_picture_is EXPECTED: waits up to 10 s for the small picture of the
+# window at x, y to equal the PNG EXPECTED pixel for pixel (screenshots in
+# shot.png and picture.png of the current folder). Sets differing to the
+# pixels that differed at the last look; returns 1 when they never matched.
+small_picture_is() {
+  local px=$((x + SmallPanelLeft + SmallImageLeft)) py=$((y + PanelsTop + SmallImageTop))
+  differing=""
+  for _ in $(seq 1 40); do
+    sleep 0.25
+    import -window root shot.png || continue
+    convert shot.png -crop "${SmallImageWidth}x${SmallImageHeight}+$px+$py" +repage -type TrueColor picture.png
+    differing=$(compare -metric AE picture.png "$1" null: 2>&1 | cut -d' ' -f1)
+    [ "$differing" = 0 ] && return 0
+  done
+  return 1
+}
+
 # in_xvfb SIZE SCRIPT ARGS...: runs SCRIPT again inside xvfb-run on a screen
 # of SIZE (WIDTHxHEIGHT), unless it already runs there.
 in_xvfb() {

@@ -78,19 +78,8 @@ saved_as() {
 }
 saved_as 1013 3001 102 116 3002 "after building with the keys"
 
-px=$((x + SmallPanelLeft + SmallImageLeft))
-py=$((y + PanelsTop + SmallImageTop))
 keys F5
-ok=0
-n=""
-for _ in $(seq 1 40); do
-  sleep 0.25
-  import -window root shot.png || continue
-  convert shot.png -crop "${SmallImageWidth}x${SmallImageHeight}+$px+$py" +repage -type TrueColor picture.png
-  n=$(compare -metric AE picture.png expected.png null: 2>&1 | cut -d' ' -f1)
-  if [ "$n" = 0 ]; then ok=1; break; fi
-done
-[ "$ok" = 1 ] || fail "the picture differs from the runner's in $n pixels"
+small_picture_is expected.png || fail "the picture differs from the runner's in $differing pixels"
 sleep 0.5
 
 # The run gives the keys back where they were, on the palette's End Block:

@@ -90,20 +90,10 @@ strip_shot() {  # SHOT OUT: strip 1 of the window at x, y
 }
 strip_shot shot.png strip.png
 
-px=$((x + SmallPanelLeft + SmallImageLeft))
-py=$((y + PanelsTop + SmallImageTop))
 xdotool mousemove $(button_point "$CursorBtnLeft") click 1   # Show Cursor: hide it
 sleep 0.2
 xdotool key F5
-ok=0
-for _ in $(seq 1 40); do
-  sleep 0.25
-  import -window root shot.png || continue
-  convert shot.png -crop "${SmallImageWidth}x${SmallImageHeight}+$px+$py" +repage -type TrueColor picture.png
-  n=$(compare -metric AE picture.png expected.png null: 2>&1 | cut -d' ' -f1)
-  if [ "$n" = 0 ]; then ok=1; break; fi
-done
-[ "$ok" = 1 ] || fail "the picture differs from the square in $n pixels"
+small_picture_is expected.png || fail "the picture differs from the square in $differing pixels"
 kill "$pid"
 wait "$pid" 2>/dev/null
 
