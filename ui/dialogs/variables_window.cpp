@@ -10,7 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStaticText>
 #include <QTimer>
@@ -29,6 +28,7 @@
 #include "base/colors.h"
 #include "base/run_error.h"
 #include "base/run_state.h"
+#include "ui/window/accessible_item.h"
 #include "ui/window/keyboard_focus.h"
 #include "ui/window/text.h"
 #include "vars/variables.h"
@@ -452,65 +452,37 @@ class VariablesWords : public QWidget {
 namespace {
 
 // One sentence, as an item of the sentences' list.
-class AccessibleSentence : public QAccessibleInterface {
+class AccessibleSentence : public AccessibleItem<VariablesWords> {
  public:
-  AccessibleSentence(VariablesWords* words, int index) : words_(words), index_(index) {}
-  bool isValid() const override { return !words_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return parent() != nullptr ? parent()->window() : nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(words_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  using AccessibleItem::AccessibleItem;
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || words_.isNull()) return {};
-    return words_->lines()[static_cast<size_t>(index_)];
+    if (t != QAccessible::Name || owner() == nullptr) return {};
+    return owner()->lines()[static_cast<size_t>(index())];
   }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
     s.readOnly = true;
-    if (!words_.isNull() && words_->current() == index_) s.focused = words_->hasFocus();
+    if (owner() != nullptr && owner()->current() == index()) s.focused = owner()->hasFocus();
     return s;
   }
   QRect rect() const override {
-    if (words_.isNull()) return {};
-    const QRect band = words_->band(index_);
-    return QRect(words_->mapToGlobal(band.topLeft()), band.size());
+    if (owner() == nullptr) return {};
+    const QRect band = owner()->band(index());
+    return QRect(owner()->mapToGlobal(band.topLeft()), band.size());
   }
-
- private:
-  QPointer<VariablesWords> words_;
-  int index_;
 };
 
 class AccessibleWords : public QAccessibleWidget {
  public:
   explicit AccessibleWords(VariablesWords* words) : QAccessibleWidget(words, QAccessible::List) {}
-  ~AccessibleWords() override {
-    for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
-  }
   int childCount() const override { return VariablesWords::kSentences; }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= VariablesWords::kSentences) return nullptr;
-    // Made once and kept: a screen reader holds on to them by id.
-    if (items_.empty())
-      for (int i = 0; i < VariablesWords::kSentences; ++i)
-        items_.push_back(QAccessible::registerAccessibleInterface(
-            new AccessibleSentence(static_cast<VariablesWords*>(widget()), i)));
-    return QAccessible::accessibleInterface(items_[static_cast<size_t>(index)]);
+    auto* words = static_cast<VariablesWords*>(widget());
+    return items_.at(index, [words](int i) { return new AccessibleSentence(words, i); });
   }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (size_t i = 0; i < items_.size(); ++i)
-      if (QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
-    return -1;
-  }
+  int indexOfChild(const QAccessibleInterface* child) const override { return items_.indexOf(child); }
   QAccessibleInterface* focusChild() const override {
     const auto* words = static_cast<const VariablesWords*>(widget());
     return words->hasFocus() ? child(words->current()) : nullptr;
@@ -524,7 +496,7 @@ class AccessibleWords : public QAccessibleWidget {
   }
 
  private:
-  mutable std::vector<QAccessible::Id> items_;
+  mutable KeptItems items_;
 };
 
 QAccessibleInterface* makeAccessible(const QString& className, QObject* object) {

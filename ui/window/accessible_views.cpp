@@ -3,9 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QPointer>
 #include <cmath>
-#include <vector>
 
 #include "draw/turtle.h"
 #include "listing/listing.h"
@@ -13,6 +11,7 @@
 #include "ui/editor/editor_views.h"
 #include "ui/editor/key_editor.h"
 #include "ui/editor/strip_decor.h"
+#include "ui/window/accessible_item.h"
 #include "ui/window/main_window.h"
 #include "ui/window/text.h"
 #include "ui/window/zoom.h"
@@ -104,69 +103,50 @@ class AccessiblePicture : public QAccessibleWidget {
   }
 };
 
-class AccessibleStrip;
-
-// One action of a strip; it lives as long as the strip's interface.
-class AccessibleAction : public QAccessibleInterface {
+// One action of a strip (its place from 1); it lives as long as the
+// strip's interface.
+class AccessibleAction : public AccessibleItem<StripView> {
  public:
-  AccessibleAction(StripView* strip, int position) : strip_(strip), position_(position) {}
-  bool isValid() const override { return !strip_.isNull() && position_ <= count(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return parent() != nullptr ? parent()->window() : nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(strip_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  using AccessibleItem::AccessibleItem;
+  bool isValid() const override { return AccessibleItem::isValid() && index() <= count(); }
   QString text(QAccessible::Text t) const override {
-    MainWindow* window = mainWindowOf(strip_.data());
+    MainWindow* window = mainWindowOf(owner());
     if (window == nullptr || !isValid()) return {};
-    const int n = strip_->procedure();
-    const Action& action = window->program().procedure(n).action(position_);
+    const int n = owner()->procedure();
+    const Action& action = window->program().procedure(n).action(index());
     if (t == QAccessible::Name)
-      return accessibleActionName(toQt(actionListingLine(action).text), position_, count(), n);
-    if (t == QAccessible::Description) return strip_->toolTipAt(zoomed(cellFrameRect(position_), 1).center());
+      return accessibleActionName(toQt(actionListingLine(action).text), index(), count(), n);
+    if (t == QAccessible::Description) return owner()->toolTipAt(zoomed(cellFrameRect(index()), 1).center());
     return {};
   }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
     s.selectable = true;
-    MainWindow* window = mainWindowOf(strip_.data());
-    if (window != nullptr && window->keyEditor().procedure() == strip_->procedure() &&
-        window->keyEditor().position() == position_) {
+    MainWindow* window = mainWindowOf(owner());
+    if (window != nullptr && window->keyEditor().procedure() == owner()->procedure() &&
+        window->keyEditor().position() == index()) {
       s.selected = true;
-      s.focused = strip_->hasFocus();
+      s.focused = owner()->hasFocus();
     }
     return s;
   }
   QRect rect() const override {
-    if (strip_.isNull()) return {};
-    const QRect cell = zoomed(cellFrameRect(position_), zoomOf(strip_.data()));
-    return QRect(strip_->mapToGlobal(cell.topLeft()), cell.size());
+    if (owner() == nullptr) return {};
+    const QRect cell = zoomed(cellFrameRect(index()), zoomOf(owner()));
+    return QRect(owner()->mapToGlobal(cell.topLeft()), cell.size());
   }
 
  private:
   int count() const {
-    MainWindow* window = mainWindowOf(strip_.data());
-    return window == nullptr ? 0 : window->program().procedure(strip_->procedure()).actionCount;
+    MainWindow* window = mainWindowOf(owner());
+    return window == nullptr ? 0 : window->program().procedure(owner()->procedure()).actionCount;
   }
-
-  QPointer<StripView> strip_;
-  int position_;
 };
 
 class AccessibleStrip : public QAccessibleWidget {
  public:
   explicit AccessibleStrip(StripView* strip) : QAccessibleWidget(strip, QAccessible::List) {}
-  ~AccessibleStrip() override {
-    for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
-  }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name)
       return trAccess(QT_TRANSLATE_NOOP("Accessible", "Procedure %1")).arg(strip()->procedure());
@@ -181,18 +161,11 @@ class AccessibleStrip : public QAccessibleWidget {
   int childCount() const override { return count(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= count()) return nullptr;
-    // Made on first use and kept: a screen reader holds on to them by id.
-    while (static_cast<int>(items_.size()) <= index) {
-      auto* item = new AccessibleAction(strip(), static_cast<int>(items_.size()) + 1);
-      items_.push_back(QAccessible::registerAccessibleInterface(item));
-    }
-    return QAccessible::accessibleInterface(items_[static_cast<size_t>(index)]);
+    return items_.at(index, [this](int i) { return new AccessibleAction(strip(), i + 1); });
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (size_t i = 0; i < items_.size(); ++i)
-      if (QAccessible::accessibleInterface(items_[i]) == child)
-        return static_cast<int>(i) < count() ? static_cast<int>(i) : -1;
-    return -1;
+    const int index = items_.indexOf(child);
+    return index < count() ? index : -1;
   }
   QAccessibleInterface* focusChild() const override {
     MainWindow* window = mainWindowOf(strip());
@@ -211,7 +184,7 @@ class AccessibleStrip : public QAccessibleWidget {
     MainWindow* window = mainWindowOf(strip());
     return window == nullptr ? 0 : window->program().procedure(strip()->procedure()).actionCount;
   }
-  mutable std::vector<QAccessible::Id> items_;
+  mutable KeptItems items_;
 };
 
 // A notification: the role screen readers speak when it shows, without

@@ -4,7 +4,7 @@
 // by their listing lines and places, the procedure buttons and the picture
 // with the turtle's place, heading and colour. Run events are spoken
 // through an announcer, a control that is seen by no one and heard by
-// screen readers as an alert.
+// screen readers as a notification.
 
 #include <QString>
 #include <QWidget>
