@@ -18,11 +18,11 @@
 
 #include "base/messages.h"
 #include "base/translation.h"
-#include "catalogue.h"
 #include "cli/gui/contact_sheet.h"
 #include "interp/program_builder.h"
 #include "listing/listing.h"
 #include "model/command_table.h"
+#include "support/catalogue.h"
 
 namespace tuvik {
 namespace {

@@ -21,12 +21,12 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue.h"
 #include "cli_child.h"
 #include "interp/program_builder.h"
 #include "model/command_table.h"
 #include "model/program.h"
 #include "model/program_file.h"
+#include "support/catalogue.h"
 #include "support/recording_host.h"
 
 namespace tuvik {

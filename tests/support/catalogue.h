@@ -39,6 +39,11 @@ class Catalogue {
 
   size_t size() const { return texts_.size(); }
 
+  // Every text: by context and English source, its forms.
+  const std::map<std::pair<std::string, std::string>, std::vector<std::string>>& all() const {
+    return texts_;
+  }
+
   // The translation of `source` in `context`, empty when it has none; for a
   // text about a count its form `form` (0 for one thing, 1 for many in the
   // catalogue's languages).

@@ -21,7 +21,9 @@ class AccessibleItem : public QAccessibleInterface {
   QWindow* window() const override { return parent() != nullptr ? parent()->window() : nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_.data()); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(owner_.data());
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +22,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QXmlStreamReader>
 
 #include "base/messages.h"
 #include "base/translation.h"
 #include "listing/listing.h"
 #include "model/command_table.h"
+#include "support/catalogue.h"
 #include "ui/dialogs/error_pages.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/info_dialog.h"
@@ -50,20 +49,13 @@ using Catalogue = QHash<std::pair<QString, QString>, QString>;
 
 Catalogue translatedTexts(const QString& code) {
   Catalogue texts;
-  QFile file(QStringLiteral(TUVIK_TRANSLATIONS "/tuvik_%1.ts").arg(code));
-  if (!file.open(QIODevice::ReadOnly)) return texts;
-  QXmlStreamReader xml(&file);
-  QString context;
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-    if (xml.name() == QLatin1String("translation")) {
-      // A text about a count holds its forms one after the other.
-      const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-      if (translation != source) texts.insert({context, source}, translation);
-    }
+  const tuvik::testing::Catalogue catalogue(code.toStdString());
+  for (const auto& [key, forms] : catalogue.all()) {
+    // A text about a count holds its forms one after the other.
+    QString translation;
+    for (const std::string& form : forms) translation += QString::fromStdString(form);
+    const QString source = QString::fromStdString(key.second);
+    if (translation != source) texts.insert({QString::fromStdString(key.first), source}, translation);
   }
   return texts;
 }
