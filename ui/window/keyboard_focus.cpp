@@ -88,10 +88,9 @@ void FocusFrame::frame(QRect place, double zoom) {
   update();
 }
 
-void paintFocusRing(QPainter& painter, QRect place, double zoom) {
+void paintFocusRing(QPainter& painter, QRect r, double zoom) {
   const int outer = std::max(2, qRound(2 * zoom));
   const int inner = std::max(1, qRound(zoom));
-  const QRect r = place;
   painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(kFocusOuter);
